@@ -1,0 +1,10 @@
+# One interface target carries the warning flags and defines every target uses.
+add_library(velto_warnings INTERFACE)
+target_compile_options(velto_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(VELTO_WERROR)
+  target_compile_options(velto_warnings INTERFACE -Werror)
+endif()
+
+# Qt code: no implicit conversions from ASCII, no connections without a context object.
+add_library(velto_qt_defines INTERFACE)
+target_compile_definitions(velto_qt_defines INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CONTEXTLESS_CONNECT)

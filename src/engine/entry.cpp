@@ -1,0 +1,41 @@
+#include "engine/entry.h"
+
+#include "platform/paths.h"
+
+namespace velto::engine {
+
+FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount) {
+  FileEntry e;
+  e.IsFile = isFile;
+  e.FullPath = std::string(fullPath);
+  const std::string name = platform::FileNamePart(fullPath);
+  const auto dot = name.rfind('.');
+  if (dot != std::string::npos) e.Ext = name.substr(dot + 1);
+  e.BaseName = isFile && dot != std::string::npos ? name.substr(0, dot) : name;
+  e.Caption = e.BaseName;
+  e.Cells.assign(cellCount, std::string());
+  return e;
+}
+
+std::string EntryDirectory(const FileEntry& entry) {
+  return platform::DirectoryPart(entry.FullPath);
+}
+
+void Assign(FileEntry& target, const ListRow& source) {
+  if (&target == &source) return;
+  if (const auto* entry = dynamic_cast<const FileEntry*>(&source)) {
+    target = *entry;
+    return;
+  }
+  target.Caption = source.Caption;
+  target.Cells = source.Cells;
+}
+
+int ColumnIndexOf(const std::vector<ListColumn>& columns, std::string_view caption) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].Caption == caption) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace velto::engine

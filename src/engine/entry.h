@@ -1,0 +1,74 @@
+#pragma once
+// FileEntry: the one record every stage of the program reads and writes, one file or folder of
+// a list. It holds data only; how its row is drawn belongs to the user interface.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace velto::engine {
+
+// The display part every list row has: the caption (the first column) and one text per
+// further column.
+struct ListRow {
+  std::string Caption;
+  std::vector<std::string> Cells;
+
+  virtual ~ListRow() = default;
+};
+
+struct FileEntry : ListRow {
+  bool IsFile = true;
+  std::string FullPath;
+  std::string Ext;
+  std::string BaseName;
+  // 64 bits, so files of 2 GiB and more keep their true size.
+  std::int64_t Size = -1;
+  platform::DateTime DateCreated = 0;
+  platform::DateTime DateModified = 0;
+  std::string NewName;
+  std::int32_t ErrorCode = 0;
+  std::uint32_t Attrib = 0;
+  std::uint32_t NewAttrib = 0;
+  std::int32_t ImgWidth = 0;
+  std::int32_t ImgHeight = 0;
+  bool HasID3 = false;
+  std::string ID3Album;
+  std::string ID3Artist;
+  std::string ID3Genre;
+  std::string ID3Title;
+  std::uint8_t ID3Track = 0;
+  std::string ID3Year;
+  std::int32_t NumFiles = 0;
+  std::int32_t NumDirs = 0;
+};
+
+// Attribute bits as the program stores them.
+inline constexpr std::uint32_t kAttrReadOnly = 1;
+inline constexpr std::uint32_t kAttrHidden = 2;
+inline constexpr std::uint32_t kAttrSystem = 4;
+inline constexpr std::uint32_t kAttrDirectory = 16;
+inline constexpr std::uint32_t kAttrArchive = 32;
+
+// A new entry for a path: the path fields, the caption, Size -1, one empty cell per column
+// beyond the caption column, everything else empty.
+FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount);
+
+// The entry's directory: FullPath up to and including its last "/".
+std::string EntryDirectory(const FileEntry& entry);
+
+// Copies the display part of source and, when source is a FileEntry, every field as well.
+void Assign(FileEntry& target, const ListRow& source);
+
+// One column of a list: its caption and which text of the row it shows (-1: the caption).
+struct ListColumn {
+  std::string Caption;
+  int CellIndex = -1;
+};
+
+// The position of the first column whose caption equals the text exactly, or -1.
+int ColumnIndexOf(const std::vector<ListColumn>& columns, std::string_view caption);
+
+}  // namespace velto::engine

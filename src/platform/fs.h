@@ -1,0 +1,58 @@
+#pragma once
+// The file system as the core sees it: look-ups, existence tests, folder listings, whole-file
+// reads and atomic writes. Every call goes to the disk; nothing is cached here.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velto::platform {
+
+struct FileFacts {
+  bool IsDir = false;
+  std::int64_t Size = 0;
+  // Birth time where the file system reports it, else the last-modification time.
+  std::int64_t CreatedSec = 0;
+  std::int64_t CreatedNsec = 0;
+  std::int64_t ModifiedSec = 0;
+  std::int64_t ModifiedNsec = 0;
+  std::uint32_t Mode = 0;
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+};
+
+// One statx of the path, following a final symbolic link; nothing when it does not exist.
+std::optional<FileFacts> LookUp(const std::string& path);
+// Something that is not a folder exists at the path.
+bool FileExists(const std::string& path);
+bool DirExists(const std::string& path);
+bool PathExists(const std::string& path);
+
+// Whether what exists at newPath is the entry at oldPath itself: the same string, the same
+// file by device and inode, or a case-insensitive file system where the new name differs only
+// in ASCII letter case and the folder lists only the old spelling.
+bool IsSameEntry(const std::string& oldPath, const std::string& newPath);
+
+struct DirItem {
+  std::string Name;
+  bool IsDir = false;
+};
+// Every entry of the folder in the order the file system gives, dot files included, without
+// "." and "..". Nothing when the folder cannot be opened.
+std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder);
+
+// Whole-file read; nothing when the file cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+// Writes a temporary file beside the target and renames it over, so readers see the old or
+// the new content, never a part. Returns 0 or the errno of the failing step.
+int WriteFileAtomic(const std::string& path, std::string_view content);
+// Removes a file; true when it is gone afterwards.
+bool DeleteFile(const std::string& path);
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool MakeFolders(const std::string& folder);
+
+// The working directory, without a trailing "/" (except "/").
+std::string CurrentDirectory();
+
+}  // namespace velto::platform

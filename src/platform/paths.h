@@ -1,0 +1,18 @@
+#pragma once
+// Path strings as the program keeps them: bytes, "/" the only separator, no trailing "/" on a
+// folder except the root. Nothing here touches the disk.
+#include <string>
+#include <string_view>
+
+namespace velto::platform {
+
+// Up to and including the last "/"; empty when there is none.
+std::string DirectoryPart(std::string_view path);
+// The text after the last "/".
+std::string FileNamePart(std::string_view path);
+// The directory without its trailing "/", the root staying "/"; empty when there is none.
+std::string ParentFolder(std::string_view path);
+// Joins a folder and a name with exactly one "/" between them.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace velto::platform

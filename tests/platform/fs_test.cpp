@@ -1,0 +1,66 @@
+#include "platform/fs.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "support/temptree.h"
+
+namespace velto::platform {
+namespace {
+
+TEST(Paths, SplitsAtTheLastSlashOnly) {
+  EXPECT_EQ(DirectoryPart("/a/b:c/d.txt"), "/a/b:c/");
+  EXPECT_EQ(FileNamePart("/a/b:c/d.txt"), "d.txt");
+  EXPECT_EQ(ParentFolder("/song.mp3"), "/");
+  EXPECT_EQ(ParentFolder("/a/b"), "/a");
+  EXPECT_EQ(DirectoryPart("plain"), "");
+}
+
+TEST(Fs, ExistenceTellsFilesFromFolders) {
+  test::TempTree tree;
+  const auto file = tree.File("f.txt", "abc");
+  const auto dir = tree.Folder("d");
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_FALSE(DirExists(file));
+  EXPECT_TRUE(DirExists(dir));
+  EXPECT_FALSE(FileExists(dir));
+  EXPECT_FALSE(PathExists(tree.Path("missing")));
+  ASSERT_TRUE(LookUp(file));
+  EXPECT_EQ(LookUp(file)->Size, 3);
+}
+
+TEST(Fs, SameEntryOnlyForTheEntryItself) {
+  test::TempTree tree;
+  const auto a = tree.File("a.txt");
+  const auto b = tree.File("A.TXT");
+  EXPECT_TRUE(IsSameEntry(a, a));
+  // Two files that differ only in case are two files here.
+  EXPECT_FALSE(IsSameEntry(a, b));
+}
+
+TEST(Fs, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
+  test::TempTree tree;
+  const auto path = tree.File("settings.ini", "old");
+  ASSERT_EQ(WriteFileAtomic(path, "new"), 0);
+  EXPECT_EQ(ReadFile(path).value_or(""), "new");
+  EXPECT_EQ(ListDirectory(tree.Root())->size(), 1u);
+  EXPECT_NE(WriteFileAtomic(tree.Path("no/such/folder/x"), "x"), 0);
+}
+
+TEST(Clock, EncodesDaysSince1899AndRoundTrips) {
+  EXPECT_DOUBLE_EQ(EncodeDateTime({1899, 12, 30, 0, 0, 0, 0}), 0.0);
+  EXPECT_DOUBLE_EQ(EncodeDateTime({2000, 1, 1, 12, 0, 0, 0}), 36526.5);
+  const auto p = DecodeDateTime(EncodeDateTime({2004, 7, 9, 23, 59, 59, 999}));
+  EXPECT_EQ(p.Year, 2004);
+  EXPECT_EQ(p.Day, 9);
+  EXPECT_EQ(p.Hour, 23);
+  EXPECT_EQ(p.Second, 59);
+  EXPECT_EQ(p.Millisecond, 999);
+  FixClock(EncodeDateTime({2024, 2, 29, 8, 5, 3, 0}));
+  EXPECT_EQ(DecodeDateTime(Now()).Month, 2);
+  FixClock(std::nullopt);
+}
+
+}  // namespace
+}  // namespace velto::platform
