@@ -1,0 +1,296 @@
+// The tag language. Every step works on the result of the step before, in a fixed order, so a
+// value inserted by one step can be seen by a later one; the order below is the definition.
+#include "engine/tags.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/paths.h"
+
+namespace velto::engine {
+namespace {
+
+constexpr std::int64_t kLargestStart = 999999999999999999;  // keeps N + index inside 64 bits
+
+std::string Decimal(std::int64_t value) {
+  return std::to_string(value);
+}
+
+// At least `width` digits, leading zeros, as printf's "%.*d" writes it.
+std::string Padded(std::int64_t value, std::size_t width) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*lld", static_cast<int>(width),
+                static_cast<long long>(value));
+  return buffer;
+}
+
+// The length of the number's decimal text, its sign included.
+std::size_t DigitCount(std::int64_t value) {
+  return Decimal(value).size();
+}
+
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+std::int64_t DigitsValue(std::string_view digits) {
+  std::int64_t value = 0;
+  for (const char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > kLargestStart) return kLargestStart;
+  }
+  return value;
+}
+
+bool IsUpper(int c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsLower(int c) {
+  return c >= 'a' && c <= 'z';
+}
+
+// 0-based helpers over the 1-based FindFrom.
+std::size_t Find(std::string_view text, std::string_view sub, std::size_t from0 = 0) {
+  const std::size_t pos = FindFrom(text, sub, from0 + 1);
+  return pos == 0 ? std::string::npos : pos - 1;
+}
+
+// The start value of a numbering tag: the digits after the first `prefix` of the text, up to
+// the next ">" or the end; 1 when there is no such prefix or the text is not a number.
+std::int64_t StartValue(std::string_view text, std::string_view prefix) {
+  const std::size_t at = Find(text, prefix);
+  if (at == std::string::npos) return 1;
+  const std::size_t from = at + prefix.size();
+  const std::size_t close = Find(text, ">", from);
+  const std::string_view digits =
+      text.substr(from, close == std::string::npos ? std::string::npos : close - from);
+  return IsDigits(digits) ? DigitsValue(digits) : 1;
+}
+
+// Removes the tag that starts at p (to the first ">" after it, or to the end) and inserts the
+// value in its place.
+void ReplaceTagAt(std::string& text, std::size_t p, const std::string& value) {
+  const std::size_t close = Find(text, ">", p);
+  const std::size_t end = close == std::string::npos ? text.size() : close + 1;
+  text.replace(p, end - p, value);
+}
+
+void ExpandRunningLetters(std::string& text, FileEntry& entry, int entryIndex) {
+  for (std::size_t p = Find(text, "<incalpha"); p != std::string::npos;
+       p = Find(text, "<incalpha")) {
+    const std::size_t close = Find(text, ">", p);
+    if (close == std::string::npos) {
+      entry.ErrorCode = 110;
+      return;
+    }
+    const std::string_view tag = std::string_view(text).substr(p, close - p + 1);
+    const std::size_t colon = tag.find(':');
+    const int start =
+        colon == std::string_view::npos ? 'a' : static_cast<unsigned char>(tag[colon + 1]);
+    const int value = start + entryIndex;
+    text.erase(p, close - p + 1);
+    if ((IsUpper(start) && IsUpper(value)) || (IsLower(start) && IsLower(value))) {
+      text.insert(p, 1, static_cast<char>(value));
+    } else {
+      entry.ErrorCode = 113;
+    }
+  }
+}
+
+void ExpandDirNumbers(std::string& text, const FileEntry& entry, DirCounters& counters) {
+  for (std::size_t p = Find(text, "<incnrdir"); p != std::string::npos;
+       p = Find(text, "<incnrdir")) {
+    const std::int64_t start = StartValue(text, "<incnrdir:");
+    const std::size_t width = DigitCount(entry.NumFiles + start - 1);
+    const auto [it, added] = counters.try_emplace(platform::DirectoryPart(entry.FullPath), 1);
+    std::int64_t value = start;
+    if (!added) value = start + it->second++;
+    ReplaceTagAt(text, p, Padded(value, width));
+  }
+}
+
+void ExpandListNumbers(std::string& text, int entryIndex, std::size_t numItems) {
+  for (std::size_t p = Find(text, "<incnr"); p != std::string::npos; p = Find(text, "<incnr")) {
+    const std::int64_t start = StartValue(text, "<incnr:");
+    const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems) + start - 1);
+    ReplaceTagAt(text, p, Padded(start + entryIndex, width));
+  }
+}
+
+void ExpandID3(std::string& text, FileEntry& entry, std::size_t numItems) {
+  if (Find(text, "<id3 ") == std::string::npos) return;
+  if (!entry.HasID3) entry.ErrorCode = 112;
+  text = ReplaceAll(text, "<id3 title>", entry.ID3Title, false);
+  text = ReplaceAll(text, "<id3 artist>", entry.ID3Artist, false);
+  text = ReplaceAll(text, "<id3 album>", entry.ID3Album, false);
+  text = ReplaceAll(text, "<id3 genre>", entry.ID3Genre, false);
+  text = ReplaceAll(text, "<id3 year>", entry.ID3Year, false);
+  if (Find(text, "<id3 track>") != std::string::npos) {
+    const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems));
+    const std::string track = entry.ID3Track > 0 ? Padded(entry.ID3Track, width) : std::string();
+    text = ReplaceAll(text, "<id3 track>", track, false);
+  }
+}
+
+void ExpandImageSize(std::string& text, FileEntry& entry) {
+  if (Find(text, "<img ") == std::string::npos) return;
+  if (entry.ImgWidth < 1 || entry.ImgHeight < 1) {
+    text = ReplaceAll(text, "<img width>", "", false);
+    text = ReplaceAll(text, "<img height>", "", false);
+    entry.ErrorCode = 111;
+    return;
+  }
+  text = ReplaceAll(text, "<img width>", Decimal(entry.ImgWidth), false);
+  text = ReplaceAll(text, "<img height>", Decimal(entry.ImgHeight), false);
+}
+
+// The six date tags with the given suffix (" created>" or " modified>"); no date empties them.
+void ExpandDate(std::string& text, std::string_view suffix, const platform::DateTime* date) {
+  if (Find(text, suffix) == std::string::npos) return;
+  platform::DateTimeParts parts;
+  if (date != nullptr) parts = platform::DecodeDateTime(*date);
+  const struct {
+    std::string_view Name;
+    int Value;
+    std::size_t Width;
+  } fields[] = {{"<hour", parts.Hour, 2}, {"<min", parts.Minute, 2},  {"<sec", parts.Second, 2},
+                {"<day", parts.Day, 2},   {"<month", parts.Month, 2}, {"<year", parts.Year, 4}};
+  for (const auto& field : fields) {
+    const std::string tag = std::string(field.Name) + std::string(suffix);
+    text = ReplaceAll(text, tag, date != nullptr ? Padded(field.Value, field.Width) : "", false);
+  }
+}
+
+}  // namespace
+
+std::string LowerTagNames(std::string_view text) {
+  std::string result(text);
+  bool inside = false;
+  for (char& c : result) {
+    if (c == '<') {
+      inside = true;
+    } else if (c == '>' || (c == ':' && inside)) {
+      inside = false;
+    } else if (inside && c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+    }
+  }
+  return result;
+}
+
+int CheckPattern(std::string_view text) {
+  if (text.empty()) return 110;
+  int result = 100;
+  std::string copy(text);
+  std::size_t opening = 0;
+  std::size_t closing = 0;
+  for (const char c : copy) {
+    opening += c == '<';
+    closing += c == '>';
+  }
+  if (opening != closing) {
+    result = 110;
+  } else {
+    // Per-directory numbers take any text after their colon; strip them before the list
+    // numbers are checked, since "<incnr" would find them too.
+    for (std::size_t at = copy.find("<incnrdir"); at != std::string::npos;
+         at = copy.find("<incnrdir")) {
+      copy.erase(0, at + 6);
+      const std::size_t close = copy.find('>');
+      if (close != std::string::npos) copy.erase(0, close + 1);
+    }
+  }
+  for (std::size_t at = copy.find("<incnr"); at != std::string::npos; at = copy.find("<incnr")) {
+    copy.erase(0, at + 6);
+    if (copy.size() < 2) {
+      result = 110;
+      continue;
+    }
+    const std::size_t close = copy.find('>');
+    if (copy[0] == ':') {
+      const std::string_view digits = std::string_view(copy).substr(
+          1, close == std::string::npos ? std::string::npos : close - 1);
+      if (!IsDigits(digits)) return 110;
+    }
+    if (close != std::string::npos) copy.erase(0, close + 1);
+  }
+  return result;
+}
+
+std::string ExpandRunTags(std::string_view text, std::size_t numItems) {
+  const platform::DateTimeParts now = platform::DecodeDateTime(platform::Now());
+  std::string result = ReplaceAll(text, "<hour>", Padded(now.Hour, 2), false);
+  result = ReplaceAll(result, "<min>", Padded(now.Minute, 2), false);
+  result = ReplaceAll(result, "<sec>", Padded(now.Second, 2), false);
+  result = ReplaceAll(result, "<day>", Padded(now.Day, 2), false);
+  result = ReplaceAll(result, "<month>", Padded(now.Month, 2), false);
+  result = ReplaceAll(result, "<year>", Padded(now.Year, 4), false);
+  if (Find(result, "<numitems>") != std::string::npos) {
+    result = ReplaceAll(result, "<numitems>", Decimal(static_cast<std::int64_t>(numItems)), false);
+  }
+  return result;
+}
+
+std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIndex,
+                            DirCounters& counters, std::size_t numItems) {
+  std::string result = ReplaceAll(text, "<ext>", entry.Ext, false);
+  result = ReplaceAll(result, "<name>", entry.BaseName, false);
+  result = ReplaceAll(result, "<numfiles>", Decimal(entry.NumFiles), false);
+  result = ReplaceAll(result, "<numdirs>", entry.IsFile ? "" : Decimal(entry.NumDirs), false);
+  if (Find(result, "<dirname>") != std::string::npos) {
+    result = ReplaceAll(result, "<dirname>",
+                        platform::FileNamePart(platform::ParentFolder(entry.FullPath)), false);
+  }
+  ExpandRunningLetters(result, entry, entryIndex);
+  ExpandDirNumbers(result, entry, counters);
+  ExpandListNumbers(result, entryIndex, numItems);
+  ExpandID3(result, entry, numItems);
+  ExpandImageSize(result, entry);
+  ExpandDate(result, " created>", &entry.DateCreated);
+  ExpandDate(result, " modified>", entry.IsFile ? &entry.DateModified : nullptr);
+  return result;
+}
+
+std::size_t FindFrom(std::string_view text, std::string_view sub, std::size_t start) {
+  if (sub.empty()) return 0;
+  const std::size_t from = start == 0 ? 0 : start - 1;
+  const std::size_t at = text.find(sub, from);
+  return at == std::string_view::npos ? 0 : at + 1;
+}
+
+std::size_t FindFromNoCase(std::string_view text, std::string_view sub, std::size_t start) {
+  if (sub.empty() || text.size() < sub.size()) return 0;
+  const auto fold = [](char c) { return static_cast<unsigned char>(c) & 0xDF; };
+  const std::size_t from = start == 0 ? 0 : start - 1;
+  for (std::size_t i = from; i + sub.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < sub.size() && fold(text[i + k]) == fold(sub[k])) ++k;
+    if (k == sub.size()) return i + 1;
+  }
+  return 0;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view value,
+                       bool caseSensitive) {
+  if (find.empty()) return std::string(text);
+  const bool exact = value.empty() || caseSensitive;
+  std::string result;
+  result.reserve(value.size() <= find.size() ? text.size() : text.size() + value.size());
+  std::size_t from = 1;
+  for (;;) {
+    const std::size_t at = exact ? FindFrom(text, find, from) : FindFromNoCase(text, find, from);
+    if (at == 0) break;
+    result.append(text.substr(from - 1, at - from));
+    result.append(value);
+    from = at + find.size();
+  }
+  result.append(text.substr(from - 1));
+  return result;
+}
+
+}  // namespace velto::engine
