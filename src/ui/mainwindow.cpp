@@ -106,6 +106,7 @@ void TMain::BuildToolBar() {
   m_refresh = m_toolBar->addAction(tr("Refresh"));
   connect(m_refresh, &QAction::triggered, this, &TMain::Refresh);
   m_autoRefresh = m_toolBar->addAction(tr("Auto &Refresh"));
+  m_autoRefresh->setIconText(m_autoRefresh->text());  // keeps the mnemonic on the button
   m_autoRefresh->setCheckable(true);
   m_autoRefresh->setChecked(true);
   connect(m_autoRefresh, &QAction::toggled, this, &TMain::AutoRefreshToggled);
@@ -122,6 +123,7 @@ void TMain::BuildToolBar() {
   m_toolBar->addSeparator();
 
   m_undo = m_toolBar->addAction(tr("&Undo Renaming"));
+  m_undo->setIconText(m_undo->text());
   m_undo->setEnabled(false);
   m_startRenaming = m_toolBar->addAction(tr("Start Renaming"));
 }

@@ -219,6 +219,7 @@ QWidget* MethodPanel::BuildListPage() {
 QWidget* MethodPanel::BuildReplacePage() {
   auto* page = new QWidget;
   m_findText = TextBox(page);
+  m_findText->setObjectName(QStringLiteral("FindText"));
   m_replaceText = TextBox(page);
   m_replaceIgnoreExt = CheckBox(tr("Ignore Extension"), false, page);
   m_replaceCaseSensitive = CheckBox(tr("Case Sensitive"), false, page);
