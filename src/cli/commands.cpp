@@ -1,24 +1,46 @@
 #include "cli/commands.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include "cli/listcommands.h"
 
 namespace velto::cli {
 namespace {
 
-const char kHelp[] =
-    "Usage: velto-cli COMMAND [OPTIONS] [PATH...]\n"
-    "\n"
-    "Batch renaming of files and folders from scripts.\n"
-    "\n"
-    "Commands:\n"
-    "  --help        show this text\n";
+struct Command {
+  std::string_view Name;
+  int (*Run)(const std::vector<std::string>& args);
+  std::string_view Usage;
+};
+
+// One line per command; the help text is built from this table.
+const Command kCommands[] = {
+    {"scan", RunScan, "scan [--subdirs] [--mask MASKS] DIR   list the files a folder adds"},
+};
+
+void PrintHelp() {
+  std::fputs(
+      "Usage: velto-cli COMMAND [OPTIONS] [PATH...]\n"
+      "\n"
+      "Batch renaming of files and folders from scripts.\n"
+      "\n"
+      "Commands:\n",
+      stdout);
+  for (const auto& c : kCommands)
+    std::printf("  %.*s\n", static_cast<int>(c.Usage.size()), c.Usage.data());
+  std::fputs("  --help        show this text\n", stdout);
+}
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    std::fputs(kHelp, stdout);
+    PrintHelp();
     return args.empty() ? 2 : 0;
+  }
+  for (const auto& c : kCommands) {
+    if (args[0] == c.Name) return c.Run(std::vector<std::string>(args.begin() + 1, args.end()));
   }
   std::fprintf(stderr, "velto-cli: unknown command '%s' (see velto-cli --help)\n", args[0].c_str());
   return 2;

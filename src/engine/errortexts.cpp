@@ -1,0 +1,27 @@
+#include "engine/errortexts.h"
+
+namespace velto::engine {
+
+ErrorTexts::ErrorTexts()
+    : m_texts{"OK",
+              "Unknown Error",
+              std::string(kForbiddenChars) + " is not supported in filename",
+              "Charactor from 0 to 31 is not allowed",
+              "Filename too long",
+              "File allready exists",
+              "Directory does not exist",
+              "Cannot find source file",
+              "Filename not specified",
+              "Might be more files with this name",
+              "Renaming method is not valid",
+              "Not valid image format",
+              "No ID3 TAG found",
+              "Too many files for <IncAlpha>"} {}
+
+const std::string& ErrorTexts::Text(int code) const {
+  static const std::string kNone;
+  if (code < kCodeOk || code > kCodeAlphaOverflow) return kNone;
+  return m_texts[static_cast<std::size_t>(code - kCodeOk)];
+}
+
+}  // namespace velto::engine

@@ -1,0 +1,38 @@
+#pragma once
+// The ten name checks every new name goes through, in their order. Statuses 102, 103 and 104
+// do not end the checks, so a later check can replace them; the status an entry gets is the
+// last one that applied. The checks ask the disk through the platform layer and change nothing.
+#include <string>
+#include <unordered_set>
+
+#include "engine/entry.h"
+
+namespace velto::engine {
+
+// The new full paths of the entries a preview has processed so far; compared exactly, since
+// Linux file systems tell Photo.jpg from photo.jpg.
+using PathSet = std::unordered_set<std::string>;
+
+class NameChecks {
+ public:
+  // planned: the preview's planned paths for the duplicate check; nullptr in a real pass, which
+  // has no duplicate check.
+  explicit NameChecks(const PathSet* planned) : m_planned(planned) {}
+
+  // Checks newName (a name without directory) for the entry, starting from the working status
+  // (100, 111 or 112), and returns the resulting status. newFullPath becomes the entry's
+  // directory followed by newName, or stays empty when the name is empty.
+  int Run(const FileEntry& entry, const std::string& newName, int status, std::string& newFullPath);
+
+ private:
+  bool DirectoryExists(const std::string& directory);
+
+  const PathSet* m_planned;
+  // Entries come in folders, so the last directory looked up is asked about again and again; a
+  // pass never removes the directory of the entry it renames.
+  std::string m_lastDirectory;
+  bool m_lastDirectoryExists = false;
+  bool m_haveLastDirectory = false;
+};
+
+}  // namespace velto::engine

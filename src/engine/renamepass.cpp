@@ -1,0 +1,110 @@
+#include "engine/renamepass.h"
+
+#include <unordered_map>
+
+#include "engine/textmethods.h"
+#include "platform/paths.h"
+
+namespace velto::engine {
+namespace {
+
+// The text a result column shows for an entry: the caption or one of the cells.
+struct ResultColumn {
+  int CellIndex = -1;
+  bool Present = false;
+
+  void Write(FileEntry& entry, const std::string& text) const {
+    if (!Present) return;
+    if (CellIndex < 0) {
+      entry.Caption = text;
+      return;
+    }
+    const auto index = static_cast<std::size_t>(CellIndex);
+    if (entry.Cells.size() <= index) entry.Cells.resize(index + 1);
+    entry.Cells[index] = text;
+  }
+};
+
+ResultColumn FindColumn(const EntryList& list, std::string_view caption) {
+  const int index = ColumnIndexOf(list.Columns, caption);
+  if (index < 0) return {};
+  return {list.Columns[static_cast<std::size_t>(index)].CellIndex, true};
+}
+
+struct ResultColumns {
+  ResultColumn NewName, Attrib, NewAttrib, ErrorCode, ErrorDesc;
+
+  explicit ResultColumns(const EntryList& list)
+      : NewName(FindColumn(list, "NewName")),
+        Attrib(FindColumn(list, "Attrib")),
+        NewAttrib(FindColumn(list, "NewAttrib")),
+        ErrorCode(FindColumn(list, "ErrorCode")),
+        ErrorDesc(FindColumn(list, "Error Desc")) {}
+};
+
+}  // namespace
+
+PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
+                          const ErrorTexts& errorTexts, PassState& state) {
+  state.PlannedPaths.clear();
+  state.ErrorCount = 0;
+  const ResultColumns columns(list);
+  const std::size_t numItems = list.Entries.size();
+  PreparedMethod method(settings, numItems);
+  int status = method.Status();
+  NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr);
+
+  std::unordered_map<std::string, const std::string*> undoNames;
+  if (state.UndoMode) {
+    for (const auto& row : state.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
+  }
+
+  std::string newFullPath;
+  for (std::size_t i = 0; i < numItems; ++i) {
+    FileEntry& entry = list.Entries[i];
+    entry.NewName.clear();
+    const int entryIndex = static_cast<int>(i);
+    bool computed = true;
+    if (state.UndoMode) {
+      status = kCodeOk;
+      if (const auto found = undoNames.find(entry.FullPath); found != undoNames.end()) {
+        entry.NewName = *found->second;
+      }
+    } else if (status == kCodeBadMethod) {
+      // A method that failed its check stays invalid for the rest of the pass.
+      computed = false;
+    } else {
+      status = kCodeOk;
+      entry.NewName = method.NewNameOf(entry, entryIndex, status);
+    }
+
+    newFullPath.clear();
+    if (computed && MayRename(status)) {
+      status = checks.Run(entry, entry.NewName, status, newFullPath);
+    }
+    if (state.TestOnly && !newFullPath.empty()) state.PlannedPaths.insert(newFullPath);
+    if (entry.NewName.find('/') != std::string::npos)
+      entry.NewName = platform::FileNamePart(entry.NewName);
+
+    if (state.OnEntry) {
+      state.OnEntry(entry, EntryDirectory(entry) + entry.NewName, status);
+    }
+    if (status != kCodeOk) ++state.ErrorCount;
+
+    if (state.TestOnly) {
+      entry.ErrorCode = status;
+      columns.Attrib.Write(entry, {});
+      columns.NewAttrib.Write(entry, {});
+      columns.NewName.Write(entry, entry.NewName);
+      columns.ErrorCode.Write(entry, std::to_string(status));
+      columns.ErrorDesc.Write(entry, errorTexts.Text(status));
+    }
+  }
+
+  PassSummary summary;
+  summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";
+  summary.StatusText = state.ErrorCount == 0 ? "Status: OK" : "Status: Got Errors";
+  return summary;
+}
+
+}  // namespace velto::engine

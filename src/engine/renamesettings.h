@@ -1,0 +1,58 @@
+#pragma once
+// RenameSettings: the selected method and every option of the method panel, as a pass reads
+// them when it starts. Numeric options keep the text the user typed; a method uses such a value
+// only when it is a number.
+#include <string>
+
+namespace velto::engine {
+
+inline constexpr int kMethodNewName = 0;
+inline constexpr int kMethodNewCase = 1;
+inline constexpr int kMethodRemove = 2;
+inline constexpr int kMethodList = 3;
+inline constexpr int kMethodReplace = 4;
+inline constexpr int kMethodAdd = 5;
+inline constexpr int kMethodAttributes = 6;
+
+inline constexpr int kCaseLower = 0;
+inline constexpr int kCaseUpper = 1;
+inline constexpr int kCaseUpperFirst = 2;
+inline constexpr int kCaseLowerFirst = 3;
+inline constexpr int kCaseUpperWords = 4;
+inline constexpr int kCaseLowerWords = 5;
+inline constexpr int kCaseInvert = 6;
+
+inline constexpr int kApplyBoth = 0;
+inline constexpr int kApplyFilename = 1;
+inline constexpr int kApplyExtension = 2;
+
+inline constexpr int kAttribNoChange = 0;
+inline constexpr int kAttribSet = 1;
+inline constexpr int kAttribUnset = 2;
+
+struct RenameSettings {
+  int Method = kMethodNewName;
+  std::string Pattern = "Prefix_<IncNr:1>.<Ext>";
+  int CaseMode = kCaseLower;
+  std::string WordSeparators = " .,_-(|";
+  int ApplyTo = kApplyBoth;
+  std::string RemoveStart = "1";
+  std::string RemoveLength = "1";
+  bool RemoveIgnoreExtension = true;
+  bool RemoveBackwards = false;
+  std::string NameList;
+  std::string FindText;
+  std::string ReplaceText;
+  bool ReplaceCaseSensitive = false;
+  bool ReplaceIgnoreExtension = false;
+  std::string AddPosition = "1";
+  std::string AddText;
+  bool AddIgnoreExtension = true;
+  bool AddBackwards = false;
+  int ArchiveChoice = kAttribNoChange;
+  int ReadOnlyChoice = kAttribNoChange;
+  int HiddenChoice = kAttribNoChange;
+  int SystemChoice = kAttribNoChange;
+};
+
+}  // namespace velto::engine

@@ -1,0 +1,211 @@
+#include "engine/textmethods.h"
+
+#include <limits>
+#include <optional>
+
+#include "engine/errortexts.h"
+#include "engine/textlines.h"
+#include "engine/utf8text.h"
+
+namespace velto::engine {
+namespace {
+
+// A number as the method options hold it: one or more digits and nothing else. Values too
+// large to matter are held at a bound no name reaches.
+std::optional<std::size_t> NumberOf(const std::string& text) {
+  constexpr std::size_t kBound = std::numeric_limits<std::size_t>::max() / 16;
+  if (text.empty()) return std::nullopt;
+  std::size_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value >= kBound ? kBound : value * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return value;
+}
+
+bool HasExtensionPart(const FileEntry& entry) {
+  return entry.IsFile && (!entry.Ext.empty() || entry.FullPath.ends_with('.'));
+}
+
+std::string WithExtension(const FileEntry& entry, std::string name) {
+  if (HasExtensionPart(entry)) {
+    name += '.';
+    name += entry.Ext;
+  }
+  return name;
+}
+
+std::string ChangeCase(std::string_view part, int mode, std::string_view separators) {
+  switch (mode) {
+    case kCaseLower:
+      return LowerAscii(part);
+    case kCaseUpper:
+      return UpperAscii(part);
+    case kCaseUpperFirst:
+      return CaseFirstLetters(part, {}, true, false);
+    case kCaseLowerFirst:
+      return CaseFirstLetters(part, {}, false, false);
+    case kCaseUpperWords:
+      return CaseFirstLetters(part, separators, true, true);
+    case kCaseLowerWords:
+      return CaseFirstLetters(part, separators, false, true);
+    case kCaseInvert:
+      return InvertCase(part);
+    default:
+      return std::string(part);
+  }
+}
+
+// The main text of each method is prepared like a pattern; Remove has none.
+const std::string* MainTextOf(const RenameSettings& settings) {
+  switch (settings.Method) {
+    case kMethodNewName:
+      return &settings.Pattern;
+    case kMethodNewCase:
+      return &settings.WordSeparators;
+    case kMethodList:
+      return &settings.NameList;
+    case kMethodReplace:
+      return &settings.ReplaceText;
+    case kMethodAdd:
+      return &settings.AddText;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+int CombineStatus(int status, int code) {
+  if (code <= kCodeOk) return status;
+  const bool statusStops = status != kCodeOk && !IsWarning(status);
+  return statusStops && IsWarning(code) ? status : code;
+}
+
+PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numItems)
+    : m_settings(settings), m_numItems(numItems) {
+  if (settings.Method < kMethodNewName || settings.Method > kMethodAdd) {
+    m_status = kCodeBadMethod;
+    return;
+  }
+  auto prepare = [&](const std::string& text) {
+    const std::string lowered = LowerTagNames(text);
+    m_status = CheckPattern(lowered);
+    return ExpandRunTags(lowered, numItems);
+  };
+  if (const std::string* main = MainTextOf(settings); main != nullptr && !main->empty()) {
+    m_mainText = prepare(*main);
+  }
+  if (settings.Method == kMethodList) {
+    m_texts = SplitLines(m_mainText);
+  } else if (settings.Method == kMethodReplace) {
+    const std::string& find = settings.FindText;
+    const std::size_t lastSlash = find.rfind('/');
+    std::size_t begin = 0;
+    if (lastSlash != std::string::npos) {
+      for (std::size_t slash = find.find('/'); begin <= lastSlash; slash = find.find('/', begin)) {
+        m_texts.push_back(find.substr(begin, slash - begin));
+        begin = slash + 1;
+      }
+    }
+    if (begin < find.size()) m_texts.push_back(prepare(find.substr(begin)));
+  }
+}
+
+std::string PreparedMethod::NewNameOf(FileEntry& entry, int entryIndex, int& status) {
+  switch (m_settings.Method) {
+    case kMethodNewName:
+      return Expand(m_mainText, entry, entryIndex, status);
+    case kMethodNewCase:
+      return NewCase(entry, entryIndex, status);
+    case kMethodRemove:
+      return Remove(entry);
+    case kMethodList:
+      return List(entry, entryIndex, status);
+    case kMethodReplace:
+      return Replace(entry, entryIndex, status);
+    case kMethodAdd:
+      return Add(entry, entryIndex, status);
+    default:
+      status = kCodeBadMethod;
+      return {};
+  }
+}
+
+std::string PreparedMethod::Expand(std::string_view text, FileEntry& entry, int entryIndex,
+                                   int& status) {
+  entry.ErrorCode = status;
+  std::string result = ExpandEntryTags(text, entry, entryIndex, m_counters, m_numItems);
+  status = CombineStatus(status, entry.ErrorCode);
+  return result;
+}
+
+std::string PreparedMethod::NewCase(FileEntry& entry, int entryIndex, int& status) {
+  const int mode = m_settings.CaseMode;
+  // The expanded separator text stands for the entries that follow as well.
+  if (mode == kCaseUpperWords) m_mainText = Expand(m_mainText, entry, entryIndex, status);
+  const std::string_view separators =
+      mode == kCaseUpperWords ? std::string_view(m_mainText) : m_settings.WordSeparators;
+  const int applyTo = m_settings.ApplyTo;
+  std::string name =
+      applyTo == kApplyExtension ? entry.BaseName : ChangeCase(entry.BaseName, mode, separators);
+  if (!HasExtensionPart(entry)) return name;
+  name += '.';
+  name += applyTo == kApplyFilename ? entry.Ext : ChangeCase(entry.Ext, mode, separators);
+  return name;
+}
+
+std::string PreparedMethod::Remove(const FileEntry& entry) const {
+  const bool ignoreExtension = m_settings.RemoveIgnoreExtension;
+  std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+  const auto start = NumberOf(m_settings.RemoveStart);
+  const auto count = NumberOf(m_settings.RemoveLength);
+  if (start && count) {
+    std::size_t begin = *start;
+    if (m_settings.RemoveBackwards) {
+      const std::size_t length = CharStarts(name).size() - 1;
+      // Position 1 is the last character; 0 and positions before the first remove nothing.
+      begin = *start == 0 || *start > length ? 0 : length - *start + 1;
+    }
+    name = EraseChars(name, begin, *count);
+  }
+  return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
+}
+
+std::string PreparedMethod::List(FileEntry& entry, int entryIndex, int& status) {
+  const auto index = static_cast<std::size_t>(entryIndex);
+  if (index >= m_texts.size()) {
+    status = kCodeNoName;
+    return {};
+  }
+  return Expand(m_texts[index], entry, entryIndex, status);
+}
+
+std::string PreparedMethod::Replace(FileEntry& entry, int entryIndex, int& status) {
+  const bool ignoreExtension = m_settings.ReplaceIgnoreExtension;
+  const std::string replacement = Expand(m_mainText, entry, entryIndex, status);
+  std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+  for (const auto& search : m_texts) {
+    const std::string find = Expand(search, entry, entryIndex, status);
+    name = ReplaceText(name, find, replacement, m_settings.ReplaceCaseSensitive);
+  }
+  return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
+}
+
+std::string PreparedMethod::Add(FileEntry& entry, int entryIndex, int& status) {
+  const bool ignoreExtension = m_settings.AddIgnoreExtension;
+  std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+  if (const auto position = NumberOf(m_settings.AddPosition)) {
+    const std::string text = Expand(m_mainText, entry, entryIndex, status);
+    std::size_t before = *position;
+    if (m_settings.AddBackwards) {
+      const std::size_t length = CharStarts(name).size() - 1;
+      // Position 1 is after the last character; positions beyond the first insert in front.
+      before = *position > length + 1 ? 1 : length - *position + 2;
+    }
+    if (!text.empty()) name = InsertBeforeChar(name, before, text);
+  }
+  return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
+}
+
+}  // namespace velto::engine

@@ -1,0 +1,79 @@
+#include "filelist/adding.h"
+
+#include <algorithm>
+
+#include "platform/fs.h"
+
+namespace velto::filelist {
+
+std::vector<std::string> SplitPathLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+bool AddOnePath(engine::EntryList& list, std::string_view path) {
+  std::string p(path);
+  if (p.empty()) return false;
+  if (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
+  if (list.KnownPaths.count(p) != 0) return false;
+  if (list.IsFileList ? !platform::FileExists(p) : !platform::DirExists(p)) return false;
+  const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
+  list.Entries.push_back(engine::MakeEntry(p, list.IsFileList, cells));
+  list.KnownPaths.insert(std::move(p));
+  return true;
+}
+
+AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
+    : m_list(list), m_paths(std::move(paths)) {}
+
+bool AddBatch::Step() {
+  if (Finished()) return false;
+  const std::string& path = m_paths[m_next++];
+  if (AddOnePath(m_list, path)) m_added.insert(m_list.Entries.back().FullPath);
+  return true;
+}
+
+void AddBatch::Cancel() {
+  RemovePaths(m_list, m_added);
+  m_added.clear();
+  m_next = m_paths.size();
+}
+
+std::size_t AddPaths(engine::EntryList& list, std::string_view text,
+                     const std::atomic<bool>* cancel, const Progress& progress) {
+  AddBatch batch(list, SplitPathLines(text));
+  while (batch.Step()) {
+    if (progress) progress(batch.Done(), batch.Count());
+    if (cancel != nullptr && cancel->load()) {
+      batch.Cancel();
+      return 0;
+    }
+  }
+  return batch.AddedCount();
+}
+
+void RemovePaths(engine::EntryList& list, const std::unordered_set<std::string>& paths) {
+  if (paths.empty()) return;
+  auto& entries = list.Entries;
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](const engine::FileEntry& e) {
+                                 if (paths.count(e.FullPath) == 0) return false;
+                                 list.KnownPaths.erase(e.FullPath);
+                                 return true;
+                               }),
+                entries.end());
+}
+
+}  // namespace velto::filelist

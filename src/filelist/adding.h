@@ -1,0 +1,58 @@
+#pragma once
+// Adding paths to an entry list. A path joins the list once: it must name an existing file for
+// the Files list or an existing folder for the Folders list, and must not be in KnownPaths
+// yet (exact bytes). A batch adds its paths in order, one step at a time, so a window can run
+// it between events; cancelling it removes exactly the entries the batch added.
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/entrylist.h"
+
+namespace velto::filelist {
+
+// One path per line; lines end in CR LF, CR or LF. Empty lines are kept as empty paths.
+std::vector<std::string> SplitPathLines(std::string_view text);
+
+// Adds one path to the end of the list when it qualifies; true when it was added. On the
+// Folders list one trailing "/" is removed first (the root "/" stays).
+bool AddOnePath(engine::EntryList& list, std::string_view path);
+
+class AddBatch {
+ public:
+  AddBatch(engine::EntryList& list, std::vector<std::string> paths);
+
+  std::size_t Count() const { return m_paths.size(); }
+  std::size_t Done() const { return m_next; }
+  bool Finished() const { return m_next >= m_paths.size(); }
+  // Batches of more than 10 paths show the "Adding Files..." progress.
+  bool ShowsProgress() const { return m_paths.size() > 10; }
+  std::size_t AddedCount() const { return m_added.size(); }
+
+  // Takes the next path of the batch; false when none was left.
+  bool Step();
+  // Removes the entries this batch has added and ends the batch.
+  void Cancel();
+
+ private:
+  engine::EntryList& m_list;
+  std::vector<std::string> m_paths;
+  std::size_t m_next = 0;
+  std::unordered_set<std::string> m_added;
+};
+
+using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+// Runs a whole batch from a text of paths. When cancel becomes true, checked after each path,
+// the batch is cancelled. Returns the number of entries added (0 after a cancel).
+std::size_t AddPaths(engine::EntryList& list, std::string_view text,
+                     const std::atomic<bool>* cancel = nullptr, const Progress& progress = {});
+
+// Removes the entries whose paths are in the set, and their paths from KnownPaths, in one pass.
+void RemovePaths(engine::EntryList& list, const std::unordered_set<std::string>& paths);
+
+}  // namespace velto::filelist

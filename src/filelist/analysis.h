@@ -1,0 +1,66 @@
+#pragma once
+// Reading the facts of every entry of a list from the disk: size, attributes, local times,
+// image size, ID3 tag and the counts of the entry's folder. A run takes the entries in list
+// order, one step at a time, and lists each folder once however many entries it holds.
+// Nothing is reported: a missing entry gets size 0, no attributes and the time of the run.
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "engine/entrylist.h"
+#include "filelist/adding.h"
+
+namespace velto::filelist {
+
+struct AnalyseOptions {
+  // The ID3 reader tried first and the one tried when the first finds no tag: 1 = ID3v1,
+  // 2 = ID3v2, anything else = none.
+  int ID3First = 2;
+  int ID3Second = 1;
+  // Put in place of the characters file names cannot hold in ID3 texts; may be empty.
+  std::string ReplaceChar = "_";
+};
+
+struct FolderCounts {
+  std::int32_t Files = 0;
+  std::int32_t Dirs = 0;
+};
+// Folder (exact bytes, absolute) -> its counts, for the length of one run.
+using CountCache = std::unordered_map<std::string, FolderCounts>;
+
+void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache);
+
+// Whether any run has analysed the entry: a file's size is no longer -1; a folder, whose size
+// stays -1, has a creation time.
+bool IsAnalysed(const engine::FileEntry& entry);
+
+class AnalyseRun {
+ public:
+  AnalyseRun(engine::EntryList& list, AnalyseOptions options);
+
+  std::size_t Count() const { return m_count; }
+  std::size_t Done() const { return m_next; }
+  bool Finished() const { return m_next >= m_count; }
+  // Lists of more than 10 entries show the "Analyzing Files..." progress.
+  bool ShowsProgress() const { return m_count > 10; }
+
+  // Analyses the next entry; false when none was left.
+  bool Step();
+  // Removes every entry that no run has analysed yet and ends the run.
+  void Cancel();
+
+ private:
+  engine::EntryList& m_list;
+  AnalyseOptions m_options;
+  std::size_t m_count;
+  std::size_t m_next = 0;
+  CountCache m_cache;
+};
+
+// Runs a whole analysis of the list. When cancel becomes true, checked after each entry, the
+// run is cancelled; returns false then.
+bool AnalyseList(engine::EntryList& list, const AnalyseOptions& options,
+                 const std::atomic<bool>* cancel = nullptr, const Progress& progress = {});
+
+}  // namespace velto::filelist

@@ -1,0 +1,136 @@
+#include "filelist/listops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace velto::filelist {
+namespace {
+
+// Date-times less than a millisecond apart sort as equal.
+constexpr double kMillisecond = 1.0 / 86400000.0;
+
+int CompareDates(double a, double b) {
+  if (std::fabs(a - b) < kMillisecond) return 0;
+  return a < b ? -1 : 1;
+}
+
+const std::string& ColumnText(const engine::FileEntry& e, const engine::ListColumn& column) {
+  static const std::string kEmpty;
+  if (column.CellIndex < 0) return e.Caption;
+  const auto i = static_cast<std::size_t>(column.CellIndex);
+  return i < e.Cells.size() ? e.Cells[i] : kEmpty;
+}
+
+int CompareEntries(const engine::FileEntry& a, const engine::FileEntry& b,
+                   const engine::ListColumn& column, bool first) {
+  if (column.Caption == "Date Created") return CompareDates(a.DateCreated, b.DateCreated);
+  if (column.Caption == "Date Modified") return CompareDates(a.DateModified, b.DateModified);
+  if (column.Caption == "Size") return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
+  if (first) return CompareText(a.Caption, b.Caption);
+  return CompareText(ColumnText(a, column), ColumnText(b, column));
+}
+
+void SwapEntries(engine::EntryList& list, Selection& selected, std::size_t i, std::size_t j) {
+  std::swap(list.Entries[i], list.Entries[j]);
+  const bool s = selected[i];
+  selected[i] = selected[j];
+  selected[j] = s;
+}
+
+}  // namespace
+
+bool IsSortable(std::string_view caption) {
+  return caption != "Attrib" && caption != "Error Desc" && caption != "ErrorCode" &&
+         caption != "NewName";
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+bool SortByColumn(engine::EntryList& list, SortState& state, int column) {
+  state.Descending = column == state.Column && !state.Descending;
+  if (column < 0 || static_cast<std::size_t>(column) >= list.Columns.size()) return false;
+  const engine::ListColumn& col = list.Columns[static_cast<std::size_t>(column)];
+  if (!IsSortable(col.Caption)) return false;
+  state.Column = column;
+  const bool first = column == 0;
+  const bool descending = state.Descending;
+  std::stable_sort(list.Entries.begin(), list.Entries.end(),
+                   [&](const engine::FileEntry& a, const engine::FileEntry& b) {
+                     return descending ? CompareEntries(b, a, col, first) < 0
+                                       : CompareEntries(a, b, col, first) < 0;
+                   });
+  return true;
+}
+
+bool MoveSelectedUp(engine::EntryList& list, Selection& selected) {
+  selected.resize(list.Entries.size(), false);
+  if (std::none_of(selected.begin(), selected.end(), [](bool s) { return s; })) return false;
+  for (std::size_t i = 1; i < list.Entries.size(); ++i) {
+    if (selected[i] && !selected[i - 1]) SwapEntries(list, selected, i - 1, i);
+  }
+  return true;
+}
+
+bool MoveSelectedDown(engine::EntryList& list, Selection& selected) {
+  selected.resize(list.Entries.size(), false);
+  if (std::none_of(selected.begin(), selected.end(), [](bool s) { return s; })) return false;
+  for (std::size_t i = list.Entries.size() - 1; i-- > 0;) {
+    if (selected[i] && !selected[i + 1]) SwapEntries(list, selected, i, i + 1);
+  }
+  return true;
+}
+
+bool DragMove(engine::EntryList& list, std::size_t source, std::size_t target) {
+  auto& entries = list.Entries;
+  if (source >= entries.size() || target >= entries.size() || source == target) return false;
+  if (source < target) {
+    // Before the target, which slides one place up once the source has left.
+    std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(source),
+                entries.begin() + static_cast<std::ptrdiff_t>(source) + 1,
+                entries.begin() + static_cast<std::ptrdiff_t>(target));
+  } else {
+    std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(target),
+                entries.begin() + static_cast<std::ptrdiff_t>(source),
+                entries.begin() + static_cast<std::ptrdiff_t>(source) + 1);
+  }
+  return source + 1 != target;
+}
+
+bool RemoveSelected(engine::EntryList& list, Selection& selected) {
+  selected.resize(list.Entries.size(), false);
+  if (std::none_of(selected.begin(), selected.end(), [](bool s) { return s; })) return false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.Entries.size(); ++i) {
+    if (selected[i]) {
+      list.KnownPaths.erase(list.Entries[i].FullPath);
+    } else {
+      if (kept != i) list.Entries[kept] = std::move(list.Entries[i]);
+      ++kept;
+    }
+  }
+  list.Entries.resize(kept);
+  selected.assign(kept, false);
+  return true;
+}
+
+void ClearList(engine::EntryList& list) {
+  list.Entries.clear();
+  list.KnownPaths.clear();
+}
+
+std::string ItemCountText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " Item" : " Items");
+}
+
+}  // namespace velto::filelist

@@ -1,0 +1,17 @@
+#pragma once
+// Ordering of names and paths for display and for directory scans: the user's collation
+// (LC_COLLATE) over the case-folded text (LC_CTYPE). Texts that collate alike are ordered by
+// their bytes, so the order never depends on where the texts started.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velto::platform {
+
+// Negative, zero or positive, as a is before, the same as, or after b.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// Sorts the texts in place by CompareNoCase, folding each text once.
+void SortNoCase(std::vector<std::string>& texts);
+
+}  // namespace velto::platform

@@ -1,0 +1,14 @@
+#include "platform/pathkind.h"
+
+#include <sys/stat.h>
+
+namespace velto::platform {
+
+PathKind KindAt(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return PathKind::None;
+  if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0) return PathKind::File;
+  return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+}  // namespace velto::platform

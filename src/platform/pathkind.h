@@ -1,0 +1,13 @@
+#pragma once
+// What a path names right now, in one look-up: nothing, a folder, or something else. A
+// symbolic link counts as what it leads to; a link that leads nowhere counts as a file, since
+// it still takes up its name and no rename may replace it.
+#include <string>
+
+namespace velto::platform {
+
+enum class PathKind { None, File, Folder };
+
+PathKind KindAt(const std::string& path);
+
+}  // namespace velto::platform

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/temptree.h"
+
+namespace {
+
+struct Run {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs velto-cli with the C locale, so the order of names does not depend on the machine.
+Run VeltoCli(const velto::test::TempTree& tree, const std::string& args) {
+  const std::string errFile = tree.Path(".stderr");
+  const std::string command =
+      "LC_ALL=C " + std::string(VELTO_CLI_PATH) + " " + args + " 2>'" + errFile + "'";
+  Run run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.Out.append(buffer, n);
+  run.Status = WEXITSTATUS(pclose(pipe));
+  FILE* err = fopen(errFile.c_str(), "r");
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, err)) run.Err.append(buffer, n);
+  fclose(err);
+  return run;
+}
+
+TEST(CliScan, MasksSubfoldersAndOrder) {
+  velto::test::TempTree tree;
+  tree.File("d/b.png");
+  tree.File("d/A.jpg");
+  tree.File("d/c.txt");
+  tree.File("d/README");
+  tree.File("d/sub/x.jpg");
+  const std::string d = tree.Path("d");
+  auto run = VeltoCli(tree, "scan --subdirs --mask '*.jpg;*.png' '" + d + "'");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/sub/x.jpg\n");
+
+  run = VeltoCli(tree, "scan '" + d + "'");
+  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n");
+}
+
+TEST(CliScan, InvalidMaskExitsOne) {
+  velto::test::TempTree tree;
+  tree.File("a.txt");
+  const auto run = VeltoCli(tree, "scan --mask '[abc' '" + tree.Root() + "'");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "'[abc' is an invalid mask at (5)\n");
+  EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "engine/entry.h"
+
+#include <gtest/gtest.h>
+
+namespace velto::engine {
+namespace {
+
+TEST(MakeEntry, SplitsTheNameAtTheLastDot) {
+  const struct {
+    const char* Path;
+    bool IsFile;
+    const char* Ext;
+    const char* BaseName;
+  } cases[] = {
+      {"/music/song.mp3", true, "mp3", "song"},
+      {"/music/archive.tar.gz", true, "gz", "archive.tar"},
+      {"/music/README", true, "", "README"},
+      {"/music/.hidden", true, "hidden", ""},
+      {"/music/a:b.txt", true, "txt", "a:b"},
+      {"/Photos.2004", false, "2004", "Photos.2004"},
+  };
+  for (const auto& c : cases) {
+    const FileEntry e = MakeEntry(c.Path, c.IsFile, 3);
+    EXPECT_EQ(e.Ext, c.Ext) << c.Path;
+    EXPECT_EQ(e.BaseName, c.BaseName) << c.Path;
+    EXPECT_EQ(e.Caption, c.BaseName) << c.Path;
+    EXPECT_EQ(e.Size, -1);
+    EXPECT_EQ(e.Cells.size(), 3u);
+    EXPECT_EQ(e.ErrorCode, 0);
+  }
+  EXPECT_EQ(EntryDirectory(MakeEntry("/song.mp3", true, 0)), "/");
+}
+
+TEST(Assign, FromAPlainRowCopiesOnlyTheDisplayPart) {
+  FileEntry target = MakeEntry("/a/b.txt", true, 1);
+  target.NewName = "kept";
+  ListRow row;
+  row.Caption = "caption";
+  row.Cells = {"x", "y"};
+  Assign(target, row);
+  EXPECT_EQ(target.Caption, "caption");
+  EXPECT_EQ(target.Cells, row.Cells);
+  EXPECT_EQ(target.FullPath, "/a/b.txt");
+  EXPECT_EQ(target.NewName, "kept");
+
+  FileEntry source = MakeEntry("/c/d.mp3", true, 0);
+  source.ID3Track = 7;
+  Assign(target, source);
+  EXPECT_EQ(target.FullPath, "/c/d.mp3");
+  EXPECT_EQ(target.ID3Track, 7);
+  EXPECT_TRUE(target.Cells.empty());
+}
+
+TEST(ColumnIndexOf, MatchesCaptionsExactly) {
+  const std::vector<ListColumn> columns = {{"Name", -1}, {"NewName", 0}, {"NewName", 1}};
+  EXPECT_EQ(ColumnIndexOf(columns, "NewName"), 1);
+  EXPECT_EQ(ColumnIndexOf(columns, "newname"), -1);
+  EXPECT_EQ(ColumnIndexOf(columns, "Size"), -1);
+}
+
+}  // namespace
+}  // namespace velto::engine

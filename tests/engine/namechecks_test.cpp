@@ -1,0 +1,94 @@
+#include "engine/namechecks.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/temptree.h"
+
+namespace velto::engine {
+namespace {
+
+class NameChecksTest : public ::testing::Test {
+ protected:
+  NameChecksTest() {
+    m_file = tree.File("d/entry.txt");
+    tree.File("d/other.txt");
+    tree.Folder("d/Sub");
+    m_folder = tree.Folder("d/folder");
+    symlink(tree.Path("d/nowhere").c_str(), tree.Path("d/dangling").c_str());
+  }
+
+  int Check(const std::string& path, bool isFile, const std::string& newName, int status = 100,
+            const PathSet* planned = nullptr) {
+    NameChecks checks(planned);
+    std::string newFullPath;
+    return checks.Run(MakeEntry(path, isFile, 0), newName, status, newFullPath);
+  }
+
+  test::TempTree tree;
+  std::string m_file;
+  std::string m_folder;
+};
+
+TEST_F(NameChecksTest, CodesOfAFileEntry) {
+  const std::string tooLong(256, 'n');
+  const struct {
+    const char* Case;
+    std::string NewName;
+    int Expected;
+  } cases[] = {
+      {"empty name", "", 108},
+      {"a colon is forbidden", "a:b.txt", 102},
+      {"every forbidden character", "a<b>c\"d\\e|f*g", 102},
+      {"the question mark is allowed", "a?b.txt", 100},
+      {"control character", "a\tb.txt", 103},
+      {"the later check wins", "a:\x01.txt", 103},
+      {"255 bytes pass", std::string(255, 'n'), 100},
+      {"256 bytes are too long", tooLong, 104},
+      {"an existing file", "other.txt", 105},
+      {"the entry's own name", "entry.txt", 100},
+      {"a case change only", "ENTRY.TXT", 100},
+      {"a folder of that name", "Sub", 100},
+      {"a dangling link of that name", "dangling", 105},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Check(m_file, true, c.NewName), c.Expected) << c.Case;
+}
+
+TEST_F(NameChecksTest, CodesOfAFolderEntry) {
+  EXPECT_EQ(Check(m_folder, false, "Sub"), 105);
+  EXPECT_EQ(Check(m_folder, false, "other.txt"), 100);
+  EXPECT_EQ(Check(m_folder, false, "Folder"), 100);
+}
+
+TEST_F(NameChecksTest, MissingDirectoryAndMissingEntry) {
+  EXPECT_EQ(Check(tree.Path("gone/x.txt"), true, "a:b.txt"), 106);
+  EXPECT_EQ(Check(tree.Path("gone/x.txt"), true, std::string(300, 'n')), 106);
+  EXPECT_EQ(Check(tree.Path("d/missing.txt"), true, "new.txt"), 107);
+  // A link that leads nowhere is still an entry that can be renamed.
+  EXPECT_EQ(Check(tree.Path("d/dangling"), true, "link"), 100);
+}
+
+TEST_F(NameChecksTest, DuplicatesOnlyInAPreviewAndExactly) {
+  const PathSet planned = {tree.Path("d/new.txt")};
+  EXPECT_EQ(Check(m_file, true, "new.txt", 100, &planned), 109);
+  EXPECT_EQ(Check(m_file, true, "NEW.txt", 100, &planned), 100);
+  EXPECT_EQ(Check(m_file, true, "new.txt", 100, nullptr), 100);
+}
+
+TEST_F(NameChecksTest, WarningsSurviveTheChecks) {
+  EXPECT_EQ(Check(m_file, true, "new.txt", 112), 112);
+  EXPECT_EQ(Check(m_file, true, "a:b.txt", 111), 102);
+}
+
+TEST_F(NameChecksTest, GivesTheNewFullPath) {
+  NameChecks checks(nullptr);
+  std::string newFullPath = "stale";
+  const FileEntry entry = MakeEntry(m_file, true, 0);
+  checks.Run(entry, "new.txt", 100, newFullPath);
+  EXPECT_EQ(newFullPath, tree.Path("d/new.txt"));
+  checks.Run(entry, "", 100, newFullPath);
+  EXPECT_EQ(newFullPath, "");
+}
+
+}  // namespace
+}  // namespace velto::engine

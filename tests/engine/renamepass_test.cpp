@@ -1,0 +1,161 @@
+#include "engine/renamepass.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temptree.h"
+
+namespace velto::engine {
+namespace {
+
+class RenamePassTest : public ::testing::Test {
+ protected:
+  // Adds a file (created on disk) to the list.
+  void AddFile(const std::string& relative) {
+    list.Entries.push_back(MakeEntry(tree.File(relative), true, 4));
+  }
+  void AddFiles(int count) {
+    for (int i = 0; i < count; ++i) AddFile("f/" + std::to_string(1000 + i) + ".txt");
+  }
+
+  PassSummary Preview(const RenameSettings& settings) {
+    return RunRenamePass(list, settings, texts, state);
+  }
+
+  static RenameSettings NewName(const std::string& pattern) {
+    RenameSettings s;
+    s.Pattern = pattern;
+    return s;
+  }
+
+  std::vector<int> Codes() const {
+    std::vector<int> codes;
+    for (const auto& e : list.Entries) codes.push_back(e.ErrorCode);
+    return codes;
+  }
+
+  test::TempTree tree;
+  EntryList list;
+  ErrorTexts texts;
+  PassState state;
+};
+
+TEST_F(RenamePassTest, AnEmptyListHasNoErrors) {
+  const auto summary = Preview(RenameSettings{});
+  EXPECT_EQ(summary.ErrorsText, "0 Errors");
+  EXPECT_EQ(summary.StatusText, "Status: OK");
+}
+
+TEST_F(RenamePassTest, DefaultPatternWritesNamesCodesAndCellsByCaption) {
+  list.Columns = {{"Name", -1}, {"Error Desc", 2}, {"NewName", 0}, {"ErrorCode", 3}};
+  AddFile("a/song.mp3");
+  AddFile("a/photo.jpg");
+  list.Entries[0].Cells[1] = "untouched";
+  const auto summary = Preview(RenameSettings{});
+  EXPECT_EQ(summary.ErrorsText, "0 Errors");
+  EXPECT_EQ(list.Entries[0].NewName, "Prefix_1.mp3");
+  EXPECT_EQ(list.Entries[1].NewName, "Prefix_2.jpg");
+  EXPECT_EQ(list.Entries[1].Cells, (std::vector<std::string>{"Prefix_2.jpg", "", "OK", "100"}));
+  EXPECT_EQ(list.Entries[0].Cells[1], "untouched");
+  EXPECT_EQ(state.PlannedPaths.count(tree.Path("a/Prefix_2.jpg")), 1u);
+
+  list.Columns = {{"NewName", -1}};
+  Preview(RenameSettings{});
+  EXPECT_EQ(list.Entries[0].Caption, "Prefix_1.mp3");
+}
+
+TEST_F(RenamePassTest, WholePassOutcomes) {
+  const struct {
+    const char* Case;
+    std::string Pattern;
+    std::vector<int> Codes;
+    const char* FirstName;
+  } cases[] = {
+      {"an empty pattern names nothing", "", {108, 108, 108}, ""},
+      {"a pattern with unbalanced brackets is refused", "x<y", {110, 110, 110}, ""},
+      {"the same name twice", "Same.txt", {100, 109, 109}, "Same.txt"},
+      {"the question mark passes the preview", "a?b<IncNr:1>.txt", {100, 100, 100}, "a?b1.txt"},
+      {"a slash is refused and the name cut", "x/<Name>", {102, 102, 102}, "1000"},
+  };
+  AddFiles(3);
+  for (const auto& c : cases) {
+    const auto summary = Preview(NewName(c.Pattern));
+    EXPECT_EQ(Codes(), c.Codes) << c.Case;
+    EXPECT_EQ(list.Entries[0].NewName, c.FirstName) << c.Case;
+    int errors = 0;
+    for (int code : c.Codes) errors += code != 100 ? 1 : 0;
+    EXPECT_EQ(state.ErrorCount, errors) << c.Case;
+    EXPECT_EQ(summary.StatusText, errors == 0 ? "Status: OK" : "Status: Got Errors") << c.Case;
+  }
+}
+
+TEST_F(RenamePassTest, RunningLettersRunOutAfterZ) {
+  AddFiles(30);
+  const auto summary = Preview(NewName("<IncAlpha:A>_<Name>.txt"));
+  EXPECT_EQ(list.Entries[25].NewName, "Z_1025.txt");
+  EXPECT_EQ(list.Entries[26].NewName, "_1026.txt");
+  EXPECT_EQ(list.Entries[26].ErrorCode, 113);
+  EXPECT_EQ(list.Entries[29].ErrorCode, 113);
+  EXPECT_EQ(summary.ErrorsText, "4 Errors");
+}
+
+TEST_F(RenamePassTest, ChecksSeeTheDisk) {
+  AddFile("d/Report.TXT");
+  AddFile("gone/x.txt");
+  std::filesystem::remove_all(tree.Path("gone"));
+  Preview(NewName("report.txt"));
+  EXPECT_EQ(list.Entries[0].ErrorCode, 100);
+  Preview(NewName("a:b.txt"));
+  EXPECT_EQ(list.Entries[1].ErrorCode, 106);
+}
+
+TEST_F(RenamePassTest, WarningsCountButTheNameIsChecked) {
+  AddFile("m/song.mp3");
+  tree.File("m/other.mp3");
+  Preview(NewName("<ID3 Title>new.mp3"));
+  EXPECT_EQ(Codes(), std::vector<int>{112});
+  EXPECT_EQ(list.Entries[0].NewName, "new.mp3");
+  EXPECT_EQ(state.ErrorCount, 1);
+  Preview(NewName("<ID3 Title>other.mp3"));
+  EXPECT_EQ(Codes(), std::vector<int>{105});
+}
+
+TEST_F(RenamePassTest, UndoModeTakesTheRecordedNames) {
+  AddFile("u/renamed1.txt");
+  AddFile("u/renamed2.txt");
+  state.UndoMode = true;
+  state.UndoNames = {{"first.txt", tree.Path("u/renamed1.txt")},
+                     {"second.txt", tree.Path("u/renamed1.txt")}};
+  Preview(NewName("x<y"));
+  EXPECT_EQ(list.Entries[0].NewName, "first.txt");
+  EXPECT_EQ(Codes(), (std::vector<int>{100, 108}));
+}
+
+TEST_F(RenamePassTest, ARealPassHandsEveryEntryToTheHookWithoutDuplicateCheck) {
+  list.Columns = {{"NewName", 0}};
+  AddFiles(3);
+  state.TestOnly = false;
+  std::vector<std::pair<std::string, int>> seen;
+  state.OnEntry = [&](FileEntry&, const std::string& newFullPath, int& status) {
+    seen.emplace_back(newFullPath, status);
+    if (seen.size() == 2) status = 101;
+  };
+  Preview(NewName("Same.txt"));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2], (std::pair<std::string, int>{tree.Path("f/Same.txt"), 100}));
+  EXPECT_EQ(state.ErrorCount, 1);
+  EXPECT_TRUE(state.PlannedPaths.empty());
+  EXPECT_EQ(list.Entries[0].Cells[0], "");
+}
+
+TEST_F(RenamePassTest, TheAttributesMethodNamesNothing) {
+  AddFiles(1);
+  RenameSettings settings;
+  settings.Method = kMethodAttributes;
+  Preview(settings);
+  EXPECT_EQ(Codes(), std::vector<int>{110});
+}
+
+}  // namespace
+}  // namespace velto::engine

@@ -1,0 +1,127 @@
+#include "filelist/adding.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temptree.h"
+
+namespace velto::filelist {
+namespace {
+
+using test::TempTree;
+
+engine::EntryList FilesList() {
+  engine::EntryList list;
+  list.Columns = {{"Name", -1}, {"Size", 0}, {"Directory", 1}};
+  return list;
+}
+
+engine::EntryList FoldersList() {
+  engine::EntryList list;
+  list.IsFileList = false;
+  return list;
+}
+
+std::vector<std::string> Paths(const engine::EntryList& list) {
+  std::vector<std::string> out;
+  for (const auto& e : list.Entries) out.push_back(e.FullPath);
+  return out;
+}
+
+TEST(SplitPathLines, EveryLineBreakKind) {
+  EXPECT_EQ(SplitPathLines("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitPathLines("a\n\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_TRUE(SplitPathLines("").empty());
+}
+
+TEST(AddPaths, FilesOnceInBatchOrder) {
+  TempTree tree;
+  const std::string b = tree.File("x/b.txt");
+  const std::string a = tree.File("x/A.TXT");
+  tree.Folder("x/folder");
+  auto list = FilesList();
+  EXPECT_EQ(AddPaths(list, b + "\n" + a + "\r\n" + b + "\n\n" + tree.Path("x/folder") + "\n" +
+                               tree.Path("x/missing")),
+            2u);
+  EXPECT_EQ(Paths(list), (std::vector<std::string>{b, a}));
+  EXPECT_EQ(AddPaths(list, a), 0u);
+  EXPECT_EQ(list.KnownPaths.size(), 2u);
+
+  const auto& e = list.Entries[1];
+  EXPECT_TRUE(e.IsFile);
+  EXPECT_EQ(e.BaseName, "A");
+  EXPECT_EQ(e.Ext, "TXT");
+  EXPECT_EQ(e.Caption, "A");
+  EXPECT_EQ(e.Size, -1);
+  EXPECT_EQ(e.Cells.size(), 2u);
+}
+
+TEST(AddPaths, PathsDifferingInCaseAreDifferentFiles) {
+  TempTree tree;
+  const std::string lower = tree.File("a.txt");
+  const std::string upper = tree.File("A.txt");
+  auto list = FilesList();
+  EXPECT_EQ(AddPaths(list, lower + "\n" + upper), 2u);
+}
+
+TEST(AddPaths, FoldersLoseOneTrailingSlash) {
+  TempTree tree;
+  const std::string data = tree.Folder("My.Data");
+  const std::string file = tree.File("f.txt");
+  auto list = FoldersList();
+  EXPECT_EQ(AddPaths(list, data + "/\n" + data + "\n" + file), 1u);
+  ASSERT_EQ(list.Entries.size(), 1u);
+  EXPECT_EQ(list.Entries[0].FullPath, data);
+  EXPECT_EQ(list.Entries[0].BaseName, "My.Data");
+  EXPECT_EQ(list.Entries[0].Ext, "Data");
+  EXPECT_FALSE(list.Entries[0].IsFile);
+  // Two slashes keep one, which is a different string.
+  EXPECT_EQ(AddPaths(list, data + "//"), 1u);
+}
+
+TEST(AddBatch, CancelRemovesOnlyWhatTheBatchAdded) {
+  TempTree tree;
+  auto list = FilesList();
+  const std::string old = tree.File("old.txt");
+  AddPaths(list, old);
+  // The second path is a duplicate of the entry already listed.
+  std::string text = tree.File("n0.txt") + "\n" + old + "\n";
+  for (int i = 1; i < 49; ++i) text += tree.File("n" + std::to_string(i) + ".txt") + "\n";
+  AddBatch batch(list, SplitPathLines(text));
+  EXPECT_TRUE(batch.ShowsProgress());
+  for (int i = 0; i < 3; ++i) batch.Step();
+  EXPECT_EQ(batch.AddedCount(), 2u);
+  EXPECT_EQ(list.Entries.size(), 3u);
+  batch.Cancel();
+  EXPECT_TRUE(batch.Finished());
+  EXPECT_EQ(Paths(list), (std::vector<std::string>{old}));
+  EXPECT_EQ(list.KnownPaths.size(), 1u);
+  // Removed paths can be added again.
+  EXPECT_EQ(AddPaths(list, tree.Path("n1.txt")), 1u);
+}
+
+TEST(AddBatch, TenPathsShowNoProgress) {
+  engine::EntryList list;
+  EXPECT_FALSE(AddBatch(list, std::vector<std::string>(10)).ShowsProgress());
+  EXPECT_TRUE(AddBatch(list, std::vector<std::string>(11)).ShowsProgress());
+}
+
+TEST(AddPaths, CancelFlagEndsTheBatch) {
+  TempTree tree;
+  auto list = FilesList();
+  const std::string text = tree.File("a.txt") + "\n" + tree.File("b.txt");
+  std::atomic<bool> cancel{false};
+  std::size_t calls = 0;
+  EXPECT_EQ(AddPaths(list, text, &cancel,
+                     [&](std::size_t done, std::size_t total) {
+                       ++calls;
+                       EXPECT_EQ(total, 2u);
+                       if (done == 1) cancel = true;
+                     }),
+            0u);
+  EXPECT_EQ(calls, 1u);
+  EXPECT_TRUE(list.Entries.empty());
+  EXPECT_TRUE(list.KnownPaths.empty());
+}
+
+}  // namespace
+}  // namespace velto::filelist

@@ -1,0 +1,146 @@
+#include "filelist/analysis.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/clock.h"
+#include "support/temptree.h"
+
+namespace velto::filelist {
+namespace {
+
+using test::TempTree;
+
+engine::EntryList ListOf(bool files, const std::vector<std::string>& paths) {
+  engine::EntryList list;
+  list.IsFileList = files;
+  AddPaths(list, [&] {
+    std::string text;
+    for (const auto& p : paths) text += p + "\n";
+    return text;
+  }());
+  return list;
+}
+
+class Analysis : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::FixClock(std::nullopt); }
+  TempTree m_tree;
+};
+
+TEST_F(Analysis, FileFactsAndFolderCounts) {
+  const std::string a = m_tree.File("Data/a.txt", "hello");
+  m_tree.File("Data/b.txt");
+  m_tree.File("Data/.hidden");
+  m_tree.Folder("Data/sub1");
+  m_tree.Folder("Data/sub2");
+  m_tree.Folder("Empty");
+  const timespec times[2] = {{1700000000, 0}, {1700000000, 250000000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, a.c_str(), times, 0), 0);
+
+  auto files = ListOf(true, {a});
+  AnalyseList(files, {});
+  const auto& f = files.Entries[0];
+  EXPECT_EQ(f.Size, 5);
+  EXPECT_EQ(f.NumFiles, 3);
+  EXPECT_EQ(f.NumDirs, 0);
+  EXPECT_DOUBLE_EQ(f.DateModified, platform::UnixToLocalDateTime(1700000000, 250000000));
+  EXPECT_FALSE(f.HasID3);
+
+  auto folders = ListOf(false, {m_tree.Path("Data"), m_tree.Path("Empty")});
+  AnalyseList(folders, {});
+  const auto& d = folders.Entries[0];
+  EXPECT_EQ(d.Size, -1);
+  EXPECT_EQ(d.NumFiles, 3);
+  EXPECT_EQ(d.NumDirs, 2);
+  EXPECT_EQ(d.Attrib & engine::kAttrDirectory, engine::kAttrDirectory);
+  EXPECT_EQ(d.DateModified, d.DateCreated);
+  EXPECT_NE(d.DateCreated, 0);
+  EXPECT_EQ(folders.Entries[1].NumFiles, 0);
+  EXPECT_EQ(folders.Entries[1].NumDirs, 0);
+}
+
+TEST_F(Analysis, VanishedFileGetsTheTimeOfTheRun) {
+  const std::string a = m_tree.File("a.jpg", "not really");
+  auto list = ListOf(true, {a});
+  list.Entries[0].ImgWidth = 7;
+  ASSERT_EQ(unlink(a.c_str()), 0);
+  const platform::DateTime now = platform::EncodeDateTime({2024, 3, 1, 12, 0, 0, 0});
+  platform::FixClock(now);
+  AnalyseList(list, {});
+  ASSERT_EQ(list.Entries.size(), 1u);
+  const auto& e = list.Entries[0];
+  EXPECT_EQ(e.Size, 0);
+  EXPECT_EQ(e.Attrib, 0u);
+  EXPECT_EQ(e.DateCreated, now);
+  EXPECT_EQ(e.DateModified, now);
+  EXPECT_EQ(e.ImgWidth, 0);
+  EXPECT_EQ(e.ImgHeight, 0);
+}
+
+TEST_F(Analysis, LargeFileKeepsItsSize) {
+  const std::string big = m_tree.File("big.bin");
+  ASSERT_EQ(truncate(big.c_str(), 3LL << 30), 0);
+  auto list = ListOf(true, {big});
+  AnalyseList(list, {});
+  EXPECT_EQ(list.Entries[0].Size, 3LL << 30);
+}
+
+TEST_F(Analysis, RelativePathsCountTheirFolder) {
+  m_tree.File("w/a.txt");
+  m_tree.File("w/b.txt");
+  char old[4096];
+  ASSERT_NE(getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(chdir(m_tree.Path("w").c_str()), 0);
+  auto list = ListOf(true, {"a.txt"});
+  AnalyseList(list, {});
+  ASSERT_EQ(chdir(old), 0);
+  EXPECT_EQ(list.Entries[0].FullPath, "a.txt");
+  EXPECT_EQ(list.Entries[0].NumFiles, 2);
+}
+
+TEST_F(Analysis, TagTextsLoseForbiddenCharacters) {
+  auto list = ListOf(true, {m_tree.File("song.mp3")});
+  auto& e = list.Entries[0];
+  e.HasID3 = true;
+  e.ID3Title = "AC/DC: Live";
+  e.ID3Artist = "a<b>c\"d|e*f\\g";
+  e.ID3Track = 7;
+  AnalyseOptions options;
+  options.ID3First = 0;
+  options.ID3Second = 0;
+  AnalyseList(list, options);
+  EXPECT_EQ(e.ID3Title, "AC_DC_ Live");
+  EXPECT_EQ(e.ID3Artist, "a_b_c_d_e_f_g");
+  EXPECT_EQ(e.ID3Track, 7);
+  e.ID3Title = "AC/DC: Live";
+  options.ReplaceChar = "";
+  AnalyseList(list, options);
+  EXPECT_EQ(e.ID3Title, "ACDC Live");
+}
+
+TEST_F(Analysis, CancelRemovesEntriesNoRunHasAnalysed) {
+  for (const bool files : {true, false}) {
+    SCOPED_TRACE(files ? "Files list" : "Folders list");
+    auto make = [&](const std::string& name) {
+      return files ? m_tree.File(name + ".txt") : m_tree.Folder(name);
+    };
+    auto list = ListOf(files, {make("old")});
+    AnalyseList(list, {});
+    AddPaths(list, make("new1") + "\n" + make("new2") + "\n" + make("new3"));
+    AnalyseRun run(list, {});
+    EXPECT_FALSE(run.ShowsProgress());
+    run.Step();
+    run.Step();
+    run.Cancel();
+    ASSERT_EQ(list.Entries.size(), 2u);
+    EXPECT_EQ(list.Entries[1].BaseName, "new1");
+    EXPECT_EQ(list.KnownPaths.size(), 2u);
+    EXPECT_EQ(list.KnownPaths.count(make("new3")), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace velto::filelist
