@@ -46,6 +46,7 @@ void TMain::RunStartupSequence() {
   AskFirstTime();
   setAcceptDrops(true);
   setWindowTitle(AppTitle());
+  m_errorTexts.emplace();
   if (platform::FileExists(UndoFile())) platform::DeleteFile(UndoFile());
   m_methods->SetMethod(m_methods->Method());
 }

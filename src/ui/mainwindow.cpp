@@ -292,26 +292,23 @@ void TMain::StartPass(bool testOnly) {
     m_renThread->Retire();
     m_renThread->deleteLater();
   }
-  m_renThread = new TRenThread(
-      testOnly, [this](bool test, engine::DirCounters& counters) { RunPass(test, counters); },
-      this);
+  m_renThread = new TRenThread(testOnly, [this](bool test) { RunPass(test); }, this);
   if (testOnly) SetStatus(2, tr("Status: Testing filenames..."));
   m_renThread->Start();
 }
 
-void TMain::RunPass(bool testOnly, engine::DirCounters&) {
-  m_errorCount = 0;
-  for (const auto& entry : ActiveList().Entries)
-    if (entry.ErrorCode != 0 && entry.ErrorCode != 100) ++m_errorCount;
-  if (testOnly) EndPreview();
-  UpdateUndoEnabled();
-}
-
-void TMain::EndPreview() {
+void TMain::RunPass(bool testOnly) {
+  m_passState.TestOnly = testOnly;
+  const engine::PassSummary summary =
+      engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
+  // The pass wrote every row; the list repaints once, here.
   ActiveModel()->TextsChanged();
-  SetStatus(1, QString::number(m_errorCount) + tr(" Errors"));
-  SetStatus(2, m_errorCount == 0 ? tr("Status: OK") : tr("Status: Got Errors"));
-  emit PreviewFinished();
+  if (testOnly) {
+    SetStatus(1, QString::fromStdString(summary.ErrorsText));
+    SetStatus(2, QString::fromStdString(summary.StatusText));
+  }
+  UpdateUndoEnabled();
+  if (testOnly) emit PreviewFinished();
 }
 
 void TMain::UpdateUndoEnabled() {

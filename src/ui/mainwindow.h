@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/entrylist.h"
-#include "engine/tags.h"
+#include "engine/errortexts.h"
+#include "engine/renamepass.h"
 #include "ui/methodpanel.h"
 
 class QAction;
@@ -59,7 +62,7 @@ class TMain : public QMainWindow {
   QSplitter* SideSplitter() const { return m_sideSplitter; }
   QSplitter* MainSplitter() const { return m_mainSplitter; }
   QString StatusText(int panel) const;
-  int ErrorCount() const { return m_errorCount; }
+  int ErrorCount() const { return m_passState.ErrorCount; }
   bool AutoRefresh() const;
 
   // Starts a pass of the selected method: a preview when testOnly, else a real run.
@@ -89,8 +92,7 @@ class TMain : public QMainWindow {
   void AskFirstTime();
   void PlaceToolBar(const QString& dock, int x, int y);
   void AddStartupPaths();
-  void RunPass(bool testOnly, engine::DirCounters& counters);
-  void EndPreview();
+  void RunPass(bool testOnly);
   void UpdateUndoEnabled();
   void TabChanged(int tab);
   void MethodChosen(int method);
@@ -132,7 +134,8 @@ class TMain : public QMainWindow {
   std::array<QLabel*, 5> m_status{};
   QTimer* m_batchTimer = nullptr;
   QPointer<TRenThread> m_renThread;
-  int m_errorCount = 0;
+  std::optional<engine::ErrorTexts> m_errorTexts;
+  engine::PassState m_passState;
   bool m_shownOnce = false;
   bool m_confirmClearList = true;
   QString m_openDir;

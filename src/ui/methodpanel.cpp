@@ -112,7 +112,7 @@ QWidget* MethodPanel::BuildNewNamePage() {
   auto* page = new QWidget;
   m_pattern = TextBox(page);
   m_pattern->setObjectName(QStringLiteral("PatternBox"));
-  m_pattern->setText(FromStd(MethodOptions{}.Pattern));
+  m_pattern->setText(FromStd(engine::RenameSettings{}.Pattern));
   m_pattern->installEventFilter(this);
   m_patternList = new QToolButton(page);
   m_patternList->setText(QStringLiteral("..."));
@@ -149,7 +149,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
 
   m_separatorLabel = new QLabel(tr("Word Seperator:"), page);
   m_separator = TextBox(page);
-  m_separator->setText(FromStd(MethodOptions{}.WordSeparators));
+  m_separator->setText(FromStd(engine::RenameSettings{}.WordSeparators));
   m_separatorLabel->setBuddy(m_separator);
   m_applyTo = new QComboBox(page);
   m_applyTo->addItems({tr("Both"), tr("Filename"), tr("Extension")});
@@ -325,8 +325,8 @@ bool MethodPanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-MethodOptions MethodPanel::Options() const {
-  MethodOptions options;
+engine::RenameSettings MethodPanel::Options() const {
+  engine::RenameSettings options;
   options.Method = Method();
   options.Pattern = ToStd(m_pattern->text());
   options.CaseMode = std::max(0, m_caseGroup->checkedId());
@@ -352,7 +352,7 @@ MethodOptions MethodPanel::Options() const {
   return options;
 }
 
-void MethodPanel::LoadOptions(const MethodOptions& options) {
+void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   m_loading = true;
   m_pattern->setText(FromStd(options.Pattern));
   // A stored mode outside the seven options leaves the buttons as they are.

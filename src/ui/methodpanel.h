@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "engine/renamesettings.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -23,43 +25,15 @@ class LineNumberEdit;
 class TextBoxMenu;
 class UpDownEdit;
 
-// The values of the panel's controls, field for field what a pass reads when it starts.
-struct MethodOptions {
-  int Method = 0;
-  std::string Pattern = "Prefix_<IncNr:1>.<Ext>";
-  int CaseMode = 0;
-  std::string WordSeparators = " .,_-(|";
-  int ApplyTo = 0;
-  std::string RemoveStart = "1";
-  std::string RemoveLength = "1";
-  bool RemoveIgnoreExtension = true;
-  bool RemoveBackwards = false;
-  std::string NameList;
-  std::string FindText;
-  std::string ReplaceText;
-  bool ReplaceCaseSensitive = false;
-  bool ReplaceIgnoreExtension = false;
-  std::string AddPosition = "1";
-  std::string AddText;
-  bool AddIgnoreExtension = true;
-  bool AddBackwards = false;
-  int ArchiveChoice = 0;
-  int ReadOnlyChoice = 0;
-  int HiddenChoice = 0;
-  int SystemChoice = 0;
-};
-
-inline constexpr int kAttribMethod = 6;
-
 class MethodPanel : public QWidget {
   Q_OBJECT
 
  public:
   explicit MethodPanel(QWidget* parent = nullptr);
 
-  MethodOptions Options() const;
+  engine::RenameSettings Options() const;
   // Sets every control without reporting a change; the method list keeps its position.
-  void LoadOptions(const MethodOptions& options);
+  void LoadOptions(const engine::RenameSettings& options);
 
   int Method() const;
   void SetMethod(int method);

@@ -19,7 +19,7 @@ void TRenThread::Retire() {
 
 void TRenThread::Run() {
   if (m_retired || m_finished) return;
-  m_pass(m_testOnly, m_counters);
+  m_pass(m_testOnly);
   m_finished = true;
   emit PassFinished();
 }

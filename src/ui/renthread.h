@@ -1,12 +1,9 @@
 #pragma once
 // TRenThread: one requested rename pass. The pass itself runs on the user-interface thread, in
 // one step, after the event that asked for it has been handled; until then the request can be
-// retired by a newer one, and a retired request never runs its pass. Each request owns the
-// per-directory counters of its pass, so they live exactly as long as the pass can run.
+// retired by a newer one, and a retired request never runs its pass.
 #include <QObject>
 #include <functional>
-
-#include "engine/tags.h"
 
 namespace velto::ui {
 
@@ -14,7 +11,7 @@ class TRenThread : public QObject {
   Q_OBJECT
 
  public:
-  using Pass = std::function<void(bool testOnly, engine::DirCounters& counters)>;
+  using Pass = std::function<void(bool testOnly)>;
 
   TRenThread(bool testOnly, Pass pass, QObject* parent = nullptr);
 
@@ -34,7 +31,6 @@ class TRenThread : public QObject {
 
   bool m_testOnly;
   Pass m_pass;
-  engine::DirCounters m_counters;
   bool m_started = false;
   bool m_retired = false;
   bool m_finished = false;

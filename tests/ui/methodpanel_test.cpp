@@ -73,7 +73,7 @@ class MethodPanelTest : public QObject {
     MethodPanel panel;
     QSignalSpy changes(&panel, &MethodPanel::OptionChanged);
     QSignalSpy edits(&panel, &MethodPanel::PatternEdited);
-    velto::ui::MethodOptions options;
+    velto::engine::RenameSettings options;
     options.Pattern = "<Name>_x";
     options.CaseMode = 9;
     options.WordSeparators = " -_";
@@ -83,7 +83,7 @@ class MethodPanelTest : public QObject {
     panel.LoadOptions(options);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(edits.count(), 0);
-    const velto::ui::MethodOptions read = panel.Options();
+    const velto::engine::RenameSettings read = panel.Options();
     QCOMPARE(read.Pattern, std::string("<Name>_x"));
     QCOMPARE(read.CaseMode, 0);
     QCOMPARE(read.WordSeparators, std::string(" -_"));
