@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/errortexts.h"
+#include "platform/attributes.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -9,8 +11,7 @@
 namespace velto::filelist {
 namespace {
 
-// The characters a file name on a Windows share cannot hold.
-constexpr std::string_view kForbidden = "<>:\"/\\|*";
+constexpr std::string_view kForbidden = engine::kForbiddenChars;
 
 std::string AbsolutePath(const std::string& path) {
   if (!path.empty() && path.front() == '/') return path;
@@ -59,7 +60,7 @@ void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, Count
     entry.DateModified = platform::Now();
   } else {
     if (entry.IsFile) entry.Size = facts->Size;
-    entry.Attrib = facts->IsDir ? engine::kAttrDirectory : 0;
+    entry.Attrib = platform::ReadAttributes(path).value_or(0);
     entry.DateCreated = platform::UnixToLocalDateTime(facts->CreatedSec, facts->CreatedNsec);
     entry.DateModified =
         entry.IsFile ? platform::UnixToLocalDateTime(facts->ModifiedSec, facts->ModifiedNsec)

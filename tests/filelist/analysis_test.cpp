@@ -39,6 +39,7 @@ TEST_F(Analysis, FileFactsAndFolderCounts) {
   m_tree.Folder("Empty");
   const timespec times[2] = {{1700000000, 0}, {1700000000, 250000000}};
   ASSERT_EQ(utimensat(AT_FDCWD, a.c_str(), times, 0), 0);
+  ASSERT_EQ(chmod(a.c_str(), 0444), 0);
 
   auto files = ListOf(true, {a});
   AnalyseList(files, {});
@@ -48,6 +49,7 @@ TEST_F(Analysis, FileFactsAndFolderCounts) {
   EXPECT_EQ(f.NumDirs, 0);
   EXPECT_DOUBLE_EQ(f.DateModified, platform::UnixToLocalDateTime(1700000000, 250000000));
   EXPECT_FALSE(f.HasID3);
+  EXPECT_EQ(f.Attrib, engine::kAttrReadOnly);
 
   auto folders = ListOf(false, {m_tree.Path("Data"), m_tree.Path("Empty")});
   AnalyseList(folders, {});
