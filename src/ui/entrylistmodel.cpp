@@ -1,7 +1,10 @@
 #include "ui/entrylistmodel.h"
 
+#include <QColor>
 #include <QFileInfo>
 #include <QPalette>
+
+#include "filelist/celltext.h"
 
 namespace velto::ui {
 
@@ -13,19 +16,16 @@ QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace
-
-std::optional<QColor> CellColour(const engine::FileEntry& entry, bool isCaption,
-                                 const std::string& text) {
-  const int code = entry.ErrorCode;
-  if (code == 0) return std::nullopt;
-  if (code == 100) {
-    if (!isCaption && text == "OK") return QColor(0, 128, 0);
-    return QPalette().color(QPalette::WindowText);
-  }
-  if (code == 111 || code == 112) return QColor(255, 128, 0);
-  return QColor(255, 0, 0);
+// Nothing for the view's own text colour.
+QVariant Foreground(filelist::TextColour colour) {
+  if (colour == filelist::TextColour::ListText) return {};
+  if (colour == filelist::TextColour::WindowText) return QPalette().color(QPalette::WindowText);
+  const auto rgb = filelist::ColourRgb(colour);
+  if (!rgb) return {};
+  return QColor(rgb->Red, rgb->Green, rgb->Blue);
 }
+
+}  // namespace
 
 EntryListModel::EntryListModel(engine::EntryList& list, QObject* parent)
     : QAbstractItemModel(parent), m_list(list) {}
@@ -84,9 +84,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ForegroundRole: {
       const bool isCaption = m_list.Columns[static_cast<std::size_t>(index.column())].CellIndex < 0;
-      auto colour = CellColour(entry, isCaption, TextAt(entry, index.column()));
-      if (colour) return *colour;
-      return {};
+      return Foreground(filelist::CellColour(entry, TextAt(entry, index.column()), isCaption));
     }
     case Qt::TextAlignmentRole: {
       const auto column = static_cast<std::size_t>(index.column());

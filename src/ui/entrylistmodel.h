@@ -4,21 +4,14 @@
 // cells, so the view shows exactly what the cell filling and the passes wrote. The row and
 // cell colours follow each entry's ErrorCode.
 #include <QAbstractItemModel>
-#include <QColor>
 #include <QFileIconProvider>
 #include <QHash>
 #include <QIcon>
-#include <optional>
 #include <vector>
 
 #include "engine/entrylist.h"
 
 namespace velto::ui {
-
-// The text colour of one cell, or nothing for the view's normal colour. isCaption marks the
-// entry's caption column, which never takes the green of an "OK" cell.
-std::optional<QColor> CellColour(const engine::FileEntry& entry, bool isCaption,
-                                 const std::string& text);
 
 class EntryListModel : public QAbstractItemModel {
   Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "platform/datafolder.h"
 #include "platform/fs.h"
+#include "platform/localeformats.h"
 #include "platform/paths.h"
 #include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
@@ -47,6 +48,7 @@ void TMain::RunStartupSequence() {
   setAcceptDrops(true);
   setWindowTitle(AppTitle());
   m_errorTexts.emplace();
+  m_cellContext.Formats = platform::ReadLocaleFormats();
   if (platform::FileExists(UndoFile())) platform::DeleteFile(UndoFile());
   m_methods->SetMethod(m_methods->Method());
 }

@@ -21,13 +21,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "filelist/startup.h"
 #include "platform/datafolder.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
-#include "ui/renthread.h"
+#include "ui/stepworker.h"
 
 namespace velto::ui {
 
@@ -69,7 +70,13 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   RunStartupSequence();
 }
 
-TMain::~TMain() = default;
+TMain::~TMain() {
+  // The models point into the lists, which are gone before the base class deletes the views.
+  for (EntryListModel*& model : m_models) {
+    delete model;
+    model = nullptr;
+  }
+}
 
 void TMain::BuildToolBar() {
   m_toolBar = new QToolBar(tr("Main Toolbar"), this);
@@ -277,8 +284,9 @@ void TMain::AutoRefreshToggled(bool on) {
 }
 
 void TMain::Refresh() {
-  RefreshActiveRows();
+  if (Busy()) return;
   if (!AutoRefresh()) StartPass(true);
+  AnalyseActiveList();
 }
 
 void TMain::StartBatchTimer() {
@@ -288,19 +296,41 @@ void TMain::StartBatchTimer() {
 
 void TMain::StartPass(bool testOnly) {
   m_batchTimer->stop();
-  if (m_renThread) {
-    m_renThread->Retire();
-    m_renThread->deleteLater();
+  const bool attributes = m_methods->Method() == engine::kMethodAttributes;
+  QPointer<TRenThread>& current = attributes ? m_attribThread : m_renThread;
+  if (current) {
+    current->Retire();
+    current->deleteLater();
   }
-  m_renThread = new TRenThread(testOnly, [this](bool test) { RunPass(test); }, this);
-  if (testOnly) SetStatus(2, tr("Status: Testing filenames..."));
-  m_renThread->Start();
+  if (attributes) {
+    current = new TAttribThread(
+        testOnly, [this](bool test) { RunAttribPass(test); }, this);
+    if (testOnly) SetStatus(2, tr("Status: Testing attributes..."));
+  } else {
+    current = new TRenThread(
+        testOnly, [this](bool test) { RunPass(test); }, this);
+    if (testOnly) SetStatus(2, tr("Status: Testing filenames..."));
+  }
+  current->Start();
 }
 
 void TMain::RunPass(bool testOnly) {
   m_passState.TestOnly = testOnly;
   const engine::PassSummary summary =
       engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
+  m_errorCount = m_passState.ErrorCount;
+  ShowPassResult(testOnly, summary);
+}
+
+void TMain::RunAttribPass(bool testOnly) {
+  m_attribState.TestOnly = testOnly;
+  const engine::PassSummary summary =
+      engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
+  m_errorCount = m_attribState.ErrorCount;
+  ShowPassResult(testOnly, summary);
+}
+
+void TMain::ShowPassResult(bool testOnly, const engine::PassSummary& summary) {
   // The pass wrote every row; the list repaints once, here.
   ActiveModel()->TextsChanged();
   if (testOnly) {
@@ -325,12 +355,6 @@ void TMain::RefreshActiveRows() {
   UpdateItemCount();
 }
 
-void TMain::AddPathBatch(const std::vector<std::string>& paths) {
-  if (paths.empty()) return;
-  RefreshActiveRows();
-  if (AutoRefresh()) StartPass(true);
-}
-
 void TMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (m_shownOnce) return;
@@ -342,7 +366,19 @@ void TMain::showEvent(QShowEvent* event) {
   AddStartupPaths();
 }
 
-void TMain::AddStartupPaths() {}
+void TMain::AddStartupPaths() {
+  if (m_args.empty()) return;
+  const filelist::StartupBatches batches =
+      filelist::StartupPaths(m_args, platform::CurrentDirectory());
+  if (!batches.Files.empty()) {
+    SetActiveTab(kFilesTab);
+    AddPathBatch(batches.Files);
+  }
+  if (!batches.FolderFiles.empty()) {
+    SetActiveTab(kFilesTab);
+    AddPathBatch(batches.FolderFiles);
+  }
+}
 
 void TMain::dragEnterEvent(QDragEnterEvent* event) {
   if (!event->mimeData()->hasUrls()) return;
@@ -385,11 +421,18 @@ void TMain::closeEvent(QCloseEvent* event) {
 }
 
 void TMain::StopWorkers() {
-  if (m_renThread) {
-    const bool running = !m_renThread->Finished() && !m_renThread->Retired();
-    m_renThread->Retire();
-    delete m_renThread;
+  // In the order preview or run, attribute pass, adding, analysing; each one that was still
+  // going gets its pause.
+  for (TRenThread* pass : {m_renThread.data(), m_attribThread.data()}) {
+    if (pass == nullptr) continue;
+    const bool running = !pass->Finished() && !pass->Retired();
+    pass->Retire();
     if (running) QThread::msleep(kStopPauseMs);
+  }
+  for (StepWorker* worker : {m_addThread.data(), m_analyzeThread.data()}) {
+    if (worker == nullptr || !worker->Running()) continue;
+    worker->Cancel();
+    QThread::msleep(kStopPauseMs);
   }
 }
 

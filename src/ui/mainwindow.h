@@ -6,15 +6,22 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <optional>
 
+#include "engine/attribpass.h"
 #include "engine/entrylist.h"
 #include "engine/errortexts.h"
 #include "engine/renamepass.h"
+#include "filelist/adding.h"
+#include "filelist/analysis.h"
+#include "filelist/celltext.h"
 #include "ui/methodpanel.h"
+#include "ui/renthread.h"
 
 class QAction;
 class QLabel;
@@ -31,7 +38,7 @@ namespace velto::ui {
 class EntryListModel;
 class EntryListView;
 class HeadingBand;
-class TRenThread;
+class StepWorker;
 
 inline constexpr int kFilesTab = 0;
 inline constexpr int kFoldersTab = 1;
@@ -62,19 +69,28 @@ class TMain : public QMainWindow {
   QSplitter* SideSplitter() const { return m_sideSplitter; }
   QSplitter* MainSplitter() const { return m_mainSplitter; }
   QString StatusText(int panel) const;
-  int ErrorCount() const { return m_passState.ErrorCount; }
+  int ErrorCount() const { return m_errorCount; }
   bool AutoRefresh() const;
 
   // Starts a pass of the selected method: a preview when testOnly, else a real run.
   void StartPass(bool testOnly);
   // Restarts the preview delay: the preview runs 500 ms after the last restart.
   void StartBatchTimer();
-  // Adds a batch of paths to the active list and refreshes its rows.
+  // Adds a batch of paths to the active list, then analyses the list and fills its cells. A
+  // batch handed over while another runs waits for it.
   void AddPathBatch(const std::vector<std::string>& paths);
+  bool Busy() const;
+  // Re-reads the facts of every entry of the active list.
+  void AnalyseActiveList();
+  // Rewrites every cell of the active list; then, with Auto Refresh on or forcePreview, a
+  // preview at once or, when delayed, after the preview delay.
+  void FillCells(bool forcePreview, bool delayed);
 
  signals:
   // A preview pass has written its results and the status bar.
   void PreviewFinished();
+  // An adding batch and the analysis after it have ended.
+  void BatchFinished();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,6 +109,8 @@ class TMain : public QMainWindow {
   void PlaceToolBar(const QString& dock, int x, int y);
   void AddStartupPaths();
   void RunPass(bool testOnly);
+  void RunAttribPass(bool testOnly);
+  void ShowPassResult(bool testOnly, const engine::PassSummary& summary);
   void UpdateUndoEnabled();
   void TabChanged(int tab);
   void MethodChosen(int method);
@@ -104,6 +122,9 @@ class TMain : public QMainWindow {
   void SetStatus(int panel, const QString& text);
   void UpdateItemCount();
   void StopWorkers();
+  void StartBatch(std::vector<std::string> paths);
+  void BatchAdded(bool cancelled);
+  void AnalysisEnded(bool cancelled);
 
   std::vector<std::string> m_args;
   engine::EntryList m_files;
@@ -134,8 +155,18 @@ class TMain : public QMainWindow {
   std::array<QLabel*, 5> m_status{};
   QTimer* m_batchTimer = nullptr;
   QPointer<TRenThread> m_renThread;
+  QPointer<TAttribThread> m_attribThread;
+  engine::AttribPassState m_attribState;
+  std::unique_ptr<filelist::AddBatch> m_addBatch;
+  QPointer<StepWorker> m_addThread;
+  std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
+  QPointer<StepWorker> m_analyzeThread;
+  std::deque<std::vector<std::string>> m_waitingBatches;
+  filelist::AnalyseOptions m_analyseOptions;
+  filelist::CellContext m_cellContext;
   std::optional<engine::ErrorTexts> m_errorTexts;
   engine::PassState m_passState;
+  int m_errorCount = 0;
   bool m_shownOnce = false;
   bool m_confirmClearList = true;
   QString m_openDir;

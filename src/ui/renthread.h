@@ -36,4 +36,7 @@ class TRenThread : public QObject {
   bool m_finished = false;
 };
 
+// The attribute method's passes are requested, replaced and run the same way.
+using TAttribThread = TRenThread;
+
 }  // namespace velto::ui

@@ -21,7 +21,9 @@ void StepWorker::Start() {
   QMetaObject::invokeMethod(this, &StepWorker::RunSlice, Qt::QueuedConnection);
 }
 
-void StepWorker::Cancel() { m_cancelled = true; }
+void StepWorker::Cancel() {
+  m_cancelled = true;
+}
 
 void StepWorker::RunSlice() {
   QElapsedTimer slice;
