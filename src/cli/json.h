@@ -1,12 +1,17 @@
 #pragma once
-// JSON strings from names, which are bytes: valid UTF-8 passes through, quotes, backslashes and
-// control characters are escaped, and a byte that is not part of valid UTF-8 becomes \u00XX
-// with XX the byte's value, so every output line is valid JSON.
+// Small pieces of JSON output for velto-cli's --json forms: one object per line.
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace velto::cli {
 
-void AppendJsonString(std::string& out, std::string_view bytes);
+// The text as a JSON string. Names are bytes: valid UTF-8 passes as it is, and a byte that is
+// not valid UTF-8 is written as the character of the same number (\u00XX).
+std::string JsonQuote(std::string_view text);
+
+// A local date-time as "YYYY-MM-DDTHH:MM:SS.mmm".
+std::string IsoDateTime(platform::DateTime value);
 
 }  // namespace velto::cli

@@ -48,13 +48,13 @@ void AppendLine(std::string& out, const engine::FileEntry& entry, const engine::
     return;
   }
   out += "{\"FullPath\":";
-  AppendJsonString(out, entry.FullPath);
+  out += JsonQuote(entry.FullPath);
   out += ",\"NewName\":";
-  AppendJsonString(out, entry.NewName);
+  out += JsonQuote(entry.NewName);
   out += ",\"ErrorCode\":";
   out += std::to_string(entry.ErrorCode);
   out += ",\"ErrorText\":";
-  AppendJsonString(out, texts.Text(entry.ErrorCode));
+  out += JsonQuote(texts.Text(entry.ErrorCode));
   out += "}\n";
 }
 

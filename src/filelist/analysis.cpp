@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/errortexts.h"
+#include "metadata/imagesize.h"
+#include "platform/attributes.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -9,8 +12,7 @@
 namespace velto::filelist {
 namespace {
 
-// The characters a file name on a Windows share cannot hold.
-constexpr std::string_view kForbidden = "<>:\"/\\|*";
+constexpr std::string_view kForbidden = engine::kForbiddenChars;
 
 std::string AbsolutePath(const std::string& path) {
   if (!path.empty() && path.front() == '/') return path;
@@ -59,7 +61,7 @@ void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, Count
     entry.DateModified = platform::Now();
   } else {
     if (entry.IsFile) entry.Size = facts->Size;
-    entry.Attrib = facts->IsDir ? engine::kAttrDirectory : 0;
+    entry.Attrib = platform::ReadAttributes(path).value_or(0);
     entry.DateCreated = platform::UnixToLocalDateTime(facts->CreatedSec, facts->CreatedNsec);
     entry.DateModified =
         entry.IsFile ? platform::UnixToLocalDateTime(facts->ModifiedSec, facts->ModifiedNsec)
@@ -67,6 +69,12 @@ void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, Count
   }
   entry.ImgWidth = 0;
   entry.ImgHeight = 0;
+  if (entry.IsFile && metadata::IsImageExtension(entry.Ext)) {
+    if (const auto size = metadata::ReadImageSize(path)) {
+      entry.ImgWidth = size->Width;
+      entry.ImgHeight = size->Height;
+    }
+  }
   if (!entry.IsFile) entry.HasID3 = false;
   if (entry.HasID3) {
     for (std::string* field :

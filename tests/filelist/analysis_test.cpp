@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/clock.h"
+#include "platform/fs.h"
 #include "support/temptree.h"
 
 namespace velto::filelist {
@@ -39,6 +42,7 @@ TEST_F(Analysis, FileFactsAndFolderCounts) {
   m_tree.Folder("Empty");
   const timespec times[2] = {{1700000000, 0}, {1700000000, 250000000}};
   ASSERT_EQ(utimensat(AT_FDCWD, a.c_str(), times, 0), 0);
+  ASSERT_EQ(chmod(a.c_str(), 0444), 0);
 
   auto files = ListOf(true, {a});
   AnalyseList(files, {});
@@ -48,6 +52,7 @@ TEST_F(Analysis, FileFactsAndFolderCounts) {
   EXPECT_EQ(f.NumDirs, 0);
   EXPECT_DOUBLE_EQ(f.DateModified, platform::UnixToLocalDateTime(1700000000, 250000000));
   EXPECT_FALSE(f.HasID3);
+  EXPECT_EQ(f.Attrib, engine::kAttrReadOnly);
 
   auto folders = ListOf(false, {m_tree.Path("Data"), m_tree.Path("Empty")});
   AnalyseList(folders, {});
@@ -78,6 +83,27 @@ TEST_F(Analysis, VanishedFileGetsTheTimeOfTheRun) {
   EXPECT_EQ(e.DateModified, now);
   EXPECT_EQ(e.ImgWidth, 0);
   EXPECT_EQ(e.ImgHeight, 0);
+}
+
+TEST_F(Analysis, ImageSizesOfPictureFilesOnly) {
+  const std::string png = m_tree.Path("pic.png");
+  const std::string make = "convert-im6.q16 -size 7x5 xc:red '" + png + "' 2>/dev/null";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "convert-im6.q16 is not installed";
+  const auto bytes = platform::ReadFile(png);
+  ASSERT_TRUE(bytes);
+  const std::string text = m_tree.File("pic.txt", *bytes);
+  const std::string cut = m_tree.File("cut.png", bytes->substr(0, bytes->size() / 2));
+  auto list = ListOf(true, {png, text, cut});
+  AnalyseList(list, {});
+  EXPECT_EQ(list.Entries[0].ImgWidth, 7);
+  EXPECT_EQ(list.Entries[0].ImgHeight, 5);
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(list.Entries[i].ImgWidth, 0) << list.Entries[i].FullPath;
+    EXPECT_EQ(list.Entries[i].ImgHeight, 0);
+  }
+  auto folders = ListOf(false, {m_tree.Folder("dir.png")});
+  AnalyseList(folders, {});
+  EXPECT_EQ(folders.Entries[0].ImgWidth, 0);
 }
 
 TEST_F(Analysis, LargeFileKeepsItsSize) {

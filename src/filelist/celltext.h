@@ -1,0 +1,61 @@
+#pragma once
+// The texts of a list's cells, computed from each entry's fields by the column's caption, and
+// the colours of rows and cells by the entry's last result code.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/entrylist.h"
+#include "engine/errortexts.h"
+#include "platform/clock.h"
+#include "platform/localeformats.h"
+
+namespace velto::filelist {
+
+// "512 b", "1.5 kb", "1.02E003 kb", "2 gb": three significant digits, the locale's separator.
+std::string SizeText(std::int64_t bytes, std::string_view decimalSeparator = ".");
+// The short date, then a space and the long time unless the time of day is 00:00:00.
+std::string DateText(platform::DateTime value, const platform::LocaleFormats& formats);
+// Four characters: "A", "R", "H", "S" for archive, read-only, hidden, system, else "-".
+std::string AttribText(std::uint32_t attrib);
+
+struct CellContext {
+  // The Attributes method is chosen: "Attrib" and "NewAttrib" show, "NewName" does not.
+  bool AttributesMethod = false;
+  platform::LocaleFormats Formats;
+  const engine::ErrorTexts* Errors = nullptr;
+};
+
+// The text of the column with this caption for the entry; empty for an unknown caption.
+std::string CellText(const engine::FileEntry& entry, std::string_view caption,
+                     const CellContext& context);
+
+// Rewrites the caption and every cell of every entry from its fields, giving each entry at
+// least one cell per column beyond the first. Whether a preview follows is the caller's.
+void FillCells(engine::EntryList& list, const CellContext& context);
+
+enum class TextColour {
+  // The list's own text colour.
+  ListText,
+  // The system's window text colour.
+  WindowText,
+  Green,
+  Orange,
+  Red,
+};
+
+struct Rgb {
+  std::uint8_t Red = 0;
+  std::uint8_t Green = 0;
+  std::uint8_t Blue = 0;
+};
+
+// The colour a whole row is drawn in.
+TextColour RowColour(const engine::FileEntry& entry);
+// The colour of one cell's text; the caption cell is isCaption.
+TextColour CellColour(const engine::FileEntry& entry, std::string_view text, bool isCaption);
+// The fixed colours; nothing for the two that the system decides.
+std::optional<Rgb> ColourRgb(TextColour colour);
+
+}  // namespace velto::filelist

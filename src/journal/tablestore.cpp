@@ -1,0 +1,286 @@
+#include "journal/tablestore.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "platform/fs.h"
+
+namespace velto::journal {
+namespace {
+
+constexpr char kSignature[3] = {'M', 'L', 'B'};
+constexpr std::uint8_t kNativeOrderByte = std::endian::native == std::endian::little ? 1 : 0;
+
+class Writer {
+ public:
+  explicit Writer(std::endian order) : m_swap(order != std::endian::native) {}
+
+  void Byte(std::uint8_t value) { m_bytes.push_back(static_cast<char>(value)); }
+  void U16(std::uint16_t value) {
+    if (m_swap) value = static_cast<std::uint16_t>((value >> 8) | (value << 8));
+    Raw(&value, sizeof value);
+  }
+  void U32(std::uint32_t value) {
+    if (m_swap) value = Swap32(value);
+    Raw(&value, sizeof value);
+  }
+  void String(std::string_view text) {
+    U32(static_cast<std::uint32_t>(text.size()));
+    m_bytes.append(text);
+  }
+  std::size_t Position() const { return m_bytes.size(); }
+  // Fills in a size written earlier as a placeholder.
+  void PatchU32(std::size_t position, std::uint32_t value) {
+    if (m_swap) value = Swap32(value);
+    std::memcpy(m_bytes.data() + position, &value, sizeof value);
+  }
+  std::string Take() { return std::move(m_bytes); }
+
+  static std::uint32_t Swap32(std::uint32_t v) {
+    return (v >> 24) | ((v >> 8) & 0xff00u) | ((v << 8) & 0xff0000u) | (v << 24);
+  }
+
+ private:
+  void Raw(const void* data, std::size_t size) {
+    m_bytes.append(static_cast<const char*>(data), size);
+  }
+
+  bool m_swap;
+  std::string m_bytes;
+};
+
+// Reads integers and strings without ever passing the end of the bytes; every read reports
+// whether the bytes were there.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
+
+  void SetSwap(bool swap) { m_swap = swap; }
+  std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+
+  std::optional<std::uint8_t> Byte() {
+    if (Remaining() < 1) return std::nullopt;
+    return static_cast<std::uint8_t>(m_bytes[m_pos++]);
+  }
+  std::optional<std::uint16_t> U16() {
+    std::uint16_t value = 0;
+    if (!Raw(&value, sizeof value)) return std::nullopt;
+    if (m_swap) value = static_cast<std::uint16_t>((value >> 8) | (value << 8));
+    return value;
+  }
+  std::optional<std::uint32_t> U32() {
+    std::uint32_t value = 0;
+    if (!Raw(&value, sizeof value)) return std::nullopt;
+    if (m_swap) value = Writer::Swap32(value);
+    return value;
+  }
+  // A stored string ends at its first zero byte.
+  std::optional<std::string> String() {
+    const auto length = U32();
+    if (!length || *length > Remaining()) return std::nullopt;
+    std::string_view text = m_bytes.substr(m_pos, *length);
+    m_pos += *length;
+    return std::string(text.substr(0, text.find('\0')));
+  }
+
+ private:
+  bool Raw(void* target, std::size_t size) {
+    if (Remaining() < size) return false;
+    std::memcpy(target, m_bytes.data() + m_pos, size);
+    m_pos += size;
+    return true;
+  }
+
+  std::string_view m_bytes;
+  std::size_t m_pos = 0;
+  bool m_swap = false;
+};
+
+// The smallest number of bytes one field descriptor and one row cell take in a file.
+constexpr std::size_t kMinFieldBytes = 1 + 4;
+constexpr std::size_t kMinCellBytes = 4;
+
+}  // namespace
+
+bool TMlb2::AddField(const std::string& name) {
+  if (name.find_first_not_of(' ') == std::string::npos) return false;
+  bool exists = false;
+  m_fields.ForEach([&](const Field& field) { exists = exists || field.Name == name; });
+  if (exists) return false;
+  m_fields.Append(Field{name, "STRING"});
+  m_rows.ForEach([](Row& row) { row.Append(std::string()); });
+  return true;
+}
+
+bool TMlb2::AddRow() {
+  Row row;
+  for (int i = 0; i < FieldCount(); ++i) row.Append(std::string());
+  m_current = &m_rows.Append(std::move(row));
+  return true;
+}
+
+bool TMlb2::SetField(int fieldNo, std::string_view value) {
+  if (m_current == nullptr || fieldNo < 1 || fieldNo > FieldCount()) return false;
+  m_current->At(static_cast<std::size_t>(fieldNo)) = std::string(value);
+  return true;
+}
+
+std::string TMlb2::GetCell(int fieldNo, int rowNo) const {
+  if (fieldNo < 1 || fieldNo > FieldCount() || rowNo < 1 || rowNo > RowCount()) return {};
+  return m_rows.At(static_cast<std::size_t>(rowNo)).At(static_cast<std::size_t>(fieldNo));
+}
+
+std::string TMlb2::FieldName(int i) const {
+  if (i < 1 || i > FieldCount()) return {};
+  return m_fields.At(static_cast<std::size_t>(i)).Name;
+}
+
+std::string TMlb2::FieldType(int i) const {
+  if (i < 1 || i > FieldCount()) return {};
+  return m_fields.At(static_cast<std::size_t>(i)).Type;
+}
+
+void TMlb2::SetFieldType(int i, std::string_view type) {
+  if (i < 1 || i > FieldCount()) return;
+  m_fields.At(static_cast<std::size_t>(i)).Type = std::string(type);
+}
+
+void TMlb2::Clear() {
+  m_fields.Clear();
+  m_rows.Clear();
+  m_current = nullptr;
+  SetOutcome(kTableOk, {});
+}
+
+void TMlb2::SetOutcome(int code, std::string text) {
+  m_lastErrorCode = code;
+  m_lastErrorText = std::move(text);
+}
+
+std::string TMlb2::ToBytes(std::endian order) const {
+  Writer out(order);
+  out.Byte('M');
+  out.Byte('L');
+  out.Byte('B');
+  out.Byte(2);
+  out.Byte(0);
+  out.Byte(order == std::endian::little ? 1 : 0);
+  out.U16(1);
+  out.U16(0);
+  out.U16(0);
+  const std::size_t blockSizeAt = out.Position();
+  out.U32(0);
+  out.U16(0);
+  out.String(m_tableName);
+  out.U32(static_cast<std::uint32_t>(FieldCount()));
+  out.U32(static_cast<std::uint32_t>(RowCount()));
+  m_fields.ForEach([&](const Field& field) {
+    out.Byte(field.Type == "FLOAT" ? 1 : 0);
+    out.String(field.Name);
+  });
+  m_rows.ForEach([&](const Row& row) {
+    const std::size_t rowSizeAt = out.Position();
+    out.U32(0);
+    row.ForEach([&](const std::string& cell) { out.String(cell); });
+    out.PatchU32(rowSizeAt, static_cast<std::uint32_t>(out.Position() - rowSizeAt - 4));
+  });
+  out.PatchU32(blockSizeAt, static_cast<std::uint32_t>(out.Position() - blockSizeAt - 4));
+  return out.Take();
+}
+
+bool TMlb2::LoadFromBytes(std::string_view bytes) {
+  SetOutcome(kTableOk, {});
+  Reader in(bytes);
+  if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, 3) != 0) {
+    SetOutcome(kTableInvalid, "1-File's Signature must be MLB");
+    return false;
+  }
+  const auto truncated = [this] {
+    SetOutcome(kTableInvalid, "5-File ends before its table does");
+    return false;
+  };
+  for (int skipped = 0; skipped < 5; ++skipped) in.Byte();  // signature and version
+  const auto orderByte = in.Byte();
+  if (!orderByte) return truncated();
+  in.SetSwap(*orderByte != kNativeOrderByte);
+  const auto tableCount = in.U16();
+  if (!tableCount) return truncated();
+  if (*tableCount < 1) {
+    SetOutcome(kTableInvalid, "2-number of tables must be at least 1");
+    return false;
+  }
+  const auto reserved = in.U16();
+  const auto blockType = in.U16();
+  if (!reserved || !blockType) return truncated();
+  if (*blockType != 0) {
+    SetOutcome(kTableInvalid, "3-First Block must be a TABLE");
+    return false;
+  }
+
+  // From here on a failed load leaves the store empty rather than half filled.
+  Clear();
+  const auto damaged = [&] {
+    Clear();
+    return truncated();
+  };
+  TMlb2 loaded;
+  const auto blockSize = in.U32();
+  const auto blockReserved = in.U16();
+  auto tableName = in.String();
+  const auto fieldCount = in.U32();
+  const auto rowCount = in.U32();
+  if (!blockSize || !blockReserved || !tableName || !fieldCount || !rowCount) return damaged();
+  loaded.m_tableName = std::move(*tableName);
+  const std::size_t fields = static_cast<std::int32_t>(*fieldCount) > 0 ? *fieldCount : 0;
+  const std::size_t rows = static_cast<std::int32_t>(*rowCount) > 0 ? *rowCount : 0;
+  if (fields > in.Remaining() / kMinFieldBytes) return damaged();
+
+  // A descriptor whose name the store refuses (blank, or a repeated name) adds no field; the
+  // cells under it are read and dropped, so every other cell stays under its own field.
+  std::vector<int> fieldOf(fields, 0);
+  for (std::size_t i = 0; i < fields; ++i) {
+    const auto type = in.Byte();
+    const auto name = in.String();
+    if (!type || !name) return damaged();
+    if (loaded.AddField(*name)) {
+      fieldOf[i] = loaded.FieldCount();
+      loaded.SetFieldType(fieldOf[i], *type == 1 ? "FLOAT" : "STRING");
+    }
+  }
+  const std::size_t minRowBytes = 4 + fields * kMinCellBytes;
+  if (rows > in.Remaining() / minRowBytes) return damaged();
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (!in.U32()) return damaged();
+    loaded.AddRow();
+    for (std::size_t i = 0; i < fields; ++i) {
+      const auto cell = in.String();
+      if (!cell) return damaged();
+      if (fieldOf[i] != 0) loaded.SetField(fieldOf[i], *cell);
+    }
+  }
+  *this = std::move(loaded);
+  return true;
+}
+
+bool TMlb2::SaveToFile(const std::string& path) {
+  SetOutcome(kTableOk, {});
+  if (platform::WriteFileAtomic(path, ToBytes()) != 0) {
+    SetOutcome(kTableCannotOpen, "1-Unable to open the file for writing");
+    return false;
+  }
+  return true;
+}
+
+bool TMlb2::LoadFromFile(const std::string& path) {
+  SetOutcome(kTableOk, {});
+  const auto bytes = platform::ReadFile(path);
+  if (!bytes) {
+    SetOutcome(kTableCannotOpen, "4-Unable to open file for reading");
+    return false;
+  }
+  return LoadFromBytes(*bytes);
+}
+
+}  // namespace velto::journal

@@ -1,0 +1,76 @@
+#pragma once
+// TMlb2: a one-table store of text cells (named fields, rows, a current row) and its table
+// file. The file layout is fixed byte for byte so journals written by one build load in any
+// other; a load checks every count and length against the bytes that are really there, so a
+// short or damaged file fails cleanly and never makes the reader allocate past its size.
+#include <bit>
+#include <string>
+#include <string_view>
+
+#include "journal/cursorlist.h"
+
+namespace velto::journal {
+
+// LastErrorCode values.
+inline constexpr int kTableOk = 0;
+inline constexpr int kTableInvalid = 2;
+inline constexpr int kTableCannotOpen = 3;
+
+class TMlb2 {
+ public:
+  TMlb2() = default;
+  TMlb2(TMlb2&&) noexcept = default;
+  TMlb2& operator=(TMlb2&&) noexcept = default;
+
+  // Refused when the name is empty after its leading blanks, or a field of exactly this name
+  // (leading blanks included) exists.
+  bool AddField(const std::string& name);
+  // Appends a row of empty cells and makes it the current row.
+  bool AddRow();
+  // Writes into the current row; false without a current row or for a field outside the store.
+  bool SetField(int fieldNo, std::string_view value);
+  // Empty for a field or row number outside the store.
+  std::string GetCell(int fieldNo, int rowNo) const;
+
+  int FieldCount() const { return static_cast<int>(m_fields.Count()); }
+  int RowCount() const { return static_cast<int>(m_rows.Count()); }
+  std::string FieldName(int i) const;
+  std::string FieldType(int i) const;
+  void SetFieldType(int i, std::string_view type);
+  const std::string& TableName() const { return m_tableName; }
+  void SetTableName(std::string name) { m_tableName = std::move(name); }
+
+  // Removes fields and rows and the last outcome; the table name stays.
+  void Clear();
+
+  // The table file of this store with its integers in the given byte order.
+  std::string ToBytes(std::endian order = std::endian::native) const;
+  // Replaces the contents from table-file bytes. A file rejected by its header leaves the
+  // store as it was; one that turns out short or damaged later leaves it cleared.
+  bool LoadFromBytes(std::string_view bytes);
+
+  // Replaces the file atomically, so a crash leaves the old file or the new one.
+  bool SaveToFile(const std::string& path);
+  bool LoadFromFile(const std::string& path);
+
+  int LastErrorCode() const { return m_lastErrorCode; }
+  const std::string& LastErrorText() const { return m_lastErrorText; }
+
+ private:
+  struct Field {
+    std::string Name;
+    std::string Type;
+  };
+  using Row = CursorList<std::string>;
+
+  void SetOutcome(int code, std::string text);
+
+  std::string m_tableName;
+  CursorList<Field> m_fields;
+  CursorList<Row> m_rows;
+  Row* m_current = nullptr;
+  int m_lastErrorCode = kTableOk;
+  std::string m_lastErrorText;
+};
+
+}  // namespace velto::journal

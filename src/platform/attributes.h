@@ -1,0 +1,32 @@
+#pragma once
+// The four attribute bits of a file or folder as Linux can hold them. Read-only is the owner's
+// missing write permission; hidden is a leading "." or a line in the folder's ".hidden" file
+// (the list the desktop file managers honour); system and archive live in the file system's own
+// store (the FAT attribute byte, the NTFS attribute of the ntfs3 and ntfs-3g drivers, the SMB
+// client's attribute) and elsewhere in Samba's user.DOSATTRIB extended attribute. A bit that
+// cannot be changed makes the whole change fail with an errno, and the path is left untouched
+// wherever the failure can be known before the first change.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/hiddenlist.h"
+
+namespace velto::platform {
+
+inline constexpr std::uint32_t kAttribReadOnly = 1;
+inline constexpr std::uint32_t kAttribHidden = 2;
+inline constexpr std::uint32_t kAttribSystem = 4;
+inline constexpr std::uint32_t kAttribDirectory = 16;
+inline constexpr std::uint32_t kAttribArchive = 32;
+
+// The attribute value of the path, the directory bit included; nothing when it does not exist.
+std::optional<std::uint32_t> ReadAttributes(const std::string& path);
+
+// Makes the read-only, hidden, system and archive bits of the path those of `attributes`;
+// other bits are ignored. Returns 0 or the errno of the failure: EPERM for a name that starts
+// with "." and so cannot stop being hidden, ENOTSUP when system or archive must change and the
+// file system has no place for them.
+int WriteAttributes(const std::string& path, std::uint32_t attributes);
+
+}  // namespace velto::platform

@@ -1,0 +1,88 @@
+#include "platform/rename.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "platform/fs.h"
+#include "platform/paths.h"
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE 1
+#endif
+
+namespace velto::platform {
+namespace {
+
+// Called through syscall() so it works whatever the C library declares.
+int RenameAt2NoReplace(const std::string& oldPath, const std::string& newPath) {
+  if (syscall(SYS_renameat2, AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(),
+              RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  return errno;
+}
+
+int RenameOnce(const std::string& oldPath, const std::string& newPath) {
+  const int err = RenameAt2NoReplace(oldPath, newPath);
+  return err == EINVAL ? RenameWithoutNoReplaceFlag(oldPath, newPath) : err;
+}
+
+// A case-insensitive file system sees the new spelling as taken by the entry itself, so the
+// entry steps aside to a free temporary name first and is put back when the second step fails.
+int RenameThroughTemporary(const std::string& oldPath, const std::string& newPath) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[48];
+    std::snprintf(name, sizeof name, ".velto-rename-%016llx.tmp",
+                  static_cast<unsigned long long>(random()));
+    const std::string temp = DirectoryPart(oldPath) + name;
+    const int toTemp = RenameOnce(oldPath, temp);
+    if (toTemp == EEXIST) continue;
+    if (toTemp != 0) return toTemp;
+    const int toNew = RenameOnce(temp, newPath);
+    if (toNew != 0) RenameOnce(temp, oldPath);
+    return toNew;
+  }
+  return EEXIST;
+}
+
+}  // namespace
+
+int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath) {
+  struct stat st {};
+  if (lstat(oldPath.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) {
+    if (link(oldPath.c_str(), newPath.c_str()) == 0) {
+      if (unlink(oldPath.c_str()) == 0) return 0;
+      const int err = errno;
+      unlink(newPath.c_str());
+      return err;
+    }
+    if (errno == EEXIST) return EEXIST;
+  }
+  // No hard links here (vfat, some network file systems): the last resort leaves a short
+  // window in which another program could create the target.
+  if (lstat(newPath.c_str(), &st) == 0) return EEXIST;
+  if (rename(oldPath.c_str(), newPath.c_str()) == 0) return 0;
+  return errno;
+}
+
+int RenameNoReplace(const std::string& oldPath, const std::string& newPath) {
+  if (oldPath == newPath) {
+    struct stat st {};
+    return lstat(oldPath.c_str(), &st) == 0 ? 0 : errno;
+  }
+  const int err = RenameOnce(oldPath, newPath);
+  if (err == EEXIST && IsSameEntry(oldPath, newPath)) {
+    return RenameThroughTemporary(oldPath, newPath);
+  }
+  return err;
+}
+
+}  // namespace velto::platform

@@ -1,0 +1,18 @@
+#pragma once
+// Renaming one path without ever replacing what is at the target: a rename either moves the
+// entry to a free name or fails and leaves both names as they were. Nothing is ever copied.
+#include <string>
+
+namespace velto::platform {
+
+// Renames a file or folder; 0 on success, else the errno of the refusal (EEXIST when the
+// target name is taken). A change of letter case only also works on a case-insensitive file
+// system, where it goes through a temporary name in the same folder. Renaming a path to
+// itself does nothing and succeeds.
+int RenameNoReplace(const std::string& oldPath, const std::string& newPath);
+
+// The fallback for file systems that do not know the no-replace flag (EINVAL): link and
+// unlink for a file, else a rename after checking that the target name is free.
+int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath);
+
+}  // namespace velto::platform
