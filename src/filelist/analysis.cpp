@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/errortexts.h"
+#include "metadata/imagesize.h"
 #include "platform/attributes.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -68,6 +69,12 @@ void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, Count
   }
   entry.ImgWidth = 0;
   entry.ImgHeight = 0;
+  if (entry.IsFile && metadata::IsImageExtension(entry.Ext)) {
+    if (const auto size = metadata::ReadImageSize(path)) {
+      entry.ImgWidth = size->Width;
+      entry.ImgHeight = size->Height;
+    }
+  }
   if (!entry.IsFile) entry.HasID3 = false;
   if (entry.HasID3) {
     for (std::string* field :
