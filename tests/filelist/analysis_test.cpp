@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/clock.h"
+#include "platform/fs.h"
 #include "support/temptree.h"
 
 namespace velto::filelist {
@@ -80,6 +83,27 @@ TEST_F(Analysis, VanishedFileGetsTheTimeOfTheRun) {
   EXPECT_EQ(e.DateModified, now);
   EXPECT_EQ(e.ImgWidth, 0);
   EXPECT_EQ(e.ImgHeight, 0);
+}
+
+TEST_F(Analysis, ImageSizesOfPictureFilesOnly) {
+  const std::string png = m_tree.Path("pic.png");
+  const std::string make = "convert-im6.q16 -size 7x5 xc:red '" + png + "' 2>/dev/null";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "convert-im6.q16 is not installed";
+  const auto bytes = platform::ReadFile(png);
+  ASSERT_TRUE(bytes);
+  const std::string text = m_tree.File("pic.txt", *bytes);
+  const std::string cut = m_tree.File("cut.png", bytes->substr(0, bytes->size() / 2));
+  auto list = ListOf(true, {png, text, cut});
+  AnalyseList(list, {});
+  EXPECT_EQ(list.Entries[0].ImgWidth, 7);
+  EXPECT_EQ(list.Entries[0].ImgHeight, 5);
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(list.Entries[i].ImgWidth, 0) << list.Entries[i].FullPath;
+    EXPECT_EQ(list.Entries[i].ImgHeight, 0);
+  }
+  auto folders = ListOf(false, {m_tree.Folder("dir.png")});
+  AnalyseList(folders, {});
+  EXPECT_EQ(folders.Entries[0].ImgWidth, 0);
 }
 
 TEST_F(Analysis, LargeFileKeepsItsSize) {

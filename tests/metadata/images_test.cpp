@@ -1,0 +1,201 @@
+// Image sizes of real files written by ImageMagick, whole and cut short, and under the wrong
+// extension.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "metadata/imagesize.h"
+#include "support/temptree.h"
+
+namespace velto::metadata {
+
+void PrintTo(const ImageSize& size, std::ostream* out) {
+  *out << size.Width << "x" << size.Height;
+}
+
+namespace {
+
+struct Sample {
+  const char* Name;  // file name in the sample folder; its extension picks the reader
+  const char* Make;  // convert-im6.q16 arguments before the output path
+  ImageSize Size;
+  bool CutByOneFails = true;
+};
+
+// A small picture with some detail, so that compressed formats have real data to hold.
+#define PICTURE "-size 7x5 gradient:red-blue -fill white -draw 'point 3,2' "
+
+const Sample kSamples[] = {
+    {"baseline.jpg", PICTURE "-quality 80", {7, 5}},
+    {"progressive.jpeg", PICTURE "-interlace JPEG", {7, 5}},
+    {"grey.jpg", PICTURE "-colorspace Gray", {7, 5}},
+    {"plain.png", PICTURE, {7, 5}},
+    {"interlaced.png", PICTURE "-interlace PNG", {7, 5}},
+    {"palette.png", PICTURE "-colors 4 PNG8:", {7, 5}},
+    {"plain.gif", PICTURE, {7, 5}},
+    {"animated.gif", "-size 7x5 xc:red xc:blue -loop 0", {7, 5}},
+    {"plain.bmp", PICTURE, {7, 5}},
+    {"old.bmp", PICTURE "BMP2:", {7, 5}},
+    {"runs.rle", PICTURE "-colors 16 -compress RLE BMP3:", {7, 5}},
+    {"plain.dib", PICTURE "BMP3:", {7, 5}},
+    {"plain.tif", PICTURE, {7, 5}},
+    {"deflate.tiff", PICTURE "-compress Zip", {7, 5}},
+    {"tiled.tif", PICTURE "-define tiff:tile-geometry=16x16", {7, 5}},
+    {"motorola.tif", PICTURE "-endian MSB", {7, 5}},
+    {"pages.tif", "-size 7x5 xc:red -size 3x2 xc:blue", {7, 5}},
+    {"group4.fax", PICTURE "-monochrome -compress Group4 TIFF:", {7, 5}},
+    {"raw.tga", PICTURE "-compress None", {7, 5}},
+    {"runs.vst", PICTURE "-compress RLE TGA:", {7, 5}},
+    {"mapped.icb", PICTURE "-colors 8 -type Palette TGA:", {7, 5}},
+    {"grey.win", PICTURE "-colorspace Gray TGA:", {7, 5}},
+    {"plain.pcx", PICTURE, {7, 5}},
+    {"palette.pcc", PICTURE "-colors 200 -type Palette PCX:", {7, 5}},
+    {"capture.scr", PICTURE "-monochrome PCX:", {7, 5}},
+    {"plain.sgi", PICTURE "-compress None", {7, 5}},
+    {"runs.rgb", PICTURE "-compress RLE SGI:", {7, 5}},
+    {"alpha.rgba", PICTURE "-alpha set SGI:", {7, 5}},
+    {"grey.bw", PICTURE "-colorspace Gray SGI:", {7, 5}},
+    {"plain.psd", PICTURE "-compress None", {7, 5}},
+    {"packbits.pdd", PICTURE "-compress RLE PSD:", {7, 5}},
+    {"binary.ppm", PICTURE, {7, 5}},
+    {"binary.pgm", PICTURE "-colorspace Gray -depth 16", {7, 5}},
+    {"binary.pbm", PICTURE "-monochrome", {7, 5}},
+    {"plain.ppm", PICTURE "-compress None", {7, 5}, false},
+    {"plain.pbm", PICTURE "-monochrome -compress None", {7, 5}, false},
+    {"sizes.ico", "-size 7x5 gradient:red-blue \\( +clone -resize 16x12! \\)", {16, 12}},
+    {"png.ico", "-size 16x16 xc:blue \\( -size 256x256 xc:red \\)", {256, 256}},
+    // The Base image is uncompressed; a file one byte short still holds it.
+    {"photo.pcd", "-size 7x5 xc:red", {768, 512}, false},
+};
+
+class ImageFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::system("command -v convert-im6.q16 >/dev/null 2>&1") != 0) return;
+    s_tree = std::make_unique<test::TempTree>();
+    for (const Sample& sample : kSamples) {
+      // A trailing "FORMAT:" in the arguments names the output format.
+      std::string make = sample.Make;
+      std::size_t last = make.rfind(' ') + 1;
+      std::string prefix = make.back() == ':' ? make.substr(last) : "";
+      if (!prefix.empty()) make.erase(last);
+      std::string command =
+          "convert-im6.q16 " + make + " '" + prefix + s_tree->Path(sample.Name) + "'";
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+  }
+  static void TearDownTestSuite() { s_tree.reset(); }
+
+  void SetUp() override {
+    if (!s_tree) GTEST_SKIP() << "convert-im6.q16 is not installed";
+  }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  static std::unique_ptr<test::TempTree> s_tree;
+};
+
+std::unique_ptr<test::TempTree> ImageFiles::s_tree;
+
+std::string Extension(const std::string& name) {
+  return name.substr(name.rfind('.') + 1);
+}
+
+// Bitmaps with and without a file header are one family.
+SizeReader Family(SizeReader reader) {
+  return reader == ReadDibSize ? ReadBmpSize : reader;
+}
+
+TEST_F(ImageFiles, WholeFilesGiveTheirSize) {
+  for (const Sample& sample : kSamples) {
+    SizeResult size = ReadImageSize(s_tree->Path(sample.Name));
+    EXPECT_EQ(size.value_or(ImageSize{}), sample.Size) << sample.Name;
+  }
+}
+
+TEST_F(ImageFiles, CutFilesGiveNoSize) {
+  test::TempTree cuts;
+  for (const Sample& sample : kSamples) {
+    std::string bytes = Bytes(s_tree->Path(sample.Name));
+    std::string name = sample.Name;
+    if (sample.CutByOneFails) {
+      EXPECT_FALSE(ReadImageSize(cuts.File("one-" + name, bytes.substr(0, bytes.size() - 1))))
+          << name << " less one byte";
+    }
+    EXPECT_FALSE(ReadImageSize(cuts.File("half-" + name, bytes.substr(0, bytes.size() / 2))))
+        << name << " halved";
+    EXPECT_FALSE(ReadImageSize(cuts.File("empty-" + name, ""))) << name << " empty";
+  }
+}
+
+// Each sample under the extension of every other family must fail: a reader accepts only its
+// own format.
+TEST_F(ImageFiles, MislabelledFilesGiveNoSize) {
+  const PictureFormatList& list = PictureFormats();
+  test::TempTree renamed;
+  for (const Sample& sample : kSamples) {
+    std::string bytes = Bytes(s_tree->Path(sample.Name));
+    SizeReader own = Family(list.Find(Extension(sample.Name))->Reader);
+    for (const PictureFormat& format : list.Formats()) {
+      if (Family(format.Reader) == own) continue;
+      std::string path = renamed.File(std::string(sample.Name) + "." + format.Extension, bytes);
+      EXPECT_FALSE(ReadImageSize(path)) << sample.Name << " as ." << format.Extension;
+    }
+  }
+}
+
+TEST(ImageExtensions, ListHoldsTheFormatsInOrder) {
+  const auto& formats = PictureFormats().Formats();
+  std::string all;
+  for (const PictureFormat& f : formats) all += f.Extension + " ";
+  EXPECT_EQ(all,
+            "bmp ico wmf emf jpg jpeg rle dib win vst vda tga icb tiff tif fax pcx pcc scr rpf "
+            "rla sgi rgba rgb bw psd pdd ppm pgm pbm cel pic pcd gif cut psp png ");
+  EXPECT_EQ(formats[3].Description, "Windows enhanced meta files");
+  EXPECT_EQ(formats[7].Description, "Device independant Windows bitmaps");
+}
+
+TEST(ImageExtensions, SecondRegistrationIsRefused) {
+  PictureFormatList list;
+  list.Register("png", "Portable network graphic images", ReadPngSize);
+  try {
+    list.Register("PNG", "again", ReadPngSize);
+    FAIL() << "registered twice";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Attempt to register PNG files twice.");
+  }
+  EXPECT_EQ(list.Formats().size(), 1u);
+}
+
+TEST(ImageExtensions, MatchIgnoringCaseAndLeadingPart) {
+  for (const char* yes : {"jpg", "JPG", ".Jpeg", "photo.png", ".tar.TIFF", "bw"}) {
+    EXPECT_TRUE(IsImageExtension(yes)) << yes;
+  }
+  for (const char* no : {"jpe", ".webp", "", ".", "png.", "jpgx"}) {
+    EXPECT_FALSE(IsImageExtension(no)) << no;
+  }
+}
+
+TEST(ImageSizeLookup, OnlyRegularFilesOfListedExtensionsAreRead) {
+  test::TempTree tree;
+  EXPECT_FALSE(ReadImageSize(tree.Folder("album.bmp")));
+  EXPECT_FALSE(ReadImageSize(tree.File("notes.png", "just some text\n")));
+  EXPECT_FALSE(ReadImageSize(tree.Path("missing.png")));
+  // A listed format under an unlisted extension is not read at all.
+  std::string gif = std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
+                    std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 16);
+  EXPECT_TRUE(ReadImageSize(tree.File("dot.gif", gif)));
+  EXPECT_FALSE(ReadImageSize(tree.File("dot.webp", gif)));
+  EXPECT_FALSE(ReadImageSize(tree.File("gif", gif)));
+}
+
+}  // namespace
+}  // namespace velto::metadata
