@@ -171,6 +171,8 @@ void TMain::BuildCentre() {
                                          : QStringLiteral("FoldersView"));
     m_views[tab]->setModel(m_models[tab]);
     m_listPages->addWidget(m_views[tab]);
+    connect(m_views[tab]->header(), &QHeaderView::sectionMoved, this,
+            [this, tab] { SaveColumnLayout(static_cast<int>(tab)); });
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);

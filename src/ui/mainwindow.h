@@ -20,6 +20,8 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
+#include "settings/columns.h"
+#include "settings/ini.h"
 #include "ui/methodpanel.h"
 #include "ui/renthread.h"
 
@@ -103,6 +105,10 @@ class TMain : public QMainWindow {
   void BuildCentre();
   void BuildStatusBar();
   void RunStartupSequence();
+  void ShowColumnLayout(int tab, const settings::ColumnLayout& layout);
+  // The list's columns as they stand now: in the order shown, with their present widths.
+  settings::ColumnLayout PresentLayout(int tab) const;
+  void SaveColumnLayout(int tab);
   void RunExitSequence();
   void ReadGeneralSettings();
   void AskFirstTime();
