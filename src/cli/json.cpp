@@ -2,25 +2,16 @@
 
 #include <cstdio>
 
+#include "engine/utf8text.h"
+
 namespace velto::cli {
 namespace {
 
-// The length of the valid UTF-8 character at text[i], or 0.
+// The length of the valid UTF-8 character at text[i], or 0. Overlong forms and surrogates are
+// not valid, so every string written is valid UTF-8.
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  std::size_t n = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    n = 2;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    n = 3;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    n = 4;
-  }
-  if (n == 0 || i + n > text.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-  }
-  return n;
+  const std::size_t n = engine::CharLengthAt(text, i);
+  return n > 1 ? n : 0;
 }
 
 }  // namespace
