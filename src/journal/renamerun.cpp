@@ -2,11 +2,22 @@
 
 #include "filelist/listops.h"
 #include "journal/undojournal.h"
+#include "platform/fs.h"
 #include "platform/hiddenlist.h"
 #include "platform/paths.h"
 #include "platform/rename.h"
 
 namespace velto::journal {
+namespace {
+
+// The journal outlives the working directory of the run (velto-cli keeps it between calls), so
+// its paths are absolute.
+std::string Absolute(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  return platform::JoinPath(platform::CurrentDirectory(), path);
+}
+
+}  // namespace
 
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
                             const engine::ErrorTexts& errorTexts, engine::PassState& state,
@@ -24,7 +35,7 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (engine::MayRename(status)) {
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
-        journal.Record(entry.FullPath, newFullPath);
+        journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
         // The rename itself has happened; a .hidden file that cannot be rewritten only costs
         // the new name its hidden look, so it does not fail the entry.
