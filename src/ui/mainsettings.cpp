@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "platform/datafolder.h"
+#include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "platform/localeformats.h"
 #include "platform/paths.h"
@@ -16,10 +16,6 @@
 namespace velto::ui {
 
 namespace {
-
-std::string UndoFile() {
-  return platform::JoinPath(platform::DataFolder(), "undo.dat");
-}
 
 void SetDefaultColumns(engine::EntryList& list) {
   const std::vector<std::string> captions =
@@ -49,7 +45,7 @@ void TMain::RunStartupSequence() {
   setWindowTitle(AppTitle());
   m_errorTexts.emplace();
   m_cellContext.Formats = platform::ReadLocaleFormats();
-  if (platform::FileExists(UndoFile())) platform::DeleteFile(UndoFile());
+  journal::DiscardUndoJournal();
   m_methods->SetMethod(m_methods->Method());
 }
 
@@ -58,7 +54,7 @@ void TMain::ReadGeneralSettings() {}
 void TMain::AskFirstTime() {}
 
 void TMain::RunExitSequence() {
-  if (platform::FileExists(UndoFile())) platform::DeleteFile(UndoFile());
+  journal::DiscardUndoJournal();
 }
 
 }  // namespace velto::ui

@@ -22,9 +22,10 @@
 #include <QVBoxLayout>
 
 #include "filelist/startup.h"
-#include "platform/datafolder.h"
+#include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
+#include "ui/appicon.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
@@ -59,6 +60,7 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   m_files.IsFileList = true;
   m_folders.IsFileList = false;
   setMinimumSize(473, 372);
+  setWindowIcon(AppIcon());
   m_batchTimer->setSingleShot(true);
   m_batchTimer->setInterval(kBatchDelayMs);
   connect(m_batchTimer, &QTimer::timeout, this, [this] { StartPass(true); });
@@ -197,6 +199,8 @@ void TMain::BuildCentre() {
   connect(m_methods, &MethodPanel::MethodChosen, this, &TMain::MethodChosen);
   connect(m_methods, &MethodPanel::OptionChanged, this, &TMain::OptionChanged);
   connect(m_methods, &MethodPanel::PatternEdited, this, &TMain::PatternEdited);
+  connect(m_methods, &MethodPanel::LoadListRequested, this, &TMain::LoadNameList);
+  connect(m_methods, &MethodPanel::SaveListRequested, this, &TMain::SaveNameList);
 }
 
 void TMain::BuildStatusBar() {
@@ -342,7 +346,7 @@ void TMain::ShowPassResult(bool testOnly, const engine::PassSummary& summary) {
 }
 
 void TMain::UpdateUndoEnabled() {
-  m_undo->setEnabled(platform::FileExists(platform::JoinPath(platform::DataFolder(), "undo.dat")));
+  m_undo->setEnabled(journal::UndoFileExists());
 }
 
 void TMain::UpdateItemCount() {

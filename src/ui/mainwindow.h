@@ -122,6 +122,8 @@ class TMain : public QMainWindow {
   void SetStatus(int panel, const QString& text);
   void UpdateItemCount();
   void StopWorkers();
+  void LoadNameList();
+  void SaveNameList();
   void StartBatch(std::vector<std::string> paths);
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
