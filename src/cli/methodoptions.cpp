@@ -120,7 +120,7 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
         return OptionMatch::Taken;
       }
     }
-    error = std::string(option.Name) + ": unknown value '" + value + "' (one of";
+    error.assign(option.Name).append(": unknown value '").append(value).append("' (one of");
     for (const auto& known : option.Values) error += " " + std::string(known);
     error += ")";
     return OptionMatch::Error;
