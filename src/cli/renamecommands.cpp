@@ -52,6 +52,10 @@ class LinePrinter {
     Flush(m_out);
     std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
                  result.ErrorCount);
+    if (!result.JournalSaved) {
+      std::fprintf(stderr, "velto-cli: could not save the undo journal %s\n",
+                   journal::UndoFilePath().c_str());
+    }
     return result.ErrorCount == 0 ? 0 : 1;
   }
 
