@@ -10,13 +10,10 @@
 #include <string>
 
 #include "metadata/imagesize.h"
+#include "metadata/imagesizeprint.h"
 #include "support/temptree.h"
 
 namespace velto::metadata {
-
-void PrintTo(const ImageSize& size, std::ostream* out) {
-  *out << size.Width << "x" << size.Height;
-}
 
 namespace {
 
