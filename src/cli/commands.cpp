@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/listcommands.h"
+#include "cli/namecommands.h"
 
 namespace velto::cli {
 namespace {
@@ -16,6 +17,11 @@ struct Command {
 
 // One line per command; the help text is built from this table.
 const Command kCommands[] = {
+    {"info", RunInfo, "info [--folders] [--json] [--paths-from FILE] PATH...   facts of entries"},
+    {"preview", RunPreview, "preview [OPTIONS] [PATH...]   new names and result codes, no renames"},
+    {"rename", RunRename, "rename [OPTIONS] [PATH...]   rename on disk, as preview shows it"},
+    {"undo", RunUndoCommand,
+     "undo [--folders] [--json]   give the last run's entries their names back"},
     {"scan", RunScan, "scan [--subdirs] [--mask MASKS] DIR   list the files a folder adds"},
 };
 

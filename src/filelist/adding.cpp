@@ -36,7 +36,13 @@ bool AddOnePath(engine::EntryList& list, std::string_view path) {
 }
 
 AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
-    : m_list(list), m_paths(std::move(paths)) {}
+    : m_list(list), m_paths(std::move(paths)) {
+  // Room for the whole batch at once: moving entries to a larger block copies their texts.
+  const std::size_t needed = m_list.Entries.size() + m_paths.size();
+  if (needed > m_list.Entries.capacity()) {
+    m_list.Entries.reserve(std::max(needed, 2 * m_list.Entries.capacity()));
+  }
+}
 
 bool AddBatch::Step() {
   if (Finished()) return false;

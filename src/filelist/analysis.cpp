@@ -1,9 +1,9 @@
 #include "filelist/analysis.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/errortexts.h"
-#include "platform/attributes.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -12,6 +12,9 @@ namespace velto::filelist {
 namespace {
 
 constexpr std::string_view kForbidden = engine::kForbiddenChars;
+// Entries whose file facts are read ahead together, spread over the worker threads; small
+// enough that one step between two window events stays short.
+constexpr std::size_t kChunk = 1024;
 
 std::string AbsolutePath(const std::string& path) {
   if (!path.empty() && path.front() == '/') return path;
@@ -48,27 +51,39 @@ const FolderCounts& CountsOf(const std::string& folder, CountCache& cache) {
   return cache.emplace(folder, counts).first->second;
 }
 
-}  // namespace
+FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& options) {
+  return {AbsolutePath(entry.FullPath), entry.IsFile, entry.Ext, options.ID3First,
+          options.ID3Second};
+}
 
-void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache) {
-  const std::string path = AbsolutePath(entry.FullPath);
-  const auto facts = platform::LookUp(path);
-  if (!facts) {
+void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
+                const AnalyseOptions& options, CountCache& cache) {
+  if (!facts.Found) {
     entry.Size = 0;
     entry.Attrib = 0;
     entry.DateCreated = platform::Now();
     entry.DateModified = platform::Now();
   } else {
-    if (entry.IsFile) entry.Size = facts->Size;
-    entry.Attrib = platform::ReadAttributes(path).value_or(0);
-    entry.DateCreated = platform::UnixToLocalDateTime(facts->CreatedSec, facts->CreatedNsec);
-    entry.DateModified =
-        entry.IsFile ? platform::UnixToLocalDateTime(facts->ModifiedSec, facts->ModifiedNsec)
-                     : entry.DateCreated;
+    if (entry.IsFile) entry.Size = facts.Size;
+    entry.Attrib = facts.Attrib;
+    entry.DateCreated = platform::UnixToLocalDateTime(facts.CreatedSec, facts.CreatedNsec);
+    entry.DateModified = entry.IsFile
+                             ? platform::UnixToLocalDateTime(facts.ModifiedSec, facts.ModifiedNsec)
+                             : entry.DateCreated;
   }
-  entry.ImgWidth = 0;
-  entry.ImgHeight = 0;
-  if (!entry.IsFile) entry.HasID3 = false;
+  entry.ImgWidth = facts.ImgWidth;
+  entry.ImgHeight = facts.ImgHeight;
+  if (!entry.IsFile) {
+    entry.HasID3 = false;
+  } else if (facts.Tag) {
+    entry.HasID3 = true;
+    entry.ID3Album = std::move(facts.Tag->ID3Album);
+    entry.ID3Artist = std::move(facts.Tag->ID3Artist);
+    entry.ID3Genre = std::move(facts.Tag->ID3Genre);
+    entry.ID3Title = std::move(facts.Tag->ID3Title);
+    entry.ID3Track = facts.Tag->ID3Track;
+    entry.ID3Year = std::move(facts.Tag->ID3Year);
+  }
   if (entry.HasID3) {
     for (std::string* field :
          {&entry.ID3Album, &entry.ID3Artist, &entry.ID3Genre, &entry.ID3Title, &entry.ID3Year}) {
@@ -81,19 +96,51 @@ void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, Count
   entry.NumDirs = entry.IsFile ? 0 : counts.Dirs;
 }
 
+unsigned ReaderThreads() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+}  // namespace
+
+void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache) {
+  FactsRequest request = RequestFor(entry, options);
+  ApplyFacts(entry, request.Path, ReadEntryFacts(request), options, cache);
+}
+
 bool IsAnalysed(const engine::FileEntry& entry) {
   return entry.IsFile ? entry.Size != -1 : entry.DateCreated != 0;
 }
 
 AnalyseRun::AnalyseRun(engine::EntryList& list, AnalyseOptions options)
-    : m_list(list), m_options(std::move(options)), m_count(list.Entries.size()) {}
+    : m_list(list),
+      m_options(std::move(options)),
+      m_count(list.Entries.size()),
+      m_reader(m_count > kChunk / 8 ? ReaderThreads() : 1) {}
 
 bool AnalyseRun::Step() {
   if (Finished()) return false;
+  const std::size_t index = m_next++;
   // The list may have lost entries since the run began (a cancelled batch beside it).
-  if (m_next < m_list.Entries.size()) AnalyseEntry(m_list.Entries[m_next], m_options, m_cache);
-  ++m_next;
+  if (index >= m_list.Entries.size()) return true;
+  if (index >= m_readFrom + m_read.size()) ReadAhead(index);
+  engine::FileEntry& entry = m_list.Entries[index];
+  const std::size_t slot = index - m_readFrom;
+  if (m_requests[slot].Path == AbsolutePath(entry.FullPath)) {
+    ApplyFacts(entry, m_requests[slot].Path, std::move(m_read[slot]), m_options, m_cache);
+  } else {
+    AnalyseEntry(entry, m_options, m_cache);
+  }
   return true;
+}
+
+void AnalyseRun::ReadAhead(std::size_t index) {
+  const std::size_t end = std::min({index + kChunk, m_count, m_list.Entries.size()});
+  m_requests.clear();
+  for (std::size_t i = index; i < end; ++i) {
+    m_requests.push_back(RequestFor(m_list.Entries[i], m_options));
+  }
+  m_readFrom = index;
+  m_read = m_reader.Read(m_requests);
 }
 
 void AnalyseRun::Cancel() {
@@ -106,6 +153,8 @@ void AnalyseRun::Cancel() {
                                }),
                 entries.end());
   m_next = m_count;
+  m_read.clear();
+  m_requests.clear();
 }
 
 bool AnalyseList(engine::EntryList& list, const AnalyseOptions& options,

@@ -1,7 +1,9 @@
 #pragma once
 // Reading the facts of every entry of a list from the disk: size, attributes, local times,
 // image size, ID3 tag and the counts of the entry's folder. A run takes the entries in list
-// order, one step at a time, and lists each folder once however many entries it holds.
+// order, one step at a time, and lists each folder once however many entries it holds. The
+// files of the next entries are read ahead on worker threads; every entry is written on the
+// thread that runs the steps, in list order.
 // Nothing is reported: a missing entry gets size 0, no attributes and the time of the run.
 #include <atomic>
 #include <cstddef>
@@ -10,6 +12,7 @@
 
 #include "engine/entrylist.h"
 #include "filelist/adding.h"
+#include "filelist/entryfacts.h"
 
 namespace velto::filelist {
 
@@ -54,8 +57,15 @@ class AnalyseRun {
   engine::EntryList& m_list;
   AnalyseOptions m_options;
   std::size_t m_count;
+  void ReadAhead(std::size_t index);
+
   std::size_t m_next = 0;
   CountCache m_cache;
+  // Facts read ahead for the entries from m_readFrom on, with the requests they answer.
+  std::size_t m_readFrom = 0;
+  std::vector<FactsRequest> m_requests;
+  std::vector<EntryFacts> m_read;
+  FactsReader m_reader;
 };
 
 // Runs a whole analysis of the list. When cancel becomes true, checked after each entry, the

@@ -1,0 +1,138 @@
+#include <cstdio>
+
+#include "cli/entryargs.h"
+#include "cli/json.h"
+#include "cli/listcommands.h"
+#include "engine/errortexts.h"
+#include "filelist/celltext.h"
+#include "platform/localeformats.h"
+#include "settings/columns.h"
+
+namespace velto::cli {
+namespace {
+
+// One field of an entry, by its record name, as JSON.
+struct Field {
+  const char* Name;
+  std::string Json;
+  std::string Text;
+};
+
+std::vector<Field> Fields(const engine::FileEntry& e) {
+  auto str = [](const char* name, const std::string& v) { return Field{name, JsonQuote(v), v}; };
+  auto num = [](const char* name, long long v) {
+    return Field{name, std::to_string(v), std::to_string(v)};
+  };
+  auto flag = [](const char* name, bool v) {
+    return Field{name, v ? "true" : "false", v ? "true" : "false"};
+  };
+  auto date = [](const char* name, platform::DateTime v) {
+    return Field{name, JsonQuote(IsoDateTime(v)), IsoDateTime(v)};
+  };
+  return {flag("IsFile", e.IsFile),
+          str("FullPath", e.FullPath),
+          str("Ext", e.Ext),
+          str("BaseName", e.BaseName),
+          num("Size", e.Size),
+          date("DateCreated", e.DateCreated),
+          date("DateModified", e.DateModified),
+          str("NewName", e.NewName),
+          num("ErrorCode", e.ErrorCode),
+          num("Attrib", e.Attrib),
+          num("NewAttrib", e.NewAttrib),
+          num("ImgWidth", e.ImgWidth),
+          num("ImgHeight", e.ImgHeight),
+          flag("HasID3", e.HasID3),
+          str("ID3Album", e.ID3Album),
+          str("ID3Artist", e.ID3Artist),
+          str("ID3Genre", e.ID3Genre),
+          str("ID3Title", e.ID3Title),
+          num("ID3Track", e.ID3Track),
+          str("ID3Year", e.ID3Year),
+          num("NumFiles", e.NumFiles),
+          num("NumDirs", e.NumDirs)};
+}
+
+std::string CellOf(const engine::FileEntry& e, const engine::ListColumn& column) {
+  if (column.CellIndex < 0) return e.Caption;
+  const auto i = static_cast<std::size_t>(column.CellIndex);
+  return i < e.Cells.size() ? e.Cells[i] : std::string();
+}
+
+void PrintJson(const engine::EntryList& list) {
+  for (const auto& e : list.Entries) {
+    std::string line = "{";
+    for (const auto& f : Fields(e)) line += JsonQuote(f.Name) + ":" + f.Json + ",";
+    line += "\"Cells\":{";
+    for (std::size_t i = 0; i < list.Columns.size(); ++i) {
+      if (i > 0) line += ",";
+      line += JsonQuote(list.Columns[i].Caption) + ":" + JsonQuote(CellOf(e, list.Columns[i]));
+    }
+    line += "}}\n";
+    std::fputs(line.c_str(), stdout);
+  }
+}
+
+void PrintTable(const engine::EntryList& list) {
+  for (const auto& e : list.Entries) {
+    std::printf("%s\n", e.FullPath.c_str());
+    for (const auto& f : Fields(e)) std::printf("  %-16s %s\n", f.Name, f.Text.c_str());
+    for (const auto& column : list.Columns) {
+      std::printf("  %-16s %s\n", (column.Caption + ":").c_str(), CellOf(e, column).c_str());
+    }
+  }
+}
+
+}  // namespace
+
+int RunInfo(const std::vector<std::string>& args) {
+  bool json = false;
+  EntryArgs entries;
+  bool anyPath = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string error;
+    const OptionMatch match = entries.Take(args, i, error);
+    if (match == OptionMatch::Error) {
+      std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
+      return 2;
+    }
+    if (match == OptionMatch::Taken) {
+      // Anything taken but the switch is the file of paths.
+      if (args[i] != "--folders") anyPath = true;
+      continue;
+    }
+    if (args[i] == "--json") {
+      json = true;
+    } else if (!args[i].empty() && args[i][0] == '-') {
+      std::fprintf(stderr, "velto-cli info: unknown option '%s'\n", args[i].c_str());
+      return 2;
+    } else {
+      entries.AddPath(args[i]);
+      anyPath = true;
+    }
+  }
+  if (!anyPath) {
+    std::fputs("Usage: velto-cli info [--folders] [--json] [--paths-from FILE] PATH...\n", stderr);
+    return 2;
+  }
+  engine::EntryList list;
+  std::string error;
+  if (!entries.BuildList(list, error)) {
+    std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
+    return 2;
+  }
+  const auto& captions = settings::AllColumnNames(list.IsFileList);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    list.Columns.push_back({captions[i], static_cast<int>(i) - 1});
+  }
+  const engine::ErrorTexts errors;
+  filelist::FillCells(list, {false, platform::ReadLocaleFormats(), &errors});
+  if (json) {
+    PrintJson(list);
+  } else {
+    PrintTable(list);
+  }
+  return 0;
+}
+
+}  // namespace velto::cli

@@ -1,0 +1,17 @@
+#pragma once
+// Small pieces of JSON output for velto-cli's --json forms: one object per line.
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace velto::cli {
+
+// The text as a JSON string. Names are bytes: valid UTF-8 passes as it is, and a byte that is
+// not valid UTF-8 is written as the character of the same number (\u00XX).
+std::string JsonQuote(std::string_view text);
+
+// A local date-time as "YYYY-MM-DDTHH:MM:SS.mmm".
+std::string IsoDateTime(platform::DateTime value);
+
+}  // namespace velto::cli

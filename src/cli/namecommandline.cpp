@@ -1,0 +1,91 @@
+#include "cli/namecommandline.h"
+
+#include <cstdio>
+
+#include "cli/json.h"
+
+namespace velto::cli {
+namespace {
+
+const char kOutputHelp[] =
+    "Output:\n"
+    "  --json                one JSON object per line with \"FullPath\", \"NewName\",\n"
+    "                        \"ErrorCode\" and \"ErrorText\". Names are bytes: valid UTF-8 is\n"
+    "                        written as it is, and each byte that is not valid UTF-8 as\n"
+    "                        \\u00XX, XX being the byte's value.\n"
+    "  --help                show this text\n"
+    "  --                    the arguments that follow are paths\n";
+
+}  // namespace
+
+std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
+                                        std::string_view command, const char* usage,
+                                        NameCommandLine& line) {
+  bool pathsOnly = false;
+  std::string error;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
+      line.Entries.AddPath(arg);
+      continue;
+    }
+    if (arg == "--") {
+      pathsOnly = true;
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(usage, stdout);
+      std::fputs(EntryArgs::kHelp, stdout);
+      std::fputs(MethodOptions::kHelp, stdout);
+      std::fputs(kOutputHelp, stdout);
+      return 0;
+    } else if (arg == "--json") {
+      line.Json = true;
+    } else {
+      OptionMatch match = line.Entries.Take(args, i, error);
+      if (match == OptionMatch::NotMine) match = line.Method.Take(args, i, error);
+      if (match == OptionMatch::NotMine) return UsageError(command, "unknown option '" + arg + "'");
+      if (match == OptionMatch::Error) return UsageError(command, error);
+    }
+  }
+  return std::nullopt;
+}
+
+int UsageError(std::string_view command, const std::string& message) {
+  std::fprintf(stderr, "velto-cli %.*s: %s (see velto-cli %.*s --help)\n",
+               static_cast<int>(command.size()), command.data(), message.c_str(),
+               static_cast<int>(command.size()), command.data());
+  return 2;
+}
+
+void AppendResultLine(std::string& out, std::string_view fullPath, std::string_view newName,
+                      int code, const engine::ErrorTexts& texts, bool json) {
+  if (!json) {
+    out += std::to_string(code);
+    out += '\t';
+    out += newName;
+    out += '\t';
+    out += fullPath;
+    out += '\n';
+    return;
+  }
+  out += "{\"FullPath\":";
+  out += JsonQuote(fullPath);
+  out += ",\"NewName\":";
+  out += JsonQuote(newName);
+  out += ",\"ErrorCode\":";
+  out += std::to_string(code);
+  out += ",\"ErrorText\":";
+  out += JsonQuote(texts.Text(code));
+  out += "}\n";
+}
+
+void FlushWhenLarge(std::string& out) {
+  if (out.size() >= (1u << 16)) Flush(out);
+}
+
+void Flush(std::string& out) {
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+  out.clear();
+}
+
+}  // namespace velto::cli

@@ -1,0 +1,39 @@
+#pragma once
+// The command line shared by the commands that compute new names (preview, rename): the
+// entries, the method options and --json, and the result line each entry prints.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/entryargs.h"
+#include "cli/methodoptions.h"
+#include "engine/errortexts.h"
+
+namespace velto::cli {
+
+struct NameCommandLine {
+  EntryArgs Entries;
+  MethodOptions Method;
+  bool Json = false;
+};
+
+// Reads args into line. Nothing when the command should go on; else the exit status: 0 after
+// printing the help (usage, then the option texts), 2 after a usage error.
+std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
+                                        std::string_view command, const char* usage,
+                                        NameCommandLine& line);
+
+// Prints "velto-cli COMMAND: MESSAGE (see ...)" on standard error; returns 2.
+int UsageError(std::string_view command, const std::string& message);
+
+// One result line: the code, a tab, the new name, a tab, the full path; or with json one object
+// with "FullPath", "NewName", "ErrorCode" and "ErrorText".
+void AppendResultLine(std::string& out, std::string_view fullPath, std::string_view newName,
+                      int code, const engine::ErrorTexts& texts, bool json);
+
+// Writes out to standard output once it has grown large, so long runs stream their lines.
+void FlushWhenLarge(std::string& out);
+void Flush(std::string& out);
+
+}  // namespace velto::cli

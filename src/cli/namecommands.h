@@ -1,0 +1,21 @@
+#pragma once
+// The renaming commands of velto-cli: they compute new names with the method options.
+#include <string>
+#include <vector>
+
+namespace velto::cli {
+
+// preview [--folders] [--paths-from FILE] [method options] [--json] [PATH...]: one result line
+// per entry; exits 1 when any entry has a code other than 100.
+int RunPreview(const std::vector<std::string>& args);
+
+// rename, with the options of preview: the real run. One line per entry as it is processed,
+// then "Renamed Files: N" and "Total Errors: M" on standard error; the journal is kept in the
+// data folder for undo. Exits 1 when any entry has a code other than 100.
+int RunRename(const std::vector<std::string>& args);
+
+// undo [--folders] [--json]: reverses the last rename (or undo) run, with rename's output.
+// Exits 1 with "No undo information found." when there is no journal.
+int RunUndoCommand(const std::vector<std::string>& args);
+
+}  // namespace velto::cli

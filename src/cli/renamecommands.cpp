@@ -1,0 +1,132 @@
+// velto-cli rename and undo: real runs on disk. Each entry's line is printed as the run gets to
+// it; the journal goes to undo.dat in the data folder and stays there from one call to the
+// next, so undo reverses the last rename (and a second undo repeats it).
+#include <cstdio>
+#include <string>
+
+#include "cli/attribcommand.h"
+#include "cli/namecommandline.h"
+#include "cli/namecommands.h"
+#include "filelist/adding.h"
+#include "journal/undojournal.h"
+#include "journal/undorun.h"
+
+namespace velto::cli {
+namespace {
+
+const char kRenameUsage[] =
+    "Usage: velto-cli rename [--folders] [--paths-from FILE] [method options] [--json] "
+    "[PATH...]\n"
+    "\n"
+    "Renames every entry that passes the checks, in list order, as the window's Start\n"
+    "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
+    "entry: the code (101 when the rename itself failed), a tab, the new name, a tab, the\n"
+    "entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard error.\n"
+    "The renames are kept in undo.dat in the data folder for velto-cli undo.\n"
+    "Exit status: 0 when every entry has code 100, 1 otherwise, 2 for a usage error.\n"
+    "\n";
+
+const char kUndoUsage[] =
+    "Usage: velto-cli undo [--folders] [--json]\n"
+    "\n"
+    "Gives the entries of the last rename run their old names back, first rename first, and\n"
+    "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
+    "Only renamed paths that still exist take part: files, or folders with --folders.\n"
+    "Exit status: 0 when every entry has code 100, 1 otherwise or without undo information,\n"
+    "2 for a usage error.\n";
+
+// Prints each entry's line as the run passes it.
+class LinePrinter {
+ public:
+  LinePrinter(const engine::ErrorTexts& texts, bool json) : m_texts(texts), m_json(json) {}
+
+  journal::RunStepCallback Callback() {
+    return [this](const journal::RunStep& step) {
+      AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
+                       m_json);
+      FlushWhenLarge(m_out);
+    };
+  }
+
+  int Finish(const journal::RunResult& result) {
+    Flush(m_out);
+    std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
+                 result.ErrorCount);
+    if (!result.JournalSaved) {
+      std::fprintf(stderr, "velto-cli: could not save the undo journal %s\n",
+                   journal::UndoFilePath().c_str());
+    }
+    return result.ErrorCount == 0 ? 0 : 1;
+  }
+
+ private:
+  const engine::ErrorTexts& m_texts;
+  bool m_json;
+  std::string m_out;
+};
+
+}  // namespace
+
+int RunRename(const std::vector<std::string>& args) {
+  NameCommandLine line;
+  if (const auto status = ParseNameCommandLine(args, "rename", kRenameUsage, line)) {
+    return *status;
+  }
+  engine::EntryList list;
+  std::string error;
+  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
+  const engine::RenameSettings settings = line.Method.Settings();
+  if (settings.Method == engine::kMethodAttributes) {
+    return RunAttribCommand(list, settings, false, line.Json);
+  }
+  const engine::ErrorTexts texts;
+  engine::PassState state;
+  LinePrinter printer(texts, line.Json);
+  const auto result = journal::RunRealRenamePass(list, settings, texts, state,
+                                                 journal::UndoFilePath(), printer.Callback());
+  return printer.Finish(result);
+}
+
+int RunUndoCommand(const std::vector<std::string>& args) {
+  bool folders = false;
+  bool json = false;
+  for (const auto& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUndoUsage, stdout);
+      return 0;
+    }
+    if (arg == "--folders") {
+      folders = true;
+    } else if (arg == "--json") {
+      json = true;
+    } else {
+      return UsageError("undo", "unknown argument '" + arg + "'");
+    }
+  }
+  engine::EntryList list;
+  list.IsFileList = !folders;
+  const engine::ErrorTexts texts;
+  engine::PassState state;
+  LinePrinter printer(texts, json);
+  const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
+    for (const auto& path : paths) filelist::AddOnePath(target, path);
+  };
+  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, state,
+                                     journal::UndoFilePath(), add, printer.Callback());
+  switch (undo.Outcome) {
+    case journal::UndoOutcome::NoJournal:
+      std::fputs("No undo information found.\n", stderr);
+      return 1;
+    case journal::UndoOutcome::NoRows:
+      return 0;
+    case journal::UndoOutcome::NothingAdded:
+      std::fprintf(stderr, "None of the renamed %s of the last run exists any more.%s\n",
+                   folders ? "folders" : "files", folders ? "" : " (Folders need --folders.)");
+      return 1;
+    case journal::UndoOutcome::Ran:
+      break;
+  }
+  return printer.Finish(undo.Run);
+}
+
+}  // namespace velto::cli

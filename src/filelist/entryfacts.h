@@ -1,0 +1,73 @@
+#pragma once
+// The facts of one entry that come from its own file: a pure function of the path and the
+// reading options, so it may run on any thread. Applying them to the entry happens in list
+// order on the caller's thread.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/entry.h"
+
+namespace velto::filelist {
+
+struct FactsRequest {
+  // Absolute.
+  std::string Path;
+  bool IsFile = true;
+  std::string Ext;
+  int ID3First = 2;
+  int ID3Second = 1;
+};
+
+struct EntryFacts {
+  bool Found = false;
+  bool IsDir = false;
+  std::int64_t Size = 0;
+  std::uint32_t Attrib = 0;
+  std::int64_t CreatedSec = 0;
+  std::int64_t CreatedNsec = 0;
+  std::int64_t ModifiedSec = 0;
+  std::int64_t ModifiedNsec = 0;
+  std::int32_t ImgWidth = 0;
+  std::int32_t ImgHeight = 0;
+  // The tag as the ID3 sequence found it; nothing when no reader found one.
+  std::optional<engine::FileEntry> Tag;
+};
+
+EntryFacts ReadEntryFacts(const FactsRequest& request);
+
+// Reads the facts of many requests at once on threads of its own, kept for its lifetime
+// (starting threads costs more than reading a few hundred entries).
+class FactsReader {
+ public:
+  explicit FactsReader(unsigned threads);
+  ~FactsReader();
+  FactsReader(const FactsReader&) = delete;
+  FactsReader& operator=(const FactsReader&) = delete;
+
+  // The facts of every request, in the order of the requests; the calling thread helps.
+  std::vector<EntryFacts> Read(const std::vector<FactsRequest>& requests);
+
+ private:
+  void Work();
+  void Drain();
+
+  std::vector<std::jthread> m_threads;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_done;
+  bool m_stop = false;
+  std::uint64_t m_generation = 0;
+  const std::vector<FactsRequest>* m_requests = nullptr;
+  std::vector<EntryFacts>* m_results = nullptr;
+  std::atomic<std::size_t> m_next{0};
+  std::size_t m_pending = 0;
+};
+
+}  // namespace velto::filelist

@@ -1,0 +1,48 @@
+#pragma once
+// The undo journal: the renames of the last real run, one row per rename in the order they
+// happened (field "1" the path before, field "2" the path after), kept as undo.dat in the data
+// folder. The file lives only while the program runs: the window discards it at start-up, at
+// exit and whenever an attribute pass starts.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/renamepass.h"
+#include "journal/tablestore.h"
+
+namespace velto::journal {
+
+inline constexpr char kUndoFileName[] = "undo.dat";
+
+// undo.dat in the data folder (VELTO_DATA_DIR overrides the folder).
+std::string UndoFilePath();
+// What enables the "&Undo Renaming" command.
+bool UndoFileExists();
+// Removes the journal file if there is one.
+void DiscardUndoJournal();
+
+class UndoJournal {
+ public:
+  UndoJournal();
+
+  void Record(const std::string& oldPath, const std::string& newPath);
+  int RowCount() const { return m_store.RowCount(); }
+  // Replaces the file atomically, whatever the number of rows.
+  bool Save(const std::string& path);
+
+ private:
+  TMlb2 m_store;
+};
+
+// What an undo run needs from the journal: each row's old name paired with its renamed path,
+// and the renamed paths to add to the list, both in row order.
+struct UndoInput {
+  std::vector<engine::UndoName> UndoNames;
+  std::vector<std::string> PathsToAdd;
+};
+
+// Nothing when the journal file does not exist. A file that cannot be loaded counts as a
+// journal without rows.
+std::optional<UndoInput> ReadUndoJournal(const std::string& path);
+
+}  // namespace velto::journal

@@ -1,0 +1,36 @@
+#include "journal/undorun.h"
+
+#include "filelist/listops.h"
+#include "journal/undojournal.h"
+
+namespace velto::journal {
+
+UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
+                   const engine::ErrorTexts& errorTexts, engine::PassState& state,
+                   const std::string& journalPath, const AddPathsFunction& addPaths,
+                   const RunStepCallback& onStep) {
+  UndoResult result;
+  auto input = ReadUndoJournal(journalPath);
+  if (!input) return result;
+  if (input->UndoNames.empty()) {
+    result.Outcome = UndoOutcome::NoRows;
+    return result;
+  }
+  filelist::ClearList(list);
+  addPaths(list, input->PathsToAdd);
+  if (list.Entries.empty()) {
+    // A run over nothing would replace the journal with an empty one and lose the last undo
+    // for good, for instance when the other tab was showing.
+    result.Outcome = UndoOutcome::NothingAdded;
+    return result;
+  }
+  state.UndoMode = true;
+  state.UndoNames = std::move(input->UndoNames);
+  result.Run = RunRealRenamePass(list, settings, errorTexts, state, journalPath, onStep);
+  state.UndoMode = false;
+  state.UndoNames.clear();
+  result.Outcome = UndoOutcome::Ran;
+  return result;
+}
+
+}  // namespace velto::journal

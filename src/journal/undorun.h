@@ -1,0 +1,35 @@
+#pragma once
+// The Undo command after its question: the list is refilled from the journal and a real run in
+// undo mode gives every entry back the name it had before the last run. The undo run writes
+// its own journal, so a second undo repeats the renames of the run before.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "journal/renamerun.h"
+
+namespace velto::journal {
+
+enum class UndoOutcome {
+  NoJournal,     // "No undo information found."
+  NoRows,        // nothing to undo; the list is left alone
+  NothingAdded,  // no renamed path could be added again; the journal is kept
+  Ran,
+};
+
+struct UndoResult {
+  UndoOutcome Outcome = UndoOutcome::NoJournal;
+  RunResult Run;
+};
+
+// Adds the paths, in order, to the emptied list; the Files list takes only files and the
+// Folders list only folders.
+using AddPathsFunction =
+    std::function<void(engine::EntryList& list, const std::vector<std::string>& paths)>;
+
+UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
+                   const engine::ErrorTexts& errorTexts, engine::PassState& state,
+                   const std::string& journalPath, const AddPathsFunction& addPaths,
+                   const RunStepCallback& onStep = {});
+
+}  // namespace velto::journal

@@ -1,0 +1,48 @@
+#include "metadata/id3.h"
+
+#include "metadata/id3v1.h"
+#include "metadata/id3v2.h"
+
+namespace velto::metadata {
+namespace {
+
+bool RunLoader(engine::FileEntry& entry, int which) {
+  if (which == kID3v1) return LoadID3v1(entry);
+  if (which == kID3v2) return LoadID3v2(entry);
+  return false;
+}
+
+}  // namespace
+
+bool LoadID3v1(engine::FileEntry& entry) {
+  TID3v1 tag;
+  if (!tag.Read(entry.FullPath) || !tag.Exists) return false;
+  entry.HasID3 = true;
+  entry.ID3Album = tag.Album;
+  entry.ID3Artist = tag.Artist;
+  entry.ID3Genre = tag.Genre();
+  entry.ID3Title = tag.Title;
+  entry.ID3Track = tag.Track;
+  entry.ID3Year = tag.Year;
+  return true;
+}
+
+bool LoadID3v2(engine::FileEntry& entry) {
+  TID3v2 tag;
+  if (!tag.Read(entry.FullPath) || !tag.Exists) return false;
+  entry.HasID3 = true;
+  entry.ID3Album = tag.Album;
+  entry.ID3Artist = tag.Artist;
+  entry.ID3Genre = tag.Genre;
+  entry.ID3Title = tag.Title;
+  entry.ID3Track = static_cast<std::uint8_t>(tag.Track & 0xFF);
+  entry.ID3Year = tag.Year;
+  return true;
+}
+
+bool LoadID3Tags(engine::FileEntry& entry, int first, int second) {
+  if (RunLoader(entry, first)) return true;
+  return RunLoader(entry, second);
+}
+
+}  // namespace velto::metadata

@@ -1,0 +1,240 @@
+#include "settings/columns.h"
+
+#include <algorithm>
+
+namespace velto::settings {
+
+namespace {
+
+constexpr std::string_view kName = "Name";
+
+std::string ColumnKey(std::size_t n) {
+  return "Column-" + std::to_string(n);
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return out;
+}
+
+bool SameNameAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+}
+
+// The value of a key in a section read whole, matched as the INI file matches names.
+const std::string* FindValue(const std::vector<std::pair<std::string, std::string>>& pairs,
+                             std::string_view key) {
+  for (const auto& pair : pairs) {
+    if (SameNameAscii(pair.first, key)) return &pair.second;
+  }
+  return nullptr;
+}
+
+bool Contains(const ColumnLayout& layout, std::string_view caption) {
+  return std::any_of(layout.begin(), layout.end(),
+                     [&](const LayoutColumn& c) { return c.Caption == caption; });
+}
+
+void WriteLayout(IniFile& ini, std::string_view section,
+                 const std::vector<std::string_view>& captions) {
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    ini.WriteString(section, ColumnKey(i), captions[i]);
+}
+
+// "Date" and "Filename" were the captions of older releases.
+void RenameOldWidthKey(IniFile& ini, std::string_view section, std::string_view oldKey,
+                       std::string_view newKey) {
+  if (!ini.ValueExists(section, oldKey)) return;
+  const std::string value = ini.ReadString(section, oldKey, "");
+  ini.DeleteKey(section, oldKey);
+  ini.WriteString(section, newKey, value);
+}
+
+}  // namespace
+
+const std::vector<std::string>& AllColumnNames(bool fileList) {
+  static const std::vector<std::string> kFiles = {
+      "Name",      "Directory",  "Size",      "Extension",  "Date Created", "Date Modified",
+      "Attrib",    "Dimensions", "ID3 Album", "ID3 Artist", "ID3 Genre",    "ID3 Title",
+      "ID3 Track", "ID3 Year",   "NewAttrib", "NewName",    "ErrorCode",    "Error Desc"};
+  static const std::vector<std::string> kFolders = {"Name",      "Directory", "Date Created",
+                                                    "Attrib",    "NewAttrib", "NewName",
+                                                    "ErrorCode", "Error Desc"};
+  return fileList ? kFiles : kFolders;
+}
+
+std::string FormatColumnWidthSpec(const ColumnWidthSpec& spec) {
+  return std::to_string(spec.Width) + (spec.RightAligned ? ",right" : ",left");
+}
+
+ColumnWidthSpec ParseColumnWidthSpec(std::string_view text) {
+  ColumnWidthSpec spec;
+  const std::size_t comma = text.find(',');
+  const std::string_view width = text.substr(0, comma);
+  if (!width.empty() &&
+      std::all_of(width.begin(), width.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    spec.Width = ParseIniInteger(width, spec.Width);
+  }
+  spec.RightAligned = comma != std::string_view::npos && text.substr(comma + 1) == "right";
+  return spec;
+}
+
+ColumnWidthSpec DesignedColumnWidth(std::string_view caption) {
+  struct Designed {
+    std::string_view Caption;
+    int Width;
+  };
+  static constexpr Designed kWidths[] = {
+      {"Name", 100},        {"Directory", 100},    {"Size", 70},       {"Extension", 70},
+      {"Date Created", 80}, {"Date Modified", 80}, {"Attrib", 50},     {"NewAttrib", 50},
+      {"Dimensions", 80},   {"ID3 Album", 80},     {"ID3 Artist", 80}, {"ID3 Genre", 80},
+      {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"NewName", 120},
+      {"ErrorCode", 60},    {"Error Desc", 120}};
+  ColumnWidthSpec spec;
+  for (const auto& d : kWidths) {
+    if (d.Caption == caption) spec.Width = d.Width;
+  }
+  spec.RightAligned = caption == "Size";
+  return spec;
+}
+
+ColumnSections LayoutSections(bool fileList) {
+  if (fileList) return {"Main-Columns", "Main-Columns-Set"};
+  return {"Main-Columns-Folders", "Main-Columns-Folders-Set"};
+}
+
+ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList) {
+  const ColumnSections sections = LayoutSections(fileList);
+  const auto captions = ini.ReadSectionValues(sections.Columns);
+  const auto widths = ini.ReadSectionValues(sections.Widths);
+  const auto specOf = [&](std::string_view caption) {
+    const std::string* text = FindValue(widths, caption);
+    return text != nullptr && !text->empty() ? ParseColumnWidthSpec(*text) : ColumnWidthSpec{};
+  };
+  ColumnLayout layout;
+  for (std::size_t n = 0;; ++n) {
+    const std::string* caption = FindValue(captions, ColumnKey(n));
+    if (caption == nullptr) break;
+    if (Contains(layout, *caption)) continue;
+    layout.push_back({*caption, -1, specOf(*caption)});
+  }
+  const auto name = std::find_if(layout.begin(), layout.end(),
+                                 [](const LayoutColumn& c) { return c.Caption == kName; });
+  if (name == layout.end()) {
+    layout.insert(layout.begin(), {std::string(kName), -1, specOf(kName)});
+  } else {
+    std::rotate(layout.begin(), name, name + 1);
+  }
+  // "Name" always shows the caption, so no other column can ever sit in the caption's place.
+  for (std::size_t i = 0; i < layout.size(); ++i) layout[i].CellIndex = static_cast<int>(i) - 1;
+  return layout;
+}
+
+void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present) {
+  const ColumnSections sections = LayoutSections(fileList);
+  for (const auto& column : present) {
+    ini.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.Spec));
+  }
+}
+
+void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present) {
+  const ColumnSections sections = LayoutSections(fileList);
+  ini.EraseSection(sections.Columns);
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    ini.WriteString(sections.Columns, ColumnKey(i), present[i].Caption);
+    ini.WriteString(sections.Widths, present[i].Caption, FormatColumnWidthSpec(present[i].Spec));
+  }
+}
+
+void PrepareColumnSections(IniFile& ini) {
+  const ColumnSections files = LayoutSections(true);
+  const ColumnSections folders = LayoutSections(false);
+  if (ini.SectionExists(files.Columns)) {
+    for (const auto& [key, value] : ini.ReadSectionValues(files.Columns)) {
+      const std::string lower = LowerAscii(value);
+      if (lower == "date") ini.WriteString(files.Columns, key, "Date Created");
+      if (lower == "filename") ini.WriteString(files.Columns, key, "Name");
+    }
+    RenameOldWidthKey(ini, files.Widths, "Date", "Date Created");
+    RenameOldWidthKey(ini, files.Widths, "Filename", "Name");
+  } else {
+    WriteLayout(ini, files.Columns,
+                {"Name", "Extension", "Directory", "Size", "Date Created", "NewName", "ErrorCode",
+                 "Error Desc"});
+  }
+  if (!ini.SectionExists(folders.Columns)) {
+    WriteLayout(ini, folders.Columns,
+                {"Name", "Directory", "Date Created", "NewName", "ErrorCode", "Error Desc"});
+  }
+  for (const bool fileList : {true, false}) {
+    const std::string widths = LayoutSections(fileList).Widths;
+    for (const auto& caption : AllColumnNames(fileList)) {
+      if (!ini.ValueExists(widths, caption)) {
+        ini.WriteString(widths, caption, FormatColumnWidthSpec(DesignedColumnWidth(caption)));
+      }
+    }
+  }
+}
+
+std::vector<engine::ListColumn> ToListColumns(const ColumnLayout& layout) {
+  std::vector<engine::ListColumn> columns;
+  for (const auto& column : layout) columns.push_back({column.Caption, column.CellIndex});
+  return columns;
+}
+
+std::vector<PopupItem> ColumnPopupItems(const ColumnLayout& present, bool fileList) {
+  std::vector<PopupItem> items;
+  for (const auto& column : present) {
+    items.push_back({column.Caption, true, column.Caption != kName});
+  }
+  for (const auto& caption : AllColumnNames(fileList)) {
+    if (!Contains(present, caption)) items.push_back({caption, false, true});
+  }
+  return items;
+}
+
+ColumnLayout HideColumn(IniFile& ini, const ColumnLayout& present, std::string_view caption,
+                        engine::EntryList& list) {
+  const auto hidden = std::find_if(present.begin(), present.end(),
+                                   [&](const LayoutColumn& c) { return c.Caption == caption; });
+  if (caption == kName || hidden == present.end()) return present;
+  SaveColumnWidths(ini, list.IsFileList, present);
+  if (hidden->CellIndex >= 0) {
+    const auto cell = static_cast<std::size_t>(hidden->CellIndex);
+    for (auto& entry : list.Entries) {
+      if (cell < entry.Cells.size()) {
+        entry.Cells.erase(entry.Cells.begin() + static_cast<std::ptrdiff_t>(cell));
+      }
+    }
+  }
+  ColumnLayout remaining = present;
+  remaining.erase(remaining.begin() + (hidden - present.begin()));
+  SaveColumnLayout(ini, list.IsFileList, remaining);
+  ColumnLayout layout = ApplyColumnLayout(ini, list.IsFileList);
+  list.Columns = ToListColumns(layout);
+  return layout;
+}
+
+ColumnLayout ShowColumn(IniFile& ini, const ColumnLayout& present, std::string_view caption,
+                        engine::EntryList& list) {
+  const auto& catalogue = AllColumnNames(list.IsFileList);
+  if (Contains(present, caption) ||
+      std::find(catalogue.begin(), catalogue.end(), caption) == catalogue.end()) {
+    return present;
+  }
+  for (auto& entry : list.Entries) entry.Cells.emplace_back();
+  LayoutColumn column{std::string(caption), static_cast<int>(present.size()) - 1, {}};
+  const std::string spec = ini.ReadString(LayoutSections(list.IsFileList).Widths, caption, "");
+  if (!spec.empty()) column.Spec = ParseColumnWidthSpec(spec);
+  ColumnLayout shown = present;
+  shown.push_back(std::move(column));
+  SaveColumnLayout(ini, list.IsFileList, shown);
+  ColumnLayout layout = ApplyColumnLayout(ini, list.IsFileList);
+  list.Columns = ToListColumns(layout);
+  return layout;
+}
+
+}  // namespace velto::settings

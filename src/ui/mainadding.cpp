@@ -1,0 +1,92 @@
+// The main window's adding and analysing: a batch of paths joins the active list one path per
+// step, then every entry of the list is analysed one per step, and the cells are filled at the
+// end. The window stays disabled from the first step of a batch to the end of its analysis.
+#include "ui/entrylistmodel.h"
+#include "ui/mainwindow.h"
+#include "ui/progressadd.h"
+#include "ui/stepworker.h"
+
+namespace velto::ui {
+
+bool TMain::Busy() const {
+  return (m_addThread && m_addThread->Running()) || (m_analyzeThread && m_analyzeThread->Running());
+}
+
+void TMain::AddPathBatch(const std::vector<std::string>& paths) {
+  if (Busy()) {
+    m_waitingBatches.push_back(paths);
+    return;
+  }
+  StartBatch(paths);
+}
+
+void TMain::StartBatch(std::vector<std::string> paths) {
+  setEnabled(false);
+  m_addBatch = std::make_unique<filelist::AddBatch>(ActiveList(), std::move(paths));
+  if (m_addThread) m_addThread->deleteLater();
+  m_addThread = new StepWorker([this] { return m_addBatch->Step(); }, this);
+  connect(m_addThread, &StepWorker::Finished, this, &TMain::BatchAdded);
+  if (m_addBatch->ShowsProgress()) {
+    m_pleaseWait->ShowStage(tr("Adding Files..."), static_cast<int>(m_addBatch->Count()));
+    connect(m_addThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  }
+  ActiveModel()->Reset();
+  m_addThread->Start();
+}
+
+void TMain::CancelAdding() {
+  if (m_addThread) m_addThread->Cancel();
+  if (m_analyzeThread) m_analyzeThread->Cancel();
+  setEnabled(true);
+}
+
+void TMain::BatchAdded(bool cancelled) {
+  if (cancelled) m_addBatch->Cancel();
+  m_addBatch.reset();
+  RefreshActiveRows();
+  AnalyseActiveList();
+}
+
+void TMain::AnalyseActiveList() {
+  setEnabled(false);
+  m_analyseRun = std::make_unique<filelist::AnalyseRun>(ActiveList(), m_analyseOptions);
+  if (m_analyzeThread) m_analyzeThread->deleteLater();
+  m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
+  connect(m_analyzeThread, &StepWorker::Finished, this, &TMain::AnalysisEnded);
+  if (m_analyseRun->ShowsProgress()) {
+    m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
+    connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  } else {
+    m_pleaseWait->hide();
+  }
+  m_analyzeThread->Start();
+}
+
+void TMain::AnalysisEnded(bool cancelled) {
+  if (cancelled) m_analyseRun->Cancel();
+  m_analyseRun.reset();
+  m_pleaseWait->hide();
+  RefreshActiveRows();
+  setEnabled(true);
+  FillCells(false, false);
+  emit BatchFinished();
+  if (!m_waitingBatches.empty()) {
+    std::vector<std::string> next = std::move(m_waitingBatches.front());
+    m_waitingBatches.pop_front();
+    StartBatch(std::move(next));
+  }
+}
+
+void TMain::FillCells(bool forcePreview, bool delayed) {
+  m_cellContext.AttributesMethod = m_methods->Method() == engine::kMethodAttributes;
+  m_cellContext.Errors = &*m_errorTexts;
+  filelist::FillCells(ActiveList(), m_cellContext);
+  ActiveModel()->TextsChanged();
+  if (!AutoRefresh() && !forcePreview) return;
+  if (delayed)
+    StartBatchTimer();
+  else
+    StartPass(true);
+}
+
+}  // namespace velto::ui

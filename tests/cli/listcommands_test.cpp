@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "support/temptree.h"
+
+namespace {
+
+struct Run {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs velto-cli with the C locale, so the order of names does not depend on the machine.
+Run VeltoCli(const velto::test::TempTree& tree, const std::string& args) {
+  const std::string errFile = tree.Path(".stderr");
+  const std::string command =
+      "LC_ALL=C " + std::string(VELTO_CLI_PATH) + " " + args + " 2>'" + errFile + "'";
+  Run run;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.Out.append(buffer, n);
+  run.Status = WEXITSTATUS(pclose(pipe));
+  FILE* err = fopen(errFile.c_str(), "r");
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, err)) run.Err.append(buffer, n);
+  fclose(err);
+  return run;
+}
+
+TEST(CliScan, MasksSubfoldersAndOrder) {
+  velto::test::TempTree tree;
+  tree.File("d/b.png");
+  tree.File("d/A.jpg");
+  tree.File("d/c.txt");
+  tree.File("d/README");
+  tree.File("d/sub/x.jpg");
+  const std::string d = tree.Path("d");
+  auto run = VeltoCli(tree, "scan --subdirs --mask '*.jpg;*.png' '" + d + "'");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/sub/x.jpg\n");
+
+  run = VeltoCli(tree, "scan '" + d + "'");
+  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n");
+}
+
+TEST(CliScan, InvalidMaskExitsOne) {
+  velto::test::TempTree tree;
+  tree.File("a.txt");
+  const auto run = VeltoCli(tree, "scan --mask '[abc' '" + tree.Root() + "'");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "'[abc' is an invalid mask at (5)\n");
+  EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
+}
+
+TEST(CliInfo, JsonFieldsAndCells) {
+  velto::test::TempTree tree;
+  const std::string a = tree.File("d/a.txt", "hello");
+  tree.File("d/b");
+  tree.Folder("d/sub.x");
+  const auto run = VeltoCli(tree, "info --json '" + a + "' '" + tree.Path("d/missing") + "'");
+  EXPECT_EQ(run.Status, 0);
+  ASSERT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1);
+  for (const std::string& part :
+       {"{\"IsFile\":true,\"FullPath\":\"" + a +
+            "\",\"Ext\":\"txt\",\"BaseName\":\"a\",\"Size\":5,",
+        std::string("\"HasID3\":false,"),
+        std::string("\"NumFiles\":2,\"NumDirs\":0,\"Cells\":{\"Name\":\"a\","),
+        "\"Directory\":\"" + tree.Path("d/") + "\",\"Size\":\"5 b\",\"Extension\":\"txt\",",
+        std::string("\"ErrorCode\":\"\",\"Error Desc\":\"\"}}\n")}) {
+    EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
+  }
+  EXPECT_NE(run.Out.find("\"DateCreated\":\"20"), std::string::npos);
+}
+
+TEST(CliInfo, FoldersAndPathsFromAFile) {
+  velto::test::TempTree tree;
+  const std::string f = tree.Folder("top/f.d");
+  tree.File("top/f.d/x.txt");
+  tree.Folder("top/f.d/inner");
+  const std::string list = tree.File("list.txt", f + "/\r\n" + tree.Path("top/none") + "\r\n");
+  auto run = VeltoCli(tree, "info --folders --json --paths-from '" + list + "'");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_NE(
+      run.Out.find("\"FullPath\":\"" + f + "\",\"Ext\":\"d\",\"BaseName\":\"f.d\",\"Size\":-1,"),
+      std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find("\"NumFiles\":1,\"NumDirs\":1,"), std::string::npos);
+  EXPECT_EQ(run.Out.find("Size\":\""), std::string::npos) << "the Folders list has no Size column";
+
+  run = VeltoCli(tree, "info --folders '" + f + "'");
+  EXPECT_EQ(run.Out.rfind(f + "\n", 0), 0u);
+  EXPECT_NE(run.Out.find("  Name:            f.d\n"), std::string::npos) << run.Out;
+  EXPECT_EQ(VeltoCli(tree, "info --paths-from '" + tree.Path("nope") + "'").Status, 2);
+}
+
+}  // namespace

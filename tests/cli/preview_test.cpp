@@ -1,0 +1,193 @@
+// End-to-end tests of velto-cli preview: the built program on real files.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/temptree.h"
+
+namespace velto::cli {
+namespace {
+
+struct CliResult {
+  std::string Out;
+  std::string Err;
+  int Status = -1;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  // Runs velto-cli preview in the tree's folder, so relative paths name its files.
+  CliResult Preview(std::vector<std::string> args, const std::string& input = {}) {
+    args.insert(args.begin(), {VELTO_CLI_PATH, "preview"});
+    const std::string in = m_io.File("stdin", input);
+    const std::string out = m_io.Path("stdout");
+    const std::string err = m_io.Path("stderr");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(open(in.c_str(), O_RDONLY), 0);
+      dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+      dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+      if (chdir(tree.Root().c_str()) != 0) _exit(126);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  }
+
+  test::TempTree tree;
+
+ private:
+  test::TempTree m_io;
+};
+
+TEST_F(PreviewTest, DefaultPatternOneLinePerEntry) {
+  const auto a = tree.File("pics/b.jpg");
+  tree.File("pics/a.png");
+  tree.File("pics/README");
+  const auto r = Preview({a, "pics/a.png", "pics/missing.png", "pics/README", "pics/a.png"});
+  EXPECT_EQ(r.Out, "100\tPrefix_1.jpg\t" + a +
+                       "\n100\tPrefix_2.png\tpics/a.png\n100\tPrefix_3.\tpics/README\n");
+  EXPECT_EQ(r.Err, "0 Errors\n");
+  EXPECT_EQ(r.Status, 0);
+}
+
+TEST_F(PreviewTest, EntriesCarryTheirAnalysedFacts) {
+  tree.File("d/x.txt");
+  tree.File("d/y.txt");
+  tree.File("e/z.txt");
+  const auto r = Preview(
+      {"--pattern", "<NumFiles>_<IncNrDir:1>_<DirName>.<Ext>", "d/x.txt", "e/z.txt", "d/y.txt"});
+  EXPECT_EQ(r.Out, "100\t2_1_d.txt\td/x.txt\n100\t1_1_e.txt\te/z.txt\n100\t2_2_d.txt\td/y.txt\n");
+  const auto image = Preview({"--pattern", "<IMG Width><Name>.txt", "d/x.txt"});
+  EXPECT_EQ(image.Out, "111\tx.txt\td/x.txt\n");
+  EXPECT_EQ(image.Status, 1);
+}
+
+TEST_F(PreviewTest, MethodOptionsAsTyped) {
+  tree.File("f/Holiday 2004.jpg");
+  tree.File("names.txt", "/somewhere/else/first.txt\r\n");
+  const struct {
+    const char* Case;
+    std::vector<std::string> Options;
+    const char* NewName;
+  } cases[] = {
+      {"new name", {"--pattern", "<Name>_<IncNr:5>.<Ext>"}, "Holiday 2004_5.jpg"},
+      {"new case",
+       {"--method", "new-case", "--case", "upper", "--apply-to", "filename"},
+       "HOLIDAY 2004.jpg"},
+      {"new case every word",
+       {"--method=new-case", "--case=lower-words", "--separators=2", "--apply-to=both"},
+       "holiday 2004.jpg"},
+      {"remove", {"--method", "remove", "--start", "1", "--length", "8"}, "2004.jpg"},
+      {"remove backwards, switch before the method",
+       {"--backwards", "--start", "4", "--length", "4", "--method", "remove"},
+       "Holiday .jpg"},
+      {"remove in the joined name",
+       {"--method", "remove", "--no-ignore-extension", "--backwards", "--start", "2", "--length",
+        "9"},
+       "Holiday 2004.j"},
+      {"a start that is not a number", {"--method", "remove", "--start", "1x"}, "Holiday 2004.jpg"},
+      {"list", {"--method", "list", "--names", "names.txt"}, "first.txt"},
+      {"replace", {"--method", "replace", "--find", "h/2", "--with", "_"}, "_oliday _004.jpg"},
+      {"replace case sensitive",
+       {"--method", "replace", "--find", "h", "--case-sensitive"},
+       "Holiday 2004.jpg"},
+      {"replace in the name part",
+       {"--method", "replace", "--find", "jpg", "--with", "x", "--ignore-extension"},
+       "Holiday 2004.jpg"},
+      {"add", {"--method", "add", "--position", "8", "--text", "_<IncNr:1>"}, "Holiday_1 2004.jpg"},
+      {"add backwards",
+       {"--method", "add", "--position", "1", "--text", "!", "--backwards"},
+       "Holiday 2004!.jpg"},
+  };
+  for (const auto& c : cases) {
+    auto args = c.Options;
+    args.push_back("f/Holiday 2004.jpg");
+    const auto r = Preview(args);
+    EXPECT_EQ(r.Out, std::string("100\t") + c.NewName + "\tf/Holiday 2004.jpg\n") << c.Case;
+    EXPECT_EQ(r.Status, 0) << c.Case << ": " << r.Err;
+  }
+}
+
+TEST_F(PreviewTest, ErrorsAndTheirCount) {
+  tree.File("d/x.txt");
+  tree.File("d/y.txt");
+  const auto r = Preview({"--pattern", "Same.txt", "d/x.txt", "d/y.txt"});
+  EXPECT_EQ(r.Out, "100\tSame.txt\td/x.txt\n109\tSame.txt\td/y.txt\n");
+  EXPECT_EQ(r.Err, "1 Errors\n");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(Preview({"--pattern", "x<y", "d/x.txt"}).Out, "110\t\td/x.txt\n");
+}
+
+TEST_F(PreviewTest, JsonEscapesNamesThatAreBytes) {
+  const std::string name = "d/a\"\\\xff\xc3\xa5.txt";
+  tree.File(name);
+  const auto r = Preview({"--json", "--pattern", "<Name>", name});
+  EXPECT_EQ(
+      r.Out,
+      "{\"FullPath\":\"d/a\\\"\\\\\\u00ff\xc3\xa5.txt\",\"NewName\":\"a\\\"\\\\\\u00ff\xc3\xa5"
+      "\",\"ErrorCode\":102,\"ErrorText\":\"<>:\\\"/\\\\|* is not supported in filename\"}\n");
+  EXPECT_EQ(r.Status, 1);
+}
+
+TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {
+  tree.Folder("p/one");
+  tree.Folder("p/two");
+  tree.Folder("p/three");
+  tree.File("list.txt", "p/two\r\n\np/one/\n");
+  const auto fromFile = Preview(
+      {"--folders", "--pattern", "<Name>X", "p/three", "--paths-from", "list.txt", "p/two"});
+  EXPECT_EQ(fromFile.Out, "100\tthreeX\tp/three\n100\ttwoX\tp/two\n100\toneX\tp/one\n");
+  const auto fromStdin = Preview({"--folders", "--paths-from", "-"}, "p/one\np/two");
+  EXPECT_EQ(fromStdin.Out, "100\tPrefix_1.\tp/one\n100\tPrefix_2.\tp/two\n");
+}
+
+TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--pattern"}, "--pattern needs a value"},
+      {{"--method", "rename"}, "--method: unknown value 'rename'"},
+      {{"--case", "title"}, "--case: unknown value 'title'"},
+      {{"--names", "missing.txt"}, "cannot read the name list 'missing.txt'"},
+      {{"--paths-from", "missing.txt"}, "cannot read 'missing.txt'"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Preview(c.Args);
+    EXPECT_EQ(r.Status, 2) << c.Message;
+    EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out, "");
+  }
+}
+
+TEST_F(PreviewTest, HelpListsEveryOption) {
+  const auto r = Preview({"--help"});
+  EXPECT_EQ(r.Status, 0);
+  for (const char* option :
+       {"--folders", "--paths-from", "--json", "--method", "--pattern", "--case", "--separators",
+        "--apply-to", "--start", "--length", "--ignore-extension", "--no-ignore-extension",
+        "--backwards", "--names", "--find", "--with", "--case-sensitive", "--position", "--text"}) {
+    EXPECT_NE(r.Out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace velto::cli

@@ -1,0 +1,160 @@
+#include "engine/attribpass.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/attributes.h"
+#include "platform/fs.h"
+#include "support/temptree.h"
+
+namespace velto::engine {
+namespace {
+
+TEST(AttribText, FourLettersInArchiveReadOnlyHiddenSystemOrder) {
+  EXPECT_EQ(AttribText(0), "----");
+  EXPECT_EQ(AttribText(kAttrArchive | kAttrHidden), "A-H-");
+  EXPECT_EQ(AttribText(kAttrReadOnly | kAttrSystem | kAttrDirectory), "-R-S");
+  EXPECT_EQ(AttribText(0xff), "ARHS");
+}
+
+TEST(ChangedAttrib, SetAndUnsetOnlyTouchTheirBit) {
+  struct Case {
+    const char* Name;
+    std::uint32_t Attrib;
+    int Archive, ReadOnly, Hidden, System;
+    std::uint32_t Expected;
+  };
+  const Case cases[] = {
+      {"no change keeps every bit", 0xb7, kAttribNoChange, kAttribNoChange, kAttribNoChange,
+       kAttribNoChange, 0xb7},
+      {"set on a bit already set changes nothing", kAttrArchive, kAttribSet, kAttribNoChange,
+       kAttribNoChange, kAttribNoChange, kAttrArchive},
+      {"unset read-only, set hidden; the directory bit stays", kAttrDirectory | kAttrReadOnly,
+       kAttribNoChange, kAttribUnset, kAttribSet, kAttribNoChange, kAttrDirectory | kAttrHidden},
+      {"all four at once", kAttrArchive | kAttrSystem, kAttribUnset, kAttribSet, kAttribSet,
+       kAttribUnset, kAttrReadOnly | kAttrHidden},
+  };
+  for (const auto& c : cases) {
+    RenameSettings s;
+    s.ArchiveChoice = c.Archive;
+    s.ReadOnlyChoice = c.ReadOnly;
+    s.HiddenChoice = c.Hidden;
+    s.SystemChoice = c.System;
+    EXPECT_EQ(ChangedAttrib(c.Attrib, s), c.Expected) << c.Name;
+  }
+}
+
+class AttribPass : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("VELTO_DATA_DIR", m_data.Root().c_str(), 1);
+    m_journal = m_data.File("undo.dat", "journal");
+    m_list.Columns = {{"Name", -1},   {"Attrib", 0},    {"NewAttrib", 1},
+                      {"NewName", 2}, {"ErrorCode", 3}, {"Error Desc", 4}};
+  }
+  void TearDown() override { unsetenv("VELTO_DATA_DIR"); }
+
+  FileEntry& Add(const std::string& path, bool isFile = true) {
+    FileEntry entry = MakeEntry(path, isFile, 5);
+    entry.Attrib = platform::ReadAttributes(path).value_or(0);
+    entry.NewName = "stale";
+    m_list.Entries.push_back(entry);
+    m_list.KnownPaths.insert(path);
+    return m_list.Entries.back();
+  }
+
+  test::TempTree m_data;
+  test::TempTree m_files;
+  std::string m_journal;
+  EntryList m_list;
+  ErrorTexts m_texts;
+  AttribPassState m_state;
+};
+
+TEST_F(AttribPass, PreviewWritesTheCellsAndTouchesNoFile) {
+  const auto path = m_files.File("a.txt");
+  chmod(path.c_str(), 0444);
+  Add(path);
+  Add(m_files.Path("not there any more"));
+  RenameSettings s;
+  s.ReadOnlyChoice = kAttribUnset;
+  s.HiddenChoice = kAttribSet;
+  const auto summary = RunAttribPass(m_list, s, m_texts, m_state);
+
+  EXPECT_EQ(summary.ErrorsText, "0 Errors");
+  EXPECT_EQ(summary.StatusText, "Status: OK");
+  const FileEntry& e = m_list.Entries[0];
+  EXPECT_EQ(e.Cells, (std::vector<std::string>{"-R--", "--H-", "", "100", "OK"}));
+  EXPECT_EQ(e.NewAttrib, kAttrHidden);
+  EXPECT_EQ(e.ErrorCode, 100);
+  EXPECT_EQ(m_list.Entries[1].ErrorCode, 100) << "a preview never reports an error";
+  struct stat st {};
+  stat(path.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_FALSE(platform::PathExists(m_files.Path(".hidden")));
+  EXPECT_FALSE(platform::PathExists(m_journal)) << "every attribute pass discards the journal";
+  EXPECT_EQ(m_list.Entries.size(), 2u);
+}
+
+TEST_F(AttribPass, RealRunChangesWhatDiffersAndListsFailures) {
+  const auto readOnly = m_files.File("ro.txt");
+  chmod(readOnly.c_str(), 0444);
+  const auto folder = m_files.Folder("photos");
+  const auto gone = m_files.File("gone.txt");
+  const auto dotName = m_files.File(".profile");
+  Add(readOnly);
+  Add(gone);
+  Add(dotName);
+  Add(folder, false);
+  platform::DeleteFile(gone);
+  RenameSettings s;
+  s.ReadOnlyChoice = kAttribUnset;
+  s.HiddenChoice = kAttribUnset;
+  std::vector<std::size_t> reported;
+  m_state.TestOnly = false;
+  m_state.OnEntry = [&](const FileEntry&, std::size_t index, int) { reported.push_back(index); };
+  const auto summary = RunAttribPass(m_list, s, m_texts, m_state);
+
+  struct stat st {};
+  stat(readOnly.c_str(), &st);
+  EXPECT_NE(st.st_mode & S_IWUSR, 0u) << "unset read-only makes the file writable";
+  // The vanished file had nothing to change; the dot name cannot stop being hidden.
+  EXPECT_EQ(m_state.SucceededPaths, (std::vector<std::string>{readOnly}));
+  EXPECT_EQ(m_state.FailedPaths, (std::vector<std::string>{dotName}));
+  EXPECT_EQ(m_state.AllPaths, (std::vector<std::string>{readOnly, gone, dotName, folder}));
+  ASSERT_EQ(m_state.Failures.size(), 1u);
+  EXPECT_EQ(m_state.Failures[0].FullPath, dotName);
+  EXPECT_EQ(m_state.Failures[0].NewAttribText, "----");
+  EXPECT_EQ(m_state.Failures[0].Code, 101);
+  EXPECT_EQ(m_state.Failures[0].Text, "Unknown Error");
+  EXPECT_EQ(m_state.ErrorCount, 1);
+  EXPECT_EQ(summary.StatusText, "Status: Got Errors");
+  EXPECT_EQ(reported, (std::vector<std::size_t>{0, 1, 2, 3}));
+  EXPECT_TRUE(m_list.Entries.empty());
+  EXPECT_TRUE(m_list.KnownPaths.empty());
+  EXPECT_FALSE(platform::PathExists(m_journal));
+}
+
+TEST_F(AttribPass, RealRunFailsForAFileDeletedBeforeItsChange) {
+  const auto kept = m_files.File("kept.txt");
+  const auto gone = m_files.File("gone.txt");
+  Add(gone);
+  Add(kept);
+  Add(m_files.Folder("sub"), false);
+  platform::DeleteFile(gone);
+  RenameSettings s;
+  s.HiddenChoice = kAttribSet;
+  m_state.TestOnly = false;
+  RunAttribPass(m_list, s, m_texts, m_state);
+
+  EXPECT_EQ(m_state.FailedPaths, (std::vector<std::string>{gone}));
+  EXPECT_EQ(m_state.SucceededPaths.size(), 2u);
+  EXPECT_EQ(platform::ReadFile(m_files.Path(".hidden")).value_or(""), "kept.txt\nsub\n");
+  ASSERT_EQ(m_state.Failures.size(), 1u);
+  EXPECT_EQ(m_state.Failures[0].NewAttribText, "--H-");
+}
+
+}  // namespace
+}  // namespace velto::engine

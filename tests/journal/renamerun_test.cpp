@@ -1,0 +1,232 @@
+#include "journal/renamerun.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/fs.h"
+#include "platform/hiddenlist.h"
+#include "runtestsupport.h"
+
+namespace velto::journal::test {
+namespace {
+
+using Codes = std::vector<int>;
+using Paths = std::vector<std::string>;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+class RealRun : public RunFixture {};
+
+TEST_F(RealRun, ChainsWorkInOneOrderOnly) {
+  AddFiles({"x.txt", "y.txt"});
+  TakeSnapshot();
+  RunResult result = RunWithNames({"y.txt", "z.txt"});
+  EXPECT_EQ(m_codes, (Codes{105, 100}));
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("y.txt"), m_tree.Path("z.txt")}}));
+  EXPECT_EQ(result.SucceededPaths, (Paths{m_tree.Path("z.txt")}));
+  EXPECT_EQ(result.FailedPaths, (Paths{m_tree.Path("x.txt")}));
+  EXPECT_EQ(result.AllPaths, (Paths{m_tree.Path("y.txt"), m_tree.Path("z.txt")}));
+  ExpectNothingLost();
+
+  AddFiles({"a/y.txt", "a/x.txt"});
+  TakeSnapshot();
+  RunWithNames({"z.txt", "y.txt"});
+  EXPECT_EQ(m_codes, (Codes{100, 100}));
+  EXPECT_EQ(JournalRows().size(), 2u);
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, SwapAndDuplicatesReplaceNothing) {
+  AddFiles({"x.txt", "y.txt", "p.txt", "q.txt"});
+  TakeSnapshot();
+  EXPECT_EQ(PreviewWithNames({"y.txt", "x.txt", "same.txt", "same.txt"}),
+            (Codes{105, 105, 100, 109}));
+  RunWithNames({"y.txt", "x.txt", "same.txt", "same.txt"});
+  EXPECT_EQ(m_codes, (Codes{105, 105, 100, 105}));
+  EXPECT_EQ(JournalRows().size(), 1u);
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, TargetsThatAppearAfterThePreviewAreNotReplaced) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  EXPECT_EQ(PreviewWithNames({"new-a.txt", "new-b.txt", "new-c.txt"}), (Codes{100, 100, 100}));
+  TakeSnapshot();
+  Arrive("new-a.txt", "arrived before the run");
+  m_onStep = [this](const RunStep& step) {
+    m_codes.push_back(step.Status);
+    if (m_codes.size() == 1) Arrive("new-c.txt", "arrived during the run");
+  };
+  RunWithNames({"new-a.txt", "new-b.txt", "new-c.txt"});
+  EXPECT_EQ(m_codes, (Codes{105, 100, 105}));
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, RenameOntoAFolderNameFailsAtTheRenameItself) {
+  AddFiles({"file.txt"});
+  m_tree.Folder("taken");
+  TakeSnapshot();
+  RunResult result = RunWithNames({"taken"});
+  EXPECT_EQ(m_codes, (Codes{101}));
+  ASSERT_EQ(result.Errors.size(), 1u);
+  EXPECT_EQ(result.Errors[0].OldFileName, m_tree.Path("file.txt"));
+  EXPECT_EQ(result.Errors[0].NewFileName, "taken");
+  EXPECT_EQ(result.Errors[0].ErrorDesc, "Unknown Error");
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, CaseOnlyChange) {
+  AddFiles({"Report.TXT"});
+  TakeSnapshot();
+  RunWithNames({"report.txt"});
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("Report.TXT"), m_tree.Path("report.txt")}}));
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, FoldersKeepTheirContents) {
+  AddFolders({"one", "two", "three"});
+  m_tree.File("file-name", "a file");
+  TakeSnapshot();
+  RunWithNames({"uno", "one", "file-name"});
+  // The first folder has moved away before the second takes its name; the file name passes
+  // the folders' check and the rename itself refuses it.
+  EXPECT_EQ(m_codes, (Codes{100, 100, 101}));
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("uno/inside")).value_or(""), "one");
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("one/inside")).value_or(""), "two");
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, CountsWarningsAndFailures) {
+  m_settings.Method = engine::kMethodNewName;
+  m_settings.Pattern = "<Name>_<ID3 Title>.txt";
+  std::vector<std::string> names;
+  for (int i = 1; i <= 10; ++i) names.push_back("in" + std::to_string(i));
+  AddFiles(names);
+  for (auto& entry : m_list.Entries) {
+    entry.HasID3 = true;
+    entry.ID3Title = "t";
+  }
+  m_list.Entries[3].HasID3 = false;  // in4_.txt with a warning
+  m_list.Entries[3].ID3Title.clear();
+  m_tree.File("in6_t.txt");
+  m_tree.File("in9_t.txt");
+  TakeSnapshot();
+  RunResult result = Run();
+  EXPECT_EQ(m_codes, (Codes{100, 100, 100, 112, 100, 105, 100, 100, 105, 100}));
+  EXPECT_EQ(result.SucceededPaths.size(), 8u);
+  EXPECT_EQ(result.ErrorCount, 3);
+  EXPECT_EQ(m_state.ErrorCount, 3);
+  EXPECT_EQ(result.Errors.size(), 3u);
+  EXPECT_EQ(result.FailedPaths.size(), 2u);
+  EXPECT_EQ(result.AllPaths.size(), 10u);
+  EXPECT_EQ(JournalRows().size(), 8u);
+  EXPECT_EQ(JournalRows()[3].second, m_tree.Path("in4_.txt"));
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, NothingRenamedStillSavesAnEmptyJournalAndEmptiesTheList) {
+  AddFiles({"a.txt", "b.txt"});
+  TakeSnapshot();
+  RunResult result = RunWithNames({"b.txt", ""});
+  EXPECT_EQ(m_codes, (Codes{105, 108}));
+  EXPECT_EQ(result.FailedPaths, (Paths{m_tree.Path("a.txt"), m_tree.Path("b.txt")}));
+  EXPECT_TRUE(result.JournalSaved);
+  EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
+  EXPECT_TRUE(m_list.Entries.empty());
+  EXPECT_TRUE(m_list.KnownPaths.empty());
+  ExpectNothingLost();
+
+  RunResult empty = RunWithNames({});
+  EXPECT_EQ(empty.TotalFiles, 0u);
+  EXPECT_EQ(empty.SucceededPaths.size(), 0u);
+  EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
+}
+
+TEST_F(RealRun, ProgressCountsDown) {
+  AddFiles({"a", "b", "c"});
+  std::vector<std::size_t> remaining;
+  std::vector<int> errors;
+  m_onStep = [&](const RunStep& step) {
+    EXPECT_EQ(step.Total, 3u);
+    remaining.push_back(step.Remaining);
+    errors.push_back(step.ErrorCount);
+  };
+  RunWithNames({"", "b2", "c2"});
+  EXPECT_EQ(remaining, (std::vector<std::size_t>{2, 1, 0}));
+  EXPECT_EQ(errors, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(RealRun, HiddenListFollowsTheRename) {
+  AddFiles({"secret.txt"});
+  ASSERT_EQ(platform::AddToHiddenList(m_tree.Root(), "secret.txt"), 0);
+  RunWithNames({"public.txt"});
+  EXPECT_FALSE(platform::IsListedAsHidden(m_tree.Root(), "secret.txt"));
+  EXPECT_TRUE(platform::IsListedAsHidden(m_tree.Root(), "public.txt"));
+}
+
+TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  m_onStep = [this](const RunStep& step) {
+    m_codes.push_back(step.Status);
+    if (m_codes.size() == 1) platform::DeleteFile(m_tree.Path("b.txt"));
+  };
+  RunWithNames({"a2", "b2", "c2"});
+  EXPECT_EQ(m_codes, (Codes{100, 107, 100}));
+  EXPECT_EQ(JournalRows().size(), 2u);
+}
+
+TEST_F(RealRun, NameTheFileSystemRejectsGives101) {
+  // A folder path so long that the old path still works but the new one passes PATH_MAX.
+  std::string deep;
+  for (int i = 0; i < 16; ++i) deep += std::string(250, static_cast<char>('a' + i)) + "/";
+  AddFiles({deep + "f", "short.txt"});
+  TakeSnapshot();
+  RunWithNames({std::string(250, 'n'), "short2.txt"});
+  EXPECT_EQ(m_codes, (Codes{101, 100}));
+  ExpectNothingLost();
+}
+
+// Root ignores permission bits, so the run goes to a child that gives up its rights.
+TEST_F(RealRun, PermissionDeniedGives101ForThatEntryOnly) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+  AddFiles({"locked/a.txt", "open/b.txt"});
+  chmod(m_tree.Root().c_str(), 0755);
+  chmod(m_tree.Path("locked").c_str(), 0755);
+  chmod(m_tree.Path("open").c_str(), 0777);
+  chmod(m_data.Root().c_str(), 0777);
+  TakeSnapshot();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(99);
+    RunWithNames({"a2.txt", "b2.txt"});
+    _exit(m_codes == Codes{101, 100} ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("open/b.txt"), m_tree.Path("open/b2.txt")}}));
+  ExpectNothingLost();
+}
+
+TEST_F(RealRun, ReadOnlyMountGives101) {
+  const std::string mountPoint = m_tree.Folder("mnt");
+  if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  AddFiles({"mnt/a.txt", "b.txt"});
+  const bool readOnly =
+      mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  TakeSnapshot();
+  if (readOnly) RunWithNames({"a2.txt", "b2.txt"});
+  const Codes codes = m_codes;
+  umount2(mountPoint.c_str(), MNT_DETACH);
+  if (!readOnly) GTEST_SKIP() << "cannot remount the tmpfs read-only here";
+  EXPECT_EQ(codes, (Codes{101, 100}));
+}
+
+}  // namespace
+}  // namespace velto::journal::test

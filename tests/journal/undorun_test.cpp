@@ -1,0 +1,122 @@
+#include "journal/undorun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "filelist/adding.h"
+#include "journal/undojournal.h"
+#include "platform/fs.h"
+#include "runtestsupport.h"
+
+namespace velto::journal::test {
+namespace {
+
+using Codes = std::vector<int>;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+class Undo : public RunFixture {
+ protected:
+  UndoResult RunUndoNow() {
+    m_codes.clear();
+    const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
+      for (const auto& path : paths) filelist::AddOnePath(list, path);
+    };
+    return RunUndo(m_list, m_settings, m_texts, m_state, m_journalPath, add, m_onStep);
+  }
+};
+
+TEST_F(Undo, RestoresTheNamesAndASecondUndoRepeatsTheRun) {
+  AddFiles({"a.txt"});
+  TakeSnapshot();
+  RunWithNames({"b.txt"});
+  // The method still selected plays no part in an undo run.
+  m_settings.NameList = "unrelated.txt";
+  UndoResult first = RunUndoNow();
+  EXPECT_EQ(first.Outcome, UndoOutcome::Ran);
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
+  EXPECT_TRUE(m_list.Entries.empty());
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("b.txt"), m_tree.Path("a.txt")}}));
+  EXPECT_FALSE(m_state.UndoMode);
+
+  TakeSnapshot();
+  EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::Ran);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("b.txt")));
+  ExpectNothingLost();
+}
+
+TEST_F(Undo, ReplaysRowsInOrderAndLeavesATakenNameAlone) {
+  AddFiles({"b.txt", "a.txt"});
+  RunWithNames({"c.txt", "b.txt"});
+  ASSERT_EQ(m_codes, (Codes{100, 100}));
+  TakeSnapshot();
+  RunUndoNow();
+  // c.txt back to b.txt comes first and finds b.txt taken.
+  EXPECT_EQ(m_codes, (Codes{105, 100}));
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("c.txt")).value_or(""), "b.txt");
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("a.txt")).value_or(""), "a.txt");
+  ExpectNothingLost();
+}
+
+TEST_F(Undo, SkipsRowsWhoseFileIsGoneAndEmptiesTheListFirst) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  RunWithNames({"a2.txt", "b2.txt", "c2.txt"});
+  platform::DeleteFile(m_tree.Path("b2.txt"));
+  // The renamed files were added again, as the progress window's choice does.
+  AddFiles({"a2.txt"});
+  TakeSnapshot();
+  UndoResult result = RunUndoNow();
+  EXPECT_EQ(result.Run.TotalFiles, 2u);
+  EXPECT_EQ(m_codes, (Codes{100, 100}));
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("c.txt")));
+  ExpectNothingLost();
+}
+
+TEST_F(Undo, NothingToUndo) {
+  EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NoJournal);
+
+  AddFiles({"a.txt"});
+  RunWithNames({""});  // nothing renamed: a journal without rows
+  AddFiles({"b.txt"});
+  EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NoRows);
+  EXPECT_EQ(m_list.Entries.size(), 1u);
+
+  platform::WriteFileAtomic(m_journalPath, "not a journal");
+  EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NoRows);
+}
+
+TEST_F(Undo, KeepsTheJournalWhenNoRowCanBeAddedAgain) {
+  AddFiles({"a.txt"});
+  RunWithNames({"b.txt"});
+  const std::string journal = platform::ReadFile(m_journalPath).value_or("");
+  m_list.IsFileList = false;  // the Folders tab is showing
+  EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NothingAdded);
+  EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), journal);
+  EXPECT_FALSE(m_state.UndoMode);
+}
+
+TEST(UndoJournalFile, LivesInTheDataFolder) {
+  velto::test::TempTree data;
+  setenv("VELTO_DATA_DIR", data.Root().c_str(), 1);
+  EXPECT_EQ(UndoFilePath(), data.Path("undo.dat"));
+  EXPECT_FALSE(UndoFileExists());
+  UndoJournal journal;
+  journal.Record("/a/x", "/a/y");
+  ASSERT_TRUE(journal.Save(UndoFilePath()));
+  EXPECT_TRUE(UndoFileExists());
+  const auto input = ReadUndoJournal(UndoFilePath());
+  ASSERT_TRUE(input);
+  ASSERT_EQ(input->UndoNames.size(), 1u);
+  EXPECT_EQ(input->UndoNames[0].OldName, "x");
+  EXPECT_EQ(input->UndoNames[0].Path, "/a/y");
+  EXPECT_EQ(input->PathsToAdd, (std::vector<std::string>{"/a/y"}));
+  DiscardUndoJournal();
+  EXPECT_FALSE(UndoFileExists());
+  DiscardUndoJournal();
+  unsetenv("VELTO_DATA_DIR");
+}
+
+}  // namespace
+}  // namespace velto::journal::test

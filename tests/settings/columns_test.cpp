@@ -1,0 +1,165 @@
+#include "settings/columns.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temptree.h"
+
+namespace velto::settings {
+namespace {
+
+using test::TempTree;
+
+std::vector<std::string> Captions(const ColumnLayout& layout) {
+  std::vector<std::string> out;
+  for (const auto& c : layout) out.push_back(c.Caption);
+  return out;
+}
+
+TEST(Columns, CataloguesHoldEveryCaptionInOrder) {
+  EXPECT_EQ(AllColumnNames(true).size(), 18u);
+  EXPECT_EQ(AllColumnNames(false),
+            (std::vector<std::string>{"Name", "Directory", "Date Created", "Attrib", "NewAttrib",
+                                      "NewName", "ErrorCode", "Error Desc"}));
+  EXPECT_EQ(AllColumnNames(true)[4], "Date Created");
+  EXPECT_EQ(AllColumnNames(true).back(), "Error Desc");
+}
+
+TEST(Columns, WidthSpecsParseAndFormat) {
+  struct Case {
+    const char* Text;
+    int Width;
+    bool Right;
+  };
+  const Case cases[] = {{"120,left", 120, false},    {"70,right", 70, true},  {"", 50, false},
+                        {"80", 80, false},           {"80,Right", 80, false}, {"x,right", 50, true},
+                        {"90,right,more", 90, false}};
+  for (const auto& c : cases) {
+    const ColumnWidthSpec spec = ParseColumnWidthSpec(c.Text);
+    EXPECT_EQ(spec.Width, c.Width) << c.Text;
+    EXPECT_EQ(spec.RightAligned, c.Right) << c.Text;
+  }
+  EXPECT_EQ(FormatColumnWidthSpec({120, false}), "120,left");
+  EXPECT_EQ(FormatColumnWidthSpec(DesignedColumnWidth("Size")), "70,right");
+  EXPECT_EQ(FormatColumnWidthSpec(DesignedColumnWidth("ID3 Genre")), "80,left");
+}
+
+TEST(Columns, FirstStartWritesTheDefaultLayoutsAndWidths) {
+  TempTree tree;
+  IniFile ini(tree.Path("settings.ini"));
+  PrepareColumnSections(ini);
+  const ColumnLayout files = ApplyColumnLayout(ini, true);
+  EXPECT_EQ(Captions(files),
+            (std::vector<std::string>{"Name", "Extension", "Directory", "Size", "Date Created",
+                                      "NewName", "ErrorCode", "Error Desc"}));
+  EXPECT_EQ(files[3].Spec.Width, 70);
+  EXPECT_TRUE(files[3].Spec.RightAligned);
+  EXPECT_EQ(files[0].CellIndex, -1);
+  EXPECT_EQ(files[7].CellIndex, 6);
+  EXPECT_EQ(Captions(ApplyColumnLayout(ini, false)),
+            (std::vector<std::string>{"Name", "Directory", "Date Created", "NewName", "ErrorCode",
+                                      "Error Desc"}));
+  EXPECT_EQ(ini.ReadSection("Main-Columns-Set").size(), 18u);
+  EXPECT_EQ(ini.ReadString("Main-Columns-Folders-Set", "Error Desc", ""), "120,left");
+}
+
+TEST(Columns, OlderCaptionsAreRenamedWithTheirWidths) {
+  TempTree tree;
+  IniFile ini(tree.File("settings.ini",
+                        "[Main-Columns]\nColumn-0=filename\nColumn-1=DATE\nColumn-2=Size\n"
+                        "[Main-Columns-Set]\nDate=130,right\nFilename=140,left\nSize=66,left\n"));
+  PrepareColumnSections(ini);
+  const ColumnLayout files = ApplyColumnLayout(ini, true);
+  EXPECT_EQ(Captions(files), (std::vector<std::string>{"Name", "Date Created", "Size"}));
+  EXPECT_EQ(files[1].Spec.Width, 130);
+  EXPECT_TRUE(files[1].Spec.RightAligned);
+  EXPECT_EQ(files[0].Spec.Width, 140);
+  EXPECT_EQ(files[2].Spec.Width, 66);
+  EXPECT_FALSE(ini.ValueExists("Main-Columns-Set", "Date"));
+  EXPECT_FALSE(ini.ValueExists("Main-Columns-Set", "Filename"));
+}
+
+TEST(Columns, ApplyPutsNameFirstAndStopsAtAGap) {
+  TempTree tree;
+  IniFile ini(tree.File("settings.ini",
+                        "[Main-Columns]\nColumn-0=Size\nColumn-1=Directory\nColumn-2=Name\n"
+                        "Column-3=Size\nColumn-5=Attrib\n"
+                        "[Main-Columns-Set]\nName=\n"));
+  const ColumnLayout layout = ApplyColumnLayout(ini, true);
+  EXPECT_EQ(Captions(layout), (std::vector<std::string>{"Name", "Size", "Directory"}));
+  // An empty width keeps the new column's 50 pixels.
+  EXPECT_EQ(layout[0].Spec.Width, 50);
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    EXPECT_EQ(layout[i].CellIndex, static_cast<int>(i) - 1);
+  }
+  IniFile noName(tree.File("other.ini", "[Main-Columns-Folders]\nColumn-0=Directory\n"));
+  EXPECT_EQ(Captions(ApplyColumnLayout(noName, false)),
+            (std::vector<std::string>{"Name", "Directory"}));
+}
+
+TEST(Columns, SaveReplacesTheCaptionsAndKeepsHiddenWidths) {
+  TempTree tree;
+  IniFile ini(tree.Path("settings.ini"));
+  PrepareColumnSections(ini);
+  SaveColumnLayout(ini, true, {{"Name", -1, {150, false}}, {"Size", 0, {90, true}}});
+  EXPECT_EQ(ini.ReadSection("Main-Columns"), (std::vector<std::string>{"Column-0", "Column-1"}));
+  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "Size", ""), "90,right");
+  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "Directory", ""), "100,left");
+}
+
+class ColumnPopup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrepareColumnSections(ini);
+    list.IsFileList = true;
+    layout = ApplyColumnLayout(ini, true);
+    list.Columns = ToListColumns(layout);
+    engine::FileEntry entry;
+    entry.Caption = "a.txt";
+    for (std::size_t i = 1; i < layout.size(); ++i) entry.Cells.push_back(layout[i].Caption);
+    list.Entries.push_back(entry);
+  }
+
+  TempTree tree;
+  IniFile ini{tree.Path("settings.ini")};
+  engine::EntryList list;
+  ColumnLayout layout;
+};
+
+TEST_F(ColumnPopup, ListsShownColumnsThenHiddenOnesInCatalogueOrder) {
+  const auto items = ColumnPopupItems(layout, true);
+  ASSERT_EQ(items.size(), 18u);
+  EXPECT_EQ(items[0].Caption, "Name");
+  EXPECT_TRUE(items[0].Ticked);
+  EXPECT_FALSE(items[0].Enabled);
+  EXPECT_EQ(items[1].Caption, "Extension");
+  EXPECT_TRUE(items[7].Ticked);
+  EXPECT_EQ(items[8].Caption, "Date Modified");
+  EXPECT_FALSE(items[8].Ticked);
+  EXPECT_EQ(items[17].Caption, "NewAttrib");
+}
+
+TEST_F(ColumnPopup, HidingAndShowingBringsTheColumnBackAtTheEndWithItsWidth) {
+  layout[2].Spec.Width = 177;  // "Directory", widened by the user
+  layout = HideColumn(ini, layout, "Directory", list);
+  EXPECT_EQ(Captions(layout), (std::vector<std::string>{"Name", "Extension", "Size", "Date Created",
+                                                        "NewName", "ErrorCode", "Error Desc"}));
+  EXPECT_EQ(list.Entries[0].Cells,
+            (std::vector<std::string>{"Extension", "Size", "Date Created", "NewName", "ErrorCode",
+                                      "Error Desc"}));
+  EXPECT_EQ(list.Columns.size(), 7u);
+  layout = ShowColumn(ini, layout, "Directory", list);
+  EXPECT_EQ(layout.back().Caption, "Directory");
+  EXPECT_EQ(layout.back().Spec.Width, 177);
+  EXPECT_EQ(layout.back().CellIndex, 6);
+  EXPECT_EQ(list.Entries[0].Cells.size(), 7u);
+  EXPECT_EQ(Captions(ApplyColumnLayout(ini, true)), Captions(layout));
+}
+
+TEST_F(ColumnPopup, NameCannotBeHidden) {
+  EXPECT_EQ(Captions(HideColumn(ini, layout, "Name", list)), Captions(layout));
+  EXPECT_EQ(Captions(ShowColumn(ini, layout, "Nonsense", list)), Captions(layout));
+  EXPECT_EQ(list.Entries[0].Cells.size(), 7u);
+}
+
+}  // namespace
+}  // namespace velto::settings

@@ -1,0 +1,182 @@
+// Paths reaching the window from outside: command-line arguments and dropped files, each
+// added, analysed and previewed; and the close request while entries are listed.
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+#include "support/temptree.h"
+#include "ui/mainwindow.h"
+#include "ui/progressadd.h"
+#include "uitestsupport.h"
+
+using velto::ui::TMain;
+
+namespace {
+
+QStringList Paths(const velto::engine::EntryList& list) {
+  QStringList paths;
+  for (const auto& entry : list.Entries) paths << QString::fromStdString(entry.FullPath);
+  return paths;
+}
+
+QString CellOf(const velto::engine::EntryList& list, std::size_t row, const char* caption) {
+  const int column = velto::engine::ColumnIndexOf(list.Columns, caption);
+  if (column < 0) return QStringLiteral("<no column>");
+  const auto& entry = list.Entries.at(row);
+  const int cell = list.Columns[static_cast<std::size_t>(column)].CellIndex;
+  return QString::fromStdString(cell < 0 ? entry.Caption
+                                         : entry.Cells.at(static_cast<std::size_t>(cell)));
+}
+
+void Drop(TMain& window, const QStringList& paths) {
+  QMimeData mime;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  mime.setUrls(urls);
+  const QPoint centre = window.rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+}
+
+}  // namespace
+
+class AddingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { m_home = std::make_unique<velto::test::PrivateHome>(); }
+  void cleanup() { m_home.reset(); }
+
+  void commandLineFilesAreAddedSortedAndPreviewed() {
+    velto::test::TempTree tree;
+    const std::string b = tree.File("b.txt", "b");
+    const std::string a = tree.File("a.txt", "a");
+    tree.File("folder/c.txt");
+    tree.File("folder/noext");
+    tree.File("folder/sub/d.txt");
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({b, a, tree.Path("folder"), tree.Path("missing.txt")});
+    window.SetActiveTab(velto::ui::kFoldersTab);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 2);
+    QCOMPARE(window.ActiveTab(), velto::ui::kFilesTab);
+    const QStringList expected = {QString::fromStdString(a), QString::fromStdString(b),
+                                  QString::fromStdString(tree.Path("folder/c.txt"))};
+    QCOMPARE(Paths(window.FilesList()), expected);
+    QTRY_COMPARE(window.StatusText(2), QStringLiteral("Status: OK"));
+    QCOMPARE(window.StatusText(0), QStringLiteral("3 Items"));
+    QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+    QCOMPARE(CellOf(window.FilesList(), 0, "NewName"), QStringLiteral("Prefix_1.txt"));
+    QCOMPARE(CellOf(window.FilesList(), 2, "NewName"), QStringLiteral("Prefix_3.txt"));
+    QCOMPARE(CellOf(window.FilesList(), 1, "ErrorCode"), QStringLiteral("100"));
+    QCOMPARE(CellOf(window.FilesList(), 1, "Error Desc"), QStringLiteral("OK"));
+    QCOMPARE(CellOf(window.FilesList(), 1, "Extension"), QStringLiteral("txt"));
+  }
+
+  void droppedPathsJoinTheActiveListByKind() {
+    velto::test::TempTree tree;
+    const QString file = QString::fromStdString(tree.File("x.jpg"));
+    const QString folder = QString::fromStdString(tree.Folder("photos"));
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    Drop(window, {file, folder});
+    QTRY_COMPARE(batches.count(), 1);
+    QCOMPARE(Paths(window.FilesList()), QStringList{file});
+
+    window.SetActiveTab(velto::ui::kFoldersTab);
+    Drop(window, {file, folder + QLatin1Char('/')});
+    QTRY_COMPARE(batches.count(), 2);
+    QCOMPARE(Paths(window.FoldersList()), QStringList{folder});
+    QTRY_COMPARE(CellOf(window.FoldersList(), 0, "NewName"), QStringLiteral("Prefix_1."));
+  }
+
+  void longBatchesShowPleaseWaitAndCancelKeepsTheEarlierEntries() {
+    velto::test::TempTree tree;
+    const std::string earlier = tree.File("keep.txt");
+    std::vector<std::string> ten, eleven;
+    for (int i = 0; i < 11; ++i) {
+      const std::string name = "f" + std::to_string(10 + i) + ".txt";
+      eleven.push_back(tree.File("b/" + name));
+      if (i < 10) ten.push_back(tree.File("a/" + name));
+    }
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({earlier});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    velto::ui::TProgressAdd* wait = window.PleaseWait();
+
+    window.AddPathBatch(ten);
+    QVERIFY(!wait->isVisible());
+    QTRY_COMPARE(batches.count(), 2);
+    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+    window.AddPathBatch(ten);  // all known already: nothing changes
+    QTRY_COMPARE(batches.count(), 3);
+    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+
+    QStringList stages;
+    bool disabledWhileAdding = false;
+    auto* bar = wait->findChild<QProgressBar*>();
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+      if (!stages.contains(wait->Label())) stages << wait->Label();
+      if (value == 3 && wait->Label() == QStringLiteral("Adding Files...")) {
+        disabledWhileAdding = !window.isEnabled();
+        wait->CancelButton()->click();
+      }
+    });
+    window.AddPathBatch(eleven);
+    QVERIFY(wait->isVisible());
+    QCOMPARE(wait->Label(), QStringLiteral("Adding Files..."));
+    QTRY_COMPARE(batches.count(), 4);
+    QVERIFY(disabledWhileAdding);
+    QVERIFY(window.isEnabled());
+    QVERIFY(!wait->isVisible());
+    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+    QCOMPARE(window.FilesList().Entries.front().FullPath, earlier);
+    // The entries left after the cancel were analysed again, behind the dialog.
+    QCOMPARE(stages, (QStringList{QStringLiteral("Adding Files..."),
+                                  QStringLiteral("Analyzing Files...")}));
+  }
+
+  void closingWithEntriesAsksFirst() {
+    velto::test::TempTree tree;
+    const std::string file = tree.File("x.txt");
+    velto::test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
+    TMain window({file});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    const int asked = cancel.Texts.size();
+    QVERIFY(!window.close());
+    QCOMPARE(cancel.Texts.size(), asked + 1);
+    QCOMPARE(cancel.Titles.last(), QStringLiteral("Exit Velto"));
+    QCOMPARE(cancel.Texts.last(),
+             QStringLiteral("There are still files in the list\n\nSure you want to quit?"));
+    QVERIFY(window.isVisible());
+  }
+
+  void closingWithEmptyListsDoesNotAsk() {
+    velto::test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
+    TMain window;
+    window.show();
+    const int asked = cancel.Texts.size();
+    QVERIFY(window.close());
+    QCOMPARE(cancel.Texts.size(), asked);
+  }
+
+ private:
+  std::unique_ptr<velto::test::PrivateHome> m_home;
+};
+
+QTEST_MAIN(AddingTest)
+#include "adding_test.moc"

@@ -1,0 +1,193 @@
+// The main window: its designed layout on a first start, the preview delay, the method list,
+// the tab switch and the close request.
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ui/headingband.h"
+#include "ui/mainwindow.h"
+#include "uitestsupport.h"
+
+using velto::ui::TMain;
+
+namespace {
+
+QStringList ToolBarCaptions(QToolBar* bar) {
+  QStringList captions;
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) {
+      captions << QString();
+      continue;
+    }
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+      captions << button->text();
+    else
+      captions << action->text();
+  }
+  return captions;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { m_home = std::make_unique<velto::test::PrivateHome>(); }
+  void cleanup() { m_home.reset(); }
+
+  void firstStartShowsTheDesignedWindow() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velto 1.1"));
+    QCOMPARE(window.minimumSize(), QSize(473, 372));
+    QCOMPARE(window.MainToolBar()->objectName(), QStringLiteral("MainToolbar"));
+    const QStringList expected = {
+        QStringLiteral("&Add"),           QStringLiteral("&List"),         QString(),
+        QStringLiteral("Refresh"),        QStringLiteral("Auto &Refresh"), QString(),
+        QStringLiteral("&Help"),          QStringLiteral("Settings"),      QString(),
+        QStringLiteral("&Undo Renaming"), QStringLiteral("Start Renaming")};
+    QCOMPARE(ToolBarCaptions(window.MainToolBar()), expected);
+    QVERIFY(window.AutoRefreshAction()->isChecked());
+    QVERIFY(!window.UndoAction()->isEnabled());
+    QCOMPARE(window.Heading()->Text(), QStringLiteral("Velto - New Name Method"));
+    QCOMPARE(window.Methods()->PatternBox()->text(), QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+    QCOMPARE(window.ActiveTab(), velto::ui::kFilesTab);
+    QCOMPARE(window.StatusText(0), QStringLiteral("0 Items"));
+    // The start-up preview runs after the window's creation, once the events are handled.
+    QCOMPARE(window.StatusText(2), QStringLiteral("Status: Testing filenames..."));
+    QTRY_COMPARE(window.StatusText(2), QStringLiteral("Status: OK"));
+    QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+  }
+
+  void typingInThePatternPreviewsOnceAfterTheLastKey() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QTest::qWait(20);  // the start-up preview
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    QLineEdit* pattern = window.Methods()->PatternBox();
+    pattern->setFocus();
+    QTest::keyClicks(pattern, QStringLiteral("abcde"));
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
+    QTest::qWait(300);
+    QCOMPARE(previews.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
+    QVERIFY(sinceLastKey.elapsed() >= 490);
+    QTest::qWait(600);
+    QCOMPARE(previews.count(), 1);
+  }
+
+  void deleteInThePatternRestartsTheDelay() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QTest::qWait(20);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    QLineEdit* pattern = window.Methods()->PatternBox();
+    pattern->setCursorPosition(pattern->text().size());
+    QTest::keyClick(pattern, Qt::Key_Delete);  // nothing after the cursor: no text change
+    QTest::qWait(100);
+    QCOMPARE(previews.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
+  }
+
+  void choosingAMethodPreviewsAtOnceEvenWithAutoRefreshOff() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QTest::qWait(20);
+    window.AutoRefreshAction()->setChecked(false);
+    QCOMPARE(window.StatusText(2), QString());
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    window.Methods()->MethodList()->setCurrentIndex(2);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 100);
+    QCOMPARE(window.Heading()->Text(), QStringLiteral("Velto - Remove Method"));
+    // Editing an option waits for Refresh while Auto Refresh is off.
+    window.Methods()->MethodList()->setCurrentIndex(4);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 2, 100);
+    QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")), QStringLiteral("x"));
+    QTest::qWait(700);
+    QCOMPARE(previews.count(), 2);
+  }
+
+  void optionChangesPreviewAtOnceWithAutoRefreshOn() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    window.Methods()->MethodList()->setCurrentIndex(4);
+    QTest::qWait(20);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")), QStringLiteral("x"));
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 100);
+  }
+
+  void headingFollowsTheMethodPage() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    const QStringList titles = {QStringLiteral("New Name"), QStringLiteral("New Case"),
+                                QStringLiteral("Remove"),   QStringLiteral("List"),
+                                QStringLiteral("Replace"),  QStringLiteral("Add"),
+                                QStringLiteral("Attrib")};
+    for (int method = 0; method < titles.size(); ++method) {
+      window.Methods()->MethodList()->setCurrentIndex(method);
+      QCOMPARE(window.Heading()->Text(),
+               QStringLiteral("Velto - ") + titles[method] + QStringLiteral(" Method"));
+      QCOMPARE(window.Methods()->MethodList()->property("helpTopic").toString(),
+               velto::ui::MethodPanel::HelpTopic(method));
+    }
+  }
+
+  void switchingTabsChangesTheActiveListAndTheAddMenu() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QTest::qWait(20);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    window.SetActiveTab(velto::ui::kFoldersTab);
+    QCOMPARE(&window.ActiveList(), &window.FoldersList());
+    emit window.AddMenu()->aboutToShow();
+    QCOMPARE(window.AddFilesAction()->text(), QStringLiteral("&Directory..."));
+    QVERIFY(!window.AddDirectoriesAction()->isVisible());
+    QVERIFY(!window.AddDirectoriesAction()->isEnabled());
+    // The tab change previews the new list after the delay.
+    QTest::qWait(200);
+    QCOMPARE(previews.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
+
+    window.SetActiveTab(velto::ui::kFilesTab);
+    QCOMPARE(&window.ActiveList(), &window.FilesList());
+    emit window.AddMenu()->aboutToShow();
+    QCOMPARE(window.AddFilesAction()->text(), QStringLiteral("&Files..."));
+    QVERIFY(window.AddDirectoriesAction()->isVisible());
+    QVERIFY(window.AddDirectoriesAction()->isEnabled());
+  }
+
+  void theSidePanelKeepsItsLimits() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSplitter* side = window.SideSplitter();
+    side->setSizes({10, side->height()});
+    QVERIFY(side->sizes().at(0) >= 245);
+    QSplitter* main = window.MainSplitter();
+    main->setSizes({10, main->width()});
+    QVERIFY(main->sizes().at(0) >= 270);
+  }
+
+ private:
+  std::unique_ptr<velto::test::PrivateHome> m_home;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

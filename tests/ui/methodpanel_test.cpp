@@ -1,0 +1,97 @@
+// The method panel on its own: the New Case separator's visibility, the numeric boxes' key
+// filters and arrows, and that loading values reports no change.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ui/methodpanel.h"
+#include "ui/updownedit.h"
+
+using velto::ui::MethodPanel;
+using velto::ui::UpDownEdit;
+
+class MethodPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void separatorShowsOnlyForTheEveryWordOptions() {
+    MethodPanel panel;
+    panel.show();
+    QList<QRadioButton*> options = panel.findChildren<QRadioButton*>();
+    QCOMPARE(options.size(), 7);
+    QVERIFY(options[0]->isChecked());
+    QSignalSpy changes(&panel, &MethodPanel::OptionChanged);
+    const bool shown[] = {false, false, false, false, true, true, false};
+    for (int mode = 0; mode < 7; ++mode) {
+      options[mode]->click();
+      QCOMPARE(panel.SeparatorShown(), shown[mode]);
+    }
+    QCOMPARE(changes.count(), 7);
+  }
+
+  void numericBoxesFilterKeysAsDesigned() {
+    struct Case {
+      const char* name;
+      bool digitsOnly;
+      const char* typed;
+      const char* expected;
+    };
+    const Case cases[] = {
+        {"Start ignores letters and punctuation", true, "a1.b2-", "12"},
+        {"Length takes any text", false, "a1.", "a1."},
+        {"at most three characters", true, "12345", "123"},
+    };
+    for (const Case& c : cases) {
+      UpDownEdit box(1, 255, c.digitsOnly);
+      box.Edit()->clear();
+      QTest::keyClicks(box.Edit(), QString::fromLatin1(c.typed));
+      QCOMPARE(box.Text(), QString::fromLatin1(c.expected));
+    }
+    UpDownEdit start(1, 255, true);
+    start.SetText(QStringLiteral("12"));
+    QTest::keyClick(start.Edit(), Qt::Key_Backspace);
+    QCOMPARE(start.Text(), QStringLiteral("1"));
+  }
+
+  void arrowsStayInTheirRange() {
+    UpDownEdit box(1, 255, false);
+    box.SetText(QStringLiteral("255"));
+    box.StepBy(1);
+    QCOMPARE(box.Text(), QStringLiteral("255"));
+    box.SetText(QStringLiteral("1"));
+    box.StepBy(-1);
+    QCOMPARE(box.Text(), QStringLiteral("1"));
+    box.SetText(QStringLiteral("abc"));  // steps from the last number the arrows knew
+    box.StepBy(1);
+    QCOMPARE(box.Text(), QStringLiteral("2"));
+  }
+
+  void loadingValuesReportsNoChangeAndKeepsAnUnknownCase() {
+    MethodPanel panel;
+    QSignalSpy changes(&panel, &MethodPanel::OptionChanged);
+    QSignalSpy edits(&panel, &MethodPanel::PatternEdited);
+    velto::engine::RenameSettings options;
+    options.Pattern = "<Name>_x";
+    options.CaseMode = 9;
+    options.WordSeparators = " -_";
+    options.RemoveStart = "7";
+    options.NameList = "a\nb";
+    options.SystemChoice = 2;
+    panel.LoadOptions(options);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(edits.count(), 0);
+    const velto::engine::RenameSettings read = panel.Options();
+    QCOMPARE(read.Pattern, std::string("<Name>_x"));
+    QCOMPARE(read.CaseMode, 0);
+    QCOMPARE(read.WordSeparators, std::string(" -_"));
+    QCOMPARE(read.RemoveStart, std::string("7"));
+    QCOMPARE(read.NameList, std::string("a\nb"));
+    QCOMPARE(read.SystemChoice, 2);
+  }
+};
+
+QTEST_MAIN(MethodPanelTest)
+#include "methodpanel_test.moc"

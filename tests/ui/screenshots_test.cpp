@@ -1,0 +1,100 @@
+// Saves pictures of the main window in its typical states, for a person to look at. Runs only
+// when VELTO_SHOT_DIR names the folder to write them to.
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/temptree.h"
+#include "ui/mainwindow.h"
+#include "ui/methodpanel.h"
+
+using velto::ui::TMain;
+
+class Screenshots : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    m_shots = qEnvironmentVariable("VELTO_SHOT_DIR");
+    if (m_shots.isEmpty()) QSKIP("VELTO_SHOT_DIR is not set");
+    QDir().mkpath(m_shots);
+    qputenv("VELTO_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("HOME", m_home.path().toUtf8());
+  }
+
+  void firstStart() {
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    Save(window, QStringLiteral("first-start"));
+  }
+
+  void methodPages() {
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int method = 0; method < 7; ++method) {
+      window.Methods()->SetMethod(method);
+      QTest::qWait(20);
+      Save(window, QStringLiteral("method-%1").arg(method));
+    }
+  }
+
+  void twentyFilesPreviewed() {
+    velto::test::TempTree tree;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 20; ++i)
+      paths.push_back(tree.File("holiday/IMG_" + std::to_string(4000 + i) + ".txt", "x"));
+    TMain window(paths);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTest::qWait(50);
+    Save(window, QStringLiteral("twenty-files"));
+  }
+
+  void rowColours() {
+    velto::test::TempTree tree;
+    const std::string image = tree.File("a/photo.png");
+    QProcess convert;
+    convert.start(QStringLiteral("convert-im6.q16"),
+                  {QStringLiteral("-size"), QStringLiteral("64x48"), QStringLiteral("xc:red"),
+                   QString::fromStdString(image)});
+    QVERIFY(convert.waitForFinished());
+    std::vector<std::string> paths = {image, tree.File("a/notes.txt"), tree.File("a/todo.txt")};
+    TMain window(paths);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    window.resize(1200, 480);
+    window.Methods()->PatternBox()->setText(QStringLiteral("<IMG Width>.<Ext>"));
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    QTRY_COMPARE(previews.count(), 1);
+    QTest::qWait(50);
+    Save(window, QStringLiteral("row-colours"));
+  }
+
+  void foldersTab() {
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.SetActiveTab(velto::ui::kFoldersTab);
+    QTest::qWait(20);
+    Save(window, QStringLiteral("folders-tab"));
+  }
+
+ private:
+  void Save(QWidget& widget, const QString& name) {
+    QVERIFY(widget.grab().save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
+  }
+
+  QTemporaryDir m_home;
+  QString m_shots;
+};
+
+QTEST_MAIN(Screenshots)
+#include "screenshots_test.moc"
