@@ -46,10 +46,11 @@ struct ResultColumns {
 
 PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
                           const ErrorTexts& errorTexts, PassState& state) {
+  const std::size_t numItems = list.Entries.size();
   state.PlannedPaths.clear();
+  if (state.TestOnly) state.PlannedPaths.reserve(numItems);
   state.ErrorCount = 0;
   const ResultColumns columns(list);
-  const std::size_t numItems = list.Entries.size();
   PreparedMethod method(settings, numItems);
   int status = method.Status();
   NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr);

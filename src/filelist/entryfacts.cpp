@@ -1,5 +1,6 @@
 #include "filelist/entryfacts.h"
 
+#include "metadata/id3.h"
 #include "metadata/imagesize.h"
 #include "platform/attributes.h"
 #include "platform/fs.h"
@@ -25,6 +26,9 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
       facts.ImgHeight = size->Height;
     }
   }
+  engine::FileEntry tag;
+  tag.FullPath = request.Path;
+  if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second)) facts.Tag = std::move(tag);
   return facts;
 }
 

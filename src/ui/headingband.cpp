@@ -1,7 +1,8 @@
 #include "ui/headingband.h"
 
-#include <QApplication>
 #include <QPainter>
+
+#include "ui/appicon.h"
 
 namespace velto::ui {
 
@@ -26,9 +27,7 @@ void HeadingBand::paintEvent(QPaintEvent*) {
   const QRect band = rect().adjusted(kInset, kInset, -kInset, -kInset);
   painter.fillRect(band, palette().color(QPalette::Dark));
   const int iconTop = band.top() + (band.height() - kIconSize) / 2;
-  const QIcon icon = QApplication::windowIcon();
-  if (!icon.isNull())
-    icon.paint(&painter, QRect(band.left() + kInset, iconTop, kIconSize, kIconSize));
+  AppIcon().paint(&painter, QRect(band.left() + kInset, iconTop, kIconSize, kIconSize));
   QFont font = painter.font();
   font.setBold(true);
   font.setPixelSize(16);

@@ -22,12 +22,14 @@
 #include <QVBoxLayout>
 
 #include "filelist/startup.h"
-#include "platform/datafolder.h"
+#include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
+#include "ui/appicon.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
+#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {
@@ -59,6 +61,7 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   m_files.IsFileList = true;
   m_folders.IsFileList = false;
   setMinimumSize(473, 372);
+  setWindowIcon(AppIcon());
   m_batchTimer->setSingleShot(true);
   m_batchTimer->setInterval(kBatchDelayMs);
   connect(m_batchTimer, &QTimer::timeout, this, [this] { StartPass(true); });
@@ -68,9 +71,12 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(refreshKey, &QShortcut::activated, this, &TMain::Refresh);
   RunStartupSequence();
+  m_pleaseWait = new TProgressAdd(this);
+  connect(m_pleaseWait, &TProgressAdd::Cancelled, this, &TMain::CancelAdding);
 }
 
 TMain::~TMain() {
+  delete m_pleaseWait;
   // The models point into the lists, which are gone before the base class deletes the views.
   for (EntryListModel*& model : m_models) {
     delete model;
@@ -169,6 +175,8 @@ void TMain::BuildCentre() {
                                          : QStringLiteral("FoldersView"));
     m_views[tab]->setModel(m_models[tab]);
     m_listPages->addWidget(m_views[tab]);
+    connect(m_views[tab]->header(), &QHeaderView::sectionMoved, this,
+            [this, tab] { SaveColumnLayout(static_cast<int>(tab)); });
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);
@@ -197,6 +205,8 @@ void TMain::BuildCentre() {
   connect(m_methods, &MethodPanel::MethodChosen, this, &TMain::MethodChosen);
   connect(m_methods, &MethodPanel::OptionChanged, this, &TMain::OptionChanged);
   connect(m_methods, &MethodPanel::PatternEdited, this, &TMain::PatternEdited);
+  connect(m_methods, &MethodPanel::LoadListRequested, this, &TMain::LoadNameList);
+  connect(m_methods, &MethodPanel::SaveListRequested, this, &TMain::SaveNameList);
 }
 
 void TMain::BuildStatusBar() {
@@ -342,7 +352,7 @@ void TMain::ShowPassResult(bool testOnly, const engine::PassSummary& summary) {
 }
 
 void TMain::UpdateUndoEnabled() {
-  m_undo->setEnabled(platform::FileExists(platform::JoinPath(platform::DataFolder(), "undo.dat")));
+  m_undo->setEnabled(journal::UndoFileExists());
 }
 
 void TMain::UpdateItemCount() {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "metadata/id3fixtures.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "support/temptree.h"
@@ -106,6 +107,22 @@ TEST_F(Analysis, ImageSizesOfPictureFilesOnly) {
   EXPECT_EQ(folders.Entries[0].ImgWidth, 0);
 }
 
+TEST_F(Analysis, FactsReadAheadLandOnTheirOwnEntries) {
+  // Enough entries for several read-ahead rounds on the reader threads.
+  std::vector<std::string> paths;
+  for (int i = 0; i < 2100; ++i) {
+    paths.push_back(m_tree.File("many/" + std::to_string(i), std::string(i % 97, 'x')));
+  }
+  auto list = ListOf(true, paths);
+  AnalyseList(list, {});
+  ASSERT_EQ(list.Entries.size(), paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    ASSERT_EQ(list.Entries[i].Size,
+              static_cast<std::int64_t>(std::stoi(list.Entries[i].BaseName) % 97));
+    ASSERT_EQ(list.Entries[i].NumFiles, 2100);
+  }
+}
+
 TEST_F(Analysis, LargeFileKeepsItsSize) {
   const std::string big = m_tree.File("big.bin");
   ASSERT_EQ(truncate(big.c_str(), 3LL << 30), 0);
@@ -125,6 +142,49 @@ TEST_F(Analysis, RelativePathsCountTheirFolder) {
   ASSERT_EQ(chdir(old), 0);
   EXPECT_EQ(list.Entries[0].FullPath, "a.txt");
   EXPECT_EQ(list.Entries[0].NumFiles, 2);
+}
+
+// The 128-byte end tag with a title and track 3.
+std::string Id3v1(std::string_view title) {
+  std::string tag = "TAG" + std::string(title) + std::string(30 - title.size(), '\0');
+  tag += std::string(30 + 30 + 4 + 28, '\0');
+  tag += std::string{'\0', '\3', '\xff'};
+  return tag;
+}
+
+TEST_F(Analysis, Id3SequenceAndReplacement) {
+  using metadata::fixture::Tag;
+  using metadata::fixture::Text;
+  const std::string audio(256, '\x55');
+  const std::string both =
+      m_tree.File("both.mp3", Tag(3, Text(3, "TIT2", "AC/DC: Live")) + audio + Id3v1("Old"));
+  const std::string v1 = m_tree.File("v1.bin", audio + Id3v1("End"));
+  struct Case {
+    int First;
+    int Second;
+    const char* Both;
+    const char* V1;
+  } const cases[] = {
+      {2, 1, "AC_DC_ Live", "End"}, {1, 2, "Old", "End"}, {2, 0, "AC_DC_ Live", ""},
+      {0, 1, "Old", "End"},         {3, 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    auto list = ListOf(true, {both, v1, m_tree.Folder("folder.mp3")});
+    AnalyseOptions options;
+    options.ID3First = c.First;
+    options.ID3Second = c.Second;
+    AnalyseList(list, options);
+    SCOPED_TRACE(std::to_string(c.First) + "," + std::to_string(c.Second));
+    EXPECT_EQ(list.Entries[0].ID3Title, c.Both);
+    EXPECT_EQ(list.Entries[0].HasID3, *c.Both != '\0');
+    EXPECT_EQ(list.Entries[1].ID3Title, c.V1);
+    EXPECT_EQ(list.Entries[1].ID3Track, *c.V1 != '\0' ? 3 : 0);
+  }
+  auto list = ListOf(true, {both});
+  AnalyseOptions options;
+  options.ReplaceChar = "";
+  AnalyseList(list, options);
+  EXPECT_EQ(list.Entries[0].ID3Title, "ACDC Live");
 }
 
 TEST_F(Analysis, TagTextsLoseForbiddenCharacters) {

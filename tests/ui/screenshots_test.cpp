@@ -1,10 +1,15 @@
 // Saves pictures of the main window in its typical states, for a person to look at. Runs only
 // when VELTO_SHOT_DIR names the folder to write them to.
 #include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/temptree.h"
 #include "ui/mainwindow.h"
+#include "ui/methodpanel.h"
 
 using velto::ui::TMain;
 
@@ -37,6 +42,40 @@ class Screenshots : public QObject {
       QTest::qWait(20);
       Save(window, QStringLiteral("method-%1").arg(method));
     }
+  }
+
+  void twentyFilesPreviewed() {
+    velto::test::TempTree tree;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 20; ++i)
+      paths.push_back(tree.File("holiday/IMG_" + std::to_string(4000 + i) + ".txt", "x"));
+    TMain window(paths);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTest::qWait(50);
+    Save(window, QStringLiteral("twenty-files"));
+  }
+
+  void rowColours() {
+    velto::test::TempTree tree;
+    const std::string image = tree.File("a/photo.png");
+    QProcess convert;
+    convert.start(QStringLiteral("convert-im6.q16"),
+                  {QStringLiteral("-size"), QStringLiteral("64x48"), QStringLiteral("xc:red"),
+                   QString::fromStdString(image)});
+    QVERIFY(convert.waitForFinished());
+    std::vector<std::string> paths = {image, tree.File("a/notes.txt"), tree.File("a/todo.txt")};
+    TMain window(paths);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    window.resize(1200, 480);
+    window.Methods()->PatternBox()->setText(QStringLiteral("<IMG Width>.<Ext>"));
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    QTRY_COMPARE(previews.count(), 1);
+    QTest::qWait(50);
+    Save(window, QStringLiteral("row-colours"));
   }
 
   void foldersTab() {
