@@ -1,26 +1,15 @@
 #include <cstdio>
 
+#include "cli/entryargs.h"
 #include "cli/json.h"
 #include "cli/listcommands.h"
 #include "engine/errortexts.h"
-#include "filelist/adding.h"
-#include "filelist/analysis.h"
 #include "filelist/celltext.h"
-#include "filelist/listfile.h"
 #include "platform/localeformats.h"
+#include "settings/columns.h"
 
 namespace velto::cli {
 namespace {
-
-std::vector<std::string> ListCaptions(bool files) {
-  if (!files) {
-    return {"Name",      "Directory", "Date Created", "Attrib",
-            "NewAttrib", "NewName",   "ErrorCode",    "Error Desc"};
-  }
-  return {"Name",      "Directory",  "Size",      "Extension",  "Date Created", "Date Modified",
-          "Attrib",    "Dimensions", "ID3 Album", "ID3 Artist", "ID3 Genre",    "ID3 Title",
-          "ID3 Track", "ID3 Year",   "NewAttrib", "NewName",    "ErrorCode",    "Error Desc"};
-}
 
 // One field of an entry, by its record name, as JSON.
 struct Field {
@@ -97,40 +86,45 @@ void PrintTable(const engine::EntryList& list) {
 }  // namespace
 
 int RunInfo(const std::vector<std::string>& args) {
-  bool folders = false;
   bool json = false;
-  std::string paths;
+  EntryArgs entries;
+  bool anyPath = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--folders") {
-      folders = true;
-    } else if (args[i] == "--json") {
+    std::string error;
+    const OptionMatch match = entries.Take(args, i, error);
+    if (match == OptionMatch::Error) {
+      std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
+      return 2;
+    }
+    if (match == OptionMatch::Taken) {
+      // Anything taken but the switch is the file of paths.
+      if (args[i] != "--folders") anyPath = true;
+      continue;
+    }
+    if (args[i] == "--json") {
       json = true;
-    } else if (args[i] == "--paths-from" && i + 1 < args.size()) {
-      const auto read = filelist::ReadListFile(args[++i]);
-      if (!read.Ok) {
-        std::fprintf(stderr, "velto-cli info: %s\n", read.Error.c_str());
-        return 2;
-      }
-      paths += read.Text + "\n";
     } else if (!args[i].empty() && args[i][0] == '-') {
       std::fprintf(stderr, "velto-cli info: unknown option '%s'\n", args[i].c_str());
       return 2;
     } else {
-      paths += args[i] + "\n";
+      entries.AddPath(args[i]);
+      anyPath = true;
     }
   }
-  if (paths.empty()) {
+  if (!anyPath) {
     std::fputs("Usage: velto-cli info [--folders] [--json] [--paths-from FILE] PATH...\n", stderr);
     return 2;
   }
   engine::EntryList list;
-  list.IsFileList = !folders;
-  const auto captions = ListCaptions(!folders);
+  std::string error;
+  if (!entries.BuildList(list, error)) {
+    std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
+    return 2;
+  }
+  const auto& captions = settings::AllColumnNames(list.IsFileList);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     list.Columns.push_back({captions[i], static_cast<int>(i) - 1});
   }
-  filelist::AddPaths(list, paths);
-  filelist::AnalyseList(list, filelist::AnalyseOptions{});
   const engine::ErrorTexts errors;
   filelist::FillCells(list, {false, platform::ReadLocaleFormats(), &errors});
   if (json) {

@@ -16,14 +16,18 @@ struct ChoiceOption {
   std::vector<std::string_view> Values;  // in index order
 };
 
-const std::array<ChoiceOption, 3> kChoices = {{
+const std::array<ChoiceOption, 7> kChoices = {{
     {"--method",
      &RenameSettings::Method,
-     {"new-name", "new-case", "remove", "list", "replace", "add"}},
+     {"new-name", "new-case", "remove", "list", "replace", "add", "attributes"}},
     {"--case",
      &RenameSettings::CaseMode,
      {"lower", "upper", "upper-first", "lower-first", "upper-words", "lower-words", "invert"}},
     {"--apply-to", &RenameSettings::ApplyTo, {"both", "filename", "extension"}},
+    {"--archive", &RenameSettings::ArchiveChoice, {"no-change", "set", "unset"}},
+    {"--read-only", &RenameSettings::ReadOnlyChoice, {"no-change", "set", "unset"}},
+    {"--hidden", &RenameSettings::HiddenChoice, {"no-change", "set", "unset"}},
+    {"--system", &RenameSettings::SystemChoice, {"no-change", "set", "unset"}},
 }};
 
 struct TextOption {
@@ -46,7 +50,7 @@ const std::array<TextOption, 8> kTexts = {{
 
 const char MethodOptions::kHelp[] =
     "Method (each option defaults to the method panel's default):\n"
-    "  --method new-name|new-case|remove|list|replace|add   (default new-name)\n"
+    "  --method new-name|new-case|remove|list|replace|add|attributes   (default new-name)\n"
     "New Name:\n"
     "  --pattern TEXT        the pattern of text and tags (default \"Prefix_<IncNr:1>.<Ext>\")\n"
     "New Case:\n"
@@ -71,6 +75,17 @@ const char MethodOptions::kHelp[] =
     "  --text TEXT           the text to insert\n"
     "  --ignore-extension, --no-ignore-extension   leave the extension alone (default on)\n"
     "  --backwards           count --position from the end (1 = after the last character)\n"
+    "Attributes:\n"
+    "  --archive, --read-only, --hidden, --system  no-change|set|unset   (default no-change)\n"
+    "                        read-only is the owner's missing write permission; hidden a\n"
+    "                        leading \".\" or a line in the folder's .hidden file (a leading\n"
+    "                        \".\" cannot be unset); system and archive are kept where the\n"
+    "                        file system has room for them, else in user.DOSATTRIB.\n"
+    "                        Each line is then the code, a tab, the old attribute text, a\n"
+    "                        tab, the new one (\"A-H-\"), a tab, the full path; --json gives\n"
+    "                        \"FullPath\", \"Attrib\", \"NewAttrib\", \"ErrorCode\" and\n"
+    "                        \"ErrorText\". rename ends with \"Changed Files: N\". Every\n"
+    "                        attribute preview or run discards the undo journal.\n"
     "Numeric values are taken as typed: a value that is not all digits (\"1x\") is not a\n"
     "number, and the method then removes or inserts nothing.\n";
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "engine/renamepass.h"
@@ -29,9 +30,13 @@ int RunPreview(const std::vector<std::string>& args) {
   engine::EntryList list;
   std::string error;
   if (!line.Entries.BuildList(list, error)) return UsageError("preview", error);
+  const engine::RenameSettings settings = line.Method.Settings();
+  if (settings.Method == engine::kMethodAttributes) {
+    return RunAttribCommand(list, settings, true, line.Json);
+  }
   const engine::ErrorTexts texts;
   engine::PassState state;
-  const auto summary = engine::RunRenamePass(list, line.Method.Settings(), texts, state);
+  const auto summary = engine::RunRenamePass(list, settings, texts, state);
 
   std::string out;
   for (const auto& entry : list.Entries) {

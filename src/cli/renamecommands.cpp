@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "filelist/adding.h"
@@ -51,6 +52,10 @@ class LinePrinter {
     Flush(m_out);
     std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
                  result.ErrorCount);
+    if (!result.JournalSaved) {
+      std::fprintf(stderr, "velto-cli: could not save the undo journal %s\n",
+                   journal::UndoFilePath().c_str());
+    }
     return result.ErrorCount == 0 ? 0 : 1;
   }
 
@@ -70,10 +75,14 @@ int RunRename(const std::vector<std::string>& args) {
   engine::EntryList list;
   std::string error;
   if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
+  const engine::RenameSettings settings = line.Method.Settings();
+  if (settings.Method == engine::kMethodAttributes) {
+    return RunAttribCommand(list, settings, false, line.Json);
+  }
   const engine::ErrorTexts texts;
   engine::PassState state;
   LinePrinter printer(texts, line.Json);
-  const auto result = journal::RunRealRenamePass(list, line.Method.Settings(), texts, state,
+  const auto result = journal::RunRealRenamePass(list, settings, texts, state,
                                                  journal::UndoFilePath(), printer.Callback());
   return printer.Finish(result);
 }

@@ -175,6 +175,14 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes) {
   const bool unhide = (diff & kAttribHidden) != 0 && (want & kAttribHidden) == 0;
   if (unhide && !name.empty() && name[0] == '.') return EPERM;
   if ((diff & kStoreBits) != 0 && store.Kind == StoreKind::None) return ENOTSUP;
+  // Changing the mode to itself fails exactly when the real change would.
+  if ((diff & kAttribReadOnly) != 0) {
+    if (const int err = ChangeMode(path, st.st_mode)) return err;
+  }
+  if ((diff & kAttribHidden) != 0 &&
+      faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return errno;
+  }
 
   // Write permission first and read-only last, so the changes in between are allowed.
   mode_t mode = st.st_mode;

@@ -3,6 +3,7 @@
 // end. The window stays disabled from the first step of a batch to the end of its analysis.
 #include "ui/entrylistmodel.h"
 #include "ui/mainwindow.h"
+#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {
@@ -25,8 +26,18 @@ void TMain::StartBatch(std::vector<std::string> paths) {
   if (m_addThread) m_addThread->deleteLater();
   m_addThread = new StepWorker([this] { return m_addBatch->Step(); }, this);
   connect(m_addThread, &StepWorker::Finished, this, &TMain::BatchAdded);
+  if (m_addBatch->ShowsProgress()) {
+    m_pleaseWait->ShowStage(tr("Adding Files..."), static_cast<int>(m_addBatch->Count()));
+    connect(m_addThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  }
   ActiveModel()->Reset();
   m_addThread->Start();
+}
+
+void TMain::CancelAdding() {
+  if (m_addThread) m_addThread->Cancel();
+  if (m_analyzeThread) m_analyzeThread->Cancel();
+  setEnabled(true);
 }
 
 void TMain::BatchAdded(bool cancelled) {
@@ -42,12 +53,19 @@ void TMain::AnalyseActiveList() {
   if (m_analyzeThread) m_analyzeThread->deleteLater();
   m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
   connect(m_analyzeThread, &StepWorker::Finished, this, &TMain::AnalysisEnded);
+  if (m_analyseRun->ShowsProgress()) {
+    m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
+    connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  } else {
+    m_pleaseWait->hide();
+  }
   m_analyzeThread->Start();
 }
 
 void TMain::AnalysisEnded(bool cancelled) {
   if (cancelled) m_analyseRun->Cancel();
   m_analyseRun.reset();
+  m_pleaseWait->hide();
   RefreshActiveRows();
   setEnabled(true);
   FillCells(false, false);

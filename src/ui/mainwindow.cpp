@@ -29,6 +29,7 @@
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
+#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {
@@ -70,9 +71,12 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(refreshKey, &QShortcut::activated, this, &TMain::Refresh);
   RunStartupSequence();
+  m_pleaseWait = new TProgressAdd(this);
+  connect(m_pleaseWait, &TProgressAdd::Cancelled, this, &TMain::CancelAdding);
 }
 
 TMain::~TMain() {
+  delete m_pleaseWait;
   // The models point into the lists, which are gone before the base class deletes the views.
   for (EntryListModel*& model : m_models) {
     delete model;
@@ -171,6 +175,8 @@ void TMain::BuildCentre() {
                                          : QStringLiteral("FoldersView"));
     m_views[tab]->setModel(m_models[tab]);
     m_listPages->addWidget(m_views[tab]);
+    connect(m_views[tab]->header(), &QHeaderView::sectionMoved, this,
+            [this, tab] { SaveColumnLayout(static_cast<int>(tab)); });
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);

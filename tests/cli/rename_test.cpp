@@ -30,7 +30,7 @@ class RenameCommand : public ::testing::Test {
       dup2(open("/dev/null", O_RDONLY), 0);
       dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
       dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-      setenv("VELTO_DATA_DIR", m_data.Root().c_str(), 1);
+      setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
       if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
@@ -46,6 +46,7 @@ class RenameCommand : public ::testing::Test {
 
   test::TempTree m_tree;
   test::TempTree m_data;
+  std::string m_dataDir = m_data.Root();
 
  private:
   test::TempTree m_io;
@@ -94,6 +95,15 @@ TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
   EXPECT_EQ(warned.Err, "Renamed Files: 1\nTotal Errors: 1\n");
   EXPECT_EQ(warned.Status, 1);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("w.txt")));
+}
+
+TEST_F(RenameCommand, SaysSoWhenTheJournalCannotBeSaved) {
+  m_tree.File("a.txt");
+  m_dataDir = m_data.File("not-a-folder");
+  const auto r = Cli({"rename", "--pattern", "b.txt", "a.txt"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("b.txt")));
+  EXPECT_NE(r.Err.find("could not save the undo journal"), std::string::npos) << r.Err;
 }
 
 TEST_F(RenameCommand, UndoWithoutJournal) {

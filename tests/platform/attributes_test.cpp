@@ -171,7 +171,12 @@ TEST(Attributes, UnprivilegedOwnerAndStranger) {
   EXPECT_EQ(ModeOf(foreign), 0644u);
   EXPECT_EQ(AsNobody([&] { return WriteAttributes(foreign, kAttribHidden); }), EACCES)
       << "nobody may not write the folder's list";
-  EXPECT_FALSE(PathExists(tree.Path(".hidden")));
+  chmod(tree.Root().c_str(), 0777);
+  EXPECT_EQ(AsNobody([&] { return WriteAttributes(foreign, kAttribReadOnly | kAttribHidden); }),
+            EPERM)
+      << "the folder's list is writable now, but the mode is not nobody's to change";
+  EXPECT_FALSE(PathExists(tree.Path(".hidden"))) << "so nothing changed at all";
+  chmod(tree.Root().c_str(), 0755);
 
   EXPECT_EQ(AsNobody([&] { return WriteAttributes(readOnly, 0); }), 0);
   EXPECT_EQ(ModeOf(readOnly), 0644u);

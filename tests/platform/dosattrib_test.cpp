@@ -7,28 +7,28 @@ namespace {
 
 using namespace std::string_literals;
 
-// A version 3 record as Samba 4 releases before 4.9 wrote it: the hex text, padding to an even
-// offset, version and level, padding to four, then the fields.
+// A version 3 record as older Samba releases wrote it: the hex text, padding to an even offset,
+// version and level, padding to four, then the fields.
 const std::string kVersion3 =
     "0x20\0"s
-    "\0"s
-    "\x03\0\x03\0"s
-    "\0\0"s
-    "\x11\0\0\0"s
-    "\x20\0\0\0"s
-    "\0\0\0\0"s  // valid flags, attrib, ea size
-    "\0\0\0\0\0\0\0\0"s
-    "\0\0\0\0\0\0\0\0"s                  // size, allocation size
+    "\0"s                                // padding
+    "\x03\0\x03\0"s                      // version, level
+    "\0\0"s                              // padding
+    "\x11\0\0\0"s                        // valid: attrib, creation time
+    "\x20\0\0\0"s                        // attrib
+    "\0\0\0\0"s                          // EA size
+    "\0\0\0\0\0\0\0\0"s                  // size
+    "\0\0\0\0\0\0\0\0"s                  // allocation size
     "\x01\x02\x03\x04\x05\x06\x07\x08"s  // creation time
     "\0\0\0\0\0\0\0\0"s;                 // change time
 
 const std::string kVersion4 =
-    "\0"s
-    "\0"s
-    "\x04\0\x04\0"s
-    "\0\0"s
-    "\x51\0\0\0"s
-    "\x26\0\0\0"s                         // attrib, creation time, itime valid
+    "\0"s                                 // empty hex text
+    "\0"s                                 // padding
+    "\x04\0\x04\0"s                       // version, level
+    "\0\0"s                               // padding
+    "\x51\0\0\0"s                         // valid: attrib, creation time, itime
+    "\x26\0\0\0"s                         // attrib
     "\x11\x12\x13\x14\x15\x16\x17\x18"s   // itime
     "\x21\x22\x23\x24\x25\x26\x27\x28"s;  // creation time
 

@@ -1,0 +1,99 @@
+// A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
+// rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, and the
+// undo run that puts the names back.
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/renamepass.h"
+#include "filelist/adding.h"
+#include "journal/renamerun.h"
+#include "journal/undorun.h"
+#include "platform/fs.h"
+
+namespace {
+
+constexpr int kFolders = 100;
+constexpr int kFilesPerFolder = 1000;
+const std::string kRoot = "/tmp/velto-rename-bench";
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::string FilePath(int folder, int file, const char* prefix) {
+  return kRoot + "/d" + std::to_string(folder) + "/" + prefix + std::to_string(file) + ".txt";
+}
+
+void FillList(velto::engine::EntryList& list) {
+  for (int d = 0; d < kFolders; ++d) {
+    for (int f = 0; f < kFilesPerFolder; ++f)
+      velto::filelist::AddOnePath(list, FilePath(d, f, "f"));
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::filesystem::remove_all(kRoot);
+  for (int d = 0; d < kFolders; ++d) {
+    velto::platform::MakeFolders(kRoot + "/d" + std::to_string(d));
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      const int fd = open(FilePath(d, f, "f").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+      if (fd >= 0) close(fd);
+    }
+  }
+  const int total = kFolders * kFilesPerFolder;
+
+  // The bare system calls: f → b and back, timing the first way only.
+  std::vector<std::string> from, to;
+  for (int d = 0; d < kFolders; ++d) {
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      from.push_back(FilePath(d, f, "f"));
+      to.push_back(FilePath(d, f, "b"));
+    }
+  }
+  auto start = std::chrono::steady_clock::now();
+  int failures = 0;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    failures += syscall(SYS_renameat2, AT_FDCWD, from[i].c_str(), AT_FDCWD, to[i].c_str(), 1) != 0;
+  }
+  const double bare = Seconds(start);
+  for (std::size_t i = 0; i < from.size(); ++i) rename(to[i].c_str(), from[i].c_str());
+
+  setenv("VELTO_DATA_DIR", kRoot.c_str(), 1);
+  const velto::engine::ErrorTexts texts;
+  velto::engine::RenameSettings settings;
+  settings.Pattern = "r<IncNr:1>.<Ext>";
+  velto::engine::EntryList list;
+  FillList(list);
+  velto::engine::PassState state;
+  start = std::chrono::steady_clock::now();
+  const auto run =
+      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const double real = Seconds(start);
+
+  const auto add = [](velto::engine::EntryList& target, const std::vector<std::string>& paths) {
+    for (const auto& path : paths) velto::filelist::AddOnePath(target, path);
+  };
+  start = std::chrono::steady_clock::now();
+  const auto undo = velto::journal::RunUndo(list, settings, texts, state, kRoot + "/undo.dat", add);
+  const double undoTime = Seconds(start);
+
+  std::printf("files:                          %d\n", total);
+  std::printf("bare renameat2 calls:           %.3f s (%d failed)\n", bare, failures);
+  std::printf("real run:                       %.3f s (%zu renamed, %d errors)\n", real,
+              run.SucceededPaths.size(), run.ErrorCount);
+  std::printf("real run / bare renameat2:      %.2f\n", real / bare);
+  std::printf("undo run (adding included):     %.3f s (%zu renamed)\n", undoTime,
+              undo.Run.SucceededPaths.size());
+  std::filesystem::remove_all(kRoot);
+  return failures == 0 && run.ErrorCount == 0 ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+#include "cli/attribcommand.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/json.h"
+#include "engine/attribpass.h"
+
+namespace velto::cli {
+namespace {
+
+void AppendLine(std::string& out, const engine::FileEntry& entry, int code,
+                const engine::ErrorTexts& texts, bool json) {
+  const std::string oldText = engine::AttribText(entry.Attrib);
+  const std::string newText = engine::AttribText(entry.NewAttrib);
+  if (!json) {
+    out += std::to_string(code);
+    out += '\t';
+    out += oldText;
+    out += '\t';
+    out += newText;
+    out += '\t';
+    out += entry.FullPath;
+    out += '\n';
+    return;
+  }
+  out += "{\"FullPath\":";
+  out += JsonQuote(entry.FullPath);
+  out += ",\"Attrib\":";
+  out += JsonQuote(oldText);
+  out += ",\"NewAttrib\":";
+  out += JsonQuote(newText);
+  out += ",\"ErrorCode\":";
+  out += std::to_string(code);
+  out += ",\"ErrorText\":";
+  out += JsonQuote(texts.Text(code));
+  out += "}\n";
+}
+
+void Flush(std::string& out, bool always) {
+  if (!always && out.size() < (1u << 16)) return;
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  out.clear();
+}
+
+}  // namespace
+
+int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
+                     bool json) {
+  const engine::ErrorTexts texts;
+  engine::AttribPassState state;
+  state.TestOnly = testOnly;
+  std::string out;
+  // A real run empties the list at its end, so its lines are written as the entries are done.
+  state.OnEntry = [&](const engine::FileEntry& entry, std::size_t, int status) {
+    AppendLine(out, entry, status, texts, json);
+    Flush(out, false);
+  };
+  const auto summary = engine::RunAttribPass(list, settings, texts, state);
+  if (testOnly) {
+    for (const auto& entry : list.Entries) {
+      AppendLine(out, entry, entry.ErrorCode, texts, json);
+      Flush(out, false);
+    }
+  }
+  Flush(out, true);
+  std::fflush(stdout);
+  if (testOnly) {
+    std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
+  } else {
+    std::fprintf(stderr, "Changed Files: %zu\nTotal Errors: %d\n", state.SucceededPaths.size(),
+                 state.ErrorCount);
+  }
+  return state.ErrorCount == 0 ? 0 : 1;
+}
+
+}  // namespace velto::cli

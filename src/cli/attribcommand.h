@@ -1,0 +1,17 @@
+#pragma once
+// The Attributes method for velto-cli preview and rename: one line per entry, the code, a tab,
+// the old attribute text, a tab, the new one, a tab, the full path; or, with --json, an object
+// with "FullPath", "Attrib", "NewAttrib", "ErrorCode" and "ErrorText". Like every attribute
+// pass, it discards the undo journal.
+#include "engine/entrylist.h"
+#include "engine/renamesettings.h"
+
+namespace velto::cli {
+
+// A real run writes each line as its entry is done and ends with "Changed Files: N" and
+// "Total Errors: M" on standard error; a preview ends with "N Errors". Returns the exit status:
+// 0 when every entry has code 100, else 1.
+int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
+                     bool json);
+
+}  // namespace velto::cli
