@@ -6,19 +6,10 @@
 #include "engine/errortexts.h"
 #include "filelist/celltext.h"
 #include "platform/localeformats.h"
+#include "settings/columns.h"
 
 namespace velto::cli {
 namespace {
-
-std::vector<std::string> ListCaptions(bool files) {
-  if (!files) {
-    return {"Name",      "Directory", "Date Created", "Attrib",
-            "NewAttrib", "NewName",   "ErrorCode",    "Error Desc"};
-  }
-  return {"Name",      "Directory",  "Size",      "Extension",  "Date Created", "Date Modified",
-          "Attrib",    "Dimensions", "ID3 Album", "ID3 Artist", "ID3 Genre",    "ID3 Title",
-          "ID3 Track", "ID3 Year",   "NewAttrib", "NewName",    "ErrorCode",    "Error Desc"};
-}
 
 // One field of an entry, by its record name, as JSON.
 struct Field {
@@ -130,7 +121,7 @@ int RunInfo(const std::vector<std::string>& args) {
     std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
     return 2;
   }
-  const auto captions = ListCaptions(list.IsFileList);
+  const auto& captions = settings::AllColumnNames(list.IsFileList);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     list.Columns.push_back({captions[i], static_cast<int>(i) - 1});
   }

@@ -13,7 +13,9 @@ using FolderId = std::pair<std::uint64_t, std::uint64_t>;
 
 void ScanFolder(std::string folder, bool withSubfolders, const std::vector<Mask>& masks,
                 std::set<FolderId>& visited, std::vector<std::string>& out) {
-  if (folder.empty() || folder.back() != '/') folder.push_back('/');
+  // An empty path names no folder (it would become the root).
+  if (folder.empty()) return;
+  if (folder.back() != '/') folder.push_back('/');
   if (withSubfolders) {
     const auto facts = platform::LookUp(folder);
     if (!facts || !visited.insert({facts->Device, facts->Inode}).second) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -18,6 +19,7 @@ namespace {
 // whatever a frame claims to hold.
 constexpr std::size_t kFrameBuffer = 250;
 constexpr std::uint64_t kHeaderSize = 10;
+constexpr std::size_t kWindow = 4096;
 
 enum Slot {
   kTitle,
@@ -97,10 +99,12 @@ void UndoUnsync(std::vector<std::uint8_t>& bytes) {
   bytes.resize(out);
 }
 
-// Walks the frames of a tag. Stored as written, positions are file offsets and skipping seeks.
-// A version 2.2 or 2.3 tag with the unsynchronisation flag has every 0xFF of its body
-// followed by a zero byte that the frame sizes do not count, so such a body is read forward
-// through a small buffer, dropping those bytes; positions then count the bytes that remain.
+// Walks the frames of a tag. Stored as written, positions are file offsets and skipping seeks;
+// reads go through a window of a few KiB, since the text frames of a tag usually sit together
+// and one read then serves them all. A version 2.2 or 2.3 tag with the unsynchronisation flag has
+// every 0xFF of its body followed by a zero byte that the frame sizes do not count, so such a body
+// is read forward through a small buffer, dropping those bytes; positions then count the bytes that
+// remain.
 class FrameCursor {
  public:
   FrameCursor(const ByteSource& source, std::uint64_t tagEnd, bool unsync)
@@ -114,7 +118,7 @@ class FrameCursor {
 
   bool Read(void* out, std::size_t count) {
     if (!m_unsync) {
-      if (!m_source.Read(m_pos, out, count)) return false;
+      if (!ReadThroughWindow(out, count)) return false;
       m_pos += count;
       return true;
     }
@@ -138,10 +142,24 @@ class FrameCursor {
   }
 
  private:
+  bool ReadThroughWindow(void* out, std::size_t count) {
+    const std::uint64_t size = m_source.Size();
+    if (m_pos > size || count > size - m_pos) return false;
+    if (m_pos < m_windowStart || m_pos + count > m_windowStart + m_chunk.size()) {
+      std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size - m_pos));
+      if (length < count) return m_source.Read(m_pos, out, count);
+      m_chunk.resize(length);
+      if (!m_source.Read(m_pos, m_chunk.data(), length)) return false;
+      m_windowStart = m_pos;
+    }
+    std::memcpy(out, m_chunk.data() + (m_pos - m_windowStart), count);
+    return true;
+  }
+
   bool NextRaw(std::uint8_t& byte) {
     if (m_chunkPos == m_chunk.size()) {
       std::uint64_t left = m_tagEnd > m_rawPos ? m_tagEnd - m_rawPos : 0;
-      std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(4096, left));
+      std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, left));
       if (length == 0) return false;
       m_chunk.resize(length);
       if (!m_source.Read(m_rawPos, m_chunk.data(), length)) return false;
@@ -175,7 +193,9 @@ class FrameCursor {
   bool m_unsync;
   std::uint64_t m_pos = kHeaderSize;
   std::uint64_t m_rawPos = kHeaderSize;
+  // The window of a tag stored as written, or the read-ahead of an unsynchronised one.
   std::vector<std::uint8_t> m_chunk;
+  std::uint64_t m_windowStart = 0;
   std::size_t m_chunkPos = 0;
   bool m_pendingZero = false;
 };
@@ -233,26 +253,43 @@ void ScanFrames(FrameCursor& cursor, int version, bool tagUnsync,
   }
 }
 
-std::string DecodeText(std::span<const std::uint8_t> bytes, bool cut) {
-  if (bytes.empty()) return {};
-  std::string text;
-  if (bytes[0] <= 3) {
-    text = DecodeTagText(static_cast<TextEncoding>(bytes[0]), bytes.subspan(1), cut);
-  } else {
-    // A writer that left out the encoding byte: the text starts at once.
-    text = DecodeTagText(TextEncoding::Latin1, bytes, cut);
+// A text ends at a zero character. Version 2.4 stores several values in one frame that way;
+// they are joined by "/", as earlier versions write them. Before 2.4 the bytes after the end
+// are left-overs of an older text and are dropped.
+std::string Values(std::string_view text, int version) {
+  std::string out;
+  while (true) {
+    std::size_t end = text.find('\0');
+    std::string_view part = TrimTagText(text.substr(0, end));
+    if (!part.empty()) {
+      if (!out.empty()) out += '/';
+      out += part;
+      if (version < 4) break;
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
-  return std::string(TrimTagText(text));
+  return out;
+}
+
+std::string DecodeText(std::span<const std::uint8_t> bytes, bool cut, int version) {
+  if (bytes.empty()) return {};
+  if (bytes[0] <= 3) {
+    return Values(DecodeTagText(static_cast<TextEncoding>(bytes[0]), bytes.subspan(1), cut),
+                  version);
+  }
+  // A writer that left out the encoding byte: the text starts at once.
+  return Values(DecodeTagText(TextEncoding::Latin1, bytes, cut), version);
 }
 
 // A comment frame holds an encoding byte, a language code, a short description ending with a
 // terminator, and then the comment itself.
-std::string DecodeComment(const StoredFrame& frame) {
+std::string DecodeComment(const StoredFrame& frame, int version) {
   std::span<const std::uint8_t> bytes = frame.Bytes;
   if (bytes.size() <= 4) return {};
   std::uint8_t encoding = bytes[0];
   std::span<const std::uint8_t> rest = bytes.subspan(4);
-  if (encoding > 3) return DecodeText(rest, frame.Cut);
+  if (encoding > 3) return DecodeText(rest, frame.Cut, version);
   bool wide = encoding == 1 || encoding == 2;
   std::size_t step = wide ? 2 : 1;
   for (std::size_t i = 0; i + step <= rest.size(); i += step) {
@@ -261,8 +298,7 @@ std::string DecodeComment(const StoredFrame& frame) {
       break;
     }
   }
-  std::string text = DecodeTagText(static_cast<TextEncoding>(encoding), rest, frame.Cut);
-  return std::string(TrimTagText(text));
+  return Values(DecodeTagText(static_cast<TextEncoding>(encoding), rest, frame.Cut), version);
 }
 
 // A whole number as text: an optional sign, then decimal digits, or hexadecimal digits after
@@ -358,7 +394,7 @@ bool TID3v2::Read(const ByteSource& source) {
   std::array<StoredFrame, kSlots> stored;
   ScanFrames(cursor, Version, tagUnsync, stored);
 
-  auto text = [&](Slot slot) { return DecodeText(stored[slot].Bytes, stored[slot].Cut); };
+  auto text = [&](Slot slot) { return DecodeText(stored[slot].Bytes, stored[slot].Cut, Version); };
   Title = text(kTitle);
   Artist = text(kArtist);
   Album = text(kAlbum);
@@ -370,7 +406,7 @@ bool TID3v2::Read(const ByteSource& source) {
     }
   }
   Genre = GenreOf(text(kGenre));
-  Comment = DecodeComment(stored[kComment]);
+  Comment = DecodeComment(stored[kComment], Version);
   return true;
 }
 

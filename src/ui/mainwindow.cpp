@@ -29,6 +29,7 @@
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
+#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {
@@ -70,9 +71,12 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(refreshKey, &QShortcut::activated, this, &TMain::Refresh);
   RunStartupSequence();
+  m_pleaseWait = new TProgressAdd(this);
+  connect(m_pleaseWait, &TProgressAdd::Cancelled, this, &TMain::CancelAdding);
 }
 
 TMain::~TMain() {
+  delete m_pleaseWait;
   // The models point into the lists, which are gone before the base class deletes the views.
   for (EntryListModel*& model : m_models) {
     delete model;
@@ -92,12 +96,9 @@ void TMain::BuildToolBar() {
   m_addMenu = new QMenu(this);
   m_addFiles = m_addMenu->addAction(tr("&Files..."));
   m_addDirectories = m_addMenu->addAction(tr("&Directories..."));
-  connect(m_addMenu, &QMenu::aboutToShow, this, [this] {
-    const bool files = ActiveTab() == kFilesTab;
-    m_addFiles->setText(files ? tr("&Files...") : tr("&Directory..."));
-    m_addDirectories->setVisible(files);
-    m_addDirectories->setEnabled(files);
-  });
+  connect(m_addFiles, &QAction::triggered, this, &TMain::AddFilesCommand);
+  connect(m_addDirectories, &QAction::triggered, this, &TMain::AddDirectoriesCommand);
+  connect(m_addMenu, &QMenu::aboutToShow, this, &TMain::UpdateAddMenu);
   m_toolBar->addWidget(DropDown(tr("&Add"), m_addMenu, m_toolBar));
 
   m_listMenu = new QMenu(this);
@@ -171,6 +172,8 @@ void TMain::BuildCentre() {
                                          : QStringLiteral("FoldersView"));
     m_views[tab]->setModel(m_models[tab]);
     m_listPages->addWidget(m_views[tab]);
+    connect(m_views[tab]->header(), &QHeaderView::sectionMoved, this,
+            [this, tab] { SaveColumnLayout(static_cast<int>(tab)); });
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);
@@ -261,8 +264,16 @@ void TMain::SetStatus(int panel, const QString& text) {
   m_status[static_cast<std::size_t>(panel)]->setText(text);
 }
 
+void TMain::UpdateAddMenu() {
+  const bool files = ActiveTab() == kFilesTab;
+  m_addFiles->setText(files ? tr("&Files...") : tr("&Directory..."));
+  m_addDirectories->setVisible(files);
+  m_addDirectories->setEnabled(files);
+}
+
 void TMain::TabChanged(int tab) {
   m_listPages->setCurrentIndex(tab);
+  UpdateAddMenu();
   UpdateItemCount();
   if (AutoRefresh()) StartBatchTimer();
 }

@@ -20,6 +20,8 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
+#include "settings/columns.h"
+#include "settings/ini.h"
 #include "ui/methodpanel.h"
 #include "ui/renthread.h"
 
@@ -39,6 +41,8 @@ class EntryListModel;
 class EntryListView;
 class HeadingBand;
 class StepWorker;
+class TAddDir;
+class TProgressAdd;
 
 inline constexpr int kFilesTab = 0;
 inline constexpr int kFoldersTab = 1;
@@ -69,6 +73,7 @@ class TMain : public QMainWindow {
   QSplitter* SideSplitter() const { return m_sideSplitter; }
   QSplitter* MainSplitter() const { return m_mainSplitter; }
   QString StatusText(int panel) const;
+  TProgressAdd* PleaseWait() const { return m_pleaseWait; }
   int ErrorCount() const { return m_errorCount; }
   bool AutoRefresh() const;
 
@@ -103,6 +108,10 @@ class TMain : public QMainWindow {
   void BuildCentre();
   void BuildStatusBar();
   void RunStartupSequence();
+  void ShowColumnLayout(int tab, const settings::ColumnLayout& layout);
+  // The list's columns as they stand now: in the order shown, with their present widths.
+  settings::ColumnLayout PresentLayout(int tab) const;
+  void SaveColumnLayout(int tab);
   void RunExitSequence();
   void ReadGeneralSettings();
   void AskFirstTime();
@@ -113,6 +122,7 @@ class TMain : public QMainWindow {
   void ShowPassResult(bool testOnly, const engine::PassSummary& summary);
   void UpdateUndoEnabled();
   void TabChanged(int tab);
+  void UpdateAddMenu();
   void MethodChosen(int method);
   void OptionChanged();
   void PatternEdited();
@@ -127,6 +137,9 @@ class TMain : public QMainWindow {
   void StartBatch(std::vector<std::string> paths);
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
+  void CancelAdding();
+  void AddFilesCommand();
+  void AddDirectoriesCommand();
 
   std::vector<std::string> m_args;
   engine::EntryList m_files;
@@ -163,6 +176,8 @@ class TMain : public QMainWindow {
   QPointer<StepWorker> m_addThread;
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
   QPointer<StepWorker> m_analyzeThread;
+  TProgressAdd* m_pleaseWait = nullptr;
+  QPointer<TAddDir> m_addDir;
   std::deque<std::vector<std::string>> m_waitingBatches;
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;

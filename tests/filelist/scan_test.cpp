@@ -60,6 +60,7 @@ TEST(ScanDirectory, MissingFolderAndLinkLoopsEnd) {
   ASSERT_EQ(symlink("..", tree.Path("d/up").c_str()), 0);
   std::vector<std::string> out;
   ASSERT_FALSE(ScanDirectory(tree.Path("missing"), true, {"*"}, out));
+  ASSERT_FALSE(ScanDirectory("", false, {"*"}, out));
   EXPECT_TRUE(out.empty());
   ASSERT_FALSE(ScanDirectory(tree.Path("d"), true, {"*.txt"}, out));
   EXPECT_EQ(Relative(tree, out), (std::vector<std::string>{"d/a.txt"}));

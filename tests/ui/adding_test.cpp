@@ -2,12 +2,15 @@
 // added, analysed and previewed; and the close request while entries are listed.
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
 
 #include "support/temptree.h"
 #include "ui/mainwindow.h"
+#include "ui/progressadd.h"
 #include "uitestsupport.h"
 
 using velto::ui::TMain;
@@ -95,6 +98,54 @@ class AddingTest : public QObject {
     QTRY_COMPARE(batches.count(), 2);
     QCOMPARE(Paths(window.FoldersList()), QStringList{folder});
     QTRY_COMPARE(CellOf(window.FoldersList(), 0, "NewName"), QStringLiteral("Prefix_1."));
+  }
+
+  void longBatchesShowPleaseWaitAndCancelKeepsTheEarlierEntries() {
+    velto::test::TempTree tree;
+    const std::string earlier = tree.File("keep.txt");
+    std::vector<std::string> ten, eleven;
+    for (int i = 0; i < 11; ++i) {
+      const std::string name = "f" + std::to_string(10 + i) + ".txt";
+      eleven.push_back(tree.File("b/" + name));
+      if (i < 10) ten.push_back(tree.File("a/" + name));
+    }
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({earlier});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    velto::ui::TProgressAdd* wait = window.PleaseWait();
+
+    window.AddPathBatch(ten);
+    QVERIFY(!wait->isVisible());
+    QTRY_COMPARE(batches.count(), 2);
+    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+    window.AddPathBatch(ten);  // all known already: nothing changes
+    QTRY_COMPARE(batches.count(), 3);
+    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+
+    QStringList stages;
+    bool disabledWhileAdding = false;
+    auto* bar = wait->findChild<QProgressBar*>();
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+      if (!stages.contains(wait->Label())) stages << wait->Label();
+      if (value == 3 && wait->Label() == QStringLiteral("Adding Files...")) {
+        disabledWhileAdding = !window.isEnabled();
+        wait->CancelButton()->click();
+      }
+    });
+    window.AddPathBatch(eleven);
+    QVERIFY(wait->isVisible());
+    QCOMPARE(wait->Label(), QStringLiteral("Adding Files..."));
+    QTRY_COMPARE(batches.count(), 4);
+    QVERIFY(disabledWhileAdding);
+    QVERIFY(window.isEnabled());
+    QVERIFY(!wait->isVisible());
+    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+    QCOMPARE(window.FilesList().Entries.front().FullPath, earlier);
+    // The entries left after the cancel were analysed again, behind the dialog.
+    QCOMPARE(stages, (QStringList{QStringLiteral("Adding Files..."),
+                                  QStringLiteral("Analyzing Files...")}));
   }
 
   void closingWithEntriesAsksFirst() {

@@ -70,6 +70,7 @@ class Screenshots : public QObject {
     QSignalSpy batches(&window, &TMain::BatchFinished);
     window.show();
     QTRY_COMPARE(batches.count(), 1);
+    window.resize(1200, 480);
     window.Methods()->PatternBox()->setText(QStringLiteral("<IMG Width>.<Ext>"));
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     QTRY_COMPARE(previews.count(), 1);

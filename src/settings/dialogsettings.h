@@ -1,0 +1,30 @@
+#pragma once
+// What the dialogs keep besides their place: the Add Directory dialog's last choices, the Insert
+// Tag window's category, the user guide's contents width and the progress window's re-add
+// choice.
+#include <string>
+
+#include "settings/ini.h"
+
+namespace velto::settings {
+
+struct AddDirSettings {
+  bool IncludeSubDirs = true;
+  std::string Path;
+  std::string Mask = "*.*";
+};
+AddDirSettings ReadAddDirSettings(const IniFile& ini);
+void WriteAddDirSettings(IniFile& ini, const AddDirSettings& values);
+
+int ReadInsertTagPageIndex(const IniFile& ini);
+void WriteInsertTagPageIndex(IniFile& ini, int index);
+
+// designedWidth is the contents tree's width as the window is built.
+int ReadManualMenuWidth(const IniFile& ini, int designedWidth);
+void WriteManualMenuWidth(IniFile& ini, int width);
+
+// 0 "None", 1 the renamed files, 2 the files that could not be renamed; out of range reads as 0.
+int ReadProgressAddFiles(const IniFile& ini);
+void WriteProgressAddFiles(IniFile& ini, int choice);
+
+}  // namespace velto::settings

@@ -1,0 +1,34 @@
+#include "settings/generalsettings.h"
+
+namespace velto::settings {
+
+namespace {
+
+constexpr std::string_view kForbidden = "<>:\"/\\|*";
+
+}  // namespace
+
+std::string CorrectReplaceChar(std::string_view stored) {
+  if (stored.find_first_of(kForbidden) != std::string_view::npos) return "_";
+  return std::string(stored);
+}
+
+GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
+  GeneralSettings g;
+  g.ID3First = ini.ReadInteger("Velto", "ID3-1st", 2);
+  g.ID3Second = ini.ReadInteger("Velto", "ID3-2nd", 1);
+  g.FileInfoShow = ini.ReadBool("wndset-Main", "FileInfo-Show", fileInfoShown);
+  g.ConfirmClearList = ini.ReadBool("wndset-Main", "ConfirmClearList", true);
+  g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
+  return g;
+}
+
+void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general) {
+  ini.WriteInteger("Velto", "ID3-1st", general.ID3First);
+  ini.WriteInteger("Velto", "ID3-2nd", general.ID3Second);
+  ini.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
+  ini.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
+  ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
+}
+
+}  // namespace velto::settings

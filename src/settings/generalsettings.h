@@ -1,0 +1,30 @@
+#pragma once
+// The values the main window keeps at hand from the Settings dialog: the order of the ID3
+// readers, the file info panel, the clear-list question and the replacement for characters
+// that file names cannot hold. Read at start and whenever the Settings dialog closes, written
+// when it closes with OK.
+#include <string>
+#include <string_view>
+
+#include "settings/ini.h"
+
+namespace velto::settings {
+
+struct GeneralSettings {
+  // 1 ID3v1, 2 ID3v2; the second is 0 for none.
+  int ID3First = 2;
+  int ID3Second = 1;
+  bool FileInfoShow = true;
+  bool ConfirmClearList = true;
+  std::string ReplaceChar = "_";
+};
+
+// "_" in place of a stored value holding any of the characters file names cannot hold, so a
+// replacement never brings one back; an empty value stays empty (the characters are removed).
+std::string CorrectReplaceChar(std::string_view stored);
+
+// fileInfoShown is the panel's present state, used when the file does not say.
+GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown);
+void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general);
+
+}  // namespace velto::settings

@@ -1,0 +1,53 @@
+#include "settings/placement.h"
+
+namespace velto::settings {
+
+std::string WindowSection(std::string_view windowName) {
+  return "wndset-" + std::string(windowName);
+}
+
+WindowGeometry KeepOnScreen(WindowGeometry geometry, ScreenSize screen) {
+  if (geometry.Maximised) return geometry;
+  if (geometry.Left + geometry.Width < 0 || geometry.Left > screen.Width) {
+    geometry.Left = (screen.Width - geometry.Width) / 2;
+  }
+  if (geometry.Top + geometry.Height < 0 || geometry.Top > screen.Height) {
+    geometry.Top = (screen.Height - geometry.Height) / 2;
+  }
+  return geometry;
+}
+
+WindowGeometry LoadWindowPlacement(const IniFile& ini, std::string_view windowName,
+                                   const WindowGeometry& current, WindowKind kind,
+                                   ScreenSize screen) {
+  const std::string section = WindowSection(windowName);
+  WindowGeometry g = current;
+  g.Left = ini.ReadInteger(section, "X", (screen.Width - current.Width) / 2);
+  g.Top = ini.ReadInteger(section, "Y", (screen.Height - current.Height) / 2);
+  if (kind.Resizable) {
+    if (kind.HasMaximise) g.Maximised = ini.ReadBool(section, "State", false);
+    if (!g.Maximised) {
+      g.Width = ini.ReadInteger(section, "W", current.Width);
+      g.Height = ini.ReadInteger(section, "H", current.Height);
+    }
+  }
+  return KeepOnScreen(g, screen);
+}
+
+void SaveWindowPlacement(IniFile& ini, std::string_view windowName, const WindowGeometry& geometry,
+                         WindowKind kind) {
+  const std::string section = WindowSection(windowName);
+  if (kind.Resizable) {
+    if (!geometry.Maximised) {
+      ini.WriteInteger(section, "W", geometry.Width);
+      ini.WriteInteger(section, "H", geometry.Height);
+      if (kind.HasMaximise) ini.WriteBool(section, "State", false);
+    } else if (kind.HasMaximise) {
+      ini.WriteBool(section, "State", true);
+    }
+  }
+  ini.WriteInteger(section, "X", geometry.Left);
+  ini.WriteInteger(section, "Y", geometry.Top);
+}
+
+}  // namespace velto::settings

@@ -1,0 +1,61 @@
+#include "ui/progressadd.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velto::ui {
+
+TProgressAdd::TProgressAdd(QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_owner(owner),
+      m_label(new QLabel(this)),
+      m_bar(new QProgressBar(this)),
+      m_cancel(new QPushButton(tr("Cancel"), this)) {
+  setWindowTitle(tr("Please Wait"));
+  setModal(false);
+  m_bar->setTextVisible(false);
+  m_cancel->setDefault(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_label);
+  layout->addWidget(m_bar);
+  layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
+  setFixedSize(300, sizeHint().height());
+  connect(m_cancel, &QPushButton::clicked, this, &TProgressAdd::reject);
+}
+
+void TProgressAdd::ShowStage(const QString& label, int steps) {
+  m_label->setText(label);
+  m_bar->setRange(0, std::max(steps, 1));
+  m_bar->setValue(0);
+  if (m_owner != nullptr) move(m_owner->frameGeometry().center() - rect().center());
+  show();
+  raise();
+}
+
+void TProgressAdd::Advance() {
+  m_bar->setValue(m_bar->value() + 1);
+}
+
+QString TProgressAdd::Label() const {
+  return m_label->text();
+}
+
+int TProgressAdd::Position() const {
+  return m_bar->value();
+}
+
+void TProgressAdd::reject() {
+  hide();
+  emit Cancelled();
+}
+
+void TProgressAdd::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  reject();
+}
+
+}  // namespace velto::ui
