@@ -8,6 +8,7 @@ namespace {
 
 // Large enough to make sequential scans cheap, small enough to cost nothing per file.
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kPeekMin = 4 * 1024;
 
 }  // namespace
 
@@ -127,9 +128,11 @@ bool ByteReader::Expect(std::string_view text) {
 }
 
 std::span<const std::uint8_t> ByteReader::Peek(std::size_t maxCount) {
-  if (!m_ok || AtEnd()) return {};
-  std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>({maxCount, Left(), kChunk}));
-  if (want == 0) return {};
+  if (!m_ok || AtEnd() || maxCount == 0) return {};
+  // What the buffer holds already is returned when it is a fair stretch, so a scan that stops
+  // often does not read the same bytes again.
+  std::size_t want =
+      static_cast<std::size_t>(std::min<std::uint64_t>({maxCount, Left(), kPeekMin}));
   if (!Fill(want)) {
     m_ok = false;
     return {};

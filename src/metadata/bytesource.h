@@ -93,8 +93,9 @@ class ByteReader {
   // True when the next bytes equal text; the position moves past them either way.
   bool Expect(std::string_view text);
 
-  // The bytes from the current position on that the buffer holds, at least one unless at the
-  // end, at most maxCount; the position does not move. For scans over long stretches.
+  // The bytes from the current position on that the buffer holds: at most maxCount, and at
+  // least min(maxCount, Left(), 4096), so empty only at the end or after a failure. The
+  // position does not move. For scans over long stretches.
   std::span<const std::uint8_t> Peek(std::size_t maxCount);
 
  private:

@@ -28,7 +28,8 @@ SizeResult ReadAnimatorPicture(ByteReader& reader) {
   if (!reader.Ok() || bits != 8 || compression != 0 || pixels != width * height) {
     return std::nullopt;
   }
-  // The palette holds 6-bit values.
+  // The palette, of 6-bit values, follows the 32-byte header.
+  reader.Seek(32);
   for (int i = 0; i < 768; ++i) {
     if (reader.U8() > 63) return std::nullopt;
   }

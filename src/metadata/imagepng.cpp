@@ -1,10 +1,10 @@
-// PNG: every chunk is walked to IEND with its CRC checked, and the image data is inflated
-// (into a small scratch buffer, not kept) to prove it holds exactly the bytes the header's size
-// needs. Filters are not undone and no pixel is formed. Bytes after IEND are accepted.
+// PNG: every chunk is walked to IEND with its CRC checked, so a cut file and a changed byte
+// anywhere both fail, and the chunk order and the header's values must be ones a decoder
+// accepts. The image data is not inflated: its checksums already prove it is as written, and
+// inflating would cost nearly a full decode. Bytes after IEND are accepted.
 #include <zlib.h>
 
 #include <array>
-#include <cstring>
 
 #include "metadata/imagereaders.h"
 
@@ -19,93 +19,28 @@ std::uint32_t Tag(const char (&name)[5]) {
          (static_cast<std::uint32_t>(name[2]) << 8) | static_cast<std::uint32_t>(name[3]);
 }
 
-// Bits per pixel of a valid bit depth and colour type pair, else 0.
-unsigned BitsPerPixel(unsigned depth, unsigned colourType) {
-  auto depthIn = [depth](std::initializer_list<unsigned> allowed) {
-    for (unsigned d : allowed) {
-      if (d == depth) return true;
-    }
-    return false;
-  };
+// The bit depths each colour type allows.
+bool ValidDepth(unsigned depth, unsigned colourType) {
   switch (colourType) {
     case 0:
-      return depthIn({1, 2, 4, 8, 16}) ? depth : 0;
-    case 2:
-      return depthIn({8, 16}) ? depth * 3 : 0;
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
     case 3:
-      return depthIn({1, 2, 4, 8}) ? depth : 0;
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
     case 4:
-      return depthIn({8, 16}) ? depth * 2 : 0;
     case 6:
-      return depthIn({8, 16}) ? depth * 4 : 0;
+      return depth == 8 || depth == 16;
     default:
-      return 0;
+      return false;
   }
 }
 
-std::uint64_t PassBytes(std::uint64_t width, std::uint64_t height, unsigned bits) {
-  if (width == 0 || height == 0) return 0;
-  std::uint64_t row = 1 + (width * bits + 7) / 8;
-  // No file can hold that much; saturating keeps the sum from wrapping to a reachable length.
-  if (row > UINT64_MAX / 8 / height) return UINT64_MAX / 8;
-  return height * row;
+// The two-byte header of the zlib stream: deflate with a window of at most 32 KiB, no preset
+// dictionary, and the check bits.
+bool ValidZlibHeader(std::uint8_t method, std::uint8_t flags) {
+  return (method & 0x0F) == 8 && (method >> 4) <= 7 && (flags & 0x20) == 0 &&
+         ((method << 8) | flags) % 31 == 0;
 }
-
-// The length of the filtered image data: one filter byte per row, of every pass when the
-// image is interlaced.
-std::uint64_t RawLength(std::uint64_t w, std::uint64_t h, unsigned bits, bool interlaced) {
-  if (!interlaced) return PassBytes(w, h, bits);
-  static constexpr int kPass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-  std::uint64_t total = 0;
-  for (const auto& p : kPass) {
-    std::uint64_t pw = w > static_cast<std::uint64_t>(p[0]) ? (w - p[0] + p[2] - 1) / p[2] : 0;
-    std::uint64_t ph = h > static_cast<std::uint64_t>(p[1]) ? (h - p[1] + p[3] - 1) / p[3] : 0;
-    total += PassBytes(pw, ph, bits);
-  }
-  return total;
-}
-
-class Inflater {
- public:
-  explicit Inflater(std::uint64_t expected) : m_expected(expected) {
-    std::memset(&m_stream, 0, sizeof m_stream);
-    m_ready = inflateInit(&m_stream) == Z_OK;
-  }
-  ~Inflater() {
-    if (m_ready) inflateEnd(&m_stream);
-  }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
-
-  // Feeds compressed bytes; false on corrupt data or more output than the image holds.
-  bool Feed(std::span<const std::uint8_t> bytes) {
-    if (!m_ready) return false;
-    if (m_finished) return true;
-    m_stream.next_in = const_cast<Bytef*>(bytes.data());
-    m_stream.avail_in = static_cast<uInt>(bytes.size());
-    while (m_stream.avail_in > 0 && !m_finished) {
-      m_stream.next_out = m_scratch.data();
-      m_stream.avail_out = static_cast<uInt>(m_scratch.size());
-      int status = inflate(&m_stream, Z_NO_FLUSH);
-      if (m_stream.total_out > m_expected) return false;
-      if (status == Z_STREAM_END) {
-        m_finished = true;
-      } else if (status != Z_OK && status != Z_BUF_ERROR) {
-        return false;
-      }
-    }
-    return true;
-  }
-  bool Complete() const { return m_finished && m_stream.total_out == m_expected; }
-
- private:
-  z_stream m_stream;
-  bool m_ready = false;
-  bool m_finished = false;
-  std::uint64_t m_expected;
-  std::array<Bytef, 16 * 1024> m_scratch{};
-};
 
 }  // namespace
 
@@ -123,12 +58,12 @@ SizeResult ReadPngSize(const ByteSource& source) {
   unsigned compression = reader.U8();
   unsigned filter = reader.U8();
   unsigned interlace = reader.U8();
-  unsigned bits = BitsPerPixel(depth, colourType);
   if (!reader.Ok() || width == 0 || height == 0 || width > kMaxChunk || height > kMaxChunk ||
-      bits == 0 || compression != 0 || filter != 0 || interlace > 1) {
+      !ValidDepth(depth, colourType) || compression != 0 || filter != 0 || interlace > 1) {
     return std::nullopt;
   }
-  Inflater inflater(RawLength(width, height, bits, interlace == 1));
+  std::uint8_t streamHeader[2] = {0, 0};
+  std::uint64_t streamBytes = 0;
   bool sawPalette = false;
   bool sawData = false;
   bool dataEnded = false;
@@ -165,7 +100,9 @@ SizeResult ReadPngSize(const ByteSource& source) {
       if (bytes.empty()) return std::nullopt;
       crc = crc32(crc, bytes.data(), static_cast<uInt>(bytes.size()));
       std::span<const std::uint8_t> body = bodyBytes ? bytes : bytes.subspan(4);
-      if (isData && !inflater.Feed(body)) return std::nullopt;
+      for (std::size_t i = 0; isData && streamBytes < 2 && i < body.size(); ++i) {
+        streamHeader[streamBytes++] = body[i];
+      }
       bodyBytes = true;
       reader.Skip(bytes.size());
       left -= bytes.size();
@@ -174,7 +111,9 @@ SizeResult ReadPngSize(const ByteSource& source) {
     if (isData) sawData = true;
     if (type == Tag("IEND")) break;
   }
-  if (!sawData || !inflater.Complete()) return std::nullopt;
+  if (!sawData || streamBytes < 2 || !ValidZlibHeader(streamHeader[0], streamHeader[1])) {
+    return std::nullopt;
+  }
   return MakeSize(width, height);
 }
 

@@ -1,6 +1,6 @@
 // Alias/Wavefront RLA and RPF: no magic number, so the 740-byte header must be consistent (its
 // revision, windows and gamma text), every scanline offset must point into the file, and the
-// last stored line must end inside it.
+// channels of the last stored line must end inside it.
 #include <algorithm>
 
 #include "metadata/imagereaders.h"
@@ -71,12 +71,11 @@ SizeResult ReadRlaSize(const ByteSource& source) {
     if (!reader.Ok() || offset < firstData || offset >= reader.Size()) return std::nullopt;
     last = std::max(last, offset);
   }
-  // Files of the later revision may carry extra buffers after the channels counted here.
-  if (revision == 0xFFFE) {
-    reader.Seek(last);
-    for (std::uint64_t c = 0; c < colour + matte + aux; ++c) reader.Skip(reader.U16BE());
-    if (!reader.Ok()) return std::nullopt;
-  }
+  // Files of the later revision may carry extra buffers after the channels counted here, so
+  // the line must hold at least those.
+  reader.Seek(last);
+  for (std::uint64_t c = 0; c < colour + matte + aux; ++c) reader.Skip(reader.U16BE());
+  if (!reader.Ok()) return std::nullopt;
   return MakeSize(width, height);
 }
 

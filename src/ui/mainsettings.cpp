@@ -16,16 +16,9 @@
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
+#include "ui/settingsaccess.h"
 
 namespace velto::ui {
-
-namespace {
-
-settings::IniFile SettingsIni() {
-  return settings::IniFile(platform::JoinPath(platform::DataFolder(), "settings.ini"));
-}
-
-}  // namespace
 
 void TMain::RunStartupSequence() {
   settings::IniFile ini = SettingsIni();

@@ -41,6 +41,7 @@ class EntryListModel;
 class EntryListView;
 class HeadingBand;
 class StepWorker;
+class TAddDir;
 class TProgressAdd;
 
 inline constexpr int kFilesTab = 0;
@@ -121,6 +122,7 @@ class TMain : public QMainWindow {
   void ShowPassResult(bool testOnly, const engine::PassSummary& summary);
   void UpdateUndoEnabled();
   void TabChanged(int tab);
+  void UpdateAddMenu();
   void MethodChosen(int method);
   void OptionChanged();
   void PatternEdited();
@@ -136,6 +138,8 @@ class TMain : public QMainWindow {
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
   void CancelAdding();
+  void AddFilesCommand();
+  void AddDirectoriesCommand();
 
   std::vector<std::string> m_args;
   engine::EntryList m_files;
@@ -173,6 +177,7 @@ class TMain : public QMainWindow {
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
   QPointer<StepWorker> m_analyzeThread;
   TProgressAdd* m_pleaseWait = nullptr;
+  QPointer<TAddDir> m_addDir;
   std::deque<std::vector<std::string>> m_waitingBatches;
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;

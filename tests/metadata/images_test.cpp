@@ -10,13 +10,10 @@
 #include <string>
 
 #include "metadata/imagesize.h"
+#include "metadata/imagesizeprint.h"
 #include "support/temptree.h"
 
 namespace velto::metadata {
-
-void PrintTo(const ImageSize& size, std::ostream* out) {
-  *out << size.Width << "x" << size.Height;
-}
 
 namespace {
 
@@ -41,7 +38,7 @@ const Sample kSamples[] = {
     {"animated.gif", "-size 7x5 xc:red xc:blue -loop 0", {7, 5}},
     {"plain.bmp", PICTURE, {7, 5}},
     {"old.bmp", PICTURE "BMP2:", {7, 5}},
-    {"runs.rle", PICTURE "-colors 16 -compress RLE BMP3:", {7, 5}},
+    {"runs.rle", PICTURE "-colors 16 -type Palette -compress RLE BMP3:", {7, 5}},
     {"plain.dib", PICTURE "BMP3:", {7, 5}},
     {"plain.tif", PICTURE, {7, 5}},
     {"deflate.tiff", PICTURE "-compress Zip", {7, 5}},
@@ -133,6 +130,17 @@ TEST_F(ImageFiles, CutFilesGiveNoSize) {
     EXPECT_FALSE(ReadImageSize(cuts.File("half-" + name, bytes.substr(0, bytes.size() / 2))))
         << name << " halved";
     EXPECT_FALSE(ReadImageSize(cuts.File("empty-" + name, ""))) << name << " empty";
+  }
+}
+
+// A PNG carries checksums, so a changed byte anywhere in it is noticed, not only a cut.
+TEST_F(ImageFiles, ChangedPngByteGivesNoSize) {
+  test::TempTree changed;
+  std::string bytes = Bytes(s_tree->Path("plain.png"));
+  for (std::size_t at : {std::size_t{20}, bytes.size() / 2, bytes.size() - 13}) {
+    std::string copy = bytes;
+    copy[at] = static_cast<char>(copy[at] ^ 0x10);
+    EXPECT_FALSE(ReadImageSize(changed.File("at" + std::to_string(at) + ".png", copy))) << at;
   }
 }
 

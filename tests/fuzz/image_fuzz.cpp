@@ -1,0 +1,30 @@
+// links: velto_metadata velto_platform
+// Every image size reader on arbitrary bytes: the first byte picks the reader, the rest is
+// the file. No input may crash, hang or read outside the bytes.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "metadata/imagereaders.h"
+
+namespace {
+
+using namespace velto::metadata;
+
+constexpr SizeReader kReaders[] = {
+    ReadBmpSize,  ReadDibSize, ReadIcoSize,  ReadWmfSize,      ReadEmfSize,
+    ReadJpegSize, ReadTgaSize, ReadTiffSize, ReadPcxSize,      ReadRlaSize,
+    ReadSgiSize,  ReadPsdSize, ReadPnmSize,  ReadAutodeskSize, ReadPcdSize,
+    ReadGifSize,  ReadCutSize, ReadPspSize,  ReadPngSize,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  constexpr std::size_t kCount = sizeof kReaders / sizeof kReaders[0];
+  MemorySource source(std::span<const std::uint8_t>(data + 1, size - 1));
+  SizeResult result = kReaders[data[0] % kCount](source);
+  if (result && (result->Width < 1 || result->Height < 1)) __builtin_trap();
+  return 0;
+}
