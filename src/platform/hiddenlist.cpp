@@ -115,6 +115,10 @@ bool HiddenListEdits::IsListed(const std::string& folder, const std::string& nam
   return list.Content && HasLine(*list.Content, name);
 }
 
+bool HiddenListEdits::IsReadable(const std::string& folder) {
+  return Load(folder).Content.has_value();
+}
+
 int HiddenListEdits::Add(const std::string& folder, const std::string& name) {
   if (!CanBeListed(name)) return EINVAL;
   List& list = Load(folder);

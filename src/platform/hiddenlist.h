@@ -32,6 +32,8 @@ int RenameInHiddenList(const std::string& folder, const std::string& oldName,
 class HiddenListEdits {
  public:
   bool IsListed(const std::string& folder, const std::string& name);
+  // False when the folder's list exists but cannot be read, so nothing can be added to it.
+  bool IsReadable(const std::string& folder);
   // 0 or an errno, as AddToHiddenList and RemoveFromHiddenList; nothing is written yet.
   int Add(const std::string& folder, const std::string& name);
   int Remove(const std::string& folder, const std::string& name);
