@@ -104,6 +104,10 @@ unsigned ReaderThreads() {
 
 }  // namespace
 
+AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
+  return {general.ID3First, general.ID3Second, general.ReplaceChar};
+}
+
 void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache) {
   FactsRequest request = RequestFor(entry, options);
   ApplyFacts(entry, request.Path, ReadEntryFacts(request), options, cache);

@@ -5,18 +5,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/fs.h"
+#include "settings/dialogsettings.h"
+#include "settings/settingsfile.h"
+#include "settings/userstore.h"
+#include "ui/apptitle.h"
 #include "ui/foldertree.h"
 #include "ui/settingsaccess.h"
 
 namespace velto::ui {
-
-namespace {
-constexpr char kSection[] = "wndset-AddDir";
-}
 
 TAddDir::TAddDir(bool pickerForm, QWidget* parent)
     : QDialog(parent),
@@ -55,10 +56,19 @@ TAddDir::TAddDir(bool pickerForm, QWidget* parent)
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  settings::IniFile ini = SettingsIni();
-  m_subdirs->setChecked(ini.ReadBool(kSection, "IncludeSubDirs", true));
-  m_mask->setText(QString::fromStdString(ini.ReadString(kSection, "Mask", "*.*")));
-  m_tree->SetPath(QString::fromStdString(ini.ReadString(kSection, "Path", "")));
+  settings::IniFile store = settings::OpenUserStore();
+  const settings::LegacyPlacement legacy =
+      settings::TakeLegacyAddDirPlacement(store, ScreenOf(*this));
+  if (legacy.Found) {
+    m_subdirs->setChecked(legacy.IncludeSubDirs);
+    m_mask->setText(QStringLiteral("*.*"));
+    if (!legacy.Centre) move(legacy.Left, legacy.Top);
+    return;
+  }
+  const settings::AddDirSettings stored = settings::ReadAddDirSettings(settings::OpenSettings());
+  m_subdirs->setChecked(stored.IncludeSubDirs);
+  m_mask->setText(QString::fromStdString(stored.Mask));
+  m_tree->SetPath(QString::fromStdString(stored.Path));
   LoadDialogPlace(*this, "AddDir");
 }
 
@@ -75,11 +85,15 @@ bool TAddDir::IncludeSubdirectories() const {
 }
 
 void TAddDir::done(int result) {
-  SaveDialogPlace(*this, "AddDir");
-  settings::IniFile ini = SettingsIni();
-  ini.WriteBool(kSection, "IncludeSubDirs", m_subdirs->isChecked());
-  ini.WriteString(kSection, "Path", m_tree->ChosenPath().toUtf8().toStdString());
-  ini.WriteString(kSection, "Mask", m_mask->text().toUtf8().toStdString());
+  try {
+    SaveDialogPlace(*this, "AddDir");
+    settings::IniFile ini = settings::OpenSettings();
+    settings::WriteAddDirSettings(
+        ini, {m_subdirs->isChecked(), m_tree->ChosenPath().toUtf8().toStdString(),
+              m_mask->text().toUtf8().toStdString()});
+  } catch (const settings::WriteError& error) {
+    QMessageBox::critical(this, AppTitle(), QString::fromStdString(error.what()));
+  }
   QDialog::done(result);
 }
 

@@ -421,7 +421,7 @@ void TMain::dropEvent(QDropEvent* event) {
 
 void TMain::closeEvent(QCloseEvent* event) {
   const bool listed = !m_files.Entries.empty() || !m_folders.Entries.empty();
-  if (listed && m_confirmClearList) {
+  if (listed && m_general.ConfirmClearList) {
     const auto answer = QMessageBox::question(
         this, tr("Exit Velto"), tr("There are still files in the list\n\nSure you want to quit?"),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);

@@ -21,7 +21,9 @@
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
 #include "settings/columns.h"
+#include "settings/generalsettings.h"
 #include "settings/ini.h"
+#include "settings/mainwindowsettings.h"
 #include "ui/methodpanel.h"
 #include "ui/renthread.h"
 
@@ -115,7 +117,9 @@ class TMain : public QMainWindow {
   void RunExitSequence();
   void ReadGeneralSettings();
   void AskFirstTime();
-  void PlaceToolBar(const QString& dock, int x, int y);
+  void PlaceToolBar(const settings::ToolBarPlacement& place);
+  void FloatToolBar(const QPoint& position);
+  void ShowWriteError(const std::exception& error);
   void AddStartupPaths();
   void RunPass(bool testOnly);
   void RunAttribPass(bool testOnly);
@@ -185,7 +189,8 @@ class TMain : public QMainWindow {
   engine::PassState m_passState;
   int m_errorCount = 0;
   bool m_shownOnce = false;
-  bool m_confirmClearList = true;
+  settings::GeneralSettings m_general;
+  int m_tagPageIndex = 0;
   QString m_openDir;
   QString m_saveDir;
 };

@@ -3,33 +3,31 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/datafolder.h"
-#include "platform/paths.h"
+#include "settings/settingsfile.h"
 
 namespace velto::ui {
 
-settings::IniFile SettingsIni() {
-  return settings::IniFile(platform::JoinPath(platform::DataFolder(), "settings.ini"));
+settings::ScreenSize ScreenOf(const QWidget& window) {
+  const QScreen* screen =
+      window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->geometry();
+  return {area.width(), area.height()};
 }
 
-void LoadDialogPlace(QWidget& dialog, const char* name) {
-  const std::string section = std::string("wndset-") + name;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const settings::IniFile ini = SettingsIni();
-  int left = ini.ReadInteger(section, "X", (screen.width() - dialog.width()) / 2);
-  int top = ini.ReadInteger(section, "Y", (screen.height() - dialog.height()) / 2);
-  if (left + dialog.width() < 0 || left > screen.width())
-    left = (screen.width() - dialog.width()) / 2;
-  if (top + dialog.height() < 0 || top > screen.height())
-    top = (screen.height() - dialog.height()) / 2;
-  dialog.move(left, top);
+void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
+  const settings::WindowGeometry current{dialog.x(), dialog.y(), dialog.width(), dialog.height(),
+                                         false};
+  const settings::WindowGeometry place = settings::LoadWindowPlacement(
+      settings::OpenSettings(), name, current, {resizable, false}, ScreenOf(dialog));
+  dialog.move(place.Left, place.Top);
+  if (resizable) dialog.resize(place.Width, place.Height);
 }
 
-void SaveDialogPlace(const QWidget& dialog, const char* name) {
-  const std::string section = std::string("wndset-") + name;
-  settings::IniFile ini = SettingsIni();
-  ini.WriteInteger(section, "X", dialog.x());
-  ini.WriteInteger(section, "Y", dialog.y());
+void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable) {
+  settings::IniFile ini = settings::OpenSettings();
+  settings::SaveWindowPlacement(ini, name,
+                                {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
+                                {resizable, false});
 }
 
 }  // namespace velto::ui

@@ -1,16 +1,16 @@
 #pragma once
-// The windows' way to the settings file, and the stored places of the dialogs.
+// The windows' side of the settings: the size of the screen the placement rules work with, and
+// the stored places of the dialogs applied to and read from their widgets.
 #include <QWidget>
 
-#include "settings/ini.h"
+#include "settings/placement.h"
 
 namespace velto::ui {
 
-settings::IniFile SettingsIni();
+settings::ScreenSize ScreenOf(const QWidget& window);
 
-// The dialog's place from the section "wndset-" + name, centred when none is stored or when
-// the stored place is off the screen.
-void LoadDialogPlace(QWidget& dialog, const char* name);
-void SaveDialogPlace(const QWidget& dialog, const char* name);
+// Places the dialog from the section "wndset-" + name (LoadWindowPlacement's rules).
+void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable = false);
+void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable = false);
 
 }  // namespace velto::ui
