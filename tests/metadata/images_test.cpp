@@ -44,6 +44,7 @@ const Sample kSamples[] = {
     {"deflate.tiff", PICTURE "-compress Zip", {7, 5}},
     {"tiled.tif", PICTURE "-define tiff:tile-geometry=16x16", {7, 5}},
     {"motorola.tif", PICTURE "-endian MSB", {7, 5}},
+    {"big.tiff", PICTURE "TIFF64:", {7, 5}},
     {"pages.tif", "-size 7x5 xc:red -size 3x2 xc:blue", {7, 5}},
     {"group4.fax", PICTURE "-monochrome -compress Group4 TIFF:", {7, 5}},
     {"raw.tga", PICTURE "-compress None", {7, 5}},
@@ -131,6 +132,16 @@ TEST_F(ImageFiles, CutFilesGiveNoSize) {
         << name << " halved";
     EXPECT_FALSE(ReadImageSize(cuts.File("empty-" + name, ""))) << name << " empty";
   }
+}
+
+// A .dib may be a packed bitmap without the file header; a .bmp must have it.
+TEST_F(ImageFiles, PackedBitmapCountsOnlyAsDib) {
+  test::TempTree packed;
+  std::string bytes = Bytes(s_tree->Path("plain.dib")).substr(14);
+  EXPECT_EQ(ReadImageSize(packed.File("packed.dib", bytes)).value_or(ImageSize{}),
+            (ImageSize{7, 5}));
+  EXPECT_FALSE(ReadImageSize(packed.File("packed.bmp", bytes)));
+  EXPECT_FALSE(ReadImageSize(packed.File("cut.dib", bytes.substr(0, bytes.size() - 1))));
 }
 
 // A PNG carries checksums, so a changed byte anywhere in it is noticed, not only a cut.
