@@ -144,6 +144,28 @@ TEST_F(ImageFiles, PackedBitmapCountsOnlyAsDib) {
   EXPECT_FALSE(ReadImageSize(packed.File("cut.dib", bytes.substr(0, bytes.size() - 1))));
 }
 
+// The size is the frame's: not that of a thumbnail inside an APP1 segment, and taken from the
+// DNL marker after the first scan when the frame leaves the height at 0.
+TEST_F(ImageFiles, JpegSizeComesFromTheFrame) {
+  test::TempTree edited;
+  std::string bytes = Bytes(s_tree->Path("baseline.jpg"));
+  std::string thumbnail(
+      "\xFF\xE1\x00\x15"
+      "Exif\0\0\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x30\x00\x40\x01\x01",
+      23);
+  std::string withThumbnail = bytes.substr(0, 2) + thumbnail + bytes.substr(2);
+  EXPECT_EQ(ReadImageSize(edited.File("thumb.jpg", withThumbnail)).value_or(ImageSize{}),
+            (ImageSize{7, 5}));
+
+  std::string later = bytes;
+  std::size_t frame = later.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  later[frame + 5] = 0;
+  later[frame + 6] = 0;
+  later.insert(later.size() - 2, std::string("\xFF\xDC\x00\x04\x00\x05", 6));
+  EXPECT_EQ(ReadImageSize(edited.File("dnl.jpg", later)).value_or(ImageSize{}), (ImageSize{7, 5}));
+}
+
 // A PNG carries checksums, so a changed byte anywhere in it is noticed, not only a cut.
 TEST_F(ImageFiles, ChangedPngByteGivesNoSize) {
   test::TempTree changed;
