@@ -5,6 +5,8 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "platform/fs.h"
+#include "settings/generalsettings.h"
+#include "settings/settingsfile.h"
 
 namespace velto::cli {
 namespace {
@@ -27,7 +29,8 @@ const char EntryArgs::kHelp[] =
     "  --folders             the entries are folders (the Folders list), not files\n"
     "A path that names no existing file (no folder, with --folders) or that is listed already\n"
     "is left out, as the window's lists leave it out. The entries are analysed (size, dates,\n"
-    "ID3 tag, image size) before their names are computed.\n";
+    "ID3 tag, image size) before their names are computed, with the ID3 versions and the\n"
+    "replacement character that the window's Settings dialog saved.\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
@@ -53,7 +56,10 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
     }
     for (const auto& path : filelist::SplitPathLines(*content)) filelist::AddOnePath(list, path);
   }
-  filelist::AnalyseList(list, filelist::AnalyseOptions{});
+  // The ID3 order and the replacement character are the window's, from its Settings dialog.
+  const settings::GeneralSettings general =
+      settings::ReadGeneralSettings(settings::OpenSettings(), true);
+  filelist::AnalyseList(list, {general.ID3First, general.ID3Second, general.ReplaceChar});
   return true;
 }
 

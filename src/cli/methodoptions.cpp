@@ -49,7 +49,8 @@ const std::array<TextOption, 8> kTexts = {{
 }  // namespace
 
 const char MethodOptions::kHelp[] =
-    "Method (each option defaults to the method panel's default):\n"
+    "Method (an option not given keeps what the window saved in settings.ini of the data\n"
+    "folder: its method and that method's values; without saved settings, the defaults below):\n"
     "  --method new-name|new-case|remove|list|replace|add|attributes   (default new-name)\n"
     "New Name:\n"
     "  --pattern TEXT        the pattern of text and tags (default \"Prefix_<IncNr:1>.<Ext>\")\n"

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/listcommands.h"
+#include "cli/options.h"
 #include "filelist/scan.h"
 
 namespace velto::cli {
@@ -11,10 +12,15 @@ int RunScan(const std::vector<std::string>& args) {
   std::string dir;
   bool haveDir = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string error;
+    const OptionMatch match = TakeValue(args, i, "--mask", mask, error);
+    if (match == OptionMatch::Error) {
+      std::fprintf(stderr, "velto-cli scan: %s\n", error.c_str());
+      return 2;
+    }
+    if (match == OptionMatch::Taken) continue;
     if (args[i] == "--subdirs") {
       subdirs = true;
-    } else if (args[i] == "--mask" && i + 1 < args.size()) {
-      mask = args[++i];
     } else if (!haveDir && (args[i].empty() || args[i][0] != '-')) {
       dir = args[i];
       haveDir = true;

@@ -50,6 +50,81 @@ std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings
   return Apply(attrib, kAttrSystem, settings.SystemChoice);
 }
 
+namespace {
+
+void Preview(EntryList& list, const RenameSettings& settings, const ErrorTexts& errorTexts) {
+  for (FileEntry& entry : list.Entries) {
+    entry.NewName.clear();
+    entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
+    entry.ErrorCode = kCodeOk;
+    WriteCell(entry, list, "NewName", {});
+    WriteCell(entry, list, "Attrib", AttribText(entry.Attrib));
+    WriteCell(entry, list, "NewAttrib", AttribText(entry.NewAttrib));
+    WriteCell(entry, list, "ErrorCode", std::to_string(kCodeOk));
+    WriteCell(entry, list, "Error Desc", errorTexts.Text(kCodeOk));
+  }
+}
+
+// Hidden bits go into the folders' .hidden lists in memory; a list is written when the run
+// moves to another folder or after this many entries, and only then are the entries since the
+// last write reported, so a failed write still fails them.
+constexpr std::size_t kEntriesPerListWrite = 256;
+
+struct Done {
+  std::size_t Index = 0;
+  int Status = kCodeOk;
+};
+
+void RealRun(EntryList& list, const RenameSettings& settings, const ErrorTexts& errorTexts,
+             AttribPassState& state) {
+  platform::HiddenListEdits edits;
+  std::vector<Done> pending;
+  std::string pendingFolder;
+  const auto settle = [&] {
+    const bool listFailed = !edits.Save().empty();
+    for (Done& done : pending) {
+      FileEntry& entry = list.Entries[done.Index];
+      if (listFailed && ((entry.Attrib ^ entry.NewAttrib) & kAttrHidden) != 0) {
+        done.Status = kCodeUnknownError;
+      }
+      if (done.Status != kCodeOk) {
+        state.FailedPaths.push_back(entry.FullPath);
+        ++state.ErrorCount;
+        state.Failures.push_back({entry.FullPath, AttribText(entry.NewAttrib), done.Status,
+                                  errorTexts.Text(done.Status)});
+      } else if (entry.NewAttrib != entry.Attrib) {
+        state.SucceededPaths.push_back(entry.FullPath);
+      }
+      if (state.OnEntry) state.OnEntry(entry, done.Index, done.Status);
+    }
+    pending.clear();
+  };
+
+  for (std::size_t i = 0; i < list.Entries.size(); ++i) {
+    FileEntry& entry = list.Entries[i];
+    entry.NewName.clear();
+    entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
+    std::string folder = platform::ParentFolder(entry.FullPath);
+    if (!pending.empty() && (folder != pendingFolder || pending.size() >= kEntriesPerListWrite)) {
+      settle();
+    }
+    pendingFolder = std::move(folder);
+    state.AllPaths.push_back(entry.FullPath);
+    int status = kCodeOk;
+    if (entry.NewAttrib != entry.Attrib &&
+        platform::WriteAttributes(entry.FullPath, entry.NewAttrib, edits) != 0) {
+      status = kCodeUnknownError;
+    }
+    pending.push_back({i, status});
+  }
+  settle();
+  // The paths are reported; the entries' facts are out of date now.
+  list.Entries.clear();
+  list.KnownPaths.clear();
+}
+
+}  // namespace
+
 PassSummary RunAttribPass(EntryList& list, const RenameSettings& settings,
                           const ErrorTexts& errorTexts, AttribPassState& state) {
   platform::DeleteFile(platform::JoinPath(platform::DataFolder(), "undo.dat"));
@@ -58,42 +133,10 @@ PassSummary RunAttribPass(EntryList& list, const RenameSettings& settings,
   state.SucceededPaths.clear();
   state.FailedPaths.clear();
   state.Failures.clear();
-
-  for (std::size_t i = 0; i < list.Entries.size(); ++i) {
-    FileEntry& entry = list.Entries[i];
-    entry.NewName.clear();
-    entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
-    int status = kCodeOk;
-    if (state.TestOnly) {
-      entry.ErrorCode = status;
-      WriteCell(entry, list, "NewName", {});
-      WriteCell(entry, list, "Attrib", AttribText(entry.Attrib));
-      WriteCell(entry, list, "NewAttrib", AttribText(entry.NewAttrib));
-      WriteCell(entry, list, "ErrorCode", std::to_string(status));
-      WriteCell(entry, list, "Error Desc", errorTexts.Text(status));
-      continue;
-    }
-    state.AllPaths.push_back(entry.FullPath);
-    if (entry.NewAttrib != entry.Attrib) {
-      if (platform::WriteAttributes(entry.FullPath, entry.NewAttrib) == 0) {
-        state.SucceededPaths.push_back(entry.FullPath);
-      } else {
-        status = kCodeUnknownError;
-        state.FailedPaths.push_back(entry.FullPath);
-      }
-    }
-    if (status != kCodeOk) {
-      ++state.ErrorCount;
-      state.Failures.push_back(
-          {entry.FullPath, AttribText(entry.NewAttrib), status, errorTexts.Text(status)});
-    }
-    if (state.OnEntry) state.OnEntry(entry, i, status);
-  }
-
-  if (!state.TestOnly) {
-    // The paths are reported; the entries' facts are out of date now.
-    list.Entries.clear();
-    list.KnownPaths.clear();
+  if (state.TestOnly) {
+    Preview(list, settings, errorTexts);
+  } else {
+    RealRun(list, settings, errorTexts, state);
   }
   PassSummary summary;
   summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";

@@ -65,24 +65,19 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     const int entryIndex = static_cast<int>(i);
-    bool computed = true;
     if (state.UndoMode) {
       status = kCodeOk;
       if (const auto found = undoNames.find(entry.FullPath); found != undoNames.end()) {
         entry.NewName = *found->second;
       }
-    } else if (status == kCodeBadMethod) {
-      // A method that failed its check stays invalid for the rest of the pass.
-      computed = false;
-    } else {
+    } else if (status != kCodeBadMethod) {
+      // Once the method has proved invalid, it stays so for the rest of the pass.
       status = kCodeOk;
       entry.NewName = method.NewNameOf(entry, entryIndex, status);
     }
 
     newFullPath.clear();
-    if (computed && MayRename(status)) {
-      status = checks.Run(entry, entry.NewName, status, newFullPath);
-    }
+    if (MayRename(status)) status = checks.Run(entry, entry.NewName, status, newFullPath);
     if (state.TestOnly && !newFullPath.empty()) state.PlannedPaths.insert(newFullPath);
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);

@@ -23,6 +23,11 @@ std::optional<std::size_t> NumberOf(const std::string& text) {
   return value;
 }
 
+// A replacement that holds the later search texts makes the name grow with every search text,
+// exponentially. Far beyond this length the name fails the length check whatever follows, so the
+// growth stops here instead of exhausting the memory.
+constexpr std::size_t kMaxReplacedName = 64 * 1024;
+
 bool HasExtensionPart(const FileEntry& entry) {
   return entry.IsFile && (!entry.Ext.empty() || entry.FullPath.ends_with('.'));
 }
@@ -187,7 +192,7 @@ std::string PreparedMethod::Replace(FileEntry& entry, int entryIndex, int& statu
   std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
   for (const auto& search : m_texts) {
     const std::string find = Expand(search, entry, entryIndex, status);
-    name = ReplaceText(name, find, replacement, m_settings.ReplaceCaseSensitive);
+    name = ReplaceText(name, find, replacement, m_settings.ReplaceCaseSensitive, kMaxReplacedName);
   }
   return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
 }

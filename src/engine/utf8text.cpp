@@ -158,7 +158,7 @@ std::string CaseFirstLetters(std::string_view text, std::string_view separators,
 }
 
 std::string ReplaceText(std::string_view text, std::string_view find, std::string_view value,
-                        bool caseSensitive) {
+                        bool caseSensitive, std::size_t maxSize) {
   if (find.empty() || text.size() < find.size()) return std::string(text);
   std::vector<char> isStart(text.size() + 1, 0);
   for (std::size_t start : CharStarts(text)) isStart[start] = 1;
@@ -169,7 +169,7 @@ std::string ReplaceText(std::string_view text, std::string_view find, std::strin
   std::string result;
   result.reserve(text.size());
   std::size_t done = 0;
-  for (std::size_t from = 0;;) {
+  for (std::size_t from = 0; result.size() <= maxSize;) {
     const std::size_t hit = haystack.find(needle, from);
     if (hit == std::string_view::npos) break;
     if (!isStart[hit] || !isStart[hit + needle.size()]) {

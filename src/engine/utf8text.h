@@ -37,8 +37,9 @@ std::string CaseFirstLetters(std::string_view text, std::string_view separators,
 
 // Replaces every occurrence of find (matched on character boundaries) by value, left to right,
 // never overlapping and never searching an inserted value again. Without caseSensitive, ASCII
-// letters and the letters of the Latin-1 range (À to Þ against à to þ) match either case.
+// letters and the letters of the Latin-1 range (À to Þ against à to þ) match either case. Once
+// the result is longer than maxSize, the rest of the text is kept as it is.
 std::string ReplaceText(std::string_view text, std::string_view find, std::string_view value,
-                        bool caseSensitive);
+                        bool caseSensitive, std::size_t maxSize = std::string_view::npos);
 
 }  // namespace velto::engine

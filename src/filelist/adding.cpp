@@ -41,6 +41,7 @@ AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
   const std::size_t needed = m_list.Entries.size() + m_paths.size();
   if (needed > m_list.Entries.capacity()) {
     m_list.Entries.reserve(std::max(needed, 2 * m_list.Entries.capacity()));
+    m_list.KnownPaths.reserve(m_list.Entries.capacity());
   }
 }
 

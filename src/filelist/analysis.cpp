@@ -96,11 +96,17 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
   entry.NumDirs = entry.IsFile ? 0 : counts.Dirs;
 }
 
+// Reads wait on the file system far more than on the processor; beyond eight threads they
+// mostly wait on each other.
 unsigned ReaderThreads() {
   return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
 }  // namespace
+
+AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
+  return {general.ID3First, general.ID3Second, general.ReplaceChar};
+}
 
 void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache) {
   FactsRequest request = RequestFor(entry, options);
@@ -115,6 +121,7 @@ AnalyseRun::AnalyseRun(engine::EntryList& list, AnalyseOptions options)
     : m_list(list),
       m_options(std::move(options)),
       m_count(list.Entries.size()),
+      // Starting threads costs more than reading a short list on this one.
       m_reader(m_count > kChunk / 8 ? ReaderThreads() : 1) {}
 
 bool AnalyseRun::Step() {

@@ -13,6 +13,7 @@
 #include "engine/entrylist.h"
 #include "filelist/adding.h"
 #include "filelist/entryfacts.h"
+#include "settings/generalsettings.h"
 
 namespace velto::filelist {
 
@@ -24,6 +25,9 @@ struct AnalyseOptions {
   // Put in place of the characters file names cannot hold in ID3 texts; may be empty.
   std::string ReplaceChar = "_";
 };
+
+// The options as the Settings dialog keeps them.
+AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general);
 
 struct FolderCounts {
   std::int32_t Files = 0;

@@ -11,7 +11,6 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
   EntryFacts facts;
   if (const auto found = platform::LookUp(request.Path)) {
     facts.Found = true;
-    facts.IsDir = found->IsDir;
     facts.Size = found->Size;
     facts.Attrib = platform::ReadAttributes(request.Path).value_or(0);
     facts.CreatedSec = found->CreatedSec;

@@ -27,7 +27,6 @@ struct FactsRequest {
 
 struct EntryFacts {
   bool Found = false;
-  bool IsDir = false;
   std::int64_t Size = 0;
   std::uint32_t Attrib = 0;
   std::int64_t CreatedSec = 0;

@@ -22,12 +22,12 @@ const std::string& ColumnText(const engine::FileEntry& e, const engine::ListColu
   return i < e.Cells.size() ? e.Cells[i] : kEmpty;
 }
 
+// The caption column (CellIndex -1) compares the captions, wherever it was dragged to.
 int CompareEntries(const engine::FileEntry& a, const engine::FileEntry& b,
-                   const engine::ListColumn& column, bool first) {
+                   const engine::ListColumn& column) {
   if (column.Caption == "Date Created") return CompareDates(a.DateCreated, b.DateCreated);
   if (column.Caption == "Date Modified") return CompareDates(a.DateModified, b.DateModified);
   if (column.Caption == "Size") return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
-  if (first) return CompareText(a.Caption, b.Caption);
   return CompareText(ColumnText(a, column), ColumnText(b, column));
 }
 
@@ -63,12 +63,11 @@ bool SortByColumn(engine::EntryList& list, SortState& state, int column) {
   const engine::ListColumn& col = list.Columns[static_cast<std::size_t>(column)];
   if (!IsSortable(col.Caption)) return false;
   state.Column = column;
-  const bool first = column == 0;
   const bool descending = state.Descending;
   std::stable_sort(list.Entries.begin(), list.Entries.end(),
                    [&](const engine::FileEntry& a, const engine::FileEntry& b) {
-                     return descending ? CompareEntries(b, a, col, first) < 0
-                                       : CompareEntries(a, b, col, first) < 0;
+                     return descending ? CompareEntries(b, a, col) < 0
+                                       : CompareEntries(a, b, col) < 0;
                    });
   return true;
 }

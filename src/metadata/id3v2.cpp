@@ -253,26 +253,43 @@ void ScanFrames(FrameCursor& cursor, int version, bool tagUnsync,
   }
 }
 
-std::string DecodeText(std::span<const std::uint8_t> bytes, bool cut) {
-  if (bytes.empty()) return {};
-  std::string text;
-  if (bytes[0] <= 3) {
-    text = DecodeTagText(static_cast<TextEncoding>(bytes[0]), bytes.subspan(1), cut);
-  } else {
-    // A writer that left out the encoding byte: the text starts at once.
-    text = DecodeTagText(TextEncoding::Latin1, bytes, cut);
+// A text ends at a zero character. Version 2.4 stores several values in one frame that way;
+// they are joined by "/", as earlier versions write them. Before 2.4 the bytes after the end
+// are left-overs of an older text and are dropped.
+std::string Values(std::string_view text, int version) {
+  std::string out;
+  while (true) {
+    std::size_t end = text.find('\0');
+    std::string_view part = TrimTagText(text.substr(0, end));
+    if (!part.empty()) {
+      if (!out.empty()) out += '/';
+      out += part;
+      if (version < 4) break;
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
-  return std::string(TrimTagText(text));
+  return out;
+}
+
+std::string DecodeText(std::span<const std::uint8_t> bytes, bool cut, int version) {
+  if (bytes.empty()) return {};
+  if (bytes[0] <= 3) {
+    return Values(DecodeTagText(static_cast<TextEncoding>(bytes[0]), bytes.subspan(1), cut),
+                  version);
+  }
+  // A writer that left out the encoding byte: the text starts at once.
+  return Values(DecodeTagText(TextEncoding::Latin1, bytes, cut), version);
 }
 
 // A comment frame holds an encoding byte, a language code, a short description ending with a
 // terminator, and then the comment itself.
-std::string DecodeComment(const StoredFrame& frame) {
+std::string DecodeComment(const StoredFrame& frame, int version) {
   std::span<const std::uint8_t> bytes = frame.Bytes;
   if (bytes.size() <= 4) return {};
   std::uint8_t encoding = bytes[0];
   std::span<const std::uint8_t> rest = bytes.subspan(4);
-  if (encoding > 3) return DecodeText(rest, frame.Cut);
+  if (encoding > 3) return DecodeText(rest, frame.Cut, version);
   bool wide = encoding == 1 || encoding == 2;
   std::size_t step = wide ? 2 : 1;
   for (std::size_t i = 0; i + step <= rest.size(); i += step) {
@@ -281,8 +298,7 @@ std::string DecodeComment(const StoredFrame& frame) {
       break;
     }
   }
-  std::string text = DecodeTagText(static_cast<TextEncoding>(encoding), rest, frame.Cut);
-  return std::string(TrimTagText(text));
+  return Values(DecodeTagText(static_cast<TextEncoding>(encoding), rest, frame.Cut), version);
 }
 
 // A whole number as text: an optional sign, then decimal digits, or hexadecimal digits after
@@ -378,7 +394,7 @@ bool TID3v2::Read(const ByteSource& source) {
   std::array<StoredFrame, kSlots> stored;
   ScanFrames(cursor, Version, tagUnsync, stored);
 
-  auto text = [&](Slot slot) { return DecodeText(stored[slot].Bytes, stored[slot].Cut); };
+  auto text = [&](Slot slot) { return DecodeText(stored[slot].Bytes, stored[slot].Cut, Version); };
   Title = text(kTitle);
   Artist = text(kArtist);
   Album = text(kAlbum);
@@ -390,7 +406,7 @@ bool TID3v2::Read(const ByteSource& source) {
     }
   }
   Genre = GenreOf(text(kGenre));
-  Comment = DecodeComment(stored[kComment]);
+  Comment = DecodeComment(stored[kComment], Version);
   return true;
 }
 

@@ -95,9 +95,8 @@ Store FindStore(const std::string& path) {
   return store;
 }
 
-bool NameIsHidden(const std::string& path) {
-  const std::string name = FileNamePart(path);
-  return (!name.empty() && name[0] == '.') || IsListedAsHidden(ParentFolder(path), name);
+bool StartsWithDot(const std::string& name) {
+  return !name.empty() && name[0] == '.';
 }
 
 std::uint32_t Compose(const struct stat& st, bool hidden, const Store& store) {
@@ -153,16 +152,26 @@ int ChangeMode(const std::string& path, mode_t mode) {
 std::optional<std::uint32_t> ReadAttributes(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return std::nullopt;
-  return Compose(st, NameIsHidden(path), FindStore(path));
+  const std::string name = FileNamePart(path);
+  const bool hidden = StartsWithDot(name) || IsListedAsHidden(ParentFolder(path), name);
+  return Compose(st, hidden, FindStore(path));
 }
 
 int WriteAttributes(const std::string& path, std::uint32_t attributes) {
+  HiddenListEdits edits;
+  if (const int err = WriteAttributes(path, attributes, edits)) return err;
+  const auto failed = edits.Save();
+  return failed.empty() ? 0 : failed.front().second;
+}
+
+int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenListEdits& edits) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return errno;
   const std::string name = FileNamePart(path);
   const std::string folder = ParentFolder(path);
   const Store store = FindStore(path);
-  const std::uint32_t have = Compose(st, NameIsHidden(path), store) & kFourBits;
+  const bool hidden = StartsWithDot(name) || edits.IsListed(folder, name);
+  const std::uint32_t have = Compose(st, hidden, store) & kFourBits;
   const std::uint32_t want = attributes & kFourBits;
   const std::uint32_t diff = have ^ want;
   // A Samba record that already exists keeps telling Windows clients the truth.
@@ -173,15 +182,18 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes) {
 
   // Refuse what cannot be done before anything changes.
   const bool unhide = (diff & kAttribHidden) != 0 && (want & kAttribHidden) == 0;
-  if (unhide && !name.empty() && name[0] == '.') return EPERM;
+  if (unhide && StartsWithDot(name)) return EPERM;
   if ((diff & kStoreBits) != 0 && store.Kind == StoreKind::None) return ENOTSUP;
   // Changing the mode to itself fails exactly when the real change would.
   if ((diff & kAttribReadOnly) != 0) {
     if (const int err = ChangeMode(path, st.st_mode)) return err;
   }
-  if ((diff & kAttribHidden) != 0 &&
-      faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    return errno;
+  if ((diff & kAttribHidden) != 0) {
+    if (!unhide && name.find('\n') != std::string::npos) return EINVAL;
+    if (!unhide && !edits.IsReadable(folder)) return EACCES;
+    if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+      return errno;
+    }
   }
 
   // Write permission first and read-only last, so the changes in between are allowed.
@@ -189,10 +201,6 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes) {
   if ((diff & kAttribReadOnly) != 0 && (want & kAttribReadOnly) == 0) {
     mode |= S_IWUSR;
     if (const int err = ChangeMode(path, mode)) return err;
-  }
-  if ((diff & kAttribHidden) != 0) {
-    const int err = unhide ? RemoveFromHiddenList(folder, name) : AddToHiddenList(folder, name);
-    if (err != 0) return err;
   }
   if (storeChanges) {
     int err = WriteStore(path, store, want, S_ISDIR(st.st_mode));
@@ -206,8 +214,12 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes) {
     if (err != 0) return err;
   }
   if ((diff & kAttribReadOnly) != 0 && (want & kAttribReadOnly) != 0) {
-    return ChangeMode(path, mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+    const int err = ChangeMode(path, mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+    if (err != 0) return err;
   }
+  // Last, so that a failed change leaves no edit for the caller to save; checked above.
+  if ((diff & kAttribHidden) != 0)
+    return unhide ? edits.Remove(folder, name) : edits.Add(folder, name);
   return 0;
 }
 

@@ -28,5 +28,7 @@ std::optional<std::uint32_t> ReadAttributes(const std::string& path);
 // with "." and so cannot stop being hidden, ENOTSUP when system or archive must change and the
 // file system has no place for them.
 int WriteAttributes(const std::string& path, std::uint32_t attributes);
+// The same, with the change of the hidden bit made in edits, for the caller to Save.
+int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenListEdits& edits);
 
 }  // namespace velto::platform

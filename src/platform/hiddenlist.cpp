@@ -1,7 +1,6 @@
 #include "platform/hiddenlist.h"
 
 #include <cerrno>
-#include <optional>
 #include <string_view>
 
 #include "platform/fs.h"
@@ -27,16 +26,26 @@ void ForEachLine(std::string_view content, Visit visit) {
   }
 }
 
-// Rewrites the lines equal to name: replacement text in their place, or nothing. Returns 0
-// without touching the file when no line matches.
-int ReplaceLines(const std::string& folder, const std::string& name,
-                 std::optional<std::string_view> replacement) {
-  const std::string path = ListPath(folder);
-  const auto content = ReadFile(path);
-  if (!content) return 0;
+bool HasLine(std::string_view content, std::string_view name) {
+  if (name.empty()) return false;
+  bool found = false;
+  ForEachLine(content, [&](std::string_view line, std::string_view) { found |= line == name; });
+  return found;
+}
+
+void AppendLine(std::string& content, std::string_view name) {
+  if (!content.empty() && content.back() != '\n') content.push_back('\n');
+  content.append(name);
+  content.push_back('\n');
+}
+
+// The content with the lines equal to name replaced by the replacement, or dropped; nothing
+// when no line matches.
+std::optional<std::string> ReplaceLines(std::string_view content, std::string_view name,
+                                        std::optional<std::string_view> replacement) {
   std::string result;
   bool found = false;
-  ForEachLine(*content, [&](std::string_view line, std::string_view whole) {
+  ForEachLine(content, [&](std::string_view line, std::string_view whole) {
     if (line != name) {
       result.append(whole);
       return;
@@ -46,44 +55,101 @@ int ReplaceLines(const std::string& folder, const std::string& name,
     result.append(*replacement);
     result.append(whole.substr(line.size()));
   });
-  return found ? WriteFileAtomic(path, result) : 0;
+  if (!found) return std::nullopt;
+  return result;
+}
+
+// The list of a folder as it is on disk: empty when there is none, nothing when it cannot be
+// read.
+std::optional<std::string> ReadList(const std::string& folder) {
+  const std::string path = ListPath(folder);
+  auto content = ReadFile(path);
+  if (!content && !PathExists(path)) return std::string();
+  return content;
+}
+
+bool CanBeListed(const std::string& name) {
+  return !name.empty() && name.find('\n') == std::string::npos;
 }
 
 }  // namespace
 
 bool IsListedAsHidden(const std::string& folder, const std::string& name) {
-  if (name.empty()) return false;
   const auto content = ReadFile(ListPath(folder));
-  if (!content) return false;
-  bool found = false;
-  ForEachLine(*content, [&](std::string_view line, std::string_view) { found |= line == name; });
-  return found;
+  return content && HasLine(*content, name);
 }
 
 int AddToHiddenList(const std::string& folder, const std::string& name) {
-  if (name.empty() || name.find('\n') != std::string::npos) return EINVAL;
-  if (IsListedAsHidden(folder, name)) return 0;
-  const std::string path = ListPath(folder);
-  const auto existing = ReadFile(path);
-  // A list that exists but cannot be read is never replaced by one holding this name alone.
-  if (!existing && PathExists(path)) return EACCES;
-  std::string content = existing.value_or("");
-  if (!content.empty() && content.back() != '\n') content.push_back('\n');
-  content.append(name);
-  content.push_back('\n');
-  return WriteFileAtomic(path, content);
+  HiddenListEdits edits;
+  if (const int err = edits.Add(folder, name)) return err;
+  const auto failed = edits.Save();
+  return failed.empty() ? 0 : failed.front().second;
 }
 
 int RemoveFromHiddenList(const std::string& folder, const std::string& name) {
-  return ReplaceLines(folder, name, std::nullopt);
+  HiddenListEdits edits;
+  if (const int err = edits.Remove(folder, name)) return err;
+  const auto failed = edits.Save();
+  return failed.empty() ? 0 : failed.front().second;
 }
 
 int RenameInHiddenList(const std::string& folder, const std::string& oldName,
                        const std::string& newName) {
   if (oldName.empty()) return 0;
+  const auto content = ReadFile(ListPath(folder));
+  if (!content) return 0;
   // A name with a line break cannot be listed; its old line names nothing any more.
-  if (newName.find('\n') != std::string::npos) return ReplaceLines(folder, oldName, std::nullopt);
-  return ReplaceLines(folder, oldName, newName);
+  const auto replaced = CanBeListed(newName) ? ReplaceLines(*content, oldName, newName)
+                                             : ReplaceLines(*content, oldName, std::nullopt);
+  return replaced ? WriteFileAtomic(ListPath(folder), *replaced) : 0;
+}
+
+HiddenListEdits::List& HiddenListEdits::Load(const std::string& folder) {
+  const auto found = m_lists.find(folder);
+  if (found != m_lists.end()) return found->second;
+  return m_lists.emplace(folder, List{ReadList(folder), false}).first->second;
+}
+
+bool HiddenListEdits::IsListed(const std::string& folder, const std::string& name) {
+  const List& list = Load(folder);
+  return list.Content && HasLine(*list.Content, name);
+}
+
+bool HiddenListEdits::IsReadable(const std::string& folder) {
+  return Load(folder).Content.has_value();
+}
+
+int HiddenListEdits::Add(const std::string& folder, const std::string& name) {
+  if (!CanBeListed(name)) return EINVAL;
+  List& list = Load(folder);
+  // A list that exists but cannot be read is never replaced by one holding this name alone.
+  if (!list.Content) return EACCES;
+  if (HasLine(*list.Content, name)) return 0;
+  AppendLine(*list.Content, name);
+  list.Changed = true;
+  return 0;
+}
+
+int HiddenListEdits::Remove(const std::string& folder, const std::string& name) {
+  List& list = Load(folder);
+  if (!list.Content) return 0;
+  if (auto replaced = ReplaceLines(*list.Content, name, std::nullopt)) {
+    list.Content = std::move(*replaced);
+    list.Changed = true;
+  }
+  return 0;
+}
+
+std::vector<std::pair<std::string, int>> HiddenListEdits::Save() {
+  std::vector<std::pair<std::string, int>> failed;
+  for (const auto& [folder, list] : m_lists) {
+    if (!list.Changed) continue;
+    if (const int err = WriteFileAtomic(ListPath(folder), *list.Content)) {
+      failed.emplace_back(folder, err);
+    }
+  }
+  m_lists.clear();
+  return failed;
 }
 
 }  // namespace velto::platform

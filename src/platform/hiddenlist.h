@@ -1,7 +1,11 @@
 #pragma once
 // The ".hidden" file of a folder: one name per line, the names the desktop file managers do
 // not show. Every change rewrites the file atomically and keeps every other line byte for byte.
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velto::platform {
 
@@ -21,5 +25,31 @@ int RemoveFromHiddenList(const std::string& folder, const std::string& name);
 // newName. Returns 0 (also when nothing was listed) or the errno of rewriting the file.
 int RenameInHiddenList(const std::string& folder, const std::string& oldName,
                        const std::string& newName);
+
+// Changes of several folders' lists made in memory and written by Save, so that marking a
+// thousand files of one folder rewrites its list once instead of a thousand times. Until Save
+// the lists on disk are as they were; Save forgets every list, written or not.
+class HiddenListEdits {
+ public:
+  bool IsListed(const std::string& folder, const std::string& name);
+  // False when the folder's list exists but cannot be read, so nothing can be added to it.
+  bool IsReadable(const std::string& folder);
+  // 0 or an errno, as AddToHiddenList and RemoveFromHiddenList; nothing is written yet.
+  int Add(const std::string& folder, const std::string& name);
+  int Remove(const std::string& folder, const std::string& name);
+  // Writes every list that changed; gives the folders whose list could not be written, each
+  // with its errno.
+  std::vector<std::pair<std::string, int>> Save();
+
+ private:
+  struct List {
+    // Nothing when the list exists but cannot be read: it is never replaced then.
+    std::optional<std::string> Content;
+    bool Changed = false;
+  };
+  List& Load(const std::string& folder);
+
+  std::map<std::string, List> m_lists;
+};
 
 }  // namespace velto::platform

@@ -34,7 +34,7 @@ void WriteManualMenuWidth(IniFile& ini, int width) {
 
 int ReadProgressAddFiles(const IniFile& ini) {
   const int choice = ini.ReadInteger("wndset-Progress", "AddFiles", 0);
-  return choice >= 0 && choice <= 2 ? choice : 0;
+  return choice >= 0 && choice <= 3 ? choice : 0;
 }
 
 void WriteProgressAddFiles(IniFile& ini, int choice) {

@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/rename.h"
+#include "settings/methodsettings.h"
 #include "settings/patternlist.h"
 
 namespace velto::settings {
@@ -46,6 +47,12 @@ void ConvertBracketTagSettings(IniFile& ini, const std::string& patternListPath)
   std::vector<std::string> patterns = LoadPatterns(patternListPath);
   for (auto& pattern : patterns) pattern = ConvertBracketTags(pattern);
   SavePatterns(patternListPath, patterns);
+}
+
+engine::RenameSettings ReadStartingRenameSettings(const IniFile& ini) {
+  engine::RenameSettings settings = ReadMethodSettings(ini).Rename;
+  if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);
+  return settings;
 }
 
 void MoveOldPatternList(const std::string& executableFolder, const std::string& dataFolder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/renamesettings.h"
 #include "settings/ini.h"
 
 namespace velto::settings {
@@ -24,6 +25,10 @@ std::string ConvertBracketTags(std::string_view text);
 // For settings of an older release: the stored New Name pattern and every line of the pattern
 // list in angle-bracket tags, both written back.
 void ConvertBracketTagSettings(IniFile& ini, const std::string& patternListPath);
+
+// The method and its values as the window starts with them, without changing the file: the
+// tags of an older release's pattern already in angle brackets.
+engine::RenameSettings ReadStartingRenameSettings(const IniFile& ini);
 
 // Older releases kept paternlist.dat beside the executable: it moves into the data folder, or is
 // deleted when the data folder has one already.

@@ -1,6 +1,13 @@
 // The main window's adding and analysing: a batch of paths joins the active list one path per
 // step, then every entry of the list is analysed one per step, and the cells are filled at the
 // end. The window stays disabled from the first step of a batch to the end of its analysis.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "filelist/scan.h"
+#include "ui/adddir.h"
+#include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
 #include "ui/mainwindow.h"
 #include "ui/progressadd.h"
@@ -87,6 +94,47 @@ void TMain::FillCells(bool forcePreview, bool delayed) {
     StartBatchTimer();
   else
     StartPass(true);
+}
+
+void TMain::AddFilesCommand() {
+  if (ActiveTab() == kFilesTab) {
+    const QStringList chosen =
+        QFileDialog::getOpenFileNames(this, tr("Add Files"), m_openDir, tr("All Files (*)"));
+    if (chosen.isEmpty()) return;
+    m_openDir = QFileInfo(chosen.front()).absolutePath() + QLatin1Char('/');
+    std::vector<std::string> paths;
+    for (const QString& path : chosen) paths.push_back(path.toUtf8().toStdString());
+    AddPathBatch(paths);
+    return;
+  }
+  if (m_addDir) return;
+  const std::unique_ptr<TAddDir> dialog(new TAddDir(true, this));
+  m_addDir = dialog.get();
+  if (dialog->exec() != QDialog::Accepted) return;
+  const QString folder = dialog->ChosenPath();
+  // The root is no folder an entry could be renamed in.
+  if (folder.size() < 2) {
+    QMessageBox::critical(this, AppTitle(), tr("Error\n\nNot a valid directory."));
+    return;
+  }
+  AddPathBatch({folder.toUtf8().toStdString()});
+}
+
+void TMain::AddDirectoriesCommand() {
+  if (m_addDir || ActiveTab() != kFilesTab) return;
+  const std::unique_ptr<TAddDir> dialog(new TAddDir(false, this));
+  m_addDir = dialog.get();
+  if (dialog->exec() != QDialog::Accepted) return;
+  const std::vector<std::string> masks =
+      filelist::SplitMasks(dialog->MaskText().toUtf8().toStdString());
+  std::vector<std::string> found;
+  const auto error = filelist::ScanDirectory(dialog->ChosenPath().toUtf8().toStdString(),
+                                             dialog->IncludeSubdirectories(), masks, found);
+  if (error) {
+    QMessageBox::critical(this, AppTitle(), QString::fromStdString(error->Message()));
+    return;
+  }
+  AddPathBatch(found);
 }
 
 }  // namespace velto::ui

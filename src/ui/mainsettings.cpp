@@ -1,10 +1,13 @@
 // The main window's start-up and exit sequences: what is read from the settings when the
 // window is created, in its fixed order, and what is written back when it closes.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QToolBar>
 
 #include "journal/undojournal.h"
@@ -12,29 +15,61 @@
 #include "platform/fs.h"
 #include "platform/localeformats.h"
 #include "platform/paths.h"
+#include "settings/columnsets.h"
+#include "settings/methodsettings.h"
+#include "settings/patternlist.h"
+#include "settings/settingsfile.h"
+#include "settings/userstore.h"
 #include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
+#include "ui/settingsaccess.h"
 
 namespace velto::ui {
 
-namespace {
-
-settings::IniFile SettingsIni() {
-  return settings::IniFile(platform::JoinPath(platform::DataFolder(), "settings.ini"));
-}
-
-}  // namespace
-
 void TMain::RunStartupSequence() {
-  settings::IniFile ini = SettingsIni();
-  settings::PrepareColumnSections(ini);
-  ShowColumnLayout(kFilesTab, settings::ApplyColumnLayout(ini, true));
-  ShowColumnLayout(kFoldersTab, settings::ApplyColumnLayout(ini, false));
-  resize(640, 480);
-  move(100, 100);
-  SetActiveTab(kFilesTab);
+  try {
+    settings::MoveOldPatternList(platform::ExecutableFolder(), platform::DataFolder());
+    settings::IniFile ini = settings::OpenSettings();
+    const std::string version = settings::ReadVersion(ini);
+
+    const settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
+    const settings::ScreenSize screen = ScreenOf(*this);
+    const settings::WindowGeometry place = settings::PlaceMainWindow(stored, screen);
+    resize(place.Width, place.Height);
+    move(place.Left, place.Top);
+    if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    m_mainSplitter->setSizes({stored.SideBarW, std::max(1, place.Width - stored.SideBarW)});
+    m_sideSplitter->setSizes({std::max(1, place.Height - stored.FileInfoH), stored.FileInfoH});
+    m_openDir = QString::fromStdString(stored.InitialOpenDir);
+    m_saveDir = QString::fromStdString(stored.InitialSaveDir);
+    PlaceToolBar(settings::PlaceToolBar(stored, screen));
+
+    {
+      const QSignalBlocker quiet(m_autoRefresh);
+      m_autoRefresh->setChecked(stored.AutoRefresh);
+    }
+    {
+      const QSignalBlocker quiet(m_methods->MethodList());
+      m_methods->MethodList()->setCurrentIndex(stored.MethodIndex);
+    }
+    SetActiveTab(stored.FilesFolders);
+
+    if (version.empty()) settings::ConvertBracketTagSettings(ini, settings::PatternListPath());
+    const settings::MethodSettings methods = settings::ReadMethodSettings(ini);
+    m_methods->LoadOptions(methods.Rename);
+    m_tagPageIndex = methods.NewNameTagPageIndex;
+
+    settings::PrepareColumnSections(ini);
+    settings::WriteVersion(ini);
+    ShowColumnLayout(kFilesTab, settings::ApplyColumnLayout(ini, true));
+    ShowColumnLayout(kFoldersTab, settings::ApplyColumnLayout(ini, false));
+    settings::IniFile sets(settings::SetsFilePath(true));
+    settings::ConvertColumnSetNames(sets);
+  } catch (const settings::WriteError& error) {
+    ShowWriteError(error);
+  }
   ReadGeneralSettings();
   AskFirstTime();
   setAcceptDrops(true);
@@ -45,13 +80,78 @@ void TMain::RunStartupSequence() {
   m_methods->SetMethod(m_methods->Method());
 }
 
-void TMain::ReadGeneralSettings() {}
+void TMain::ShowWriteError(const std::exception& error) {
+  QMessageBox::critical(this, AppTitle(), QString::fromStdString(error.what()));
+}
 
-void TMain::AskFirstTime() {}
+void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {
+  switch (place.Place) {
+    case settings::ToolBarPlace::Top:
+      addToolBar(Qt::TopToolBarArea, m_toolBar);
+      break;
+    case settings::ToolBarPlace::Bottom:
+      addToolBar(Qt::BottomToolBarArea, m_toolBar);
+      break;
+    case settings::ToolBarPlace::Floating:
+      FloatToolBar(QPoint(place.X, place.Y));
+      break;
+  }
+}
+
+void TMain::ReadGeneralSettings() {
+  m_general = settings::ReadGeneralSettings(settings::OpenSettings(), !m_infoPanel->isHidden());
+  m_infoPanel->setVisible(m_general.FileInfoShow);
+  m_analyseOptions.ID3First = m_general.ID3First;
+  m_analyseOptions.ID3Second = m_general.ID3Second;
+  m_analyseOptions.ReplaceChar = m_general.ReplaceChar;
+}
+
+void TMain::AskFirstTime() {
+  if (!settings::IsFirstTime(settings::OpenUserStore())) return;
+  QMessageBox box(QMessageBox::Information, tr("First time?"),
+                  tr("This might be your first time using Velto. It is a good idea to take a look "
+                     "at the user guide before using this program.\n\nDo you want to see the user "
+                     "guide now?"),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.exec();
+}
 
 void TMain::RunExitSequence() {
-  SaveColumnLayout(kFilesTab);
-  SaveColumnLayout(kFoldersTab);
+  try {
+    settings::IniFile store = settings::OpenUserStore();
+    settings::MarkNotFirstTime(store);
+    settings::IniFile ini = settings::OpenSettings();
+    settings::MainWindowSettings values;
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    values.X = normal.x();
+    values.Y = normal.y();
+    values.W = normal.width();
+    values.H = normal.height();
+    values.State = isMaximized();
+    values.SideBarW = m_mainSplitter->sizes().value(0, values.SideBarW);
+    values.FileInfoH = m_sideSplitter->sizes().value(1, values.FileInfoH);
+    values.InitialOpenDir = m_openDir.toUtf8().toStdString();
+    values.InitialSaveDir = m_saveDir.toUtf8().toStdString();
+    if (m_toolBar->isFloating()) {
+      values.ToolBarDock.clear();
+      values.ToolBarX = m_toolBar->x();
+      values.ToolBarY = m_toolBar->y();
+    } else {
+      values.ToolBarDock = toolBarArea(m_toolBar) == Qt::BottomToolBarArea ? "bottom" : "top";
+    }
+    values.AutoRefresh = AutoRefresh();
+    values.MethodIndex = m_methods->Method();
+    values.FilesFolders = ActiveTab();
+    settings::WriteMainWindowSettings(ini, values, !m_infoPanel->isHidden());
+    settings::MethodSettings methods;
+    methods.Rename = m_methods->Options();
+    methods.NewNameTagPageIndex = m_tagPageIndex;
+    settings::WriteMethodSettings(ini, methods);
+    SaveColumnLayout(kFilesTab);
+    SaveColumnLayout(kFoldersTab);
+  } catch (const settings::WriteError& error) {
+    ShowWriteError(error);
+  }
   journal::DiscardUndoJournal();
 }
 
@@ -94,8 +194,22 @@ settings::ColumnLayout TMain::PresentLayout(int tab) const {
 }
 
 void TMain::SaveColumnLayout(int tab) {
-  settings::IniFile ini = SettingsIni();
+  settings::IniFile ini = settings::OpenSettings();
   settings::SaveColumnLayout(ini, tab == kFilesTab, PresentLayout(tab));
+}
+
+}  // namespace velto::ui
+
+namespace velto::ui {
+
+void TMain::FloatToolBar(const QPoint& position) {
+  // Qt floats a toolbar only when the user drags it out; a floating toolbar is a tool window of
+  // its own, so restoring one means making it that window.
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+  m_toolBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  m_toolBar->move(position);
+  m_toolBar->adjustSize();
+  m_toolBar->show();
 }
 
 }  // namespace velto::ui

@@ -96,12 +96,9 @@ void TMain::BuildToolBar() {
   m_addMenu = new QMenu(this);
   m_addFiles = m_addMenu->addAction(tr("&Files..."));
   m_addDirectories = m_addMenu->addAction(tr("&Directories..."));
-  connect(m_addMenu, &QMenu::aboutToShow, this, [this] {
-    const bool files = ActiveTab() == kFilesTab;
-    m_addFiles->setText(files ? tr("&Files...") : tr("&Directory..."));
-    m_addDirectories->setVisible(files);
-    m_addDirectories->setEnabled(files);
-  });
+  connect(m_addFiles, &QAction::triggered, this, &TMain::AddFilesCommand);
+  connect(m_addDirectories, &QAction::triggered, this, &TMain::AddDirectoriesCommand);
+  connect(m_addMenu, &QMenu::aboutToShow, this, &TMain::UpdateAddMenu);
   m_toolBar->addWidget(DropDown(tr("&Add"), m_addMenu, m_toolBar));
 
   m_listMenu = new QMenu(this);
@@ -267,8 +264,16 @@ void TMain::SetStatus(int panel, const QString& text) {
   m_status[static_cast<std::size_t>(panel)]->setText(text);
 }
 
+void TMain::UpdateAddMenu() {
+  const bool files = ActiveTab() == kFilesTab;
+  m_addFiles->setText(files ? tr("&Files...") : tr("&Directory..."));
+  m_addDirectories->setVisible(files);
+  m_addDirectories->setEnabled(files);
+}
+
 void TMain::TabChanged(int tab) {
   m_listPages->setCurrentIndex(tab);
+  UpdateAddMenu();
   UpdateItemCount();
   if (AutoRefresh()) StartBatchTimer();
 }
@@ -416,7 +421,7 @@ void TMain::dropEvent(QDropEvent* event) {
 
 void TMain::closeEvent(QCloseEvent* event) {
   const bool listed = !m_files.Entries.empty() || !m_folders.Entries.empty();
-  if (listed && m_confirmClearList) {
+  if (listed && m_general.ConfirmClearList) {
     const auto answer = QMessageBox::question(
         this, tr("Exit Velto"), tr("There are still files in the list\n\nSure you want to quit?"),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);

@@ -21,7 +21,9 @@
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
 #include "settings/columns.h"
+#include "settings/generalsettings.h"
 #include "settings/ini.h"
+#include "settings/mainwindowsettings.h"
 #include "ui/methodpanel.h"
 #include "ui/renthread.h"
 
@@ -41,6 +43,7 @@ class EntryListModel;
 class EntryListView;
 class HeadingBand;
 class StepWorker;
+class TAddDir;
 class TProgressAdd;
 
 inline constexpr int kFilesTab = 0;
@@ -114,13 +117,16 @@ class TMain : public QMainWindow {
   void RunExitSequence();
   void ReadGeneralSettings();
   void AskFirstTime();
-  void PlaceToolBar(const QString& dock, int x, int y);
+  void PlaceToolBar(const settings::ToolBarPlacement& place);
+  void FloatToolBar(const QPoint& position);
+  void ShowWriteError(const std::exception& error);
   void AddStartupPaths();
   void RunPass(bool testOnly);
   void RunAttribPass(bool testOnly);
   void ShowPassResult(bool testOnly, const engine::PassSummary& summary);
   void UpdateUndoEnabled();
   void TabChanged(int tab);
+  void UpdateAddMenu();
   void MethodChosen(int method);
   void OptionChanged();
   void PatternEdited();
@@ -136,6 +142,8 @@ class TMain : public QMainWindow {
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
   void CancelAdding();
+  void AddFilesCommand();
+  void AddDirectoriesCommand();
 
   std::vector<std::string> m_args;
   engine::EntryList m_files;
@@ -173,6 +181,7 @@ class TMain : public QMainWindow {
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
   QPointer<StepWorker> m_analyzeThread;
   TProgressAdd* m_pleaseWait = nullptr;
+  QPointer<TAddDir> m_addDir;
   std::deque<std::vector<std::string>> m_waitingBatches;
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;
@@ -180,7 +189,8 @@ class TMain : public QMainWindow {
   engine::PassState m_passState;
   int m_errorCount = 0;
   bool m_shownOnce = false;
-  bool m_confirmClearList = true;
+  settings::GeneralSettings m_general;
+  int m_tagPageIndex = 0;
   QString m_openDir;
   QString m_saveDir;
 };

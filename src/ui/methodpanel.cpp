@@ -176,6 +176,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
 QWidget* MethodPanel::BuildRemovePage() {
   auto* page = new QWidget;
   m_removeStart = new UpDownEdit(1, 255, true, page);
+  m_removeStart->setObjectName(QStringLiteral("RemoveStart"));
   m_removeStart->SetText(QStringLiteral("1"));
   m_removeLength = new UpDownEdit(1, 255, false, page);
   m_removeLength->SetText(QStringLiteral("1"));

@@ -43,6 +43,9 @@ TEST(CliScan, MasksSubfoldersAndOrder) {
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/sub/x.jpg\n");
 
+  run = VeltoCli(tree, "scan --subdirs --mask='*.jpg' '" + d + "'");
+  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/sub/x.jpg\n");
+
   run = VeltoCli(tree, "scan '" + d + "'");
   EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n");
 }
@@ -55,6 +58,7 @@ TEST(CliScan, InvalidMaskExitsOne) {
   EXPECT_EQ(run.Out, "");
   EXPECT_EQ(run.Err, "'[abc' is an invalid mask at (5)\n");
   EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
+  EXPECT_EQ(VeltoCli(tree, "scan '" + tree.Root() + "' --mask").Status, 2);
 }
 
 TEST(CliInfo, JsonFieldsAndCells) {

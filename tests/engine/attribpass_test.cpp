@@ -156,5 +156,29 @@ TEST_F(AttribPass, RealRunFailsForAFileDeletedBeforeItsChange) {
   EXPECT_EQ(m_state.Failures[0].NewAttribText, "--H-");
 }
 
+TEST_F(AttribPass, HiddenListsOfManyEntriesAndFoldersEndUpComplete) {
+  m_files.File("a/.hidden", "keep");
+  std::string expectedA = "keep\n";
+  for (int i = 0; i < 300; ++i) {
+    if (i == 150) Add(m_files.File("b/x"));
+    const std::string name = "f" + std::to_string(i);
+    Add(m_files.File("a/" + name));
+    expectedA += name + "\n";
+  }
+  Add(m_files.File("b/y"));
+  RenameSettings s;
+  s.HiddenChoice = kAttribSet;
+  std::vector<std::size_t> reported;
+  m_state.TestOnly = false;
+  m_state.OnEntry = [&](const FileEntry&, std::size_t index, int) { reported.push_back(index); };
+  RunAttribPass(m_list, s, m_texts, m_state);
+
+  EXPECT_EQ(platform::ReadFile(m_files.Path("a/.hidden")).value_or(""), expectedA);
+  EXPECT_EQ(platform::ReadFile(m_files.Path("b/.hidden")).value_or(""), "x\ny\n");
+  EXPECT_EQ(m_state.SucceededPaths.size(), 302u);
+  ASSERT_EQ(reported.size(), 302u);
+  for (std::size_t i = 0; i < reported.size(); ++i) ASSERT_EQ(reported[i], i);
+}
+
 }  // namespace
 }  // namespace velto::engine

@@ -184,6 +184,14 @@ TEST(TextMethods, TextsThatFailTheirCheckRefuseThePass) {
   EXPECT_EQ(PreparedMethod(Remove("1", "1", true, false), 1).Status(), 100);
 }
 
+TEST(TextMethods, AReplacementThatFeedsTheNextSearchStopsGrowing) {
+  std::string find = "a";
+  for (int i = 0; i < 20; ++i) find += "/a";
+  const std::string name = NewNameOf(Replace(find.c_str(), "aa", true, true), "/p/a.txt");
+  EXPECT_GT(name.size(), 255u);
+  EXPECT_LT(name.size(), 1u << 20);
+}
+
 TEST(TextMethods, TagCodesBecomeTheStatus) {
   const auto results =
       RunMethod(Add("1", "<IMG Width>", true, false), {MakeEntry("/p/a.jpg", true, 0)});

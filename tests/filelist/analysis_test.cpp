@@ -207,6 +207,14 @@ TEST_F(Analysis, TagTextsLoseForbiddenCharacters) {
   EXPECT_EQ(e.ID3Title, "ACDC Live");
 }
 
+TEST(AnalyseRun, ElevenEntriesShowProgress) {
+  engine::EntryList list;
+  list.Entries.resize(10);
+  EXPECT_FALSE(AnalyseRun(list, {}).ShowsProgress());
+  list.Entries.resize(11);
+  EXPECT_TRUE(AnalyseRun(list, {}).ShowsProgress());
+}
+
 TEST_F(Analysis, CancelRemovesEntriesNoRunHasAnalysed) {
   for (const bool files : {true, false}) {
     SCOPED_TRACE(files ? "Files list" : "Folders list");

@@ -66,6 +66,18 @@ TEST(ID3v2, TextIsTrimmedAndCutTo250Bytes) {
   }
 }
 
+TEST(ID3v2, TextEndsAtAZeroCharacterAndVersion4KeepsFurtherValues) {
+  EXPECT_EQ(ReadBytes(Tag(3, Text(3, "TIT2", std::string("Song\0old junk", 13)))).Title, "Song");
+  EXPECT_EQ(ReadBytes(Tag(2, Text(2, "TT2", std::string("\0Song\0x", 8)))).Title, "Song");
+  EXPECT_EQ(ReadBytes(Tag(4, Text(4, "TCON", std::string("Rock\0Pop\0", 9)))).Genre, "Rock/Pop");
+  std::string wide = std::string(
+      "\x01\xFF\xFE"
+      "A\0\0\0\xFF\xFE"
+      "B\0",
+      11);
+  EXPECT_EQ(ReadBytes(Tag(4, Frame(4, "TPE1", wide))).Artist, "A/B");
+}
+
 TEST(ID3v2, ALaterFrameReplacesAnEarlierOne) {
   TID3v2 tag = ReadBytes(Tag(3, Text(3, "TIT2", "First") + Text(3, "TIT2", "Second")));
   EXPECT_EQ(tag.Title, "Second");

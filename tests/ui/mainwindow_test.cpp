@@ -12,8 +12,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "settings/ini.h"
 #include "ui/headingband.h"
 #include "ui/mainwindow.h"
+#include "ui/updownedit.h"
 #include "uitestsupport.h"
 
 using velto::ui::TMain;
@@ -47,6 +49,12 @@ class MainWindowTest : public QObject {
   void firstStartShowsTheDesignedWindow() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
+    QCOMPARE(answerer.Titles, QStringList{QStringLiteral("First time?")});
+    QCOMPARE(answerer.Texts.front(),
+             QStringLiteral("This might be your first time using Velto. It is a good idea to take "
+                            "a look at the user guide before using this program.\n\nDo you want "
+                            "to see the user guide now?"));
+    QCOMPARE(window.geometry(), QRect(100, 100, 640, 480));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velto 1.1"));
     QCOMPARE(window.minimumSize(), QSize(473, 372));
     QCOMPARE(window.MainToolBar()->objectName(), QStringLiteral("MainToolbar"));
@@ -170,6 +178,78 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.AddFilesAction()->text(), QStringLiteral("&Files..."));
     QVERIFY(window.AddDirectoriesAction()->isVisible());
     QVERIFY(window.AddDirectoriesAction()->isEnabled());
+  }
+
+  void theExitWritesItsKeysAndTheNextStartRestoresThem() {
+    {
+      velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+      TMain window;
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      window.setGeometry(120, 130, 700, 500);
+      window.AutoRefreshAction()->setChecked(false);
+      window.Methods()->MethodList()->setCurrentIndex(2);
+      window.findChild<velto::ui::UpDownEdit*>(QStringLiteral("RemoveStart"))
+          ->SetText(QStringLiteral("7"));
+      window.SetActiveTab(velto::ui::kFoldersTab);
+      window.addToolBar(Qt::BottomToolBarArea, window.MainToolBar());
+      QVERIFY(window.close());
+    }
+    const velto::settings::IniFile ini(
+        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    const std::vector<std::string> mainKeys = {"X",
+                                               "Y",
+                                               "W",
+                                               "H",
+                                               "State",
+                                               "SideBar-W",
+                                               "FileInfo-H",
+                                               "InitialOpenDir",
+                                               "InitialSaveDir",
+                                               "ToolBarDock"};
+    for (const auto& key : mainKeys) QVERIFY2(ini.ValueExists("wndset-Main", key), key.c_str());
+    for (const char* key : {"AutoRefresh", "MethodIndex", "FilesFolders", "Version"})
+      QVERIFY2(ini.ValueExists("Velto", key), key);
+    for (const char* section :
+         {"Method-NewName", "Method-NewCase", "Method-Remove", "Method-Replace", "Method-Add",
+          "Method-Attrib", "Main-Columns", "Main-Columns-Folders"})
+      QVERIFY2(ini.SectionExists(section), section);
+    QCOMPARE(ini.ReadString("wndset-Main", "ToolBarDock", ""), std::string("bottom"));
+    QCOMPARE(ini.ReadInteger("Method-Remove", "Start", 0), 7);
+    const velto::settings::IniFile store(
+        (m_home->DataDir() + QStringLiteral("/registry.ini")).toStdString());
+    QCOMPARE(store.ReadString("Velto", "firsttime", ""), std::string("0"));
+
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain again;
+    QVERIFY(answerer.Titles.isEmpty());
+    QCOMPARE(again.geometry(), QRect(120, 130, 700, 500));
+    QVERIFY(!again.AutoRefreshAction()->isChecked());
+    QCOMPARE(again.Methods()->Method(), 2);
+    QCOMPARE(again.Heading()->Text(), QStringLiteral("Velto - Remove Method"));
+    QCOMPARE(again.Methods()->Options().RemoveStart, std::string("7"));
+    QCOMPARE(again.ActiveTab(), velto::ui::kFoldersTab);
+    QCOMPARE(again.toolBarArea(again.MainToolBar()), Qt::BottomToolBarArea);
+  }
+
+  void aFloatingToolBarComesBackWhereItWas() {
+    velto::settings::IniFile ini(
+        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    ini.WriteString("wndset-Main", "ToolBarDock", "");
+    ini.WriteInteger("wndset-Main", "ToolBar-X", 50);
+    ini.WriteInteger("wndset-Main", "ToolBar-Y", 60);
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    {
+      TMain window;
+      window.show();
+      QVERIFY(window.MainToolBar()->isFloating());
+      QCOMPARE(window.MainToolBar()->pos(), QPoint(50, 60));
+      window.MainToolBar()->move(70, 80);
+      QVERIFY(window.close());
+    }
+    QCOMPARE(ini.ReadInteger("wndset-Main", "ToolBar-X", 0), 70);
+    QCOMPARE(ini.ReadInteger("wndset-Main", "ToolBar-Y", 0), 80);
+    QCOMPARE(ini.ReadString("wndset-Main", "ToolBarDock", "?"), std::string());
   }
 
   void theSidePanelKeepsItsLimits() {

@@ -2,6 +2,7 @@
 // Helpers for the window tests: a private home and data folder, and answers to message boxes.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ class PrivateHome {
     qputenv("HOME", m_dir.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral(".config")).toUtf8());
     qputenv("VELTO_DATA_DIR", DataDir().toUtf8());
+    QDir().mkpath(DataDir());
   }
   QString Path() const { return m_dir.path(); }
   QString DataDir() const { return m_dir.filePath(QStringLiteral("data")); }

@@ -1,0 +1,108 @@
+// Attribute runs over 100,000 files in 100 folders: reading the attributes of every file, a real
+// run that sets the archive bit (one extended attribute per file), and one that sets the hidden
+// bit (the folders' .hidden lists), each next to the bare system calls of the same change.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/attribpass.h"
+#include "platform/attributes.h"
+#include "platform/fs.h"
+
+namespace {
+
+constexpr int kFolders = 100;
+constexpr int kFilesPerFolder = 1000;
+const std::string kRoot = "/tmp/velto-attrib-bench";
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::string FilePath(int folder, int file) {
+  return kRoot + "/d" + std::to_string(folder) + "/f" + std::to_string(file) + ".txt";
+}
+
+void MakeFiles() {
+  std::filesystem::remove_all(kRoot);
+  for (int d = 0; d < kFolders; ++d) {
+    velto::platform::MakeFolders(kRoot + "/d" + std::to_string(d));
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      const int fd = open(FilePath(d, f).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+      if (fd >= 0) close(fd);
+    }
+  }
+}
+
+velto::engine::EntryList MakeList() {
+  velto::engine::EntryList list;
+  for (int d = 0; d < kFolders; ++d) {
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      auto entry = velto::engine::MakeEntry(FilePath(d, f), true, 0);
+      entry.Attrib = velto::platform::ReadAttributes(entry.FullPath).value_or(0);
+      list.Entries.push_back(std::move(entry));
+    }
+  }
+  return list;
+}
+
+double Run(const velto::engine::RenameSettings& settings, int& changed) {
+  velto::engine::EntryList list = MakeList();
+  const velto::engine::ErrorTexts texts;
+  velto::engine::AttribPassState state;
+  state.TestOnly = false;
+  const auto start = std::chrono::steady_clock::now();
+  velto::engine::RunAttribPass(list, settings, texts, state);
+  changed = static_cast<int>(state.SucceededPaths.size());
+  return Seconds(start);
+}
+
+}  // namespace
+
+int main() {
+  setenv("VELTO_DATA_DIR", "/tmp", 0);
+  MakeFiles();
+  const int total = kFolders * kFilesPerFolder;
+
+  auto start = std::chrono::steady_clock::now();
+  velto::engine::EntryList list = MakeList();
+  const double read = Seconds(start);
+  start = std::chrono::steady_clock::now();
+  struct stat st {};
+  for (const auto& e : list.Entries) stat(e.FullPath.c_str(), &st);
+  const double bareStat = Seconds(start);
+  std::printf("read attributes of %d files: %.3f s (bare stat: %.3f s, ratio %.1f)\n", total, read,
+              bareStat, read / bareStat);
+
+  int changed = 0;
+  velto::engine::RenameSettings archive;
+  archive.Method = velto::engine::kMethodAttributes;
+  archive.ArchiveChoice = velto::engine::kAttribSet;
+  const double archiveRun = Run(archive, changed);
+  MakeFiles();
+  start = std::chrono::steady_clock::now();
+  const std::string record(32, '\0');
+  for (const auto& e : list.Entries) {
+    setxattr(e.FullPath.c_str(), "user.DOSATTRIB", record.data(), record.size(), 0);
+  }
+  const double bareXattr = Seconds(start);
+  std::printf("set archive on %d files (%d changed): %.3f s (bare setxattr: %.3f s, ratio %.1f)\n",
+              total, changed, archiveRun, bareXattr, archiveRun / bareXattr);
+
+  MakeFiles();
+  velto::engine::RenameSettings hidden;
+  hidden.Method = velto::engine::kMethodAttributes;
+  hidden.HiddenChoice = velto::engine::kAttribSet;
+  const double hiddenRun = Run(hidden, changed);
+  std::printf("set hidden on %d files (%d changed): %.3f s\n", total, changed, hiddenRun);
+  std::filesystem::remove_all(kRoot);
+  return 0;
+}

@@ -1,0 +1,66 @@
+// velto-cli starts from the settings the window saved, and its options override them.
+#include <gtest/gtest.h>
+
+#include "cli/clirun.h"
+#include "support/temptree.h"
+
+namespace velto::cli {
+namespace {
+
+using test::RunCli;
+using test::TempTree;
+
+// An MP3 file that is nothing but an ID3v1 tag with this title.
+std::string Id3v1Tag(const std::string& title) {
+  std::string tag = "TAG" + title;
+  tag.resize(127, '\0');
+  tag.push_back('\xFF');
+  return tag;
+}
+
+class SavedSettings : public ::testing::Test {
+ protected:
+  test::CliResult Preview(std::vector<std::string> args) {
+    args.insert(args.begin(), "preview");
+    return RunCli(args, files.Root(), data.Root(), io.Root());
+  }
+
+  TempTree files;
+  TempTree data;
+  TempTree io;
+};
+
+TEST_F(SavedSettings, SavedMethodAppliesUntilAnOptionReplacesIt) {
+  files.File("a.txt");
+  data.File("settings.ini",
+            "[Velto]\nVersion=Velto 1.1\nMethodIndex=1\n[Method-NewCase]\nCase=1\n"
+            "[Method-NewName]\nText=n_<Name>.<Ext>\n");
+  EXPECT_EQ(Preview({"a.txt"}).Out, "100\tA.TXT\ta.txt\n");
+  EXPECT_EQ(Preview({"--case", "upper-first", "a.txt"}).Out, "100\tA.Txt\ta.txt\n");
+  // Another method keeps its own saved values.
+  EXPECT_EQ(Preview({"--method", "new-name", "a.txt"}).Out, "100\tn_a.txt\ta.txt\n");
+  EXPECT_EQ(Preview({"--method", "new-name", "--pattern", "x.<Ext>", "a.txt"}).Out,
+            "100\tx.txt\ta.txt\n");
+}
+
+TEST_F(SavedSettings, PatternOfAnOlderReleaseUsesAngleTags) {
+  files.File("a.txt");
+  data.File("settings.ini", "[Method-NewName]\nText=[filename]_1.[Ext]\n");
+  EXPECT_EQ(Preview({"a.txt"}).Out, "100\ta_1.txt\ta.txt\n");
+}
+
+TEST_F(SavedSettings, AnalysisUsesTheSavedID3OrderAndReplacement) {
+  files.File("song.mp3", Id3v1Tag("AC/DC"));
+  data.File("settings.ini",
+            "[Velto]\nVersion=Velto 1.1\nID3-1st=1\nID3-2nd=0\nReplaceChar=+\n"
+            "[Method-NewName]\nText=<ID3 Title>.<Ext>\n");
+  EXPECT_EQ(Preview({"song.mp3"}).Out, "100\tAC+DC.mp3\tsong.mp3\n");
+  data.File("settings.ini",
+            "[Velto]\nVersion=Velto 1.1\nID3-1st=2\nID3-2nd=0\nReplaceChar=/\n"
+            "[Method-NewName]\nText=t<ID3 Title>.<Ext>\n");
+  // Only ID3v2 is read now, and the file has none: the tag is empty, with its warning.
+  EXPECT_EQ(Preview({"song.mp3"}).Out, "112\tt.mp3\tsong.mp3\n");
+}
+
+}  // namespace
+}  // namespace velto::cli
