@@ -159,9 +159,9 @@ std::optional<std::uint32_t> ReadAttributes(const std::string& path) {
 
 int WriteAttributes(const std::string& path, std::uint32_t attributes) {
   HiddenListEdits edits;
-  const int err = WriteAttributes(path, attributes, edits);
+  if (const int err = WriteAttributes(path, attributes, edits)) return err;
   const auto failed = edits.Save();
-  return err != 0 || failed.empty() ? err : failed.front().second;
+  return failed.empty() ? 0 : failed.front().second;
 }
 
 int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenListEdits& edits) {
@@ -188,9 +188,12 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenLis
   if ((diff & kAttribReadOnly) != 0) {
     if (const int err = ChangeMode(path, st.st_mode)) return err;
   }
-  if ((diff & kAttribHidden) != 0 &&
-      faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    return errno;
+  if ((diff & kAttribHidden) != 0) {
+    if (!unhide && name.find('\n') != std::string::npos) return EINVAL;
+    if (!unhide && !edits.IsReadable(folder)) return EACCES;
+    if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+      return errno;
+    }
   }
 
   // Write permission first and read-only last, so the changes in between are allowed.
@@ -198,10 +201,6 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenLis
   if ((diff & kAttribReadOnly) != 0 && (want & kAttribReadOnly) == 0) {
     mode |= S_IWUSR;
     if (const int err = ChangeMode(path, mode)) return err;
-  }
-  if ((diff & kAttribHidden) != 0) {
-    const int err = unhide ? edits.Remove(folder, name) : edits.Add(folder, name);
-    if (err != 0) return err;
   }
   if (storeChanges) {
     int err = WriteStore(path, store, want, S_ISDIR(st.st_mode));
@@ -215,8 +214,12 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenLis
     if (err != 0) return err;
   }
   if ((diff & kAttribReadOnly) != 0 && (want & kAttribReadOnly) != 0) {
-    return ChangeMode(path, mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+    const int err = ChangeMode(path, mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH));
+    if (err != 0) return err;
   }
+  // Last, so that a failed change leaves no edit for the caller to save; checked above.
+  if ((diff & kAttribHidden) != 0)
+    return unhide ? edits.Remove(folder, name) : edits.Add(folder, name);
   return 0;
 }
 

@@ -11,9 +11,11 @@ AddDirSettings ReadAddDirSettings(const IniFile& ini) {
 }
 
 void WriteAddDirSettings(IniFile& ini, const AddDirSettings& v) {
-  ini.WriteBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
-  ini.WriteString("wndset-AddDir", "Path", v.Path);
-  ini.WriteString("wndset-AddDir", "Mask", v.Mask);
+  ini.Edit([&](IniEdit& e) {
+    e.WriteBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
+    e.WriteString("wndset-AddDir", "Path", v.Path);
+    e.WriteString("wndset-AddDir", "Mask", v.Mask);
+  });
 }
 
 int ReadInsertTagPageIndex(const IniFile& ini) {
@@ -34,7 +36,7 @@ void WriteManualMenuWidth(IniFile& ini, int width) {
 
 int ReadProgressAddFiles(const IniFile& ini) {
   const int choice = ini.ReadInteger("wndset-Progress", "AddFiles", 0);
-  return choice >= 0 && choice <= 2 ? choice : 0;
+  return choice >= 0 && choice <= 3 ? choice : 0;
 }
 
 void WriteProgressAddFiles(IniFile& ini, int choice) {

@@ -23,7 +23,8 @@ void WriteInsertTagPageIndex(IniFile& ini, int index);
 int ReadManualMenuWidth(const IniFile& ini, int designedWidth);
 void WriteManualMenuWidth(IniFile& ini, int width);
 
-// 0 "None", 1 the renamed files, 2 the files that could not be renamed; out of range reads as 0.
+// 0 "None", 1 the renamed files, 2 the files that could not be renamed, 3 all files; out of
+// range reads as 0.
 int ReadProgressAddFiles(const IniFile& ini);
 void WriteProgressAddFiles(IniFile& ini, int choice);
 

@@ -99,13 +99,20 @@ TEST(Attributes, HiddenEditsTheFoldersListAndKeepsItsOtherLines) {
   EXPECT_EQ(ReadAttributes(file).value_or(kAttribHidden) & kAttribHidden, 0u);
 }
 
-TEST(Attributes, ADotNameStaysHiddenAndIsLeftUntouched) {
+TEST(Attributes, AHiddenBitThatCannotChangeLeavesTheFileUntouched) {
   test::TempTree tree;
   const auto file = tree.File(".config");
   chmod(file.c_str(), 0644);
   EXPECT_EQ(ReadAttributes(file).value_or(0) & kAttribHidden, kAttribHidden);
   EXPECT_EQ(WriteAttributes(file, kAttribReadOnly), EPERM);
   EXPECT_EQ(ModeOf(file), 0644u) << "the read-only change asked for with it is not made";
+  EXPECT_FALSE(PathExists(tree.Path(".hidden")));
+
+  const auto broken = tree.File("two\nlines");
+  chmod(broken.c_str(), 0644);
+  EXPECT_EQ(WriteAttributes(broken, kAttribReadOnly | kAttribHidden), EINVAL)
+      << "no line of the list can hold the name";
+  EXPECT_EQ(ModeOf(broken), 0644u);
   EXPECT_FALSE(PathExists(tree.Path(".hidden")));
 }
 
@@ -148,6 +155,9 @@ TEST(Attributes, SystemAndArchiveGoToSambasRecord) {
             EncodeDosAttribV4({kDosInfoAttrib | kDosInfoCreateTime,
                                0x80 | kAttribReadOnly | kAttribSystem, 0x01d9000012345678u, 0}));
   EXPECT_EQ(ModeOf(file) & 0222, 0u);
+  ASSERT_EQ(WriteAttributes(file, 0), 0);
+  EXPECT_EQ(ParseDosAttrib(Xattr(file, "user.DOSATTRIB"))->Attrib, 0x80u);
+  EXPECT_EQ(ReadAttributes(file).value_or(99), 0u);
 
   const auto dir = tree.Folder("d");
   ASSERT_EQ(WriteAttributes(dir, kAttribArchive), 0);

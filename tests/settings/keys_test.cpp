@@ -280,6 +280,10 @@ TEST(DialogKeys, DefaultsAndRoundTrips) {
   EXPECT_EQ(ReadInsertTagPageIndex(ini), 2);
   EXPECT_EQ(ReadManualMenuWidth(ini, 180), 240);
   EXPECT_EQ(ReadProgressAddFiles(ini), 2);
+  WriteProgressAddFiles(ini, 3);  // "All files"
+  EXPECT_EQ(ReadProgressAddFiles(ini), 3);
+  WriteProgressAddFiles(ini, 4);
+  EXPECT_EQ(ReadProgressAddFiles(ini), 0);
   EXPECT_EQ(ini.ReadString("wndset-AddDir", "IncludeSubDirs", ""), "0");
   EXPECT_EQ(ini.ReadString("wndset-Manual", "Menu-W", ""), "240");
 }

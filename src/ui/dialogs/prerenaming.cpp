@@ -1,0 +1,179 @@
+#include "ui/dialogs/prerenaming.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/placement.h"
+
+namespace velto::ui {
+
+namespace {
+
+constexpr char kWindowName[] = "PreRenaming";
+
+QString Text(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString YesNo(bool value) {
+  return value ? TPreRenaming::tr("Yes") : TPreRenaming::tr("No");
+}
+
+QString MethodName(int method) {
+  static const QStringList names = {TPreRenaming::tr("New Name"),  TPreRenaming::tr("New Case"),
+                                    TPreRenaming::tr("Remove"),    TPreRenaming::tr("List"),
+                                    TPreRenaming::tr("Replace"),   TPreRenaming::tr("Add"),
+                                    TPreRenaming::tr("Attributes")};
+  return names.value(method);
+}
+
+QString CaseCaption(int mode) {
+  static const QStringList captions = {TPreRenaming::tr("Lower case"),
+                                       TPreRenaming::tr("Upper case"),
+                                       TPreRenaming::tr("Upper case first letter"),
+                                       TPreRenaming::tr("Lower case first letter"),
+                                       TPreRenaming::tr("Upper case first letter in every word"),
+                                       TPreRenaming::tr("Lower case first letter in every word"),
+                                       TPreRenaming::tr("Invert case")};
+  return captions.value(mode);
+}
+
+QString ApplyToText(int applyTo) {
+  static const QStringList texts = {TPreRenaming::tr("Both"), TPreRenaming::tr("Filename"),
+                                    TPreRenaming::tr("Extension")};
+  return texts.value(applyTo);
+}
+
+QString AttribChoiceText(int choice) {
+  static const QStringList texts = {TPreRenaming::tr("No Change"), TPreRenaming::tr("Set"),
+                                    TPreRenaming::tr("UnSet")};
+  return texts.value(choice);
+}
+
+void AddMethodRows(const engine::RenameSettings& s, std::vector<SummaryRow>& rows) {
+  using T = TPreRenaming;
+  switch (s.Method) {
+    case engine::kMethodNewName:
+      rows.push_back({T::tr("Command:"), Text(s.Pattern)});
+      break;
+    case engine::kMethodNewCase:
+      rows.push_back({T::tr("Command:"), CaseCaption(s.CaseMode)});
+      if (s.CaseMode == engine::kCaseUpperWords || s.CaseMode == engine::kCaseLowerWords)
+        rows.push_back({T::tr("Word Seperator:"), Text(s.WordSeparators)});
+      rows.push_back({T::tr("Apply To:"), ApplyToText(s.ApplyTo)});
+      break;
+    case engine::kMethodRemove:
+      rows.push_back({T::tr("Start:"), Text(s.RemoveStart)});
+      rows.push_back({T::tr("Length:"), Text(s.RemoveLength)});
+      rows.push_back({T::tr("Ignore Extension:"), YesNo(s.RemoveIgnoreExtension)});
+      rows.push_back({T::tr("Backwards:"), YesNo(s.RemoveBackwards)});
+      break;
+    case engine::kMethodReplace:
+      rows.push_back({T::tr("Text to be replaced:"), Text(s.FindText)});
+      rows.push_back({T::tr("Replace it with:"), Text(s.ReplaceText)});
+      rows.push_back({T::tr("Ignore Extension:"), YesNo(s.ReplaceIgnoreExtension)});
+      rows.push_back({T::tr("Case Sensitive:"), YesNo(s.ReplaceCaseSensitive)});
+      break;
+    case engine::kMethodAdd:
+      rows.push_back({T::tr("Add text:"), Text(s.AddText)});
+      rows.push_back({T::tr("Position:"), Text(s.AddPosition)});
+      rows.push_back({T::tr("Ignore Extension:"), YesNo(s.AddIgnoreExtension)});
+      rows.push_back({T::tr("Backwards:"), YesNo(s.AddBackwards)});
+      break;
+    case engine::kMethodAttributes:
+      rows.push_back({T::tr("Archive:"), AttribChoiceText(s.ArchiveChoice)});
+      rows.push_back({T::tr("Read Only:"), AttribChoiceText(s.ReadOnlyChoice)});
+      rows.push_back({T::tr("Hidden:"), AttribChoiceText(s.HiddenChoice)});
+      rows.push_back({T::tr("System:"), AttribChoiceText(s.SystemChoice)});
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<SummaryRow> SummaryRows(const engine::RenameSettings& settings, std::size_t files,
+                                    int errors) {
+  std::vector<SummaryRow> rows;
+  rows.push_back({TPreRenaming::tr("Method:"), MethodName(settings.Method)});
+  if (settings.Method != engine::kMethodList) {
+    rows.push_back({});
+    AddMethodRows(settings, rows);
+  }
+  rows.push_back({});
+  rows.push_back({TPreRenaming::tr("Files:"), QString::number(files)});
+  rows.push_back({TPreRenaming::tr("Errors:"), QString::number(errors)});
+  return rows;
+}
+
+TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t files, int errors,
+                           QWidget* parent)
+    : QDialog(parent), m_files(files), m_errors(errors), m_list(new QTreeWidget(this)) {
+  setWindowTitle(tr("Start Renaming"));
+  auto* intro = new QLabel(
+      tr("Make sure your renaming settings are correct before hitting the Rename button."), this);
+  intro->setWordWrap(true);
+  auto* heading = new QLabel(tr("Renaming Settings:"), this);
+  heading->setBuddy(m_list);
+
+  m_list->setColumnCount(2);
+  m_list->setHeaderHidden(true);
+  m_list->setRootIsDecorated(false);
+  m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_list->setFocusPolicy(Qt::StrongFocus);
+  for (const SummaryRow& row : SummaryRows(settings, files, errors))
+    m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{row.Label, row.Value}));
+  m_list->resizeColumnToContents(0);
+  m_list->setColumnWidth(0, m_list->columnWidth(0) + 16);
+
+  auto* buttons = new QDialogButtonBox(this);
+  m_rename = buttons->addButton(tr("Rename"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  m_rename->setDefault(true);
+  QFont bold = m_rename->font();
+  bold.setBold(true);
+  m_rename->setFont(bold);
+  connect(buttons, &QDialogButtonBox::accepted, this, &TPreRenaming::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &TPreRenaming::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  layout->addSpacing(4);
+  layout->addWidget(heading);
+  layout->addWidget(m_list, 1);
+  layout->addWidget(buttons);
+  resize(360, 330);
+  RestorePlacement(this, kWindowName, true);
+}
+
+void TPreRenaming::accept() {
+  if (m_files == 0) {
+    QMessageBox::critical(
+        this, tr("Error"),
+        tr("Error\n\nCannot start renaming because there are no files in the list."));
+    return;
+  }
+  if (m_errors > 0) {
+    QMessageBox box(QMessageBox::Critical, tr("Error"),
+                    tr("Errors found\n\nPosible errors has been found that makes it imposible to "
+                       "rename the added files.\n\nContinue renaming?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok) return;
+  }
+  QDialog::accept();
+}
+
+void TPreRenaming::done(int result) {
+  StorePlacement(this, kWindowName, true);
+  QDialog::done(result);
+}
+
+}  // namespace velto::ui

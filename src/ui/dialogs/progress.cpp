@@ -1,0 +1,272 @@
+#include "ui/dialogs/progress.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "settings/dialogsettings.h"
+#include "settings/settingsfile.h"
+
+namespace velto::ui {
+
+namespace {
+
+constexpr int kRepaintMs = 50;
+constexpr int kErrorPageWidth = 600;
+constexpr int kErrorPageHeight = 400;
+constexpr int kChoiceNone = 0;
+constexpr int kChoiceRenamed = 1;
+constexpr int kChoiceFailed = 2;
+constexpr int kChoiceAll = 3;
+
+QString Text(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TProgress::TProgress(RunKind kind, QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_kind(kind),
+      m_owner(owner),
+      m_top(new QLabel(tr("Please wait while renaming..."))),
+      m_remainingLabel(new QLabel(kind == RunKind::Attributes ? tr("Files to change:")
+                                                              : tr("Files to rename: "))),
+      m_remaining(new QLabel(QStringLiteral("0"))),
+      m_errors(new QLabel(QStringLiteral("0"))),
+      m_bar(new QProgressBar),
+      m_seeErrors(new QPushButton(tr("See Errors"))),
+      m_pages(new QStackedWidget(this)),
+      m_errorList(new QTreeWidget),
+      m_addFilesLabel(new QLabel(tr("Add files:"))),
+      m_addFiles(new QComboBox),
+      m_ok(new QPushButton(tr("OK"))) {
+  setWindowTitle(tr("Progress"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* runPage = new QWidget;
+  QFont bold = m_top->font();
+  bold.setBold(true);
+  m_top->setFont(bold);
+  m_remaining->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  m_errors->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  m_bar->setTextVisible(false);
+  m_bar->setRange(0, 1);
+  m_bar->setValue(0);
+  m_seeErrors->hide();
+  auto* counts = new QGridLayout;
+  counts->addWidget(m_remainingLabel, 0, 0);
+  counts->addWidget(m_remaining, 0, 1);
+  counts->addWidget(new QLabel(tr("Errors found:")), 1, 0);
+  counts->addWidget(m_errors, 1, 1);
+  counts->setColumnStretch(1, 1);
+  auto* seeRow = new QHBoxLayout;
+  seeRow->addStretch(1);
+  seeRow->addWidget(m_seeErrors);
+  auto* runLayout = new QVBoxLayout(runPage);
+  runLayout->addWidget(m_top);
+  runLayout->addLayout(counts);
+  runLayout->addWidget(m_bar);
+  runLayout->addLayout(seeRow);
+  runLayout->addStretch(1);
+
+  auto* errorPage = new QWidget;
+  m_errorList->setColumnCount(4);
+  m_errorList->setHeaderLabels({tr("Old FileName"),
+                                kind == RunKind::Attributes ? tr("New Attrib") : tr("New FileName"),
+                                tr("ErrorCode"), tr("Error Desc")});
+  m_errorList->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  m_errorList->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+  m_errorList->header()->setSectionsClickable(false);
+  m_errorList->setRootIsDecorated(false);
+  m_errorList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_errorList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_errorList->setUniformRowHeights(true);
+  m_errorList->setColumnWidth(0, 200);
+  m_errorList->setColumnWidth(1, 150);
+  m_errorList->setColumnWidth(2, 70);
+  auto* statusBar = new QStatusBar;
+  statusBar->setSizeGripEnabled(false);
+  const std::array<QString, 4> initial = {tr("Total Files: "), tr("Renamed Files:"),
+                                          tr("Total Errors:"), QString()};
+  for (std::size_t i = 0; i < m_status.size(); ++i) {
+    m_status[i] = new QLabel(initial[i]);
+    m_status[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_status[i]->setIndent(3);
+    statusBar->addWidget(m_status[i], i == 3 ? 1 : 0);
+    if (i < 3) m_status[i]->setMinimumWidth(120);
+  }
+  auto* errorLayout = new QVBoxLayout(errorPage);
+  errorLayout->setContentsMargins(0, 0, 0, 0);
+  errorLayout->addWidget(m_errorList, 1);
+  errorLayout->addWidget(statusBar);
+
+  m_pages->addWidget(runPage);
+  m_pages->addWidget(errorPage);
+  m_pages->setCurrentIndex(0);
+
+  m_addFiles->addItems({tr("None"), tr("Files that could be renamed"),
+                        tr("Files that could not be renamed"), tr("All files")});
+  m_addFiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int stored = settings::ReadProgressAddFiles(settings::OpenSettings());
+  m_addFiles->setCurrentIndex(stored >= 0 && stored < m_addFiles->count() ? stored : kChoiceNone);
+  m_addFilesLabel->setBuddy(m_addFiles);
+  m_addFilesLabel->hide();
+  m_addFiles->hide();
+  m_ok->setDefault(true);
+  m_ok->setEnabled(false);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_addFilesLabel);
+  bottom->addWidget(m_addFiles);
+  bottom->addStretch(1);
+  bottom->addWidget(m_ok);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_pages, 1);
+  layout->addLayout(bottom);
+
+  connect(m_seeErrors, &QPushButton::clicked, this, &TProgress::SeeErrors);
+  connect(m_ok, &QPushButton::clicked, this, &TProgress::accept);
+
+  resize(380, 190);
+  if (m_owner != nullptr) move(m_owner->frameGeometry().center() - rect().center());
+  setFixedSize(size());
+}
+
+void TProgress::Begin(std::size_t total) {
+  m_total = total;
+  m_stepsDone = 0;
+  m_remainingCount = total;
+  m_errorCount = 0;
+  m_status[0]->setText(tr("Total Files: ") + QString::number(total));
+  m_bar->setRange(0, static_cast<int>(std::max<std::size_t>(total, 1)));
+  m_bar->setValue(0);
+  m_sincePaint.invalidate();
+  ShowCounts();
+}
+
+void TProgress::Step(std::size_t remaining, int errors) {
+  ++m_stepsDone;
+  m_remainingCount = remaining;
+  m_errorCount = errors;
+  if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kRepaintMs) return;
+  ShowCounts();
+}
+
+void TProgress::ShowCounts() {
+  m_remaining->setText(QString::number(m_remainingCount));
+  m_errors->setText(QString::number(m_errorCount));
+  m_bar->setValue(static_cast<int>(std::min(m_stepsDone, m_total)));
+  if (isVisible()) {
+    repaint();
+    ++m_repaints;
+  }
+  m_sincePaint.start();
+}
+
+void TProgress::Finish(const journal::RunResult& result) {
+  m_succeeded = result.SucceededPaths;
+  m_failed = result.FailedPaths;
+  m_all = result.AllPaths;
+  m_stepsDone = m_total;
+  m_remainingCount = 0;
+  m_errorCount = result.ErrorCount;
+  m_done = true;
+
+  m_top->setText(result.ErrorCount > 0 ? tr("Done... Errors found") : tr("Done"));
+  m_status[1]->setText(
+      (m_kind == RunKind::Attributes ? tr("Changed Files: ") : tr("Renamed Files: ")) +
+      QString::number(m_succeeded.size()));
+  m_status[2]->setText(tr("Total Errors: ") + QString::number(result.ErrorCount));
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(result.Errors.size()));
+  for (const journal::RunError& error : result.Errors) {
+    auto* row =
+        new QTreeWidgetItem(QStringList{Text(error.OldFileName), Text(error.NewFileName),
+                                        QString::number(error.ErrorCode), Text(error.ErrorDesc)});
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    rows.append(row);
+  }
+  m_errorList->addTopLevelItems(rows);
+
+  m_addFiles->setItemText(
+      kChoiceRenamed,
+      tr("Files that could be renamed (%1)").arg(static_cast<qulonglong>(m_succeeded.size())));
+  m_addFiles->setItemText(
+      kChoiceFailed,
+      tr("Files that could not be renamed (%1)").arg(static_cast<qulonglong>(m_failed.size())));
+  m_addFiles->setItemText(kChoiceAll,
+                          tr("All files (%1)").arg(static_cast<qulonglong>(m_all.size())));
+  const bool offerAdding = m_kind == RunKind::Rename;
+  m_addFilesLabel->setVisible(offerAdding);
+  m_addFiles->setVisible(offerAdding);
+  m_seeErrors->setVisible(result.ErrorCount > 0);
+  m_ok->setEnabled(true);
+  m_ok->setFocus();
+  setMinimumSize(minimumSizeHint());
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  ShowCounts();
+}
+
+int TProgress::AddFilesChoice() const {
+  return m_addFiles->currentIndex();
+}
+
+void TProgress::SetAddFilesChoice(int choice) {
+  m_addFiles->setCurrentIndex(choice);
+}
+
+QString TProgress::TopText() const {
+  return m_top->text();
+}
+
+QString TProgress::StatusText(int panel) const {
+  return m_status[static_cast<std::size_t>(panel)]->text();
+}
+
+QString TProgress::RemainingText() const {
+  return m_remaining->text();
+}
+
+QString TProgress::ErrorsText() const {
+  return m_errors->text();
+}
+
+void TProgress::SeeErrors() {
+  m_pages->setCurrentIndex(1);
+  resize(kErrorPageWidth, kErrorPageHeight);
+}
+
+void TProgress::done(int result) {
+  if (!m_done) return;
+  if (m_addFiles->currentIndex() < 0) m_addFiles->setCurrentIndex(kChoiceNone);
+  const int choice = m_addFiles->currentIndex();
+  settings::IniFile ini = settings::OpenSettings();
+  try {
+    settings::WriteProgressAddFiles(ini, choice);
+  } catch (const settings::WriteError&) {
+    // The choice is a convenience; the next window then starts with the stored one.
+  }
+  std::vector<std::string> paths;
+  if (choice == kChoiceRenamed) paths = std::move(m_succeeded);
+  if (choice == kChoiceFailed) paths = std::move(m_failed);
+  if (choice == kChoiceAll) paths = std::move(m_all);
+  m_succeeded.clear();
+  m_failed.clear();
+  m_all.clear();
+  QDialog::done(result);
+  if (!paths.empty()) emit AddPathsRequested(paths);
+  emit Closed();
+}
+
+}  // namespace velto::ui
