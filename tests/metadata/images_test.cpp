@@ -1,6 +1,7 @@
 // Image sizes of real files written by ImageMagick, whole and cut short, and under the wrong
 // extension.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -230,6 +231,9 @@ TEST(ImageSizeLookup, OnlyRegularFilesOfListedExtensionsAreRead) {
   EXPECT_FALSE(ReadImageSize(tree.Folder("album.bmp")));
   EXPECT_FALSE(ReadImageSize(tree.File("notes.png", "just some text\n")));
   EXPECT_FALSE(ReadImageSize(tree.Path("missing.png")));
+  // Opening a pipe for reading would wait for a writer.
+  ASSERT_EQ(mkfifo(tree.Path("pipe.png").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadImageSize(tree.Path("pipe.png")));
   // A listed format under an unlisted extension is not read at all.
   std::string gif = std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
                     std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 16);
