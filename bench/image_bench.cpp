@@ -1,7 +1,8 @@
 // Times the image size readers on 1,000 JPEGs and 1,000 PNGs of a few megapixels each, next to
-// reading only their headers (the size fields, without any completeness check) and, for JPEG,
-// a full decode. The pictures are made once with ImageMagick and copied; pass a folder to keep
-// them elsewhere than /tmp/velto-image-bench.
+// reading only their headers (the size fields, without any completeness check) and to what a
+// decode costs: a full one for JPEG, only the inflating of the image data for PNG. The pictures are
+// made once with ImageMagick and copied; pass a folder to keep them elsewhere than
+// /tmp/velto-image-bench.
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "metadata/bytesource.h"
 #include "metadata/imagesize.h"
@@ -70,6 +72,39 @@ bool JpegFullDecode(const std::string& path) {
   return true;
 }
 
+// Inflates all image data of a PNG without undoing its filters: less than a full decode costs.
+bool PngInflateOnly(const std::string& path) {
+  FileSource source;
+  if (!source.Open(path)) return false;
+  ByteReader r(source);
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  std::vector<std::uint8_t> in;
+  std::vector<std::uint8_t> out(256 * 1024);
+  int status = Z_OK;
+  r.Seek(8);
+  while (r.Ok() && status != Z_STREAM_END) {
+    std::uint32_t length = r.U32BE();
+    std::uint32_t type = r.U32BE();
+    if (type != 0x49444154) {  // IDAT
+      r.Skip(length + 4u);
+      continue;
+    }
+    in.resize(length);
+    r.Read(in.data(), length);
+    r.Skip(4);
+    z.next_in = in.data();
+    z.avail_in = length;
+    while (z.avail_in > 0 && status == Z_OK) {
+      z.next_out = out.data();
+      z.avail_out = static_cast<uInt>(out.size());
+      status = inflate(&z, Z_NO_FLUSH);
+    }
+  }
+  inflateEnd(&z);
+  return status == Z_STREAM_END;
+}
+
 double Seconds(const std::vector<std::string>& paths,
                const std::function<bool(const std::string&)>& read) {
   // One pass first, so every figure is taken with the files in the page cache.
@@ -101,7 +136,7 @@ std::vector<std::string> MakeCopies(const std::string& folder, const std::string
 }
 
 void Report(const char* what, const std::vector<std::string>& paths,
-            const std::function<bool(const std::string&)>& header,
+            const std::function<bool(const std::string&)>& header, const char* fullName,
             const std::function<bool(const std::string&)>& full) {
   double sizes = Seconds(
       paths, [](const std::string& p) { return velto::metadata::ReadImageSize(p).has_value(); });
@@ -111,13 +146,10 @@ void Report(const char* what, const std::vector<std::string>& paths,
   std::printf("  ReadImageSize  %8.3f s  %9.1f us/file\n", sizes, sizes * 1e6 / paths.size());
   std::printf("  headers only   %8.3f s  %9.1f us/file  (size reading costs %.0fx the header)\n",
               headers, headers * 1e6 / paths.size(), sizes / headers);
-  if (full) {
-    std::vector<std::string> some(paths.begin(), paths.begin() + 50);
-    double decode = Seconds(some, full) * paths.size() / some.size();
-    std::printf(
-        "  full decode    %8.3f s  %9.1f us/file  (estimated from 50 files; %.1fx ReadImageSize)\n",
-        decode, decode * 1e6 / paths.size(), decode / sizes);
-  }
+  std::vector<std::string> some(paths.begin(), paths.begin() + 50);
+  double decode = Seconds(some, full) * paths.size() / some.size();
+  std::printf("  %-14s %8.3f s  %9.1f us/file  (estimated from 50 files; %.1fx ReadImageSize)\n",
+              fullName, decode, decode * 1e6 / paths.size(), decode / sizes);
 }
 
 }  // namespace
@@ -133,7 +165,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "convert-im6.q16 could not make the pictures\n");
     return 1;
   }
-  Report("JPEG 2048x1536", jpegs, JpegHeaderOnly, JpegFullDecode);
-  Report("PNG 2048x1536", pngs, PngHeaderOnly, nullptr);
+  Report("JPEG 2048x1536", jpegs, JpegHeaderOnly, "full decode", JpegFullDecode);
+  Report("PNG 2048x1536", pngs, PngHeaderOnly, "inflate only", PngInflateOnly);
   return 0;
 }

@@ -63,19 +63,20 @@ const char MethodOptions::kHelp[] =
     "  --start TEXT          first character to remove, from 1 (default 1)\n"
     "  --length TEXT         number of characters to remove (default 1)\n"
     "  --ignore-extension, --no-ignore-extension   leave the extension alone (default on)\n"
-    "  --backwards           count --start from the end of the name\n"
+    "  --backwards, --no-backwards   count --start from the end of the name\n"
     "List:\n"
     "  --names FILE          the name list, one new name per line for each entry in turn\n"
     "Replace:\n"
     "  --find TEXT           texts to replace, separated by \"/\"\n"
     "  --with TEXT           the replacement\n"
-    "  --case-sensitive      match letter case exactly (default off)\n"
+    "  --case-sensitive, --no-case-sensitive   match letter case exactly (default off)\n"
     "  --ignore-extension    leave the extension alone (default off)\n"
     "Add:\n"
     "  --position TEXT       insert before this character, from 1 (default 1)\n"
     "  --text TEXT           the text to insert\n"
     "  --ignore-extension, --no-ignore-extension   leave the extension alone (default on)\n"
-    "  --backwards           count --position from the end (1 = after the last character)\n"
+    "  --backwards, --no-backwards   count --position from the end (1 = after the last\n"
+    "                        character)\n"
     "Attributes:\n"
     "  --archive, --read-only, --hidden, --system  no-change|set|unset   (default no-change)\n"
     "                        read-only is the owner's missing write permission; hidden a\n"
@@ -97,12 +98,12 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
     m_ignoreExtension = arg == "--ignore-extension";
     return OptionMatch::Taken;
   }
-  if (arg == "--backwards") {
-    m_backwards = true;
+  if (arg == "--backwards" || arg == "--no-backwards") {
+    m_backwards = arg == "--backwards";
     return OptionMatch::Taken;
   }
-  if (arg == "--case-sensitive") {
-    m_settings.ReplaceCaseSensitive = true;
+  if (arg == "--case-sensitive" || arg == "--no-case-sensitive") {
+    m_settings.ReplaceCaseSensitive = arg == "--case-sensitive";
     return OptionMatch::Taken;
   }
   std::string value;

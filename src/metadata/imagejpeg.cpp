@@ -132,6 +132,9 @@ SizeResult ReadJpegSize(const ByteSource& source) {
       tables[at + 1] = marker;
       reader.Seek(bodyStart - 2);
       if (!reader.Read(tables.data() + at + 2, length)) return std::nullopt;
+      // libjpeg refuses a height of 0, which only says that a DNL marker after the first scan
+      // gives it; it checks the rest of the frame with a stand-in height.
+      if (IsFrameMarker(marker) && height == 0) tables[at + 6] = 1;
     }
     reader.Seek(bodyStart + (length - 2u));
     if (marker == kSos) {

@@ -75,16 +75,18 @@ SizeResult ReadPnmSize(const ByteSource& source) {
   if (!bitmap && (!HeaderNumber(reader, maxValue) || maxValue == 0 || maxValue > 65535)) {
     return std::nullopt;
   }
-  if (width == 0 || height == 0) return std::nullopt;
+  SizeResult size = MakeSize(width, height);
+  if (!size) return std::nullopt;
+  // Both sides are below 2^31 now, so these products cannot wrap.
   std::uint64_t samples = width * height * (kind == '3' || kind == '6' ? 3 : 1);
   if (kind <= '3') {
     if (!CountSamples(reader, samples, bitmap)) return std::nullopt;
-  } else {
-    std::uint64_t bytes =
-        kind == '4' ? (width + 7) / 8 * height : samples * (maxValue < 256 ? 1 : 2);
-    if (bytes > reader.Left()) return std::nullopt;
+  } else if (kind == '4') {
+    if ((width + 7) / 8 * height > reader.Left()) return std::nullopt;
+  } else if (samples > reader.Left() / (maxValue < 256 ? 1 : 2)) {
+    return std::nullopt;
   }
-  return MakeSize(width, height);
+  return size;
 }
 
 }  // namespace velto::metadata

@@ -86,13 +86,6 @@ int AddToHiddenList(const std::string& folder, const std::string& name) {
   return failed.empty() ? 0 : failed.front().second;
 }
 
-int RemoveFromHiddenList(const std::string& folder, const std::string& name) {
-  HiddenListEdits edits;
-  if (const int err = edits.Remove(folder, name)) return err;
-  const auto failed = edits.Save();
-  return failed.empty() ? 0 : failed.front().second;
-}
-
 int RenameInHiddenList(const std::string& folder, const std::string& oldName,
                        const std::string& newName) {
   if (oldName.empty()) return 0;

@@ -18,9 +18,6 @@ bool IsListedAsHidden(const std::string& folder, const std::string& name);
 // for a name with a line break, which no line can hold).
 int AddToHiddenList(const std::string& folder, const std::string& name);
 
-// Drops every line that is the name. Returns 0 (also when none was there) or an errno.
-int RemoveFromHiddenList(const std::string& folder, const std::string& name);
-
 // After a rename in the folder: the line of oldName in ".hidden", if there is one, becomes
 // newName. Returns 0 (also when nothing was listed) or the errno of rewriting the file.
 int RenameInHiddenList(const std::string& folder, const std::string& oldName,
@@ -34,7 +31,8 @@ class HiddenListEdits {
   bool IsListed(const std::string& folder, const std::string& name);
   // False when the folder's list exists but cannot be read, so nothing can be added to it.
   bool IsReadable(const std::string& folder);
-  // 0 or an errno, as AddToHiddenList and RemoveFromHiddenList; nothing is written yet.
+  // 0 or an errno, as AddToHiddenList; Remove drops every line that is the name. Nothing is
+  // written yet.
   int Add(const std::string& folder, const std::string& name);
   int Remove(const std::string& folder, const std::string& name);
   // Writes every list that changed; gives the folders whose list could not be written, each

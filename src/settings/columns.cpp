@@ -38,14 +38,14 @@ bool Contains(const ColumnLayout& layout, std::string_view caption) {
                      [&](const LayoutColumn& c) { return c.Caption == caption; });
 }
 
-void WriteLayout(IniFile& ini, std::string_view section,
+void WriteLayout(IniEdit& ini, std::string_view section,
                  const std::vector<std::string_view>& captions) {
   for (std::size_t i = 0; i < captions.size(); ++i)
     ini.WriteString(section, ColumnKey(i), captions[i]);
 }
 
 // "Date" and "Filename" were the captions of older releases.
-void RenameOldWidthKey(IniFile& ini, std::string_view section, std::string_view oldKey,
+void RenameOldWidthKey(IniEdit& ini, std::string_view section, std::string_view oldKey,
                        std::string_view newKey) {
   if (!ini.ValueExists(section, oldKey)) return;
   const std::string value = ini.ReadString(section, oldKey, "");
@@ -135,21 +135,27 @@ ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList) {
 
 void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present) {
   const ColumnSections sections = LayoutSections(fileList);
-  for (const auto& column : present) {
-    ini.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.Spec));
-  }
+  ini.Edit([&](IniEdit& e) {
+    for (const auto& column : present) {
+      e.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.Spec));
+    }
+  });
 }
 
 void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present) {
   const ColumnSections sections = LayoutSections(fileList);
-  ini.EraseSection(sections.Columns);
-  for (std::size_t i = 0; i < present.size(); ++i) {
-    ini.WriteString(sections.Columns, ColumnKey(i), present[i].Caption);
-    ini.WriteString(sections.Widths, present[i].Caption, FormatColumnWidthSpec(present[i].Spec));
-  }
+  ini.Edit([&](IniEdit& e) {
+    e.EraseSection(sections.Columns);
+    for (std::size_t i = 0; i < present.size(); ++i) {
+      e.WriteString(sections.Columns, ColumnKey(i), present[i].Caption);
+      e.WriteString(sections.Widths, present[i].Caption, FormatColumnWidthSpec(present[i].Spec));
+    }
+  });
 }
 
-void PrepareColumnSections(IniFile& ini) {
+namespace {
+
+void PrepareSections(IniEdit& ini) {
   const ColumnSections files = LayoutSections(true);
   const ColumnSections folders = LayoutSections(false);
   if (ini.SectionExists(files.Columns)) {
@@ -177,6 +183,12 @@ void PrepareColumnSections(IniFile& ini) {
       }
     }
   }
+}
+
+}  // namespace
+
+void PrepareColumnSections(IniFile& file) {
+  file.Edit([](IniEdit& ini) { PrepareSections(ini); });
 }
 
 std::vector<engine::ListColumn> ToListColumns(const ColumnLayout& layout) {

@@ -73,10 +73,12 @@ std::vector<std::string> ReadColumnSet(const IniFile& sets, std::string_view nam
 }
 
 void SaveColumnSet(IniFile& sets, std::string_view name, const std::vector<std::string>& captions) {
-  sets.EraseSection(name);
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    sets.WriteString(name, "Column-" + std::to_string(i), captions[i]);
-  }
+  sets.Edit([&](IniEdit& e) {
+    e.EraseSection(name);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      e.WriteString(name, "Column-" + std::to_string(i), captions[i]);
+    }
+  });
 }
 
 void DeleteColumnSet(IniFile& sets, std::string_view name) {
@@ -84,13 +86,15 @@ void DeleteColumnSet(IniFile& sets, std::string_view name) {
 }
 
 void ConvertColumnSetNames(IniFile& sets) {
-  for (const auto& section : sets.ReadSections()) {
-    for (const auto& [key, value] : sets.ReadSectionValues(section)) {
-      const std::string lower = LowerText(value);
-      if (lower == "date") sets.WriteString(section, key, "Date Created");
-      if (lower == "filename") sets.WriteString(section, key, "Name");
+  sets.Edit([&](IniEdit& e) {
+    for (const auto& section : e.ReadSections()) {
+      for (const auto& [key, value] : e.ReadSectionValues(section)) {
+        const std::string lower = LowerText(value);
+        if (lower == "date") e.WriteString(section, key, "Date Created");
+        if (lower == "filename") e.WriteString(section, key, "Name");
+      }
     }
-  }
+  });
 }
 
 std::vector<ColumnChoice> ChoicesForSet(bool fileList, const std::vector<std::string>& captions) {

@@ -11,9 +11,11 @@ AddDirSettings ReadAddDirSettings(const IniFile& ini) {
 }
 
 void WriteAddDirSettings(IniFile& ini, const AddDirSettings& v) {
-  ini.WriteBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
-  ini.WriteString("wndset-AddDir", "Path", v.Path);
-  ini.WriteString("wndset-AddDir", "Mask", v.Mask);
+  ini.Edit([&](IniEdit& e) {
+    e.WriteBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
+    e.WriteString("wndset-AddDir", "Path", v.Path);
+    e.WriteString("wndset-AddDir", "Mask", v.Mask);
+  });
 }
 
 int ReadInsertTagPageIndex(const IniFile& ini) {

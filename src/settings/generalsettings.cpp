@@ -24,11 +24,13 @@ GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
 }
 
 void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general) {
-  ini.WriteInteger("Velto", "ID3-1st", general.ID3First);
-  ini.WriteInteger("Velto", "ID3-2nd", general.ID3Second);
-  ini.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
-  ini.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
-  ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
+  ini.Edit([&](IniEdit& e) {
+    e.WriteInteger("Velto", "ID3-1st", general.ID3First);
+    e.WriteInteger("Velto", "ID3-2nd", general.ID3Second);
+    e.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
+    e.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
+    e.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
+  });
 }
 
 }  // namespace velto::settings

@@ -62,9 +62,10 @@ void Classify(Line& line, std::string_view text) {
   line.Value = std::string(Trim(t.substr(eq + 1)));
 }
 
+}  // namespace
+
 // The file as lines, each keeping its own bytes, so an unchanged line is written back as it was.
-class Document {
- public:
+struct IniEdit::Document {
   static std::optional<Document> Load(const std::string& path) {
     Document doc;
     const auto content = platform::ReadFile(path);
@@ -188,9 +189,6 @@ class Document {
     return out;
   }
 
-  const std::vector<Line>& Lines() const { return m_lines; }
-
- private:
   Line MakeLine(std::string text) const {
     Line line;
     line.Text = std::move(text);
@@ -207,6 +205,10 @@ class Document {
   // New lines end as the file's first line does.
   std::string m_newline = "\n";
 };
+
+namespace {
+
+using Document = IniEdit::Document;
 
 Document LoadForReading(const std::string& path) {
   auto doc = Document::Load(path);
@@ -230,16 +232,6 @@ std::string CutToLimit(std::string_view value) {
     --cut;
   }
   return std::string(value.substr(0, cut));
-}
-
-template <typename Change>
-void Modify(const std::string& path, Change change) {
-  auto doc = Document::Load(path);
-  if (!doc) throw WriteError("Unable to write to " + path);
-  if (!change(*doc)) return;
-  if (!platform::IsWritableOrAbsent(path) || platform::WriteFileAtomic(path, doc->Content()) != 0) {
-    throw WriteError("Unable to write to " + path);
-  }
 }
 
 }  // namespace
@@ -279,60 +271,106 @@ int ParseIniInteger(std::string_view text, int fallback) {
   return static_cast<int>(value);
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
+std::string IniEdit::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-  const Document doc = LoadForReading(m_path);
-  const Line* line = doc.FindKey(section, key);
+  const Line* line = m_doc.FindKey(section, key);
   return CutToLimit(line != nullptr ? std::string_view(line->Value) : fallback);
 }
 
-int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
-  const Document doc = LoadForReading(m_path);
-  const Line* line = doc.FindKey(section, key);
+int IniEdit::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
+  const Line* line = m_doc.FindKey(section, key);
   return line != nullptr ? ParseIniInteger(CutToLimit(line->Value), fallback) : fallback;
 }
 
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+bool IniEdit::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
   return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string s = WithoutLineBreaks(section);
-  const std::string k = WithoutLineBreaks(key);
-  const std::string v = WithoutLineBreaks(value);
-  Modify(m_path, [&](Document& doc) {
-    doc.Set(s, k, v);
-    return true;
-  });
+bool IniEdit::SectionExists(std::string_view section) const {
+  return m_doc.FindSection(section) < m_doc.m_lines.size();
 }
 
-void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
-  WriteString(section, key, std::to_string(value));
+bool IniEdit::ValueExists(std::string_view section, std::string_view key) const {
+  return m_doc.FindKey(section, key) != nullptr;
 }
 
-void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
-}
-
-bool IniFile::SectionExists(std::string_view section) const {
-  const Document doc = LoadForReading(m_path);
-  return doc.FindSection(section) < doc.Lines().size();
-}
-
-bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
-  return LoadForReading(m_path).FindKey(section, key) != nullptr;
-}
-
-std::vector<std::string> IniFile::ReadSections() const {
-  const Document doc = LoadForReading(m_path);
+std::vector<std::string> IniEdit::ReadSections() const {
   std::vector<std::string> names;
-  for (const auto& line : doc.Lines()) {
+  for (const auto& line : m_doc.m_lines) {
     if (line.Kind != LineKind::Section) continue;
     bool seen = false;
     for (const auto& name : names) seen = seen || SameName(name, line.Name);
     if (!seen) names.push_back(line.Name);
   }
   return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniEdit::ReadSectionValues(
+    std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  const std::size_t header = m_doc.FindSection(section);
+  if (header == m_doc.m_lines.size()) return pairs;
+  const std::size_t end = m_doc.SectionEnd(header);
+  for (std::size_t i = header + 1; i < end; ++i) {
+    const Line& line = m_doc.m_lines[i];
+    if (line.Kind != LineKind::Key) continue;
+    bool seen = false;
+    for (const auto& pair : pairs) seen = seen || SameName(pair.first, line.Name);
+    if (!seen) pairs.emplace_back(line.Name, CutToLimit(line.Value));
+  }
+  return pairs;
+}
+
+void IniEdit::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  m_doc.Set(WithoutLineBreaks(section), WithoutLineBreaks(key), WithoutLineBreaks(value));
+  m_changed = true;
+}
+
+void IniEdit::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniEdit::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void IniEdit::EraseSection(std::string_view section) {
+  if (m_doc.EraseSection(section)) m_changed = true;
+}
+
+void IniEdit::DeleteKey(std::string_view section, std::string_view key) {
+  if (m_doc.DeleteKey(section, key)) m_changed = true;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).ReadString(section, key, fallback);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).ReadInteger(section, key, fallback);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).ReadBool(section, key, fallback);
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).SectionExists(section);
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).ValueExists(section, key);
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).ReadSections();
 }
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
@@ -343,27 +381,40 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
 
 std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(
     std::string_view section) const {
-  const Document doc = LoadForReading(m_path);
-  std::vector<std::pair<std::string, std::string>> pairs;
-  const std::size_t header = doc.FindSection(section);
-  if (header == doc.Lines().size()) return pairs;
-  const std::size_t end = doc.SectionEnd(header);
-  for (std::size_t i = header + 1; i < end; ++i) {
-    const Line& line = doc.Lines()[i];
-    if (line.Kind != LineKind::Key) continue;
-    bool seen = false;
-    for (const auto& pair : pairs) seen = seen || SameName(pair.first, line.Name);
-    if (!seen) pairs.emplace_back(line.Name, CutToLimit(line.Value));
-  }
-  return pairs;
+  Document doc = LoadForReading(m_path);
+  return IniEdit(doc).ReadSectionValues(section);
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Edit([&](IniEdit& e) { e.WriteString(section, key, value); });
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  Edit([&](IniEdit& e) { e.WriteInteger(section, key, value); });
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  Edit([&](IniEdit& e) { e.WriteBool(section, key, value); });
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  Modify(m_path, [&](Document& doc) { return doc.EraseSection(section); });
+  Edit([&](IniEdit& e) { e.EraseSection(section); });
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
-  Modify(m_path, [&](Document& doc) { return doc.DeleteKey(section, key); });
+  Edit([&](IniEdit& e) { e.DeleteKey(section, key); });
+}
+
+void IniFile::Edit(const std::function<void(IniEdit&)>& change) {
+  auto doc = Document::Load(m_path);
+  if (!doc) throw WriteError("Unable to write to " + m_path);
+  IniEdit edit(*doc);
+  change(edit);
+  if (!edit.Changed()) return;
+  if (!platform::IsWritableOrAbsent(m_path) ||
+      platform::WriteFileAtomic(m_path, doc->Content()) != 0) {
+    throw WriteError("Unable to write to " + m_path);
+  }
 }
 
 }  // namespace velto::settings

@@ -5,7 +5,9 @@
 // values come back without blanks at either end and cut to at most 2,047 bytes. A write changes
 // only the lines it must: comments, unknown keys, blank lines and line ends stay byte for byte,
 // and the file is replaced atomically. A missing file reads as empty; the first write creates
-// it. A write the system refuses throws WriteError.
+// it. A write the system refuses throws WriteError. Edit makes several changes with one
+// replacement of the file, so a layout or an exit write is stored whole or not at all.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +24,35 @@ class WriteError : public std::runtime_error {
 
 // The longest value a read gives back.
 inline constexpr std::size_t kMaxIniValue = 2047;
+
+// The file's content during one IniFile::Edit: reads see the changes made so far.
+class IniEdit {
+ public:
+  struct Document;
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
+  int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view key) const;
+  std::vector<std::string> ReadSections() const;
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(
+      std::string_view section) const;
+
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, int value);
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+  void EraseSection(std::string_view section);
+  void DeleteKey(std::string_view section, std::string_view key);
+
+  explicit IniEdit(Document& doc) : m_doc(doc) {}
+  bool Changed() const { return m_changed; }
+
+ private:
+  Document& m_doc;
+  bool m_changed = false;
+};
 
 class IniFile {
  public:
@@ -56,6 +87,10 @@ class IniFile {
   void EraseSection(std::string_view section);
   // Removes every line of the key in the section.
   void DeleteKey(std::string_view section, std::string_view key);
+
+  // Reads the file once, lets change make any number of changes, and writes the file once
+  // when something changed. Nothing is written when change throws.
+  void Edit(const std::function<void(IniEdit&)>& change);
 
  private:
   std::string m_path;

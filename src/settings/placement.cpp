@@ -36,18 +36,20 @@ WindowGeometry LoadWindowPlacement(const IniFile& ini, std::string_view windowNa
 
 void SaveWindowPlacement(IniFile& ini, std::string_view windowName, const WindowGeometry& geometry,
                          WindowKind kind) {
-  const std::string section = WindowSection(windowName);
-  if (kind.Resizable) {
-    if (!geometry.Maximised) {
-      ini.WriteInteger(section, "W", geometry.Width);
-      ini.WriteInteger(section, "H", geometry.Height);
-      if (kind.HasMaximise) ini.WriteBool(section, "State", false);
-    } else if (kind.HasMaximise) {
-      ini.WriteBool(section, "State", true);
+  ini.Edit([&](IniEdit& e) {
+    const std::string section = WindowSection(windowName);
+    if (kind.Resizable) {
+      if (!geometry.Maximised) {
+        e.WriteInteger(section, "W", geometry.Width);
+        e.WriteInteger(section, "H", geometry.Height);
+        if (kind.HasMaximise) e.WriteBool(section, "State", false);
+      } else if (kind.HasMaximise) {
+        e.WriteBool(section, "State", true);
+      }
     }
-  }
-  ini.WriteInteger(section, "X", geometry.Left);
-  ini.WriteInteger(section, "Y", geometry.Top);
+    e.WriteInteger(section, "X", geometry.Left);
+    e.WriteInteger(section, "Y", geometry.Top);
+  });
 }
 
 }  // namespace velto::settings

@@ -106,6 +106,9 @@ void TMain::BuildToolBar() {
   m_loadList = m_listMenu->addAction(tr("&Load..."));
   m_saveList = m_listMenu->addAction(tr("&Save..."));
   m_clearList = m_listMenu->addAction(tr("&Clear..."));
+  connect(m_loadList, &QAction::triggered, this, &TMain::LoadListCommand);
+  connect(m_saveList, &QAction::triggered, this, &TMain::SaveListCommand);
+  connect(m_clearList, &QAction::triggered, this, &TMain::ClearListCommand);
   connect(m_listMenu, &QMenu::aboutToShow, this, [this] {
     const bool any = !ActiveList().Entries.empty();
     m_saveList->setEnabled(any);
@@ -177,6 +180,13 @@ void TMain::BuildCentre() {
     m_listPages->addWidget(m_views[tab]);
     connect(m_views[tab]->header(), &QHeaderView::sectionMoved, this,
             [this, tab] { SaveColumnLayout(static_cast<int>(tab)); });
+    connect(m_views[tab]->header(), &QHeaderView::sectionClicked, this, &TMain::SortColumn);
+    connect(m_views[tab], &EntryListView::AddRequested, this, &TMain::AddFilesCommand);
+    connect(m_views[tab], &EntryListView::RemoveRequested, this, &TMain::RemoveCommand);
+    connect(m_views[tab], &EntryListView::MoveRequested, this, &TMain::MoveSelected);
+    connect(m_views[tab], &EntryListView::PopupRequested, this, &TMain::ShowListPopup);
+    connect(m_views[tab], &EntryListView::EntryDropped, this, &TMain::DropEntry);
+    connect(m_views[tab], &EntryListView::UrlsDropped, this, &TMain::DropUrls);
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);
@@ -372,8 +382,7 @@ void TMain::UpdateUndoEnabled() {
 }
 
 void TMain::UpdateItemCount() {
-  const std::size_t count = ActiveList().Entries.size();
-  SetStatus(0, QString::number(count) + (count == 1 ? tr(" Item") : tr(" Items")));
+  SetStatus(0, QString::fromStdString(filelist::ItemCountText(ActiveList().Entries.size())));
 }
 
 void TMain::RefreshActiveRows() {
@@ -417,14 +426,15 @@ void TMain::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMain::dropEvent(QDropEvent* event) {
-  std::vector<std::string> paths;
-  for (const QUrl& url : event->mimeData()->urls()) {
-    if (!url.isLocalFile()) continue;
-    QString path = url.toLocalFile();
-    if (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-    paths.push_back(path.toUtf8().toStdString());
-  }
   event->acceptProposedAction();
+  DropUrls(event->mimeData()->urls());
+}
+
+void TMain::DropUrls(const QList<QUrl>& urls) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : urls) {
+    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toUtf8().toStdString());
+  }
   raise();
   activateWindow();
   AddPathBatch(paths);

@@ -3,8 +3,10 @@
 // visible tab is the active one), the method panel, the toolbar and the status bar; it runs the
 // start-up and exit sequences that read and write the settings, and every preview and run goes
 // through its StartPass. Everything here runs on the user-interface thread.
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 #include <array>
 #include <deque>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
+#include "filelist/listops.h"
 #include "settings/columns.h"
 #include "settings/generalsettings.h"
 #include "settings/ini.h"
@@ -69,6 +72,8 @@ class TMain : public QMainWindow {
   HeadingBand* Heading() const { return m_heading; }
   QToolBar* MainToolBar() const { return m_toolBar; }
   QMenu* AddMenu() const { return m_addMenu; }
+  QMenu* ListPopup() const { return m_listPopup; }
+  EntryListView* View(int tab) const { return m_views[static_cast<std::size_t>(tab)]; }
   QAction* AddFilesAction() const { return m_addFiles; }
   QAction* AddDirectoriesAction() const { return m_addDirectories; }
   QAction* AutoRefreshAction() const { return m_autoRefresh; }
@@ -158,6 +163,18 @@ class TMain : public QMainWindow {
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
   void CancelAdding();
+  void DropUrls(const QList<QUrl>& urls);
+  void ShowListPopup(const QPoint& globalPos);
+  void RemoveCommand();
+  void ClearListCommand();
+  void MoveSelected(bool up);
+  void DropEntry(int source, int target);
+  void SortColumn(int column);
+  void RunCommand();
+  void PropertiesCommand();
+  void LoadListCommand();
+  void SaveListCommand();
+  EntryListView* ActiveView() const;
   void AddFilesCommand();
   void AddDirectoriesCommand();
 
@@ -177,6 +194,7 @@ class TMain : public QMainWindow {
   QToolBar* m_toolBar = nullptr;
   QMenu* m_addMenu = nullptr;
   QMenu* m_listMenu = nullptr;
+  QMenu* m_listPopup = nullptr;
   QAction* m_addFiles = nullptr;
   QAction* m_addDirectories = nullptr;
   QAction* m_loadList = nullptr;
@@ -209,6 +227,7 @@ class TMain : public QMainWindow {
   bool m_shownOnce = false;
   settings::GeneralSettings m_general;
   int m_tagPageIndex = 0;
+  filelist::SortState m_sortState;
   QString m_openDir;
   QString m_saveDir;
 };

@@ -43,6 +43,19 @@ TEST_F(SavedSettings, SavedMethodAppliesUntilAnOptionReplacesIt) {
             "100\tx.txt\ta.txt\n");
 }
 
+TEST_F(SavedSettings, SavedSwitchesCanBeTurnedOff) {
+  files.File("abcdef.txt");
+  data.File("settings.ini",
+            "[Velto]\nMethodIndex=2\n[Method-Remove]\nBackWards=1\nStart=1\nLength=1\n");
+  EXPECT_EQ(Preview({"abcdef.txt"}).Out, "100\tabcde.txt\tabcdef.txt\n");
+  EXPECT_EQ(Preview({"--no-backwards", "abcdef.txt"}).Out, "100\tbcdef.txt\tabcdef.txt\n");
+  data.File("settings.ini",
+            "[Velto]\nMethodIndex=4\n[Method-Replace]\nTextToBeReplaced=A\nReplaceItWith=x\n"
+            "CaseSensitive=1\n");
+  EXPECT_EQ(Preview({"abcdef.txt"}).Out, "100\tabcdef.txt\tabcdef.txt\n");
+  EXPECT_EQ(Preview({"--no-case-sensitive", "abcdef.txt"}).Out, "100\txbcdef.txt\tabcdef.txt\n");
+}
+
 TEST_F(SavedSettings, PatternOfAnOlderReleaseUsesAngleTags) {
   files.File("a.txt");
   data.File("settings.ini", "[Method-NewName]\nText=[filename]_1.[Ext]\n");

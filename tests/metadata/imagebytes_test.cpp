@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,9 +114,10 @@ std::string Wmf(bool placeable, bool windowExtent) {
     }
     b.Text(h).U16(sum);
   }
-  unsigned words = 9 + (windowExtent ? 5 : 0) + 3;
-  b.U16(1).U16(9).U16(0x0300).U32(words).U16(0).U32(5).U16(0);
+  unsigned words = 9 + (windowExtent ? 5 : 0) + 7 + 3;
+  b.U16(1).U16(9).U16(0x0300).U32(words).U16(0).U32(7).U16(0);
   if (windowExtent) b.U32(5).U16(0x020C).U16(200).U16(320);
+  b.U32(7).U16(0x041B).U16(200).U16(320).U16(0).U16(0);  // a rectangle
   return b.U32(3).U16(0).Str();
 }
 
@@ -125,6 +128,14 @@ std::string Emf() {
   b.Text(" EMF").U32(0x10000).U32(108).U32(2).U16(1).U16(0).U32(0).U32(0).U32(0);
   b.U32(1024).U32(768).U32(320).U32(240);
   return b.U32(14).U32(20).U32(0).U32(16).U32(20).Str();
+}
+
+// A logical screen of 0 x 0 leaves the size to the first image.
+std::string ZeroScreenGif() {
+  Bytes b;
+  b.Text("GIF89a").U16(0).U16(0).U8(0).U8(0).U8(0);
+  b.U8(0x2C).U16(0).U16(0).U16(2).U16(1).U8(0).U8(2).U8(2).U8(0x44).U8(0x01).U8(0);
+  return b.U8(0x3B).Str();
 }
 
 struct Case {
@@ -147,6 +158,7 @@ TEST(HandBuiltImages, GiveTheirSizeWholeAndNoneCutShort) {
       {"placeable.wmf", Wmf(true, true), {67, 34}},
       {"extent.wmf", Wmf(false, true), {320, 200}},
       {"frame.emf", Emf(), {32, 16}},
+      {"zero screen.gif", ZeroScreenGif(), {2, 1}},
   };
   test::TempTree tree;
   for (const Case& c : cases) {
@@ -155,6 +167,30 @@ TEST(HandBuiltImages, GiveTheirSizeWholeAndNoneCutShort) {
     const std::string& s = c.Content;
     EXPECT_FALSE(ReadImageSize(tree.File("one-" + name, s.substr(0, s.size() - 1)))) << name;
     EXPECT_FALSE(ReadImageSize(tree.File("half-" + name, s.substr(0, s.size() / 2)))) << name;
+  }
+}
+
+// ImageMagick reads these formats though it cannot write them: it must see the same size in
+// the hand-built files (a metafile at 96 pixels per inch), which shows they are genuine.
+TEST(HandBuiltImages, ImageMagickReadsTheSameSize) {
+  if (std::system("command -v identify-im6.q16 >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "identify-im6.q16 is not installed";
+  }
+  test::TempTree tree;
+  const std::pair<const char*, std::string> cases[] = {{"halo.cut", Cut()},
+                                                       {"placeable.wmf", Wmf(true, true)}};
+  for (const auto& [name, content] : cases) {
+    std::string path = tree.File(name, content);
+    std::string out = tree.Path("size.txt");
+    std::string command =
+        "identify-im6.q16 -density 96 -format %wx%h '" + path + "' >'" + out + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << name;
+    std::ifstream in(out);
+    std::string seen;
+    in >> seen;
+    SizeResult size = ReadImageSize(path);
+    ASSERT_TRUE(size) << name;
+    EXPECT_EQ(seen, std::to_string(size->Width) + "x" + std::to_string(size->Height)) << name;
   }
 }
 

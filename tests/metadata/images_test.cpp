@@ -1,11 +1,11 @@
 // Image sizes of real files written by ImageMagick, whole and cut short, and under the wrong
 // extension.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +32,7 @@ const Sample kSamples[] = {
     {"progressive.jpeg", PICTURE "-interlace JPEG", {7, 5}},
     {"grey.jpg", PICTURE "-colorspace Gray", {7, 5}},
     {"plain.png", PICTURE, {7, 5}},
+    {"deep.png", PICTURE "-depth 16", {7, 5}},
     {"interlaced.png", PICTURE "-interlace PNG", {7, 5}},
     {"palette.png", PICTURE "-colors 4 PNG8:", {7, 5}},
     {"plain.gif", PICTURE, {7, 5}},
@@ -42,8 +43,11 @@ const Sample kSamples[] = {
     {"plain.dib", PICTURE "BMP3:", {7, 5}},
     {"plain.tif", PICTURE, {7, 5}},
     {"deflate.tiff", PICTURE "-compress Zip", {7, 5}},
+    {"lzw.tif", PICTURE "-compress LZW", {7, 5}},
+    {"jpeg.tif", PICTURE "-compress JPEG", {7, 5}},
     {"tiled.tif", PICTURE "-define tiff:tile-geometry=16x16", {7, 5}},
     {"motorola.tif", PICTURE "-endian MSB", {7, 5}},
+    {"big.tiff", PICTURE "TIFF64:", {7, 5}},
     {"pages.tif", "-size 7x5 xc:red -size 3x2 xc:blue", {7, 5}},
     {"group4.fax", PICTURE "-monochrome -compress Group4 TIFF:", {7, 5}},
     {"raw.tga", PICTURE "-compress None", {7, 5}},
@@ -133,6 +137,38 @@ TEST_F(ImageFiles, CutFilesGiveNoSize) {
   }
 }
 
+// A .dib may be a packed bitmap without the file header; a .bmp must have it.
+TEST_F(ImageFiles, PackedBitmapCountsOnlyAsDib) {
+  test::TempTree packed;
+  std::string bytes = Bytes(s_tree->Path("plain.dib")).substr(14);
+  EXPECT_EQ(ReadImageSize(packed.File("packed.dib", bytes)).value_or(ImageSize{}),
+            (ImageSize{7, 5}));
+  EXPECT_FALSE(ReadImageSize(packed.File("packed.bmp", bytes)));
+  EXPECT_FALSE(ReadImageSize(packed.File("cut.dib", bytes.substr(0, bytes.size() - 1))));
+}
+
+// The size is the frame's: not that of a thumbnail inside an APP1 segment, and taken from the
+// DNL marker after the first scan when the frame leaves the height at 0.
+TEST_F(ImageFiles, JpegSizeComesFromTheFrame) {
+  test::TempTree edited;
+  std::string bytes = Bytes(s_tree->Path("baseline.jpg"));
+  std::string thumbnail(
+      "\xFF\xE1\x00\x15"
+      "Exif\0\0\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x30\x00\x40\x01\x01",
+      23);
+  std::string withThumbnail = bytes.substr(0, 2) + thumbnail + bytes.substr(2);
+  EXPECT_EQ(ReadImageSize(edited.File("thumb.jpg", withThumbnail)).value_or(ImageSize{}),
+            (ImageSize{7, 5}));
+
+  std::string later = bytes;
+  std::size_t frame = later.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  later[frame + 5] = 0;
+  later[frame + 6] = 0;
+  later.insert(later.size() - 2, std::string("\xFF\xDC\x00\x04\x00\x05", 6));
+  EXPECT_EQ(ReadImageSize(edited.File("dnl.jpg", later)).value_or(ImageSize{}), (ImageSize{7, 5}));
+}
+
 // A PNG carries checksums, so a changed byte anywhere in it is noticed, not only a cut.
 TEST_F(ImageFiles, ChangedPngByteGivesNoSize) {
   test::TempTree changed;
@@ -197,6 +233,9 @@ TEST(ImageSizeLookup, OnlyRegularFilesOfListedExtensionsAreRead) {
   EXPECT_FALSE(ReadImageSize(tree.Folder("album.bmp")));
   EXPECT_FALSE(ReadImageSize(tree.File("notes.png", "just some text\n")));
   EXPECT_FALSE(ReadImageSize(tree.Path("missing.png")));
+  // Opening a pipe for reading would wait for a writer.
+  ASSERT_EQ(mkfifo(tree.Path("pipe.png").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadImageSize(tree.Path("pipe.png")));
   // A listed format under an unlisted extension is not read at all.
   std::string gif = std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
                     std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 16);

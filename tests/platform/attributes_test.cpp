@@ -155,6 +155,9 @@ TEST(Attributes, SystemAndArchiveGoToSambasRecord) {
             EncodeDosAttribV4({kDosInfoAttrib | kDosInfoCreateTime,
                                0x80 | kAttribReadOnly | kAttribSystem, 0x01d9000012345678u, 0}));
   EXPECT_EQ(ModeOf(file) & 0222, 0u);
+  ASSERT_EQ(WriteAttributes(file, 0), 0);
+  EXPECT_EQ(ParseDosAttrib(Xattr(file, "user.DOSATTRIB"))->Attrib, 0x80u);
+  EXPECT_EQ(ReadAttributes(file).value_or(99), 0u);
 
   const auto dir = tree.Folder("d");
   ASSERT_EQ(WriteAttributes(dir, kAttribArchive), 0);

@@ -185,6 +185,25 @@ TEST(IniFile, RefusedWriteIsReportedWithThePath) {
   }
 }
 
+TEST(IniFile, EditStoresAllItsChangesOrNone) {
+  TempTree tree;
+  const std::string path = tree.File("s.ini", "[Cols]\nColumn-0=Name\nColumn-1=Size\n");
+  IniFile ini(path);
+  ini.Edit([](IniEdit& e) {
+    e.EraseSection("Cols");
+    EXPECT_FALSE(e.SectionExists("Cols"));
+    e.WriteString("Cols", "Column-0", "Name");
+    EXPECT_EQ(e.ReadString("cols", "column-0", ""), "Name");
+  });
+  EXPECT_EQ(Content(path), "[Cols]\nColumn-0=Name\n");
+  EXPECT_THROW(ini.Edit([](IniEdit& e) {
+    e.EraseSection("Cols");
+    throw std::runtime_error("stopped halfway");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(Content(path), "[Cols]\nColumn-0=Name\n");
+}
+
 TEST(IniFile, EveryCallSeesTheFileAsItIsNow) {
   TempTree tree;
   const std::string path = tree.File("s.ini", "[S]\nk=1\n");

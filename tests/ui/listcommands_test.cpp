@@ -1,0 +1,136 @@
+// The list commands in the window: moving with Ctrl+Up, dropping a dragged entry, sorting by a
+// header click, Delete, Clear List's question and the popup's enabling rules.
+#include <QHeaderView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "support/temptree.h"
+#include "ui/entrylistview.h"
+#include "ui/mainwindow.h"
+#include "uitestsupport.h"
+
+using velto::ui::TMain;
+
+namespace {
+
+QStringList Names(const velto::engine::EntryList& list) {
+  QStringList names;
+  for (const auto& entry : list.Entries) names << QString::fromStdString(entry.BaseName);
+  return names;
+}
+
+}  // namespace
+
+class ListCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_home = std::make_unique<velto::test::PrivateHome>();
+    m_tree = std::make_unique<velto::test::TempTree>();
+    m_answerer = std::make_unique<velto::test::MessageBoxAnswerer>(QMessageBox::Cancel);
+    std::vector<std::string> paths;
+    for (const char* name : {"A.txt", "B.txt", "C.txt", "D.txt"})
+      paths.push_back(m_tree->File(name));
+    m_window = std::make_unique<TMain>(paths);
+    QSignalSpy batches(m_window.get(), &TMain::BatchFinished);
+    m_window->show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTest::qWait(20);
+    m_view = m_window->View(velto::ui::kFilesTab);
+  }
+  void cleanup() {
+    m_window.reset();
+    m_answerer.reset();
+    m_tree.reset();
+    m_home.reset();
+  }
+
+  void ctrlUpMovesTheSelectedBlockAndPreviewsAfterTheDelay() {
+    QSignalSpy previews(m_window.get(), &TMain::PreviewFinished);
+    m_view->SelectRows({false, true, true, false});
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("C"),
+                                                        QStringLiteral("A"), QStringLiteral("D")}));
+    QCOMPARE(m_view->SelectedRows(), (std::vector<bool>{true, true, false, false}));
+    QTest::keyClick(m_view, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QTest::qWait(300);
+    QCOMPARE(previews.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
+  }
+
+  void droppingAnEntryPutsItBeforeTheTarget() {
+    QSignalSpy previews(m_window.get(), &TMain::PreviewFinished);
+    emit m_view->EntryDropped(0, 2);
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("A"),
+                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QTRY_COMPARE(previews.count(), 1);
+  }
+
+  void aHeaderClickSortsAndPreviews() {
+    QSignalSpy previews(m_window.get(), &TMain::PreviewFinished);
+    QHeaderView* header = m_view->header();
+    const auto click = [&](int logical) {
+      QTest::qWait(QApplication::doubleClickInterval() + 20);  // two clicks, not a double click
+      const QPoint at(header->sectionViewportPosition(logical) + 5, header->height() / 2);
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    click(0);  // the list starts sorted by Name, ascending: this click turns it round
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("D"), QStringLiteral("C"),
+                                                        QStringLiteral("B"), QStringLiteral("A")}));
+    QTRY_COMPARE(previews.count(), 1);
+    click(0);
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QTRY_COMPARE(previews.count(), 2);
+    const int newName = velto::engine::ColumnIndexOf(m_window->FilesList().Columns, "NewName");
+    m_view->scrollTo(m_view->model()->index(0, newName));
+    click(newName);  // cannot be sorted by: nothing happens
+    QTest::qWait(50);
+    QCOMPARE(previews.count(), 2);
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                        QStringLiteral("C"), QStringLiteral("D")}));
+  }
+
+  void deleteRemovesTheSelectedEntries() {
+    m_view->SelectRows({true, false, true, false});
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("D")}));
+    QCOMPARE(m_window->FilesList().KnownPaths.size(), std::size_t{2});
+    QCOMPARE(m_window->StatusText(0), QStringLiteral("2 Items"));
+  }
+
+  void clearListAsksAndCancelKeepsTheList() {
+    const int asked = m_answerer->Texts.size();
+    emit m_view->PopupRequested(QPoint(0, 0));
+    QMenu* popup = m_window->ListPopup();
+    QVERIFY(popup != nullptr);
+    const QList<QAction*> items = popup->actions();
+    QCOMPARE(items[1]->text(), QStringLiteral("Remove"));
+    QVERIFY(!items[1]->isEnabled());  // nothing selected
+    QVERIFY(items[8]->isEnabled());   // "Clear List" on a list with entries
+    popup->hide();
+    items[8]->trigger();
+    QCOMPARE(m_answerer->Texts.size(), asked + 1);
+    QCOMPARE(m_answerer->Titles.last(), QStringLiteral("Clear List"));
+    QCOMPARE(
+        m_answerer->Texts.last(),
+        QStringLiteral("You are about to clear all files from the list.\n\nSure to continue?"));
+    QCOMPARE(m_window->FilesList().Entries.size(), std::size_t{4});
+  }
+
+ private:
+  std::unique_ptr<velto::test::PrivateHome> m_home;
+  std::unique_ptr<velto::test::TempTree> m_tree;
+  std::unique_ptr<velto::test::MessageBoxAnswerer> m_answerer;
+  std::unique_ptr<TMain> m_window;
+  velto::ui::EntryListView* m_view = nullptr;
+};
+
+QTEST_MAIN(ListCommandsTest)
+#include "listcommands_test.moc"
