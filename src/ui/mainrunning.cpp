@@ -32,6 +32,10 @@ TProgress* TMain::OpenProgress(bool attributes) {
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename, this);
   connect(m_progress, &TProgress::AddPathsRequested, this, &TMain::AddPathBatch);
   connect(m_progress, &TProgress::Closed, this, &TMain::ProgressClosed);
+  // The window is not the main window's child (it must stay usable while the main window is
+  // disabled), so it goes when the main window goes.
+  TProgress* window = m_progress;
+  connect(this, &QObject::destroyed, window, [window] { delete window; });
   m_progress->show();
   m_progress->raise();
   m_progress->Begin(ActiveList().Entries.size());
