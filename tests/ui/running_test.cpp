@@ -2,6 +2,7 @@
 // of the chosen paths, Undo, and the attribute run.
 #include <sys/stat.h>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -10,8 +11,10 @@
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "support/temptree.h"
+#include "ui/adddir.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
+#include "ui/foldertree.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
 #include "uitestsupport.h"
@@ -157,6 +160,52 @@ class RunningTest : public QObject {
     QVERIFY(w.Main->isEnabled());
     TProgress next(TProgress::RunKind::Rename, nullptr);
     QCOMPARE(next.AddFilesChoice(), 1);
+  }
+
+  // The whole job: a folder tree added through Add Directories, renamed with one name already
+  // taken, the renamed files put back, and the run undone; the file in the way is never touched.
+  void aFolderTreeIsRenamedPutBackAndUndone() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("docs/a.txt", "a");
+    const std::string b = tree.File("docs/sub/b.txt", "b");
+    const std::string c = tree.File("docs/sub/c.txt", "c");
+    const std::string inTheWay = tree.File("docs/sub/c_v2.txt", "keep me");
+    tree.File("docs/notes.md");
+    RunAnswerer answerer;
+    Window w;
+    QSignalSpy batch(w.Main.get(), &TMain::BatchFinished);
+    auto* fill = new QTimer;
+    fill->setInterval(5);
+    connect(fill, &QTimer::timeout, fill, [fill, &tree] {
+      auto* dialog = qobject_cast<velto::ui::TAddDir*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      fill->deleteLater();
+      fill->stop();
+      dialog->Tree()->SetPath(QString::fromStdString(tree.Path("docs")));
+      dialog->MaskBox()->setText(QStringLiteral("?.txt"));
+      dialog->OkButton()->click();
+    });
+    fill->start();
+    w.Main->AddDirectoriesAction()->trigger();
+    QVERIFY(batch.count() == 1 || batch.wait(5000));
+    QCOMPARE(Paths(w.Main->FilesList()), (std::vector<std::string>{a, b, c}));
+
+    RenameSettings options;
+    options.Pattern = "<Name>_v2.<Ext>";
+    w.Preview(options);
+    w.Run(w.Main->StartRenamingAction());
+    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Renamed Files: 2"));
+    QCOMPARE(w.Main->Progress()->ErrorList()->topLevelItem(0)->text(0), QString::fromStdString(c));
+    w.CloseProgress(1);
+    QCOMPARE(
+        Paths(w.Main->FilesList()),
+        (std::vector<std::string>{tree.Path("docs/a_v2.txt"), tree.Path("docs/sub/b_v2.txt")}));
+
+    w.Run(w.Main->UndoAction());
+    w.CloseProgress(0);
+    for (const std::string& path : {a, b, c}) QVERIFY(velto::platform::FileExists(path));
+    QVERIFY(!velto::platform::FileExists(tree.Path("docs/a_v2.txt")));
+    QCOMPARE(velto::platform::ReadFile(inTheWay).value_or(""), std::string("keep me"));
   }
 
   void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {
