@@ -73,6 +73,7 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   RunStartupSequence();
   m_pleaseWait = new TProgressAdd(this);
   connect(m_pleaseWait, &TProgressAdd::Cancelled, this, &TMain::CancelAdding);
+  connect(this, &TMain::BatchFinished, this, &TMain::ContinueUndo);
 }
 
 TMain::~TMain() {
@@ -139,6 +140,8 @@ void TMain::BuildToolBar() {
   m_undo->setIconText(m_undo->text());
   m_undo->setEnabled(false);
   m_startRenaming = m_toolBar->addAction(tr("Start Renaming"));
+  connect(m_undo, &QAction::triggered, this, &TMain::UndoCommand);
+  connect(m_startRenaming, &QAction::triggered, this, &TMain::StartRenamingCommand);
 }
 
 void TMain::BuildCentre() {
@@ -340,6 +343,10 @@ void TMain::StartPass(bool testOnly) {
 }
 
 void TMain::RunPass(bool testOnly) {
+  if (!testOnly) {
+    RunRealPass();
+    return;
+  }
   m_passState.TestOnly = testOnly;
   const engine::PassSummary summary =
       engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
@@ -348,6 +355,10 @@ void TMain::RunPass(bool testOnly) {
 }
 
 void TMain::RunAttribPass(bool testOnly) {
+  if (!testOnly) {
+    RunRealAttribPass();
+    return;
+  }
   m_attribState.TestOnly = testOnly;
   const engine::PassSummary summary =
       engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
