@@ -24,7 +24,7 @@
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
-#include "ui/settingsaccess.h"
+#include "ui/screen.h"
 
 namespace velto::ui {
 

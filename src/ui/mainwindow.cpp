@@ -26,10 +26,11 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "ui/appicon.h"
+#include "ui/dialogs/progress.h"
+#include "ui/dialogs/progressadd.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
-#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {
@@ -139,6 +140,8 @@ void TMain::BuildToolBar() {
   m_undo->setIconText(m_undo->text());
   m_undo->setEnabled(false);
   m_startRenaming = m_toolBar->addAction(tr("Start Renaming"));
+  connect(m_undo, &QAction::triggered, this, &TMain::UndoCommand);
+  connect(m_startRenaming, &QAction::triggered, this, &TMain::StartRenamingCommand);
 }
 
 void TMain::BuildCentre() {
@@ -322,6 +325,7 @@ void TMain::StartBatchTimer() {
 void TMain::StartPass(bool testOnly) {
   m_batchTimer->stop();
   const bool attributes = m_methods->Method() == engine::kMethodAttributes;
+  if (!testOnly) OpenProgress(attributes);
   QPointer<TRenThread>& current = attributes ? m_attribThread : m_renThread;
   if (current) {
     current->Retire();
@@ -340,18 +344,44 @@ void TMain::StartPass(bool testOnly) {
 }
 
 void TMain::RunPass(bool testOnly) {
-  m_passState.TestOnly = testOnly;
+  if (!testOnly) {
+    RunRealPass();
+    return;
+  }
+  m_passState.TestOnly = true;
   const engine::PassSummary summary =
       engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
   m_errorCount = m_passState.ErrorCount;
-  ShowPassResult(testOnly, summary);
+  ShowPassResult(true, summary);
 }
 
 void TMain::RunAttribPass(bool testOnly) {
   m_attribState.TestOnly = testOnly;
+  if (!testOnly) {
+    const std::size_t total = ActiveList().Entries.size();
+    int errors = 0;
+    m_attribState.OnEntry = [this, total, &errors](const engine::FileEntry&, std::size_t index,
+                                                   int status) {
+      if (status != engine::kCodeOk) ++errors;
+      if (m_progress) m_progress->Step(total - index - 1, errors);
+    };
+  }
   const engine::PassSummary summary =
       engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
+  m_attribState.OnEntry = nullptr;
   m_errorCount = m_attribState.ErrorCount;
+  if (!testOnly) {
+    journal::RunResult result;
+    result.TotalFiles = m_attribState.AllPaths.size();
+    result.SucceededPaths = m_attribState.SucceededPaths;
+    result.FailedPaths = m_attribState.FailedPaths;
+    result.AllPaths = m_attribState.AllPaths;
+    result.ErrorCount = m_attribState.ErrorCount;
+    for (const auto& failure : m_attribState.Failures)
+      result.Errors.push_back(
+          {failure.FullPath, failure.NewAttribText, failure.Code, failure.Text});
+    ShowRunResult(result);
+  }
   ShowPassResult(testOnly, summary);
 }
 

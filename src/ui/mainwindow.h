@@ -23,6 +23,7 @@
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
 #include "filelist/listops.h"
+#include "journal/renamerun.h"
 #include "settings/columns.h"
 #include "settings/generalsettings.h"
 #include "settings/ini.h"
@@ -47,6 +48,7 @@ class EntryListView;
 class HeadingBand;
 class StepWorker;
 class TAddDir;
+class TProgress;
 class TProgressAdd;
 
 inline constexpr int kFilesTab = 0;
@@ -81,6 +83,8 @@ class TMain : public QMainWindow {
   QSplitter* MainSplitter() const { return m_mainSplitter; }
   QString StatusText(int panel) const;
   TProgressAdd* PleaseWait() const { return m_pleaseWait; }
+  TProgress* Progress() const;
+  QAction* StartRenamingAction() const { return m_startRenaming; }
   int ErrorCount() const { return m_errorCount; }
   bool AutoRefresh() const;
 
@@ -159,6 +163,13 @@ class TMain : public QMainWindow {
   void LoadListCommand();
   void SaveListCommand();
   EntryListView* ActiveView() const;
+  void StartRenamingCommand();
+  void UndoCommand();
+  // Opens the progress window of a real run over the active list and disables the window.
+  void OpenProgress(bool attributes);
+  void ProgressClosed();
+  void RunRealPass();
+  void ShowRunResult(const journal::RunResult& result);
   void AddFilesCommand();
   void AddDirectoriesCommand();
 
@@ -200,6 +211,7 @@ class TMain : public QMainWindow {
   QPointer<StepWorker> m_analyzeThread;
   TProgressAdd* m_pleaseWait = nullptr;
   QPointer<TAddDir> m_addDir;
+  QPointer<TProgress> m_progress;
   std::deque<std::vector<std::string>> m_waitingBatches;
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;

@@ -1,4 +1,4 @@
-#include "ui/propertiesbox.h"
+#include "ui/dialogs/propertiesbox.h"
 
 #include <QMessageBox>
 

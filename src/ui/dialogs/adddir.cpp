@@ -1,4 +1,4 @@
-#include "ui/adddir.h"
+#include "ui/dialogs/adddir.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,8 +14,9 @@
 #include "settings/settingsfile.h"
 #include "settings/userstore.h"
 #include "ui/apptitle.h"
-#include "ui/foldertree.h"
-#include "ui/settingsaccess.h"
+#include "ui/dialogs/foldertree.h"
+#include "ui/dialogs/placement.h"
+#include "ui/screen.h"
 
 namespace velto::ui {
 
@@ -69,7 +70,7 @@ TAddDir::TAddDir(bool pickerForm, QWidget* parent)
   m_subdirs->setChecked(stored.IncludeSubDirs);
   m_mask->setText(QString::fromStdString(stored.Mask));
   m_tree->SetPath(QString::fromStdString(stored.Path));
-  LoadDialogPlace(*this, "AddDir");
+  RestorePlacement(this, "AddDir", false);
 }
 
 QString TAddDir::ChosenPath() const {
@@ -85,8 +86,8 @@ bool TAddDir::IncludeSubdirectories() const {
 }
 
 void TAddDir::done(int result) {
+  StorePlacement(this, "AddDir", false);
   try {
-    SaveDialogPlace(*this, "AddDir");
     settings::IniFile ini = settings::OpenSettings();
     settings::WriteAddDirSettings(
         ini, {m_subdirs->isChecked(), m_tree->ChosenPath().toUtf8().toStdString(),

@@ -1,4 +1,4 @@
-#include "ui/progressadd.h"
+#include "ui/dialogs/progressadd.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/foldertree.h"
+#include "ui/dialogs/foldertree.h"
 
 #include <QDir>
 #include <QFileIconProvider>
