@@ -50,7 +50,8 @@ SizeResult ReadGifSize(const ByteSource& source) {
       std::uint8_t imagePacked = reader.U8();
       reader.Skip(ColourTableBytes(imagePacked));
       std::uint8_t codeSize = reader.U8();
-      if (codeSize < 1 || codeSize > 11 || !SkipSubBlocks(reader)) return std::nullopt;
+      // The minimum code size is the bit depth of the pixel values, at most 8.
+      if (codeSize < 1 || codeSize > 8 || !SkipSubBlocks(reader)) return std::nullopt;
       if (!sawImage) {
         firstWidth = w;
         firstHeight = h;

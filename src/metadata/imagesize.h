@@ -1,6 +1,7 @@
 #pragma once
 // The picture format list and the image size lookup of the file list: which extensions count
-// as pictures, and the pixel size of a file of one of them.
+// as pictures, and the pixel size of a file of one of them. The list never changes once built
+// and the readers keep no state, so lookups may run on several threads at once.
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -26,7 +26,6 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "ui/appicon.h"
-#include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
@@ -74,6 +73,7 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   RunStartupSequence();
   m_pleaseWait = new TProgressAdd(this);
   connect(m_pleaseWait, &TProgressAdd::Cancelled, this, &TMain::CancelAdding);
+  connect(this, &TMain::BatchFinished, this, &TMain::ContinueUndo);
 }
 
 TMain::~TMain() {
@@ -325,7 +325,6 @@ void TMain::StartBatchTimer() {
 void TMain::StartPass(bool testOnly) {
   m_batchTimer->stop();
   const bool attributes = m_methods->Method() == engine::kMethodAttributes;
-  if (!testOnly) OpenProgress(attributes);
   QPointer<TRenThread>& current = attributes ? m_attribThread : m_renThread;
   if (current) {
     current->Retire();
@@ -348,40 +347,22 @@ void TMain::RunPass(bool testOnly) {
     RunRealPass();
     return;
   }
-  m_passState.TestOnly = true;
+  m_passState.TestOnly = testOnly;
   const engine::PassSummary summary =
       engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
   m_errorCount = m_passState.ErrorCount;
-  ShowPassResult(true, summary);
+  ShowPassResult(testOnly, summary);
 }
 
 void TMain::RunAttribPass(bool testOnly) {
-  m_attribState.TestOnly = testOnly;
   if (!testOnly) {
-    const std::size_t total = ActiveList().Entries.size();
-    int errors = 0;
-    m_attribState.OnEntry = [this, total, &errors](const engine::FileEntry&, std::size_t index,
-                                                   int status) {
-      if (status != engine::kCodeOk) ++errors;
-      if (m_progress) m_progress->Step(total - index - 1, errors);
-    };
+    RunRealAttribPass();
+    return;
   }
+  m_attribState.TestOnly = testOnly;
   const engine::PassSummary summary =
       engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
-  m_attribState.OnEntry = nullptr;
   m_errorCount = m_attribState.ErrorCount;
-  if (!testOnly) {
-    journal::RunResult result;
-    result.TotalFiles = m_attribState.AllPaths.size();
-    result.SucceededPaths = m_attribState.SucceededPaths;
-    result.FailedPaths = m_attribState.FailedPaths;
-    result.AllPaths = m_attribState.AllPaths;
-    result.ErrorCount = m_attribState.ErrorCount;
-    for (const auto& failure : m_attribState.Failures)
-      result.Errors.push_back(
-          {failure.FullPath, failure.NewAttribText, failure.Code, failure.Text});
-    ShowRunResult(result);
-  }
   ShowPassResult(testOnly, summary);
 }
 

@@ -23,7 +23,6 @@
 #include "filelist/analysis.h"
 #include "filelist/celltext.h"
 #include "filelist/listops.h"
-#include "journal/renamerun.h"
 #include "settings/columns.h"
 #include "settings/generalsettings.h"
 #include "settings/ini.h"
@@ -83,8 +82,9 @@ class TMain : public QMainWindow {
   QSplitter* MainSplitter() const { return m_mainSplitter; }
   QString StatusText(int panel) const;
   TProgressAdd* PleaseWait() const { return m_pleaseWait; }
-  TProgress* Progress() const;
   QAction* StartRenamingAction() const { return m_startRenaming; }
+  // The progress window of the run that is going or done; null once it has closed.
+  TProgress* Progress() const;
   int ErrorCount() const { return m_errorCount; }
   bool AutoRefresh() const;
 
@@ -107,6 +107,9 @@ class TMain : public QMainWindow {
   void PreviewFinished();
   // An adding batch and the analysis after it have ended.
   void BatchFinished();
+  // A real run (renaming, undoing or changing attributes) has ended and its progress window
+  // shows the totals.
+  void RunFinished();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -115,6 +118,15 @@ class TMain : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // "Start Renaming": the summary, then the real run of the selected method.
+  void StartRenamingCommand();
+  // "&Undo Renaming": the list is refilled from the journal, then a real run in undo mode.
+  void UndoCommand();
+  void ContinueUndo();
+  TProgress* OpenProgress(bool attributes);
+  void RunRealPass();
+  void RunRealAttribPass();
+  void ProgressClosed();
   void BuildToolBar();
   void BuildCentre();
   void BuildStatusBar();
@@ -163,13 +175,6 @@ class TMain : public QMainWindow {
   void LoadListCommand();
   void SaveListCommand();
   EntryListView* ActiveView() const;
-  void StartRenamingCommand();
-  void UndoCommand();
-  // Opens the progress window of a real run over the active list and disables the window.
-  void OpenProgress(bool attributes);
-  void ProgressClosed();
-  void RunRealPass();
-  void ShowRunResult(const journal::RunResult& result);
   void AddFilesCommand();
   void AddDirectoriesCommand();
 
@@ -210,8 +215,9 @@ class TMain : public QMainWindow {
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
   QPointer<StepWorker> m_analyzeThread;
   TProgressAdd* m_pleaseWait = nullptr;
-  QPointer<TAddDir> m_addDir;
   QPointer<TProgress> m_progress;
+  bool m_undoPending = false;
+  QPointer<TAddDir> m_addDir;
   std::deque<std::vector<std::string>> m_waitingBatches;
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;

@@ -1,11 +1,11 @@
 // Image sizes of real files written by ImageMagick, whole and cut short, and under the wrong
 // extension.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +32,7 @@ const Sample kSamples[] = {
     {"progressive.jpeg", PICTURE "-interlace JPEG", {7, 5}},
     {"grey.jpg", PICTURE "-colorspace Gray", {7, 5}},
     {"plain.png", PICTURE, {7, 5}},
+    {"deep.png", PICTURE "-depth 16", {7, 5}},
     {"interlaced.png", PICTURE "-interlace PNG", {7, 5}},
     {"palette.png", PICTURE "-colors 4 PNG8:", {7, 5}},
     {"plain.gif", PICTURE, {7, 5}},
@@ -42,6 +43,8 @@ const Sample kSamples[] = {
     {"plain.dib", PICTURE "BMP3:", {7, 5}},
     {"plain.tif", PICTURE, {7, 5}},
     {"deflate.tiff", PICTURE "-compress Zip", {7, 5}},
+    {"lzw.tif", PICTURE "-compress LZW", {7, 5}},
+    {"jpeg.tif", PICTURE "-compress JPEG", {7, 5}},
     {"tiled.tif", PICTURE "-define tiff:tile-geometry=16x16", {7, 5}},
     {"motorola.tif", PICTURE "-endian MSB", {7, 5}},
     {"big.tiff", PICTURE "TIFF64:", {7, 5}},
@@ -230,6 +233,9 @@ TEST(ImageSizeLookup, OnlyRegularFilesOfListedExtensionsAreRead) {
   EXPECT_FALSE(ReadImageSize(tree.Folder("album.bmp")));
   EXPECT_FALSE(ReadImageSize(tree.File("notes.png", "just some text\n")));
   EXPECT_FALSE(ReadImageSize(tree.Path("missing.png")));
+  // Opening a pipe for reading would wait for a writer.
+  ASSERT_EQ(mkfifo(tree.Path("pipe.png").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadImageSize(tree.Path("pipe.png")));
   // A listed format under an unlisted extension is not read at all.
   std::string gif = std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
                     std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 16);

@@ -127,11 +127,13 @@ TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t f
   m_list->setRootIsDecorated(false);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_list->setFocusPolicy(Qt::StrongFocus);
   for (const SummaryRow& row : SummaryRows(settings, files, errors))
     m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{row.Label, row.Value}));
   m_list->resizeColumnToContents(0);
   m_list->setColumnWidth(0, m_list->columnWidth(0) + 16);
+  // A long pattern scrolls sideways rather than losing its end.
+  m_list->header()->setStretchLastSection(false);
+  m_list->resizeColumnToContents(1);
 
   auto* buttons = new QDialogButtonBox(this);
   m_rename = buttons->addButton(tr("Rename"), QDialogButtonBox::AcceptRole);
@@ -149,8 +151,9 @@ TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t f
   layout->addWidget(heading);
   layout->addWidget(m_list, 1);
   layout->addWidget(buttons);
-  resize(360, 330);
+  resize(420, 330);
   RestorePlacement(this, kWindowName, true);
+  m_rename->setFocus();
 }
 
 void TPreRenaming::accept() {

@@ -91,6 +91,7 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
   m_errorList->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_errorList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_errorList->setUniformRowHeights(true);
+  m_errorList->setTextElideMode(Qt::ElideMiddle);
   m_errorList->setColumnWidth(0, 200);
   m_errorList->setColumnWidth(1, 150);
   m_errorList->setColumnWidth(2, 70);
@@ -193,6 +194,9 @@ void TProgress::Finish(const journal::RunResult& result) {
     auto* row =
         new QTreeWidgetItem(QStringList{Text(error.OldFileName), Text(error.NewFileName),
                                         QString::number(error.ErrorCode), Text(error.ErrorDesc)});
+    row->setToolTip(0, row->text(0));
+    row->setToolTip(1, row->text(1));
+    row->setToolTip(3, row->text(3));
     row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     rows.append(row);

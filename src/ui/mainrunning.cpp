@@ -1,0 +1,134 @@
+// The main window's real runs: "Start Renaming" with its summary, the rename run and the
+// attribute run with their progress window, and "&Undo Renaming". The main window stays
+// disabled from the start of a run until its progress window has closed and the paths it hands
+// back have been added and analysed.
+#include <QMessageBox>
+
+#include "engine/attribpass.h"
+#include "filelist/listops.h"
+#include "journal/renamerun.h"
+#include "journal/undojournal.h"
+#include "ui/apptitle.h"
+#include "ui/dialogs/prerenaming.h"
+#include "ui/dialogs/progress.h"
+#include "ui/entrylistmodel.h"
+#include "ui/mainwindow.h"
+
+namespace velto::ui {
+
+TProgress* TMain::Progress() const {
+  return m_progress.data();
+}
+
+void TMain::StartRenamingCommand() {
+  TPreRenaming summary(m_methods->Options(), ActiveList().Entries.size(), m_errorCount, this);
+  if (summary.exec() == QDialog::Accepted) StartPass(false);
+}
+
+TProgress* TMain::OpenProgress(bool attributes) {
+  setEnabled(false);
+  if (m_progress) m_progress->close();
+  m_progress =
+      new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename, this);
+  connect(m_progress, &TProgress::AddPathsRequested, this, &TMain::AddPathBatch);
+  connect(m_progress, &TProgress::Closed, this, &TMain::ProgressClosed);
+  // The window is not the main window's child (it must stay usable while the main window is
+  // disabled), so it goes when the main window goes.
+  TProgress* window = m_progress;
+  connect(this, &QObject::destroyed, window, [window] { delete window; });
+  m_progress->show();
+  m_progress->raise();
+  m_progress->Begin(ActiveList().Entries.size());
+  return m_progress;
+}
+
+void TMain::ProgressClosed() {
+  // Paths handed back are being added: the batch enables the window when its analysis ends.
+  if (!Busy()) setEnabled(true);
+}
+
+void TMain::RunRealPass() {
+  TProgress* progress = OpenProgress(false);
+  const journal::RunResult result =
+      journal::RunRealRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState,
+                                 journal::UndoFilePath(), [progress](const journal::RunStep& step) {
+                                   progress->Step(step.Remaining, step.ErrorCount);
+                                 });
+  m_passState.UndoMode = false;
+  m_passState.UndoNames.clear();
+  m_errorCount = result.ErrorCount;
+  RefreshActiveRows();
+  progress->Finish(result);
+  UpdateUndoEnabled();
+  emit RunFinished();
+}
+
+void TMain::RunRealAttribPass() {
+  TProgress* progress = OpenProgress(true);
+  const std::size_t total = ActiveList().Entries.size();
+  int errors = 0;
+  m_attribState.TestOnly = false;
+  m_attribState.OnEntry = [&](const engine::FileEntry&, std::size_t index, int status) {
+    if (status != engine::kCodeOk) ++errors;
+    progress->Step(total - index - 1, errors);
+  };
+  engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
+  m_attribState.OnEntry = nullptr;
+
+  journal::RunResult result;
+  result.TotalFiles = total;
+  result.SucceededPaths = m_attribState.SucceededPaths;
+  result.FailedPaths = m_attribState.FailedPaths;
+  result.AllPaths = m_attribState.AllPaths;
+  result.ErrorCount = m_attribState.ErrorCount;
+  for (const engine::AttribFailure& failure : m_attribState.Failures)
+    result.Errors.push_back({failure.FullPath, failure.NewAttribText, failure.Code, failure.Text});
+  m_errorCount = result.ErrorCount;
+  RefreshActiveRows();
+  progress->Finish(result);
+  UpdateUndoEnabled();
+  emit RunFinished();
+}
+
+void TMain::UndoCommand() {
+  const auto answer = QMessageBox::question(
+      this, AppTitle(),
+      tr("You are about to undo your last renaming action.\n\nSure you want to "
+         "continue?"),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  if (answer != QMessageBox::Yes) return;
+  if (!journal::UndoFileExists()) {
+    QMessageBox::critical(this, AppTitle(), tr("Error\n\nNo undo information found."));
+    return;
+  }
+  std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
+  if (!input || input->UndoNames.empty()) return;
+  filelist::ClearList(ActiveList());
+  RefreshActiveRows();
+  m_passState.UndoMode = true;
+  m_passState.UndoNames = std::move(input->UndoNames);
+  m_undoPending = true;
+  AddPathBatch(input->PathsToAdd);
+}
+
+void TMain::ContinueUndo() {
+  if (!m_undoPending) return;
+  m_undoPending = false;
+  // Previews requested by the adding must not run after the undo run: an attribute preview
+  // would discard the journal the run is about to write.
+  for (TRenThread* pending : {m_renThread.data(), m_attribThread.data()}) {
+    if (pending != nullptr) pending->Retire();
+  }
+  if (ActiveList().Entries.empty()) {
+    // Nothing of the run could be found again: the journal stays for a later try.
+    m_passState.UndoMode = false;
+    m_passState.UndoNames.clear();
+    return;
+  }
+  if (m_renThread) m_renThread->deleteLater();
+  m_renThread = new TRenThread(
+      false, [this](bool) { RunRealPass(); }, this);
+  m_renThread->Start();
+}
+
+}  // namespace velto::ui

@@ -1,0 +1,107 @@
+// Saves pictures of the dialogs of adding and renaming, for a person to look at. Runs only when
+// VELTO_SHOT_DIR names the folder to write them to.
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/dialogs/adddir.h"
+#include "ui/dialogs/prerenaming.h"
+#include "ui/dialogs/progress.h"
+#include "ui/dialogs/progressadd.h"
+
+using velto::engine::RenameSettings;
+using velto::ui::TProgress;
+
+class DialogShots : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    m_shots = qEnvironmentVariable("VELTO_SHOT_DIR");
+    if (m_shots.isEmpty()) QSKIP("VELTO_SHOT_DIR is not set");
+    QDir().mkpath(m_shots);
+    qputenv("VELTO_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("HOME", m_home.path().toUtf8());
+  }
+
+  void summaries() {
+    for (int method = 0; method < 7; ++method) {
+      RenameSettings settings;
+      settings.Method = method;
+      settings.CaseMode = velto::engine::kCaseUpperWords;
+      settings.FindText = "IMG_";
+      settings.ReplaceText = "Holiday ";
+      settings.AddText = " (copy)";
+      settings.ArchiveChoice = velto::engine::kAttribSet;
+      velto::ui::TPreRenaming dialog(settings, 124, method == 0 ? 3 : 0);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      Save(dialog, QStringLiteral("summary-%1").arg(method));
+    }
+  }
+
+  void progressWindow() {
+    TProgress window(TProgress::RunKind::Rename, nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Begin(124);
+    for (int i = 0; i < 47; ++i) {
+      QTest::qWait(2);
+      window.Step(static_cast<std::size_t>(124 - i - 1), i / 20);
+    }
+    QTest::qWait(60);
+    window.Step(124 - 48, 2);
+    Save(window, QStringLiteral("progress-running"));
+
+    velto::journal::RunResult result;
+    result.TotalFiles = 124;
+    for (int i = 0; i < 121; ++i)
+      result.SucceededPaths.push_back("/home/ann/x" + std::to_string(i));
+    result.FailedPaths = {"/home/ann/Photos/IMG_4001.jpg", "/home/ann/Photos/IMG_4002.jpg"};
+    result.AllPaths.resize(124);
+    result.Errors = {
+        {"/home/ann/Photos/IMG_4001.jpg", "Holiday 4001.jpg", 105, "File allready exists"},
+        {"/home/ann/Photos/IMG_4002.jpg", "Holiday:4002.jpg", 102,
+         "<>:\"/\\|* is not supported in filename"},
+        {"/home/ann/Photos/notes.txt", "Holiday notes.txt", 111, "Not valid image format"}};
+    result.ErrorCount = 3;
+    window.Finish(result);
+    QTest::qWait(20);
+    Save(window, QStringLiteral("progress-done-errors"));
+    window.SeeErrorsButton()->click();
+    QTest::qWait(20);
+    Save(window, QStringLiteral("progress-error-page"));
+  }
+
+  void pleaseWait() {
+    velto::ui::TProgressAdd dialog(nullptr);
+    dialog.ShowStage(QStringLiteral("Adding Files..."), 40);
+    for (int i = 0; i < 17; ++i) dialog.Advance();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Save(dialog, QStringLiteral("please-wait"));
+  }
+
+  void addDirectory() {
+    for (bool picker : {false, true}) {
+      velto::ui::TAddDir dialog(picker);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QTest::qWait(20);
+      Save(dialog,
+           picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
+    }
+  }
+
+ private:
+  void Save(QWidget& widget, const QString& name) {
+    QVERIFY(widget.grab().save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
+  }
+
+  QTemporaryDir m_home;
+  QString m_shots;
+};
+
+QTEST_MAIN(DialogShots)
+#include "dialogshots_test.moc"

@@ -1,0 +1,290 @@
+// Real runs from the window: Start Renaming with its summary and progress window, the re-adding
+// of the chosen paths, Undo, and the attribute run.
+#include <sys/stat.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "journal/undojournal.h"
+#include "platform/fs.h"
+#include "support/temptree.h"
+#include "ui/dialogs/adddir.h"
+#include "ui/dialogs/foldertree.h"
+#include "ui/dialogs/prerenaming.h"
+#include "ui/dialogs/progress.h"
+#include "ui/mainwindow.h"
+#include "ui/methodpanel.h"
+#include "uitestsupport.h"
+
+using velto::engine::RenameSettings;
+using velto::ui::TMain;
+using velto::ui::TProgress;
+
+namespace {
+
+// An MP3 body with an ID3v1 tag of that title.
+std::string Mp3WithTitle(const std::string& title) {
+  auto field = [](std::string text, std::size_t width) {
+    text.resize(width, '\0');
+    return text;
+  };
+  return std::string(256, '\x55') + "TAG" + field(title, 30) + field("", 30) + field("", 30) +
+         "2000" + field("", 30) + '\xff';
+}
+
+std::vector<std::string> Paths(const velto::engine::EntryList& list) {
+  std::vector<std::string> paths;
+  for (const auto& entry : list.Entries) paths.push_back(entry.FullPath);
+  return paths;
+}
+
+// Answers the start-renaming summary with "Rename" and every message box with OK or Yes, but
+// the first-start question with No.
+class RunAnswerer : public QObject {
+ public:
+  RunAnswerer() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+      // Each click is queued: a click that opens a box would otherwise hold this timer in
+      // the box's event loop, where it cannot fire again.
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == m_answered) return;
+      m_answered = modal;
+      QAbstractButton* button = nullptr;
+      if (auto* summary = qobject_cast<velto::ui::TPreRenaming*>(modal)) {
+        button = summary->RenameButton();
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (box->text().startsWith(QStringLiteral("This might be your first time"))) {
+          QTimer::singleShot(0, box->button(QMessageBox::No), &QAbstractButton::click);
+          return;
+        }
+        Texts.append(box->text());
+        button = box->button(QMessageBox::Yes);
+        if (button == nullptr) button = box->button(QMessageBox::Ok);
+      }
+      if (button != nullptr) QTimer::singleShot(0, button, &QAbstractButton::click);
+    });
+    m_timer.start();
+  }
+  QStringList Texts;
+
+ private:
+  QTimer m_timer;
+  QPointer<QWidget> m_answered;
+};
+
+class Window {
+ public:
+  Window() : Main(std::make_unique<TMain>()) { Main->show(); }
+
+  void Add(const std::vector<std::string>& paths) {
+    QSignalSpy batch(Main.get(), &TMain::BatchFinished);
+    Main->AddPathBatch(paths);
+    QVERIFY(batch.wait(5000));
+  }
+  void Preview(const RenameSettings& options) {
+    QSignalSpy previews(Main.get(), &TMain::PreviewFinished);
+    Main->Methods()->LoadOptions(options);
+    Main->Methods()->SetMethod(options.Method);
+    QVERIFY(previews.wait(5000));
+  }
+  // Runs the command and waits until its run has ended.
+  void Run(QAction* command) {
+    QSignalSpy runs(Main.get(), &TMain::RunFinished);
+    command->trigger();
+    QVERIFY(runs.count() == 1 || runs.wait(5000));
+  }
+  // Closes the progress window with the choice and waits for the re-added paths.
+  void CloseProgress(int choice) {
+    QPointer<TProgress> progress = Main->Progress();
+    QVERIFY(progress);
+    progress->SetAddFilesChoice(choice);
+    QSignalSpy batch(Main.get(), &TMain::BatchFinished);
+    progress->OkButton()->click();
+    if (choice != 0) QVERIFY(batch.wait(5000));
+    QTRY_VERIFY(progress.isNull());
+  }
+
+  std::unique_ptr<TMain> Main;
+};
+
+}  // namespace
+
+class RunningTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { m_home = std::make_unique<velto::test::PrivateHome>(); }
+  void cleanup() { m_home.reset(); }
+
+  void tenEntriesWithTwoFailuresAndAWarning() {
+    velto::test::TempTree tree;
+    std::vector<std::string> files;
+    for (int i = 0; i < 9; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      files.push_back(tree.File(name + ".mp3", Mp3WithTitle("T")));
+    }
+    files.push_back(tree.File("f9.mp3", "no tag"));  // the warning: no ID3 tag, still renamed
+    tree.File("T_f0.mp3");                           // two names already taken
+    tree.File("T_f1.mp3");
+    RunAnswerer answerer;
+    Window w;
+    w.Add(files);
+    RenameSettings options;
+    options.Pattern = "<ID3 Title>_<Name>.<Ext>";
+    w.Preview(options);
+    QCOMPARE(w.Main->ErrorCount(), 3);
+
+    w.Run(w.Main->StartRenamingAction());
+    QCOMPARE(answerer.Texts.size(), 1);  // the "Errors found" question
+    TProgress* progress = w.Main->Progress();
+    QVERIFY(progress != nullptr);
+    QVERIFY(!w.Main->isEnabled());
+    QCOMPARE(progress->StatusText(0), QStringLiteral("Total Files: 10"));
+    QCOMPARE(progress->StatusText(1), QStringLiteral("Renamed Files: 8"));
+    QCOMPARE(progress->StatusText(2), QStringLiteral("Total Errors: 3"));
+    QCOMPARE(progress->ErrorList()->topLevelItemCount(), 3);
+    QCOMPARE(progress->ErrorList()->topLevelItem(0)->text(2), QStringLiteral("105"));
+    QCOMPARE(progress->ErrorList()->topLevelItem(2)->text(2), QStringLiteral("112"));
+    QVERIFY(w.Main->FilesList().Entries.empty());
+    QVERIFY(w.Main->UndoAction()->isEnabled());
+
+    w.CloseProgress(1);
+    std::vector<std::string> renamed;
+    for (int i = 2; i < 10; ++i) renamed.push_back(tree.Path("T_f" + std::to_string(i) + ".mp3"));
+    renamed.back() = tree.Path("_f9.mp3");
+    QCOMPARE(Paths(w.Main->FilesList()), renamed);
+    QVERIFY(w.Main->isEnabled());
+    TProgress next(TProgress::RunKind::Rename, nullptr);
+    QCOMPARE(next.AddFilesChoice(), 1);
+  }
+
+  // The whole job: a folder tree added through Add Directories, renamed with one name already
+  // taken, the renamed files put back, and the run undone; the file in the way is never touched.
+  void aFolderTreeIsRenamedPutBackAndUndone() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("docs/a.txt", "a");
+    const std::string b = tree.File("docs/sub/b.txt", "b");
+    const std::string c = tree.File("docs/sub/c.txt", "c");
+    const std::string inTheWay = tree.File("docs/sub/c_v2.txt", "keep me");
+    tree.File("docs/notes.md");
+    RunAnswerer answerer;
+    Window w;
+    QSignalSpy batch(w.Main.get(), &TMain::BatchFinished);
+    auto* fill = new QTimer;
+    fill->setInterval(5);
+    connect(fill, &QTimer::timeout, fill, [fill, &tree] {
+      auto* dialog = qobject_cast<velto::ui::TAddDir*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      fill->deleteLater();
+      fill->stop();
+      dialog->Tree()->SetPath(QString::fromStdString(tree.Path("docs")));
+      dialog->MaskBox()->setText(QStringLiteral("?.txt"));
+      dialog->OkButton()->click();
+    });
+    fill->start();
+    w.Main->AddDirectoriesAction()->trigger();
+    QVERIFY(batch.count() == 1 || batch.wait(5000));
+    QCOMPARE(Paths(w.Main->FilesList()), (std::vector<std::string>{a, b, c}));
+
+    RenameSettings options;
+    options.Pattern = "<Name>_v2.<Ext>";
+    w.Preview(options);
+    w.Run(w.Main->StartRenamingAction());
+    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Renamed Files: 2"));
+    QCOMPARE(w.Main->Progress()->ErrorList()->topLevelItem(0)->text(0), QString::fromStdString(c));
+    w.CloseProgress(1);
+    QCOMPARE(
+        Paths(w.Main->FilesList()),
+        (std::vector<std::string>{tree.Path("docs/a_v2.txt"), tree.Path("docs/sub/b_v2.txt")}));
+
+    w.Run(w.Main->UndoAction());
+    w.CloseProgress(0);
+    for (const std::string& path : {a, b, c}) QVERIFY(velto::platform::FileExists(path));
+    QVERIFY(!velto::platform::FileExists(tree.Path("docs/a_v2.txt")));
+    QCOMPARE(velto::platform::ReadFile(inTheWay).value_or(""), std::string("keep me"));
+  }
+
+  void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("a.txt");
+    const std::string b = tree.File("b.txt");
+    RunAnswerer answerer;
+    Window w;
+    w.Add({a, b});
+    RenameSettings options;
+    options.Pattern = "<Name>_x.<Ext>";
+    w.Preview(options);
+    w.Run(w.Main->StartRenamingAction());
+    w.CloseProgress(0);
+    QVERIFY(velto::platform::FileExists(tree.Path("a_x.txt")));
+
+    w.Run(w.Main->UndoAction());
+    QCOMPARE(answerer.Texts.value(0),
+             QStringLiteral("You are about to undo your last renaming action.\n\nSure you want "
+                            "to continue?"));
+    QVERIFY(velto::platform::FileExists(a));
+    QVERIFY(velto::platform::FileExists(b));
+    QVERIFY(!velto::platform::FileExists(tree.Path("a_x.txt")));
+    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Renamed Files: 2"));
+    QVERIFY(w.Main->FilesList().Entries.empty());
+    w.CloseProgress(0);
+
+    w.Run(w.Main->UndoAction());
+    QVERIFY(velto::platform::FileExists(tree.Path("a_x.txt")));
+    QVERIFY(velto::platform::FileExists(tree.Path("b_x.txt")));
+    QVERIFY(!velto::platform::FileExists(a));
+  }
+
+  void undoWithoutAJournalSaysSo() {
+    RunAnswerer answerer;
+    Window w;
+    velto::journal::DiscardUndoJournal();
+    w.Main->UndoAction()->setEnabled(true);
+    w.Main->UndoAction()->trigger();
+    QCOMPARE(answerer.Texts.size(), 2);
+    QCOMPARE(answerer.Texts.value(1), QStringLiteral("Error\n\nNo undo information found."));
+    QVERIFY(w.Main->Progress() == nullptr);
+  }
+
+  void theAttributeRunChangesReadOnlyAndDiscardsTheJournal() {
+    velto::test::TempTree tree;
+    const std::string file = tree.File("a.txt");
+    const std::string other = tree.File("b.txt");
+    RunAnswerer answerer;
+    Window w;
+    w.Add({other});
+    RenameSettings rename;
+    rename.Pattern = "c.<Ext>";
+    w.Preview(rename);
+    w.Run(w.Main->StartRenamingAction());
+    w.CloseProgress(0);
+    QVERIFY(w.Main->UndoAction()->isEnabled());
+
+    w.Add({file});
+    RenameSettings options;
+    options.Method = velto::engine::kMethodAttributes;
+    options.ReadOnlyChoice = velto::engine::kAttribSet;
+    w.Preview(options);
+    QVERIFY(!velto::journal::UndoFileExists());
+    QVERIFY(!w.Main->UndoAction()->isEnabled());
+    w.Run(w.Main->StartRenamingAction());
+    struct stat facts {};
+    QCOMPARE(stat(file.c_str(), &facts), 0);
+    QCOMPARE(facts.st_mode & 0222, 0u);
+    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Changed Files: 1"));
+    QVERIFY(!w.Main->Progress()->AddFilesBox()->isVisible());
+    QVERIFY(!w.Main->UndoAction()->isEnabled());
+    w.CloseProgress(0);
+    chmod(file.c_str(), 0644);
+  }
+
+ private:
+  std::unique_ptr<velto::test::PrivateHome> m_home;
+};
+
+QTEST_MAIN(RunningTest)
+#include "running_test.moc"
