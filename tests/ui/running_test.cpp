@@ -250,6 +250,26 @@ class RunningTest : public QObject {
     QVERIFY(w.Main->Progress() == nullptr);
   }
 
+  void undoOfARunThatRenamedNothingLeavesTheListAlone() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("a.txt");
+    RunAnswerer answerer;
+    Window w;
+    w.Add({a});
+    RenameSettings options;
+    options.Pattern = "a:b.<Ext>";  // refused by the checks
+    w.Preview(options);
+    w.Run(w.Main->StartRenamingAction());
+    w.CloseProgress(2);
+    QVERIFY(velto::journal::UndoFileExists());
+    QVERIFY(w.Main->UndoAction()->isEnabled());
+    const qsizetype asked = answerer.Texts.size();
+    w.Main->UndoAction()->trigger();
+    QCOMPARE(answerer.Texts.size(), asked + 1);  // the question only
+    QVERIFY(w.Main->Progress() == nullptr);
+    QCOMPARE(Paths(w.Main->FilesList()), std::vector<std::string>{a});
+  }
+
   void theAttributeRunChangesReadOnlyAndDiscardsTheJournal() {
     velto::test::TempTree tree;
     const std::string file = tree.File("a.txt");

@@ -8,7 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/placement.h"
+#include "settings/ini.h"
+#include "ui/settingsaccess.h"
 
 namespace velto::ui {
 
@@ -152,7 +153,7 @@ TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t f
   layout->addWidget(m_list, 1);
   layout->addWidget(buttons);
   resize(420, 330);
-  RestorePlacement(this, kWindowName, true);
+  LoadDialogPlace(*this, kWindowName, true);
   m_rename->setFocus();
 }
 
@@ -175,7 +176,11 @@ void TPreRenaming::accept() {
 }
 
 void TPreRenaming::done(int result) {
-  StorePlacement(this, kWindowName, true);
+  try {
+    SaveDialogPlace(*this, kWindowName, true);
+  } catch (const settings::WriteError&) {
+    // A place that cannot be stored only means the dialog opens centred next time.
+  }
   QDialog::done(result);
 }
 
