@@ -6,11 +6,11 @@
 #include <QMessageBox>
 
 #include "filelist/scan.h"
+#include "ui/adddir.h"
 #include "ui/apptitle.h"
-#include "ui/dialogs/adddir.h"
-#include "ui/dialogs/progressadd.h"
 #include "ui/entrylistmodel.h"
 #include "ui/mainwindow.h"
+#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {

@@ -14,10 +14,10 @@
 #include "filelist/listops.h"
 #include "platform/fs.h"
 #include "ui/apptitle.h"
-#include "ui/dialogs/propertiesbox.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
+#include "ui/propertiesbox.h"
 
 namespace velto::ui {
 

@@ -3,6 +3,7 @@
 // disabled from the start of a run until its progress window has closed and the paths it hands
 // back have been added and analysed.
 #include <QMessageBox>
+#include <QWindow>
 
 #include "engine/attribpass.h"
 #include "filelist/listops.h"
@@ -27,7 +28,6 @@ void TMain::StartRenamingCommand() {
 
 TProgress* TMain::OpenProgress(bool attributes) {
   setEnabled(false);
-  if (m_progress) m_progress->close();
   m_progress =
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename, this);
   connect(m_progress, &TProgress::AddPathsRequested, this, &TMain::AddPathBatch);
@@ -36,6 +36,10 @@ TProgress* TMain::OpenProgress(bool attributes) {
   // disabled), so it goes when the main window goes.
   TProgress* window = m_progress;
   connect(this, &QObject::destroyed, window, [window] { delete window; });
+  // Kept above the main window by the window manager, as a dialog of it.
+  m_progress->winId();
+  if (m_progress->windowHandle() != nullptr)
+    m_progress->windowHandle()->setTransientParent(windowHandle());
   m_progress->show();
   m_progress->raise();
   m_progress->Begin(ActiveList().Entries.size());

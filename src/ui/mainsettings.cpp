@@ -24,7 +24,7 @@
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
-#include "ui/screen.h"
+#include "ui/settingsaccess.h"
 
 namespace velto::ui {
 

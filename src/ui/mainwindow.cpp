@@ -26,10 +26,10 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "ui/appicon.h"
-#include "ui/dialogs/progressadd.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/headingband.h"
+#include "ui/progressadd.h"
 #include "ui/stepworker.h"
 
 namespace velto::ui {

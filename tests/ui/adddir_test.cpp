@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "support/temptree.h"
-#include "ui/dialogs/adddir.h"
-#include "ui/dialogs/foldertree.h"
+#include "ui/adddir.h"
+#include "ui/foldertree.h"
 #include "ui/mainwindow.h"
 #include "uitestsupport.h"
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "support/temptree.h"
-#include "ui/dialogs/progressadd.h"
 #include "ui/mainwindow.h"
+#include "ui/progressadd.h"
 #include "uitestsupport.h"
 
 using velto::ui::TMain;

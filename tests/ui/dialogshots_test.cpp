@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/dialogs/adddir.h"
+#include "ui/adddir.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
-#include "ui/dialogs/progressadd.h"
+#include "ui/progressadd.h"
 
 using velto::engine::RenameSettings;
 using velto::ui::TProgress;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/propertiesbox.h"
+#include "ui/propertiesbox.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/foldertree.h"
+#include "ui/foldertree.h"
 
 #include <QDir>
 #include <QFileIconProvider>

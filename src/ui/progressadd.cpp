@@ -1,4 +1,4 @@
-#include "ui/dialogs/progressadd.h"
+#include "ui/progressadd.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/adddir.h"
+#include "ui/adddir.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,9 +14,8 @@
 #include "settings/settingsfile.h"
 #include "settings/userstore.h"
 #include "ui/apptitle.h"
-#include "ui/dialogs/foldertree.h"
-#include "ui/dialogs/placement.h"
-#include "ui/screen.h"
+#include "ui/foldertree.h"
+#include "ui/settingsaccess.h"
 
 namespace velto::ui {
 
@@ -70,7 +69,7 @@ TAddDir::TAddDir(bool pickerForm, QWidget* parent)
   m_subdirs->setChecked(stored.IncludeSubDirs);
   m_mask->setText(QString::fromStdString(stored.Mask));
   m_tree->SetPath(QString::fromStdString(stored.Path));
-  RestorePlacement(this, "AddDir", false);
+  LoadDialogPlace(*this, "AddDir");
 }
 
 QString TAddDir::ChosenPath() const {
@@ -86,8 +85,8 @@ bool TAddDir::IncludeSubdirectories() const {
 }
 
 void TAddDir::done(int result) {
-  StorePlacement(this, "AddDir", false);
   try {
+    SaveDialogPlace(*this, "AddDir");
     settings::IniFile ini = settings::OpenSettings();
     settings::WriteAddDirSettings(
         ini, {m_subdirs->isChecked(), m_tree->ChosenPath().toUtf8().toStdString(),

@@ -1,0 +1,33 @@
+#include "ui/settingsaccess.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "settings/settingsfile.h"
+
+namespace velto::ui {
+
+settings::ScreenSize ScreenOf(const QWidget& window) {
+  const QScreen* screen =
+      window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->geometry();
+  return {area.width(), area.height()};
+}
+
+void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
+  const settings::WindowGeometry current{dialog.x(), dialog.y(), dialog.width(), dialog.height(),
+                                         false};
+  const settings::WindowGeometry place = settings::LoadWindowPlacement(
+      settings::OpenSettings(), name, current, {resizable, false}, ScreenOf(dialog));
+  dialog.move(place.Left, place.Top);
+  if (resizable) dialog.resize(place.Width, place.Height);
+}
+
+void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable) {
+  settings::IniFile ini = settings::OpenSettings();
+  settings::SaveWindowPlacement(ini, name,
+                                {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
+                                {resizable, false});
+}
+
+}  // namespace velto::ui
