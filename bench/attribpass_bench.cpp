@@ -81,6 +81,20 @@ int main() {
   const double bareStat = Seconds(start);
   std::printf("read attributes of %d files: %.3f s (bare stat: %.3f s, ratio %.1f)\n", total, read,
               bareStat, read / bareStat);
+  // As an analysis run reads them: each folder's .hidden once, then every file of the folder.
+  start = std::chrono::steady_clock::now();
+  int hiddenCount = 0;
+  for (int d = 0; d < kFolders; ++d) {
+    const auto names = velto::platform::HiddenNames::Read(kRoot + "/d" + std::to_string(d));
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      const auto attrib = velto::platform::ReadAttributes(FilePath(d, f), names).value_or(0);
+      hiddenCount += (attrib & velto::platform::kAttribHidden) != 0 ? 1 : 0;
+    }
+  }
+  const double readOnce = Seconds(start);
+  std::printf(
+      "the same with one .hidden read per folder: %.3f s (ratio to bare stat %.1f, %d hidden)\n",
+      readOnce, readOnce / bareStat, hiddenCount);
 
   int changed = 0;
   velto::engine::RenameSettings archive;

@@ -1,8 +1,7 @@
 #include "engine/attribpass.h"
 
+#include "engine/undofile.h"
 #include "platform/attributes.h"
-#include "platform/datafolder.h"
-#include "platform/fs.h"
 #include "platform/paths.h"
 
 namespace velto::engine {
@@ -33,15 +32,6 @@ void WriteCell(FileEntry& entry, const EntryList& list, std::string_view caption
 }
 
 }  // namespace
-
-std::string AttribText(std::uint32_t attrib) {
-  std::string text = "----";
-  if ((attrib & kAttrArchive) != 0) text[0] = 'A';
-  if ((attrib & kAttrReadOnly) != 0) text[1] = 'R';
-  if ((attrib & kAttrHidden) != 0) text[2] = 'H';
-  if ((attrib & kAttrSystem) != 0) text[3] = 'S';
-  return text;
-}
 
 std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings) {
   attrib = Apply(attrib, kAttrArchive, settings.ArchiveChoice);
@@ -127,7 +117,7 @@ void RealRun(EntryList& list, const RenameSettings& settings, const ErrorTexts& 
 
 PassSummary RunAttribPass(EntryList& list, const RenameSettings& settings,
                           const ErrorTexts& errorTexts, AttribPassState& state) {
-  platform::DeleteFile(platform::JoinPath(platform::DataFolder(), "undo.dat"));
+  DiscardUndoJournal();
   state.ErrorCount = 0;
   state.AllPaths.clear();
   state.SucceededPaths.clear();

@@ -18,10 +18,6 @@
 
 namespace velto::engine {
 
-// Four characters for archive, read-only, hidden and system: the letter when the bit is set,
-// "-" when it is clear ("A-H-").
-std::string AttribText(std::uint32_t attrib);
-
 // The attribute value the four choices make of attrib; every other bit is carried along.
 std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings);
 

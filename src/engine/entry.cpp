@@ -31,6 +31,15 @@ void Assign(FileEntry& target, const ListRow& source) {
   target.Cells = source.Cells;
 }
 
+std::string AttribText(std::uint32_t attrib) {
+  std::string text = "----";
+  if ((attrib & kAttrArchive) != 0) text[0] = 'A';
+  if ((attrib & kAttrReadOnly) != 0) text[1] = 'R';
+  if ((attrib & kAttrHidden) != 0) text[2] = 'H';
+  if ((attrib & kAttrSystem) != 0) text[3] = 'S';
+  return text;
+}
+
 int ColumnIndexOf(const std::vector<ListColumn>& columns, std::string_view caption) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (columns[i].Caption == caption) return static_cast<int>(i);

@@ -52,6 +52,11 @@ inline constexpr std::uint32_t kAttrSystem = 4;
 inline constexpr std::uint32_t kAttrDirectory = 16;
 inline constexpr std::uint32_t kAttrArchive = 32;
 
+// Four characters for archive, read-only, hidden and system: the letter when the bit is set,
+// "-" when it is clear ("A-H-"). The attribute columns, the attribute pass and the file info
+// panel all show this text.
+std::string AttribText(std::uint32_t attrib);
+
 // A new entry for a path: the path fields, the caption, Size -1, one empty cell per column
 // beyond the caption column, everything else empty.
 FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount);

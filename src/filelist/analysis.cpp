@@ -52,8 +52,12 @@ const FolderCounts& CountsOf(const std::string& folder, CountCache& cache) {
 }
 
 FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& options) {
-  return {AbsolutePath(entry.FullPath), entry.IsFile, entry.Ext, options.ID3First,
-          options.ID3Second};
+  return {AbsolutePath(entry.FullPath),
+          entry.IsFile,
+          entry.Ext,
+          options.ID3First,
+          options.ID3Second,
+          nullptr};
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
@@ -108,11 +112,6 @@ AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
   return {general.ID3First, general.ID3Second, general.ReplaceChar};
 }
 
-void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache) {
-  FactsRequest request = RequestFor(entry, options);
-  ApplyFacts(entry, request.Path, ReadEntryFacts(request), options, cache);
-}
-
 bool IsAnalysed(const engine::FileEntry& entry) {
   return entry.IsFile ? entry.Size != -1 : entry.DateCreated != 0;
 }
@@ -135,16 +134,27 @@ bool AnalyseRun::Step() {
   if (m_requests[slot].Path == AbsolutePath(entry.FullPath)) {
     ApplyFacts(entry, m_requests[slot].Path, std::move(m_read[slot]), m_options, m_cache);
   } else {
-    AnalyseEntry(entry, m_options, m_cache);
+    const FactsRequest request = Request(entry);
+    ApplyFacts(entry, request.Path, ReadEntryFacts(request), m_options, m_cache);
   }
   return true;
+}
+
+FactsRequest AnalyseRun::Request(const engine::FileEntry& entry) {
+  FactsRequest request = RequestFor(entry, m_options);
+  const std::string folder = platform::ParentFolder(request.Path);
+  auto& list = m_hiddenLists[folder];
+  if (!list)
+    list = std::make_shared<const platform::HiddenNames>(platform::HiddenNames::Read(folder));
+  request.HiddenList = list;
+  return request;
 }
 
 void AnalyseRun::ReadAhead(std::size_t index) {
   const std::size_t end = std::min({index + kChunk, m_count, m_list.Entries.size()});
   m_requests.clear();
   for (std::size_t i = index; i < end; ++i) {
-    m_requests.push_back(RequestFor(m_list.Entries[i], m_options));
+    m_requests.push_back(Request(m_list.Entries[i]));
   }
   m_readFrom = index;
   m_read = m_reader.Read(m_requests);

@@ -1,12 +1,14 @@
 #pragma once
 // Reading the facts of every entry of a list from the disk: size, attributes, local times,
 // image size, ID3 tag and the counts of the entry's folder. A run takes the entries in list
-// order, one step at a time, and lists each folder once however many entries it holds. The
+// order, one step at a time, and lists each folder and reads its ".hidden" once however many
+// entries it holds. The
 // files of the next entries are read ahead on worker threads; every entry is written on the
 // thread that runs the steps, in list order.
 // Nothing is reported: a missing entry gets size 0, no attributes and the time of the run.
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -36,8 +38,6 @@ struct FolderCounts {
 // Folder (exact bytes, absolute) -> its counts, for the length of one run.
 using CountCache = std::unordered_map<std::string, FolderCounts>;
 
-void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options, CountCache& cache);
-
 // Whether any run has analysed the entry: a file's size is no longer -1; a folder, whose size
 // stays -1, has a creation time.
 bool IsAnalysed(const engine::FileEntry& entry);
@@ -62,9 +62,13 @@ class AnalyseRun {
   AnalyseOptions m_options;
   std::size_t m_count;
   void ReadAhead(std::size_t index);
+  // The request for the entry, with its folder's hidden names from this run's cache.
+  FactsRequest Request(const engine::FileEntry& entry);
 
   std::size_t m_next = 0;
   CountCache m_cache;
+  // Folder (exact bytes, absolute) -> the names its ".hidden" lists.
+  std::unordered_map<std::string, std::shared_ptr<const platform::HiddenNames>> m_hiddenLists;
   // Facts read ahead for the entries from m_readFrom on, with the requests they answer.
   std::size_t m_readFrom = 0;
   std::vector<FactsRequest> m_requests;

@@ -80,15 +80,6 @@ std::string DateText(platform::DateTime value, const platform::LocaleFormats& fo
   return std::string(buffer, n);
 }
 
-std::string AttribText(std::uint32_t attrib) {
-  std::string text = "----";
-  if ((attrib & engine::kAttrArchive) != 0) text[0] = 'A';
-  if ((attrib & engine::kAttrReadOnly) != 0) text[1] = 'R';
-  if ((attrib & engine::kAttrHidden) != 0) text[2] = 'H';
-  if ((attrib & engine::kAttrSystem) != 0) text[3] = 'S';
-  return text;
-}
-
 std::string CellText(const engine::FileEntry& e, std::string_view caption,
                      const CellContext& context) {
   const bool coded = e.ErrorCode >= 100 && e.ErrorCode <= 113;

@@ -17,8 +17,8 @@ namespace velto::filelist {
 std::string SizeText(std::int64_t bytes, std::string_view decimalSeparator = ".");
 // The short date, then a space and the long time unless the time of day is 00:00:00.
 std::string DateText(platform::DateTime value, const platform::LocaleFormats& formats);
-// Four characters: "A", "R", "H", "S" for archive, read-only, hidden, system, else "-".
-std::string AttribText(std::uint32_t attrib);
+// The attribute text of the "Attrib" and "NewAttrib" cells.
+using engine::AttribText;
 
 struct CellContext {
   // The Attributes method is chosen: "Attrib" and "NewAttrib" show, "NewName" does not.

@@ -12,7 +12,10 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
   if (const auto found = platform::LookUp(request.Path)) {
     facts.Found = true;
     facts.Size = found->Size;
-    facts.Attrib = platform::ReadAttributes(request.Path).value_or(0);
+    const auto attrib = request.HiddenList
+                            ? platform::ReadAttributes(request.Path, *request.HiddenList)
+                            : platform::ReadAttributes(request.Path);
+    facts.Attrib = attrib.value_or(0);
     facts.CreatedSec = found->CreatedSec;
     facts.CreatedNsec = found->CreatedNsec;
     facts.ModifiedSec = found->ModifiedSec;

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/entry.h"
+#include "platform/hiddenlist.h"
 
 namespace velto::filelist {
 
@@ -23,6 +25,9 @@ struct FactsRequest {
   std::string Ext;
   int ID3First = 2;
   int ID3Second = 1;
+  // The names the ".hidden" file of the path's folder lists, when the caller read it already;
+  // else the reading reads it.
+  std::shared_ptr<const platform::HiddenNames> HiddenList;
 };
 
 struct EntryFacts {

@@ -1,22 +1,9 @@
 #include "journal/undojournal.h"
 
-#include "platform/datafolder.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 
 namespace velto::journal {
-
-std::string UndoFilePath() {
-  return platform::JoinPath(platform::DataFolder(), kUndoFileName);
-}
-
-bool UndoFileExists() {
-  return platform::FileExists(UndoFilePath());
-}
-
-void DiscardUndoJournal() {
-  platform::DeleteFile(UndoFilePath());
-}
 
 UndoJournal::UndoJournal() {
   m_store.AddField("1");

@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "engine/renamepass.h"
+#include "engine/undofile.h"
 #include "journal/tablestore.h"
 
 namespace velto::journal {
 
-inline constexpr char kUndoFileName[] = "undo.dat";
-
-// undo.dat in the data folder (VELTO_DATA_DIR overrides the folder).
-std::string UndoFilePath();
-// What enables the "&Undo Renaming" command.
-bool UndoFileExists();
-// Removes the journal file if there is one.
-void DiscardUndoJournal();
+// The journal's file, kept by the engine so that its attribute pass can discard it too.
+using engine::DiscardUndoJournal;
+using engine::UndoFileExists;
+using engine::UndoFilePath;
 
 class UndoJournal {
  public:

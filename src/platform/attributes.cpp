@@ -147,14 +147,27 @@ int ChangeMode(const std::string& path, mode_t mode) {
   return chmod(path.c_str(), mode & 07777) == 0 ? 0 : errno;
 }
 
-}  // namespace
-
-std::optional<std::uint32_t> ReadAttributes(const std::string& path) {
+// isListed(name) says whether the folder's ".hidden" names it; asked only for a name without
+// a leading ".".
+template <typename IsListed>
+std::optional<std::uint32_t> ReadWith(const std::string& path, IsListed isListed) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return std::nullopt;
   const std::string name = FileNamePart(path);
-  const bool hidden = StartsWithDot(name) || IsListedAsHidden(ParentFolder(path), name);
+  const bool hidden = StartsWithDot(name) || isListed(name);
   return Compose(st, hidden, FindStore(path));
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> ReadAttributes(const std::string& path) {
+  return ReadWith(
+      path, [&](const std::string& name) { return IsListedAsHidden(ParentFolder(path), name); });
+}
+
+std::optional<std::uint32_t> ReadAttributes(const std::string& path,
+                                            const HiddenNames& folderList) {
+  return ReadWith(path, [&](const std::string& name) { return folderList.Has(name); });
 }
 
 int WriteAttributes(const std::string& path, std::uint32_t attributes) {

@@ -22,6 +22,8 @@ inline constexpr std::uint32_t kAttribArchive = 32;
 
 // The attribute value of the path, the directory bit included; nothing when it does not exist.
 std::optional<std::uint32_t> ReadAttributes(const std::string& path);
+// The same, with the hidden bit taken from the names of the path's folder, read beforehand.
+std::optional<std::uint32_t> ReadAttributes(const std::string& path, const HiddenNames& folderList);
 
 // Makes the read-only, hidden, system and archive bits of the path those of `attributes`;
 // other bits are ignored. Returns 0 or the errno of the failure: EPERM for a name that starts

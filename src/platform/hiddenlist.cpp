@@ -79,6 +79,16 @@ bool IsListedAsHidden(const std::string& folder, const std::string& name) {
   return content && HasLine(*content, name);
 }
 
+HiddenNames HiddenNames::Read(const std::string& folder) {
+  HiddenNames names;
+  if (const auto content = ReadFile(ListPath(folder))) {
+    ForEachLine(*content, [&](std::string_view line, std::string_view) {
+      if (!line.empty()) names.m_names.emplace(line);
+    });
+  }
+  return names;
+}
+
 int AddToHiddenList(const std::string& folder, const std::string& name) {
   HiddenListEdits edits;
   if (const int err = edits.Add(folder, name)) return err;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,18 @@ inline constexpr char kHiddenListName[] = ".hidden";
 
 // Whether the name is a line of the folder's ".hidden" file.
 bool IsListedAsHidden(const std::string& folder, const std::string& name);
+
+// The names of one folder's ".hidden" file, read once, for telling many of its entries apart
+// without reading the file for each. A list that is missing or cannot be read names nothing,
+// as IsListedAsHidden has it.
+class HiddenNames {
+ public:
+  static HiddenNames Read(const std::string& folder);
+  bool Has(const std::string& name) const { return m_names.contains(name); }
+
+ private:
+  std::unordered_set<std::string> m_names;
+};
 
 // Appends the name as a line, creating the file when needed. Returns 0 or an errno (EINVAL
 // for a name with a line break, which no line can hold).

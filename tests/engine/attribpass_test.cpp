@@ -12,13 +12,6 @@
 namespace velto::engine {
 namespace {
 
-TEST(AttribText, FourLettersInArchiveReadOnlyHiddenSystemOrder) {
-  EXPECT_EQ(AttribText(0), "----");
-  EXPECT_EQ(AttribText(kAttrArchive | kAttrHidden), "A-H-");
-  EXPECT_EQ(AttribText(kAttrReadOnly | kAttrSystem | kAttrDirectory), "-R-S");
-  EXPECT_EQ(AttribText(0xff), "ARHS");
-}
-
 TEST(ChangedAttrib, SetAndUnsetOnlyTouchTheirBit) {
   struct Case {
     const char* Name;

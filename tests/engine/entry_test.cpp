@@ -58,5 +58,13 @@ TEST(ColumnIndexOf, MatchesCaptionsExactly) {
   EXPECT_EQ(ColumnIndexOf(columns, "Size"), -1);
 }
 
+TEST(AttribText, FourLettersInArchiveReadOnlyHiddenSystemOrder) {
+  EXPECT_EQ(AttribText(0), "----");
+  EXPECT_EQ(AttribText(kAttrArchive | kAttrHidden), "A-H-");
+  EXPECT_EQ(AttribText(kAttrReadOnly | kAttrHidden | kAttrDirectory), "-RH-");
+  EXPECT_EQ(AttribText(kAttrReadOnly | kAttrSystem | kAttrDirectory), "-R-S");
+  EXPECT_EQ(AttribText(0xff), "ARHS");
+}
+
 }  // namespace
 }  // namespace velto::engine

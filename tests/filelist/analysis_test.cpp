@@ -107,6 +107,27 @@ TEST_F(Analysis, ImageSizesOfPictureFilesOnly) {
   EXPECT_EQ(folders.Entries[0].ImgWidth, 0);
 }
 
+TEST_F(Analysis, HiddenBitsComeFromEachFoldersOwnList) {
+  const std::string ax = m_tree.File("a/x.txt");
+  const std::string ay = m_tree.File("a/y.txt");
+  const std::string bx = m_tree.File("b/x.txt");
+  const std::string by = m_tree.File("b/y.txt");
+  m_tree.File("a/.hidden", "x.txt\n");
+  m_tree.File("b/.hidden", "y.txt");
+  m_tree.File(".hidden", "a\n");
+
+  auto files = ListOf(true, {ax, bx, ay, by});
+  AnalyseList(files, {});
+  std::vector<bool> hidden;
+  for (const auto& e : files.Entries) hidden.push_back((e.Attrib & engine::kAttrHidden) != 0);
+  EXPECT_EQ(hidden, (std::vector<bool>{true, false, false, true}));
+
+  auto folders = ListOf(false, {m_tree.Path("a"), m_tree.Path("b")});
+  AnalyseList(folders, {});
+  EXPECT_EQ(folders.Entries[0].Attrib & engine::kAttrHidden, engine::kAttrHidden);
+  EXPECT_EQ(folders.Entries[1].Attrib & engine::kAttrHidden, 0u);
+}
+
 TEST_F(Analysis, FactsReadAheadLandOnTheirOwnEntries) {
   // Enough entries for several read-ahead rounds on the reader threads.
   std::vector<std::string> paths;

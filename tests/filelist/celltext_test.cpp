@@ -42,14 +42,6 @@ TEST(DateText, LocaleFormatsAndMidnight) {
   EXPECT_EQ(DateText(platform::EncodeDateTime({2024, 3, 9, 0, 0, 0, 0}), named), "Sat 069");
 }
 
-TEST(AttribText, FourLetters) {
-  EXPECT_EQ(AttribText(0), "----");
-  EXPECT_EQ(AttribText(engine::kAttrArchive | engine::kAttrHidden), "A-H-");
-  EXPECT_EQ(AttribText(engine::kAttrReadOnly | engine::kAttrHidden | engine::kAttrDirectory),
-            "-RH-");
-  EXPECT_EQ(AttribText(63), "ARHS");
-}
-
 class Cells : public ::testing::Test {
  protected:
   engine::ErrorTexts m_errors;

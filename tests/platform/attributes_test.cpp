@@ -99,6 +99,25 @@ TEST(Attributes, HiddenEditsTheFoldersListAndKeepsItsOtherLines) {
   EXPECT_EQ(ReadAttributes(file).value_or(kAttribHidden) & kAttribHidden, 0u);
 }
 
+TEST(Attributes, HiddenNamesReadOnceAnswerAsTheListItself) {
+  test::TempTree tree;
+  tree.File(".hidden", "x\r\na.txt.bak\n\nkeep me\nlast");
+  const HiddenNames names = HiddenNames::Read(tree.Root());
+  for (const auto& [name, listed] : std::vector<std::pair<std::string, bool>>{{"a.txt.bak", true},
+                                                                              {"keep me", true},
+                                                                              {"last", true},
+                                                                              {"x", false},
+                                                                              {"a.txt", false},
+                                                                              {"kee", false}}) {
+    const std::string file = tree.File(name);
+    const auto once = ReadAttributes(file, names).value_or(99) & kAttribHidden;
+    EXPECT_EQ(once, listed ? kAttribHidden : 0u) << name;
+    EXPECT_EQ(once, ReadAttributes(file).value_or(99) & kAttribHidden) << name;
+  }
+  EXPECT_EQ(ReadAttributes(tree.File(".dot"), HiddenNames{}).value_or(0) & kAttribHidden,
+            kAttribHidden);
+}
+
 TEST(Attributes, AHiddenBitThatCannotChangeLeavesTheFileUntouched) {
   test::TempTree tree;
   const auto file = tree.File(".config");
