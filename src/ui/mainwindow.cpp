@@ -181,6 +181,11 @@ void TMain::BuildCentre() {
     connect(m_views[tab]->header(), &QHeaderView::sectionMoved, this,
             [this, tab] { SaveColumnLayout(static_cast<int>(tab)); });
     connect(m_views[tab]->header(), &QHeaderView::sectionClicked, this, &TMain::SortColumn);
+    m_views[tab]->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_views[tab]->header(), &QHeaderView::customContextMenuRequested, this,
+            [this, tab](const QPoint& pos) {
+              ShowColumnPopup(m_views[tab]->header()->mapToGlobal(pos));
+            });
     connect(m_views[tab], &EntryListView::AddRequested, this, &TMain::AddFilesCommand);
     connect(m_views[tab], &EntryListView::RemoveRequested, this, &TMain::RemoveCommand);
     connect(m_views[tab], &EntryListView::MoveRequested, this, &TMain::MoveSelected);

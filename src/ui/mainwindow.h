@@ -135,6 +135,7 @@ class TMain : public QMainWindow {
   // The list's columns as they stand now: in the order shown, with their present widths.
   settings::ColumnLayout PresentLayout(int tab) const;
   void SaveColumnLayout(int tab);
+  void ShowColumnPopup(const QPoint& globalPos);
   void RunExitSequence();
   void ReadGeneralSettings();
   void AskFirstTime();
