@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/clock.h"
+#include "platform/fs.h"
 #include "platform/paths.h"
 
 namespace velto::engine {
@@ -243,8 +244,11 @@ std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIn
   result = ReplaceAll(result, "<numfiles>", Decimal(entry.NumFiles), false);
   result = ReplaceAll(result, "<numdirs>", entry.IsFile ? "" : Decimal(entry.NumDirs), false);
   if (Find(result, "<dirname>") != std::string::npos) {
-    result = ReplaceAll(result, "<dirname>",
-                        platform::FileNamePart(platform::ParentFolder(entry.FullPath)), false);
+    // A relative path (as a command line gives it) lies in the current directory.
+    const bool relative = entry.FullPath.empty() || entry.FullPath.front() != '/';
+    const std::string name = platform::HoldingFolderName(
+        entry.FullPath, relative ? platform::CurrentDirectory() : std::string());
+    result = ReplaceAll(result, "<dirname>", name, false);
   }
   ExpandRunningLetters(result, entry, entryIndex);
   ExpandDirNumbers(result, entry, counters);

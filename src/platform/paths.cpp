@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <vector>
+
 namespace velto::platform {
 
 std::string DirectoryPart(std::string_view path) {
@@ -16,6 +18,28 @@ std::string ParentFolder(std::string_view path) {
   std::string dir = DirectoryPart(path);
   if (dir.size() > 1) dir.pop_back();
   return dir;
+}
+
+std::string HoldingFolderName(std::string_view path, std::string_view currentDirectory) {
+  std::vector<std::string_view> parts;
+  const auto walk = [&parts](std::string_view text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t end = text.find('/', start);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view part = text.substr(start, end - start);
+      if (part == "..") {
+        if (!parts.empty()) parts.pop_back();
+      } else if (!part.empty() && part != ".") {
+        parts.push_back(part);
+      }
+      start = end + 1;
+    }
+  };
+  if (path.empty() || path.front() != '/') walk(currentDirectory);
+  walk(path);
+  // The last part is the path's own name.
+  return parts.size() < 2 ? std::string() : std::string(parts[parts.size() - 2]);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

@@ -12,6 +12,10 @@ std::string DirectoryPart(std::string_view path);
 std::string FileNamePart(std::string_view path);
 // The directory without its trailing "/", the root staying "/"; empty when there is none.
 std::string ParentFolder(std::string_view path);
+// The name of the folder that holds path, empty for a path directly in "/". A relative path is
+// taken from currentDirectory; "." and ".." and doubled "/" are resolved as text, without asking
+// the disk about links.
+std::string HoldingFolderName(std::string_view path, std::string_view currentDirectory);
 // Joins a folder and a name with exactly one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

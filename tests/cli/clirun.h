@@ -19,15 +19,19 @@ struct CliResult {
   int Status = -1;
 };
 
-// ioFolder receives the captured output; dataFolder becomes VELTO_DATA_DIR.
+// ioFolder receives the captured output and the standard input, from input; dataFolder
+// becomes VELTO_DATA_DIR.
 inline CliResult RunCli(std::vector<std::string> args, const std::string& folder,
-                        const std::string& dataFolder, const std::string& ioFolder) {
+                        const std::string& dataFolder, const std::string& ioFolder,
+                        const std::string& input = {}) {
   args.insert(args.begin(), VELTO_CLI_PATH);
+  const std::string in = ioFolder + "/stdin";
   const std::string out = ioFolder + "/stdout";
   const std::string err = ioFolder + "/stderr";
+  if (platform::WriteFileAtomic(in, input) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(open("/dev/null", O_RDONLY), 0);
+    dup2(open(in.c_str(), O_RDONLY), 0);
     dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
     setenv("VELTO_DATA_DIR", dataFolder.c_str(), 1);

@@ -1,56 +1,21 @@
 // End-to-end tests of velto-cli preview: the built program on real files.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "clirun.h"
 #include "support/temptree.h"
 
 namespace velto::cli {
 namespace {
 
-struct CliResult {
-  std::string Out;
-  std::string Err;
-  int Status = -1;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
+using test::CliResult;
 
 class PreviewTest : public ::testing::Test {
  protected:
   // Runs velto-cli preview in the tree's folder, so relative paths name its files.
   CliResult Preview(std::vector<std::string> args, const std::string& input = {}) {
-    args.insert(args.begin(), {VELTO_CLI_PATH, "preview"});
-    const std::string in = m_io.File("stdin", input);
-    const std::string out = m_io.Path("stdout");
-    const std::string err = m_io.Path("stderr");
-    const pid_t pid = fork();
-    if (pid == 0) {
-      dup2(open(in.c_str(), O_RDONLY), 0);
-      dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-      dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-      // A data folder of its own, so no saved settings change the defaults under test.
-      setenv("VELTO_DATA_DIR", m_io.Path("data").c_str(), 1);
-      if (chdir(tree.Root().c_str()) != 0) _exit(126);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    args.insert(args.begin(), "preview");
+    // A data folder of its own, so no saved settings change the defaults under test.
+    return test::RunCli(std::move(args), tree.Root(), m_io.Path("data"), m_io.Root(), input);
   }
 
   test::TempTree tree;

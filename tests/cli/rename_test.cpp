@@ -1,47 +1,21 @@
 // End-to-end tests of velto-cli rename and undo: the built program on real files, with its
 // journal in a data folder of the test's own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "clirun.h"
 #include "platform/fs.h"
 #include "support/temptree.h"
 
 namespace velto::cli {
 namespace {
 
-struct CliResult {
-  std::string Out;
-  std::string Err;
-  int Status = -1;
-};
+using test::CliResult;
 
 class RenameCommand : public ::testing::Test {
  protected:
   // Runs velto-cli in the tree's folder, so relative paths name its files.
   CliResult Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), VELTO_CLI_PATH);
-    const std::string out = m_io.Path("stdout");
-    const std::string err = m_io.Path("stderr");
-    const pid_t pid = fork();
-    if (pid == 0) {
-      dup2(open("/dev/null", O_RDONLY), 0);
-      dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-      dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-      setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
-      if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {platform::ReadFile(out).value_or(""), platform::ReadFile(err).value_or(""),
-            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return test::RunCli(std::move(args), m_tree.Root(), m_dataDir, m_io.Root());
   }
 
   test::TempTree m_tree;

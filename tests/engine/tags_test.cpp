@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
 
 namespace velto::engine {
 namespace {
@@ -141,6 +143,11 @@ TEST(ExpandEntryTags, DirNameNumDirsAndNumFiles) {
   entries[1].NumFiles = 12;
   entries[2].NumDirs = 3;
   EXPECT_EQ(ExpandAll("[<DirName>]", entries), (std::vector<std::string>{"[]", "[Live]", "[d]"}));
+  // A path as a command line gives it names the current directory's folder.
+  std::vector<FileEntry> relative{Entry("song.mp3"), Entry("Live/song.mp3")};
+  const std::string current = platform::FileNamePart(platform::CurrentDirectory());
+  EXPECT_EQ(ExpandAll("[<DirName>]", relative),
+            (std::vector<std::string>{"[" + current + "]", "[Live]"}));
   EXPECT_EQ(ExpandAll("<NumDirs>|<NumFiles>", entries),
             (std::vector<std::string>{"|0", "|12", "3|0"}));
 }

@@ -17,6 +17,28 @@ TEST(Paths, SplitsAtTheLastSlashOnly) {
   EXPECT_EQ(DirectoryPart("plain"), "");
 }
 
+TEST(Paths, HoldingFolderNameOfAbsoluteAndRelativePaths) {
+  const struct {
+    const char* Path;
+    const char* Current;
+    const char* Name;
+  } cases[] = {
+      {"/d/Music/Live/song.mp3", "/x", "Live"},
+      {"/song.mp3", "/x", ""},
+      {"/d/Photos.2004", "/x", "d"},
+      {"song.mp3", "/home/u/Music", "Music"},
+      {"./song.mp3", "/home/u/Music", "Music"},
+      {"Live/song.mp3", "/home/u/Music", "Live"},
+      {"../Photos/a.jpg", "/home/u/Music", "Photos"},
+      {"../../a.jpg", "/home/u", ""},
+      {"/d//e/./f/../g.txt", "/x", "e"},
+      {"a.txt", "/", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HoldingFolderName(c.Path, c.Current), c.Name) << c.Path << " in " << c.Current;
+  }
+}
+
 TEST(Fs, ExistenceTellsFilesFromFolders) {
   test::TempTree tree;
   const auto file = tree.File("f.txt", "abc");
