@@ -75,6 +75,22 @@ class DialogShots : public QObject {
     Save(window, QStringLiteral("progress-error-page"));
   }
 
+  void attributeProgressWindow() {
+    TProgress window(TProgress::RunKind::Attributes, nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Begin(12);
+    velto::journal::RunResult result;
+    result.TotalFiles = 12;
+    result.SucceededPaths.resize(11);
+    result.Errors = {{"/home/ann/notes/gone.txt", "-R--", 101, "Unknown Error"}};
+    result.ErrorCount = 1;
+    window.Finish(result);
+    QTest::qWait(20);
+    Save(window, QStringLiteral("progress-attributes"));
+  }
+
   void pleaseWait() {
     velto::ui::TProgressAdd dialog(nullptr);
     dialog.ShowStage(QStringLiteral("Adding Files..."), 40);

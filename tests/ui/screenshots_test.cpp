@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/temptree.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
+#include "uitestsupport.h"
 
 using velto::ui::TMain;
 
@@ -21,8 +21,8 @@ class Screenshots : public QObject {
     m_shots = qEnvironmentVariable("VELTO_SHOT_DIR");
     if (m_shots.isEmpty()) QSKIP("VELTO_SHOT_DIR is not set");
     QDir().mkpath(m_shots);
-    qputenv("VELTO_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("HOME", m_home.path().toUtf8());
+    m_home = std::make_unique<velto::test::PrivateHome>();
+    m_answerer = std::make_unique<velto::test::MessageBoxAnswerer>(QMessageBox::No);
   }
 
   void firstStart() {
@@ -55,6 +55,9 @@ class Screenshots : public QObject {
     QTRY_COMPARE(batches.count(), 1);
     QTest::qWait(50);
     Save(window, QStringLiteral("twenty-files"));
+    window.resize(1100, 560);
+    QTest::qWait(50);
+    Save(window, QStringLiteral("twenty-files-wide"));
   }
 
   void rowColours() {
@@ -83,7 +86,13 @@ class Screenshots : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.SetActiveTab(velto::ui::kFoldersTab);
-    QTest::qWait(20);
+    velto::test::TempTree tree;
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.AddPathBatch(
+        {tree.Folder("Holiday 2025"), tree.Folder("Family.Album"), tree.Folder("scans")});
+    QTRY_COMPARE(batches.count(), 1);
+    window.resize(1000, 480);
+    QTest::qWait(50);
     Save(window, QStringLiteral("folders-tab"));
   }
 
@@ -92,7 +101,8 @@ class Screenshots : public QObject {
     QVERIFY(widget.grab().save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
   }
 
-  QTemporaryDir m_home;
+  std::unique_ptr<velto::test::PrivateHome> m_home;
+  std::unique_ptr<velto::test::MessageBoxAnswerer> m_answerer;
   QString m_shots;
 };
 
