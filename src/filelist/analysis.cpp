@@ -68,11 +68,12 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
     entry.DateCreated = platform::Now();
     entry.DateModified = platform::Now();
   } else {
-    if (entry.IsFile) entry.Size = facts.Size;
+    const platform::FileFacts& found = *facts.Found;
+    if (entry.IsFile) entry.Size = found.Size;
     entry.Attrib = facts.Attrib;
-    entry.DateCreated = platform::UnixToLocalDateTime(facts.CreatedSec, facts.CreatedNsec);
+    entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
     entry.DateModified = entry.IsFile
-                             ? platform::UnixToLocalDateTime(facts.ModifiedSec, facts.ModifiedNsec)
+                             ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
                              : entry.DateCreated;
   }
   entry.ImgWidth = facts.ImgWidth;

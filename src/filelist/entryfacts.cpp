@@ -9,17 +9,12 @@ namespace velto::filelist {
 
 EntryFacts ReadEntryFacts(const FactsRequest& request) {
   EntryFacts facts;
-  if (const auto found = platform::LookUp(request.Path)) {
-    facts.Found = true;
-    facts.Size = found->Size;
+  facts.Found = platform::LookUp(request.Path);
+  if (facts.Found) {
     const auto attrib = request.HiddenList
                             ? platform::ReadAttributes(request.Path, *request.HiddenList)
                             : platform::ReadAttributes(request.Path);
     facts.Attrib = attrib.value_or(0);
-    facts.CreatedSec = found->CreatedSec;
-    facts.CreatedNsec = found->CreatedNsec;
-    facts.ModifiedSec = found->ModifiedSec;
-    facts.ModifiedNsec = found->ModifiedNsec;
   }
   if (!request.IsFile) return facts;
   if (metadata::IsImageExtension(request.Ext)) {

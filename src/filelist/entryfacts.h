@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/entry.h"
+#include "platform/fs.h"
 #include "platform/hiddenlist.h"
 
 namespace velto::filelist {
@@ -31,13 +32,9 @@ struct FactsRequest {
 };
 
 struct EntryFacts {
-  bool Found = false;
-  std::int64_t Size = 0;
+  // The look-up of the path; nothing when it does not exist.
+  std::optional<platform::FileFacts> Found;
   std::uint32_t Attrib = 0;
-  std::int64_t CreatedSec = 0;
-  std::int64_t CreatedNsec = 0;
-  std::int64_t ModifiedSec = 0;
-  std::int64_t ModifiedNsec = 0;
   std::int32_t ImgWidth = 0;
   std::int32_t ImgHeight = 0;
   // The tag as the ID3 sequence found it; nothing when no reader found one.
