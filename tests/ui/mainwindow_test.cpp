@@ -95,6 +95,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(previews.count(), 1);
   }
 
+  void aNewRequestReplacesOneThatHasNotRunYet() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    QTest::qWait(20);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    window.StartPass(true);
+    window.StartPass(true);
+    window.StartPass(true);
+    QCOMPARE(previews.count(), 0);  // a preview runs after the event that asked for it
+    QTRY_COMPARE(previews.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(previews.count(), 1);
+  }
+
   void deleteInThePatternRestartsTheDelay() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;

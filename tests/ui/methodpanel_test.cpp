@@ -1,10 +1,14 @@
 // The method panel on its own: the New Case separator's visibility, the numeric boxes' key
 // filters and arrows, and that loading values reports no change.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include "ui/methodpanel.h"
@@ -30,6 +34,37 @@ class MethodPanelTest : public QObject {
       QCOMPARE(panel.SeparatorShown(), shown[mode]);
     }
     QCOMPARE(changes.count(), 7);
+  }
+
+  void theTextBoxMenuEnablesWhatCanAct() {
+    MethodPanel panel;
+    panel.show();
+    QLineEdit* box = panel.PatternBox();
+    box->setText(QStringLiteral("abc"));
+    box->deselect();
+    QApplication::clipboard()->clear();
+    const auto menuStates = [box] {
+      QStringList states;
+      QTimer::singleShot(20, box, [&states] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions())
+          if (!action->isSeparator())
+            states << action->text() + (action->isEnabled() ? QString() : QStringLiteral("!"));
+        menu->close();
+      });
+      emit box->customContextMenuRequested(QPoint(2, 2));
+      return states;
+    };
+    QCOMPARE(menuStates(), (QStringList{QStringLiteral("Insert &Tag"), QStringLiteral("&Undo!"),
+                                        QStringLiteral("Cu&t!"), QStringLiteral("&Copy!"),
+                                        QStringLiteral("&Paste!"), QStringLiteral("Select &All")}));
+    QTest::keyClicks(box, QStringLiteral("d"));
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QCOMPARE(menuStates(), (QStringList{QStringLiteral("Insert &Tag"), QStringLiteral("&Undo"),
+                                        QStringLiteral("Cu&t"), QStringLiteral("&Copy"),
+                                        QStringLiteral("&Paste"), QStringLiteral("Select &All!")}));
   }
 
   void numericBoxesFilterKeysAsDesigned() {
