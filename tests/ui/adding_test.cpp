@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 
 #include "support/temptree.h"
 #include "ui/mainwindow.h"
@@ -79,6 +80,55 @@ class AddingTest : public QObject {
     QCOMPARE(CellOf(window.FilesList(), 1, "ErrorCode"), QStringLiteral("100"));
     QCOMPARE(CellOf(window.FilesList(), 1, "Error Desc"), QStringLiteral("OK"));
     QCOMPARE(CellOf(window.FilesList(), 1, "Extension"), QStringLiteral("txt"));
+  }
+
+  void everyTextMethodShowsItsNewNameInTheList() {
+    velto::test::TempTree tree;
+    const std::string file = tree.File("Holiday Photo.JPG");
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({file});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    struct Case {
+      const char* name;
+      std::function<void(velto::engine::RenameSettings&)> set;
+      const char* expected;
+    };
+    const Case cases[] = {
+        {"New Name", [](auto& s) { s.Pattern = "<Name>_x.<Ext>"; }, "Holiday Photo_x.JPG"},
+        {"New Case", [](auto& s) { s.CaseMode = 1; }, "HOLIDAY PHOTO.JPG"},
+        {"Remove",
+         [](auto& s) {
+           s.RemoveStart = "1";
+           s.RemoveLength = "8";
+         },
+         "Photo.JPG"},
+        {"List", [](auto& s) { s.NameList = "First.txt\nSecond.txt"; }, "First.txt"},
+        {"Replace",
+         [](auto& s) {
+           s.FindText = "photo";
+           s.ReplaceText = "Pic";
+         },
+         "Holiday Pic.JPG"},
+        {"Add",
+         [](auto& s) {
+           s.AddPosition = "1";
+           s.AddText = "New ";
+         },
+         "New Holiday Photo.JPG"},
+    };
+    for (int method = 0; method < 6; ++method) {
+      velto::engine::RenameSettings options;
+      cases[method].set(options);
+      window.Methods()->LoadOptions(options);
+      QSignalSpy previews(&window, &TMain::PreviewFinished);
+      window.Methods()->SetMethod(method);
+      QTRY_COMPARE(previews.count(), 1);
+      QCOMPARE(CellOf(window.FilesList(), 0, "NewName"), QString::fromUtf8(cases[method].expected));
+      QCOMPARE(CellOf(window.FilesList(), 0, "ErrorCode"), QStringLiteral("100"));
+      QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+    }
   }
 
   void droppedPathsJoinTheActiveListByKind() {
