@@ -62,6 +62,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();
   result.JournalSaved = journal.Save(journalPath);
+  // A journal of an earlier run left in place would let Undo replay that run instead.
+  if (!result.JournalSaved) platform::DeleteFile(journalPath);
   return result;
 }
 

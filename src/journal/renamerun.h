@@ -46,6 +46,8 @@ struct RunResult {
   std::vector<RunError> Errors;
   int ErrorCount = 0;
   int JournalRows = 0;
+  // When false, the journal file of any earlier run has been removed too, so there is nothing
+  // to undo rather than the wrong run.
   bool JournalSaved = false;
 };
 

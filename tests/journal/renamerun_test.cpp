@@ -1,5 +1,6 @@
 #include "journal/renamerun.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -226,6 +227,31 @@ TEST_F(RealRun, ReadOnlyMountGives101) {
   umount2(mountPoint.c_str(), MNT_DETACH);
   if (!readOnly) GTEST_SKIP() << "cannot remount the tmpfs read-only here";
   EXPECT_EQ(codes, (Codes{101, 100}));
+}
+
+TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
+  const std::string data = m_data.Folder("full");
+  if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  m_journalPath = data + "/undo.dat";
+  AddFiles({"a.txt"});
+  RunWithNames({"b.txt"});
+  const bool firstSaved = platform::FileExists(m_journalPath);
+  // Nothing is left for the next journal.
+  const int fd = open((data + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+  const std::string block(4096, 'x');
+  while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+  }
+  if (fd >= 0) close(fd);
+  AddFiles({"b.txt"});
+  const RunResult second = RunWithNames({"c.txt"});
+  const bool stale = platform::FileExists(m_journalPath);
+  umount2(data.c_str(), MNT_DETACH);
+  ASSERT_TRUE(firstSaved);
+  EXPECT_FALSE(second.JournalSaved);
+  EXPECT_EQ(second.SucceededPaths.size(), 1u);
+  EXPECT_FALSE(stale) << "undo would replay the run before this one";
 }
 
 }  // namespace
