@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "support/temptree.h"
+#include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
 #include "ui/progressadd.h"
 #include "uitestsupport.h"
@@ -33,17 +34,18 @@ QString CellOf(const velto::engine::EntryList& list, std::size_t row, const char
                                          : entry.Cells.at(static_cast<std::size_t>(cell)));
 }
 
-void Drop(TMain& window, const QStringList& paths) {
+// Drops the paths on the widget, the window itself or the list under the pointer.
+void Drop(QWidget& target, const QStringList& paths) {
   QMimeData mime;
   QList<QUrl> urls;
   for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
   mime.setUrls(urls);
-  const QPoint centre = window.rect().center();
+  const QPoint centre = target.rect().center();
   QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&window, &enter);
+  QApplication::sendEvent(&target, &enter);
   QVERIFY(enter.isAccepted());
   QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&window, &drop);
+  QApplication::sendEvent(&target, &drop);
 }
 
 }  // namespace
@@ -144,7 +146,7 @@ class AddingTest : public QObject {
     QCOMPARE(Paths(window.FilesList()), QStringList{file});
 
     window.SetActiveTab(velto::ui::kFoldersTab);
-    Drop(window, {file, folder + QLatin1Char('/')});
+    Drop(*window.View(velto::ui::kFoldersTab)->viewport(), {file, folder + QLatin1Char('/')});
     QTRY_COMPARE(batches.count(), 2);
     QCOMPARE(Paths(window.FoldersList()), QStringList{folder});
     QTRY_COMPARE(CellOf(window.FoldersList(), 0, "NewName"), QStringLiteral("Prefix_1."));
