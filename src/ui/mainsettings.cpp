@@ -206,7 +206,7 @@ void TMain::FloatToolBar(const QPoint& position) {
   // Qt floats a toolbar only when the user drags it out; a floating toolbar is a tool window of
   // its own, so restoring one means making it that window.
   addToolBar(Qt::TopToolBarArea, m_toolBar);
-  m_toolBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  m_toolBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   m_toolBar->move(position);
   m_toolBar->adjustSize();
   m_toolBar->show();

@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 
 #include "support/temptree.h"
+#include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
 #include "ui/progressadd.h"
 #include "uitestsupport.h"
@@ -32,17 +34,18 @@ QString CellOf(const velto::engine::EntryList& list, std::size_t row, const char
                                          : entry.Cells.at(static_cast<std::size_t>(cell)));
 }
 
-void Drop(TMain& window, const QStringList& paths) {
+// Drops the paths on the widget, the window itself or the list under the pointer.
+void Drop(QWidget& target, const QStringList& paths) {
   QMimeData mime;
   QList<QUrl> urls;
   for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
   mime.setUrls(urls);
-  const QPoint centre = window.rect().center();
+  const QPoint centre = target.rect().center();
   QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&window, &enter);
+  QApplication::sendEvent(&target, &enter);
   QVERIFY(enter.isAccepted());
   QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&window, &drop);
+  QApplication::sendEvent(&target, &drop);
 }
 
 }  // namespace
@@ -81,6 +84,55 @@ class AddingTest : public QObject {
     QCOMPARE(CellOf(window.FilesList(), 1, "Extension"), QStringLiteral("txt"));
   }
 
+  void everyTextMethodShowsItsNewNameInTheList() {
+    velto::test::TempTree tree;
+    const std::string file = tree.File("Holiday Photo.JPG");
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({file});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    struct Case {
+      const char* name;
+      std::function<void(velto::engine::RenameSettings&)> set;
+      const char* expected;
+    };
+    const Case cases[] = {
+        {"New Name", [](auto& s) { s.Pattern = "<Name>_x.<Ext>"; }, "Holiday Photo_x.JPG"},
+        {"New Case", [](auto& s) { s.CaseMode = 1; }, "HOLIDAY PHOTO.JPG"},
+        {"Remove",
+         [](auto& s) {
+           s.RemoveStart = "1";
+           s.RemoveLength = "8";
+         },
+         "Photo.JPG"},
+        {"List", [](auto& s) { s.NameList = "First.txt\nSecond.txt"; }, "First.txt"},
+        {"Replace",
+         [](auto& s) {
+           s.FindText = "photo";
+           s.ReplaceText = "Pic";
+         },
+         "Holiday Pic.JPG"},
+        {"Add",
+         [](auto& s) {
+           s.AddPosition = "1";
+           s.AddText = "New ";
+         },
+         "New Holiday Photo.JPG"},
+    };
+    for (int method = 0; method < 6; ++method) {
+      velto::engine::RenameSettings options;
+      cases[method].set(options);
+      window.Methods()->LoadOptions(options);
+      QSignalSpy previews(&window, &TMain::PreviewFinished);
+      window.Methods()->SetMethod(method);
+      QTRY_COMPARE(previews.count(), 1);
+      QCOMPARE(CellOf(window.FilesList(), 0, "NewName"), QString::fromUtf8(cases[method].expected));
+      QCOMPARE(CellOf(window.FilesList(), 0, "ErrorCode"), QStringLiteral("100"));
+      QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+    }
+  }
+
   void droppedPathsJoinTheActiveListByKind() {
     velto::test::TempTree tree;
     const QString file = QString::fromStdString(tree.File("x.jpg"));
@@ -94,7 +146,7 @@ class AddingTest : public QObject {
     QCOMPARE(Paths(window.FilesList()), QStringList{file});
 
     window.SetActiveTab(velto::ui::kFoldersTab);
-    Drop(window, {file, folder + QLatin1Char('/')});
+    Drop(*window.View(velto::ui::kFoldersTab)->viewport(), {file, folder + QLatin1Char('/')});
     QTRY_COMPARE(batches.count(), 2);
     QCOMPARE(Paths(window.FoldersList()), QStringList{folder});
     QTRY_COMPARE(CellOf(window.FoldersList(), 0, "NewName"), QStringLiteral("Prefix_1."));

@@ -277,6 +277,9 @@ class MainWindowTest : public QObject {
     QSplitter* main = window.MainSplitter();
     main->setSizes({10, main->width()});
     QVERIFY(main->sizes().at(0) >= 270);
+    // The panels' own limits leave the window its designed minimum size.
+    window.resize(473, 372);
+    QTRY_COMPARE(window.size(), QSize(473, 372));
   }
 
  private:
