@@ -159,8 +159,7 @@ void TMain::BuildCentre() {
   m_sideSplitter->addWidget(m_methods);
   m_sideSplitter->addWidget(m_infoPanel);
   m_sideSplitter->setStretchFactor(0, 1);
-  m_sidePanel = m_sideSplitter;
-  m_sidePanel->setMinimumWidth(kSidePanelWidth);
+  m_sideSplitter->setMinimumWidth(kSidePanelWidth);
 
   auto* listArea = new QWidget;
   m_tabs = new QTabBar(listArea);
@@ -203,7 +202,7 @@ void TMain::BuildCentre() {
   m_mainSplitter->setObjectName(QStringLiteral("MainSplitter"));
   m_mainSplitter->setOpaqueResize(true);
   m_mainSplitter->setChildrenCollapsible(false);
-  m_mainSplitter->addWidget(m_sidePanel);
+  m_mainSplitter->addWidget(m_sideSplitter);
   m_mainSplitter->addWidget(listArea);
   m_mainSplitter->setStretchFactor(1, 1);
   m_mainSplitter->setSizes({kSidePanelWidth, 400});

@@ -188,7 +188,6 @@ class TMain : public QMainWindow {
   QStackedWidget* m_listPages = nullptr;
   MethodPanel* m_methods = nullptr;
   HeadingBand* m_heading = nullptr;
-  QWidget* m_sidePanel = nullptr;
   QWidget* m_infoPanel = nullptr;
   QSplitter* m_sideSplitter = nullptr;
   QSplitter* m_mainSplitter = nullptr;
