@@ -70,7 +70,7 @@ const char MethodOptions::kHelp[] =
     "  --find TEXT           texts to replace, separated by \"/\"\n"
     "  --with TEXT           the replacement\n"
     "  --case-sensitive, --no-case-sensitive   match letter case exactly (default off)\n"
-    "  --ignore-extension    leave the extension alone (default off)\n"
+    "  --ignore-extension, --no-ignore-extension   leave the extension alone (default off)\n"
     "Add:\n"
     "  --position TEXT       insert before this character, from 1 (default 1)\n"
     "  --text TEXT           the text to insert\n"
