@@ -1,6 +1,6 @@
 // A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
-// rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, and the
-// undo run that puts the names back.
+// rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, the
+// undo run that puts the names back, and a run whose names are all listed in .hidden files.
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -87,6 +87,18 @@ int main() {
   const auto undo = velto::journal::RunUndo(list, settings, texts, state, kRoot + "/undo.dat", add);
   const double undoTime = Seconds(start);
 
+  // Every file listed in its folder's .hidden: each rename moves its line there too.
+  for (int d = 0; d < kFolders; ++d) {
+    std::string names;
+    for (int f = 0; f < kFilesPerFolder; ++f) names += "f" + std::to_string(f) + ".txt\n";
+    velto::platform::WriteFileAtomic(kRoot + "/d" + std::to_string(d) + "/.hidden", names);
+  }
+  FillList(list);
+  start = std::chrono::steady_clock::now();
+  const auto hidden =
+      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const double hiddenTime = Seconds(start);
+
   std::printf("files:                          %d\n", total);
   std::printf("bare renameat2 calls:           %.3f s (%d failed)\n", bare, failures);
   std::printf("real run:                       %.3f s (%zu renamed, %d errors)\n", real,
@@ -94,6 +106,8 @@ int main() {
   std::printf("real run / bare renameat2:      %.2f\n", real / bare);
   std::printf("undo run (adding included):     %.3f s (%zu renamed)\n", undoTime,
               undo.Run.SucceededPaths.size());
+  std::printf("real run, all names in .hidden: %.3f s (%zu renamed)\n", hiddenTime,
+              hidden.SucceededPaths.size());
   std::filesystem::remove_all(kRoot);
-  return failures == 0 && run.ErrorCount == 0 ? 0 : 1;
+  return failures == 0 && run.ErrorCount == 0 && hidden.ErrorCount == 0 ? 0 : 1;
 }
