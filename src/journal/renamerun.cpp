@@ -17,6 +17,45 @@ std::string Absolute(const std::string& path) {
   return platform::JoinPath(platform::CurrentDirectory(), path);
 }
 
+// The renames of listed names go into the folders' .hidden lists in memory, and a list is
+// written when the run moves to another folder or after this many renames, so that renaming a
+// thousand listed files rewrites their list a few times instead of a thousand.
+constexpr std::size_t kRenamesPerListWrite = 256;
+
+class HiddenListFollower {
+ public:
+  // Before the entry is renamed: a rename of a folder's list itself, or onto its name, finds
+  // the list on disk as the renames before it left it.
+  void BeforeRename(const engine::FileEntry& entry) {
+    if (platform::FileNamePart(entry.FullPath) == platform::kHiddenListName ||
+        entry.NewName == platform::kHiddenListName) {
+      Write();
+    }
+  }
+
+  void Renamed(const engine::FileEntry& entry) {
+    std::string folder = platform::ParentFolder(entry.FullPath);
+    if (folder != m_folder || m_pending >= kRenamesPerListWrite) {
+      Write();
+      m_folder = std::move(folder);
+    }
+    m_edits.Rename(m_folder, platform::FileNamePart(entry.FullPath), entry.NewName);
+    ++m_pending;
+  }
+
+  // The rename itself has happened; a .hidden file that cannot be rewritten only costs the new
+  // names their hidden look, so it fails no entry.
+  void Write() {
+    m_edits.Save();
+    m_pending = 0;
+  }
+
+ private:
+  platform::HiddenListEdits m_edits;
+  std::string m_folder;
+  std::size_t m_pending = 0;
+};
+
 }  // namespace
 
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
@@ -26,6 +65,7 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   result.TotalFiles = list.Entries.size();
   result.AllPaths.reserve(result.TotalFiles);
   UndoJournal journal;
+  HiddenListFollower hiddenLists;
   std::size_t index = 0;
 
   state.TestOnly = false;
@@ -33,14 +73,12 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     result.AllPaths.push_back(newFullPath);
     bool renamed = false;
     if (engine::MayRename(status)) {
+      hiddenLists.BeforeRename(entry);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
-        // The rename itself has happened; a .hidden file that cannot be rewritten only costs
-        // the new name its hidden look, so it does not fail the entry.
-        platform::RenameInHiddenList(platform::ParentFolder(entry.FullPath),
-                                     platform::FileNamePart(entry.FullPath), entry.NewName);
+        hiddenLists.Renamed(entry);
       } else {
         status = engine::kCodeUnknownError;
       }
@@ -58,6 +96,7 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   };
   engine::RunRenamePass(list, settings, errorTexts, state);
   state.OnEntry = nullptr;
+  hiddenLists.Write();
 
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();

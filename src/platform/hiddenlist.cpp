@@ -98,13 +98,10 @@ int AddToHiddenList(const std::string& folder, const std::string& name) {
 
 int RenameInHiddenList(const std::string& folder, const std::string& oldName,
                        const std::string& newName) {
-  if (oldName.empty()) return 0;
-  const auto content = ReadFile(ListPath(folder));
-  if (!content) return 0;
-  // A name with a line break cannot be listed; its old line names nothing any more.
-  const auto replaced = CanBeListed(newName) ? ReplaceLines(*content, oldName, newName)
-                                             : ReplaceLines(*content, oldName, std::nullopt);
-  return replaced ? WriteFileAtomic(ListPath(folder), *replaced) : 0;
+  HiddenListEdits edits;
+  edits.Rename(folder, oldName, newName);
+  const auto failed = edits.Save();
+  return failed.empty() ? 0 : failed.front().second;
 }
 
 HiddenListEdits::List& HiddenListEdits::Load(const std::string& folder) {
@@ -141,6 +138,19 @@ int HiddenListEdits::Remove(const std::string& folder, const std::string& name) 
     list.Changed = true;
   }
   return 0;
+}
+
+void HiddenListEdits::Rename(const std::string& folder, const std::string& oldName,
+                             const std::string& newName) {
+  if (oldName.empty()) return;
+  List& list = Load(folder);
+  if (!list.Content) return;
+  // A name with a line break cannot be listed; its old line names nothing any more.
+  auto replaced = CanBeListed(newName) ? ReplaceLines(*list.Content, oldName, newName)
+                                       : ReplaceLines(*list.Content, oldName, std::nullopt);
+  if (!replaced) return;
+  list.Content = std::move(*replaced);
+  list.Changed = true;
 }
 
 std::vector<std::pair<std::string, int>> HiddenListEdits::Save() {

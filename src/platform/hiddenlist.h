@@ -48,6 +48,9 @@ class HiddenListEdits {
   // written yet.
   int Add(const std::string& folder, const std::string& name);
   int Remove(const std::string& folder, const std::string& name);
+  // After a rename in the folder: the lines of oldName become newName, or are dropped when no
+  // line can hold newName. A folder without a list gets none.
+  void Rename(const std::string& folder, const std::string& oldName, const std::string& newName);
   // Writes every list that changed; gives the folders whose list could not be written, each
   // with its errno.
   std::vector<std::pair<std::string, int>> Save();

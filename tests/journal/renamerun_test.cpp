@@ -167,6 +167,17 @@ TEST_F(RealRun, HiddenListFollowsTheRename) {
   EXPECT_TRUE(platform::IsListedAsHidden(m_tree.Root(), "public.txt"));
 }
 
+TEST_F(RealRun, HiddenListsFollowManyRenamesInSeveralFolders) {
+  AddFiles({"x/a.txt", "y/a.txt", "x/b.txt", "x/.hidden", "x/c.txt", "y/b.txt"});
+  m_tree.File("x/.hidden", "a.txt\nb.txt\nc.txt\n");
+  m_tree.File("y/.hidden", "keep\r\nb.txt\n");
+  RunWithNames({"a2.txt", "a3.txt", "b2.txt", "list.txt", "c2.txt", "b3.txt"});
+  // The list renamed with the run keeps the renames made before it, and no new one appears.
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("x/list.txt")).value_or(""), "a2.txt\nb2.txt\nc.txt\n");
+  EXPECT_FALSE(platform::PathExists(m_tree.Path("x/.hidden")));
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("y/.hidden")).value_or(""), "keep\r\nb3.txt\n");
+}
+
 TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
   AddFiles({"a.txt", "b.txt", "c.txt"});
   m_onStep = [this](const RunStep& step) {
