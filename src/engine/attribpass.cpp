@@ -1,5 +1,6 @@
 #include "engine/attribpass.h"
 
+#include "engine/resultcolumns.h"
 #include "engine/undofile.h"
 #include "platform/attributes.h"
 #include "platform/paths.h"
@@ -17,20 +18,6 @@ std::uint32_t Apply(std::uint32_t value, std::uint32_t bit, int choice) {
   return value;
 }
 
-void WriteCell(FileEntry& entry, const EntryList& list, std::string_view caption,
-               const std::string& text) {
-  const int index = ColumnIndexOf(list.Columns, caption);
-  if (index < 0) return;
-  const int cell = list.Columns[static_cast<std::size_t>(index)].CellIndex;
-  if (cell < 0) {
-    entry.Caption = text;
-    return;
-  }
-  const auto at = static_cast<std::size_t>(cell);
-  if (entry.Cells.size() <= at) entry.Cells.resize(at + 1);
-  entry.Cells[at] = text;
-}
-
 }  // namespace
 
 std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings) {
@@ -43,15 +30,16 @@ std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings
 namespace {
 
 void Preview(EntryList& list, const RenameSettings& settings, const ErrorTexts& errorTexts) {
+  const ResultColumns columns(list);
   for (FileEntry& entry : list.Entries) {
     entry.NewName.clear();
     entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
     entry.ErrorCode = kCodeOk;
-    WriteCell(entry, list, "NewName", {});
-    WriteCell(entry, list, "Attrib", AttribText(entry.Attrib));
-    WriteCell(entry, list, "NewAttrib", AttribText(entry.NewAttrib));
-    WriteCell(entry, list, "ErrorCode", std::to_string(kCodeOk));
-    WriteCell(entry, list, "Error Desc", errorTexts.Text(kCodeOk));
+    columns.NewName.Write(entry, {});
+    columns.Attrib.Write(entry, AttribText(entry.Attrib));
+    columns.NewAttrib.Write(entry, AttribText(entry.NewAttrib));
+    columns.ErrorCode.Write(entry, std::to_string(kCodeOk));
+    columns.ErrorDesc.Write(entry, errorTexts.Text(kCodeOk));
   }
 }
 

@@ -2,47 +2,11 @@
 
 #include <unordered_map>
 
+#include "engine/resultcolumns.h"
 #include "engine/textmethods.h"
 #include "platform/paths.h"
 
 namespace velto::engine {
-namespace {
-
-// The text a result column shows for an entry: the caption or one of the cells.
-struct ResultColumn {
-  int CellIndex = -1;
-  bool Present = false;
-
-  void Write(FileEntry& entry, const std::string& text) const {
-    if (!Present) return;
-    if (CellIndex < 0) {
-      entry.Caption = text;
-      return;
-    }
-    const auto index = static_cast<std::size_t>(CellIndex);
-    if (entry.Cells.size() <= index) entry.Cells.resize(index + 1);
-    entry.Cells[index] = text;
-  }
-};
-
-ResultColumn FindColumn(const EntryList& list, std::string_view caption) {
-  const int index = ColumnIndexOf(list.Columns, caption);
-  if (index < 0) return {};
-  return {list.Columns[static_cast<std::size_t>(index)].CellIndex, true};
-}
-
-struct ResultColumns {
-  ResultColumn NewName, Attrib, NewAttrib, ErrorCode, ErrorDesc;
-
-  explicit ResultColumns(const EntryList& list)
-      : NewName(FindColumn(list, "NewName")),
-        Attrib(FindColumn(list, "Attrib")),
-        NewAttrib(FindColumn(list, "NewAttrib")),
-        ErrorCode(FindColumn(list, "ErrorCode")),
-        ErrorDesc(FindColumn(list, "Error Desc")) {}
-};
-
-}  // namespace
 
 PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
                           const ErrorTexts& errorTexts, PassState& state) {
