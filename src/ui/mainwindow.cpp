@@ -45,6 +45,20 @@ constexpr int kStopPauseMs = 100;
 constexpr std::array<int, 5> kPanelWidths = {70, 150, 150, 110, 50};
 const char* const kWebAddress = "https://velto.example.org";
 
+// The last two status panels keep their width while there is room and give way first when
+// the window is narrow.
+class ShrinkingPanel : public QLabel {
+ public:
+  ShrinkingPanel(int width, QWidget* parent) : QLabel(parent), m_width(width) {
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ private:
+  int m_width;
+};
+
 QToolButton* DropDown(const QString& caption, QMenu* menu, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setText(caption);
@@ -229,9 +243,12 @@ void TMain::BuildStatusBar() {
   const std::array<QString, 5> initial = {tr("0 Items"), tr("0 Errors"), tr("Status: OK"),
                                           QString(), QString()};
   for (std::size_t i = 0; i < m_status.size(); ++i) {
-    auto* panel = new QLabel(initial[i], bar);
+    auto* panel = i < 3 ? new QLabel(initial[i], bar) : new ShrinkingPanel(kPanelWidths[i], bar);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setFixedWidth(kPanelWidths[i]);
+    if (i < 3)
+      panel->setFixedWidth(kPanelWidths[i]);
+    else
+      panel->setMaximumWidth(kPanelWidths[i]);
     panel->setIndent(3);
     if (i == 3) panel->setAlignment(Qt::AlignCenter);
     bar->addWidget(panel);

@@ -31,6 +31,9 @@ class Screenshots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
     Save(window, QStringLiteral("first-start"));
+    window.resize(window.minimumSize());
+    QTest::qWait(50);
+    Save(window, QStringLiteral("smallest"));
   }
 
   void methodPages() {
