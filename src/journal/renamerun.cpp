@@ -24,21 +24,20 @@ constexpr std::size_t kRenamesPerListWrite = 256;
 
 class HiddenListFollower {
  public:
-  // Before the entry is renamed: a rename of a folder's list itself, or onto its name, finds
-  // the list on disk as the renames before it left it.
+  // Before the entry is renamed, so that a folder renamed later in the run is still there when
+  // its list is written, and a rename of a list itself, or onto its name, finds the list on
+  // disk as the renames before it left it. Only the edits of one folder are ever kept.
   void BeforeRename(const engine::FileEntry& entry) {
-    if (platform::FileNamePart(entry.FullPath) == platform::kHiddenListName ||
-        entry.NewName == platform::kHiddenListName) {
+    std::string folder = platform::ParentFolder(entry.FullPath);
+    const bool listItself = platform::FileNamePart(entry.FullPath) == platform::kHiddenListName ||
+                            entry.NewName == platform::kHiddenListName;
+    if (listItself || folder != m_folder || m_pending >= kRenamesPerListWrite) {
       Write();
+      m_folder = std::move(folder);
     }
   }
 
   void Renamed(const engine::FileEntry& entry) {
-    std::string folder = platform::ParentFolder(entry.FullPath);
-    if (folder != m_folder || m_pending >= kRenamesPerListWrite) {
-      Write();
-      m_folder = std::move(folder);
-    }
     m_edits.Rename(m_folder, platform::FileNamePart(entry.FullPath), entry.NewName);
     ++m_pending;
   }

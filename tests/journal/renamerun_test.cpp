@@ -178,6 +178,13 @@ TEST_F(RealRun, HiddenListsFollowManyRenamesInSeveralFolders) {
   EXPECT_EQ(platform::ReadFile(m_tree.Path("y/.hidden")).value_or(""), "keep\r\nb3.txt\n");
 }
 
+TEST_F(RealRun, HiddenListInAFolderRenamedLaterInTheRun) {
+  AddFolders({"A/sub", "A"});
+  m_tree.File("A/.hidden", "sub\n");
+  RunWithNames({"sub2", "B"});
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("B/.hidden")).value_or(""), "sub2\n");
+}
+
 TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
   AddFiles({"a.txt", "b.txt", "c.txt"});
   m_onStep = [this](const RunStep& step) {
