@@ -205,6 +205,7 @@ void TMain::BuildCentre() {
     connect(m_views[tab], &EntryListView::PopupRequested, this, &TMain::ShowListPopup);
     connect(m_views[tab], &EntryListView::EntryDropped, this, &TMain::DropEntry);
     connect(m_views[tab], &EntryListView::UrlsDropped, this, &TMain::DropUrls);
+    connect(m_views[tab], &EntryListView::Clicked, this, &TMain::UpdateItemCount);
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);
