@@ -109,7 +109,14 @@ void TMain::UndoCommand() {
     return;
   }
   std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
-  if (!input || input->UndoNames.empty()) return;
+  if (!input) return;
+  if (!input->LoadError.empty()) {
+    QMessageBox::critical(this, AppTitle(),
+                          tr("Error\n\nThe undo information cannot be read: %1")
+                              .arg(QString::fromStdString(input->LoadError)));
+    return;
+  }
+  if (input->UndoNames.empty()) return;
   filelist::ClearList(ActiveList());
   RefreshActiveRows();
   m_passState.UndoMode = true;
