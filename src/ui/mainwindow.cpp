@@ -67,6 +67,9 @@ QToolButton* DropDown(const QString& caption, QMenu* menu, QWidget* parent) {
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Like the toolbar's other buttons it is reached by mouse and mnemonic, not by Tab, so the
+  // keyboard starts in the method panel.
+  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 

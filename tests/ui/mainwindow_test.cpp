@@ -76,6 +76,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
   }
 
+  void noToolbarButtonTakesTheKeyboardFocus() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    for (QToolButton* button : window.MainToolBar()->findChildren<QToolButton*>())
+      QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+  }
+
   void typingInThePatternPreviewsOnceAfterTheLastKey() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
