@@ -90,7 +90,11 @@ int main() {
   // Every file listed in its folder's .hidden: each rename moves its line there too.
   for (int d = 0; d < kFolders; ++d) {
     std::string names;
-    for (int f = 0; f < kFilesPerFolder; ++f) names += "f" + std::to_string(f) + ".txt\n";
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      names += 'f';
+      names += std::to_string(f);
+      names += ".txt\n";
+    }
     velto::platform::WriteFileAtomic(kRoot + "/d" + std::to_string(d) + "/.hidden", names);
   }
   FillList(list);

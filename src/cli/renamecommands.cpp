@@ -32,8 +32,8 @@ const char kUndoUsage[] =
     "Gives the entries of the last rename run their old names back, first rename first, and\n"
     "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
-    "Exit status: 0 when every entry has code 100, 1 otherwise or without undo information,\n"
-    "2 for a usage error.\n";
+    "Exit status: 0 when every entry has code 100; 1 otherwise, without undo information or\n"
+    "when it cannot be read; 2 for a usage error.\n";
 
 // Prints each entry's line as the run passes it.
 class LinePrinter {
@@ -116,6 +116,9 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("No undo information found.\n", stderr);
+      return 1;
+    case journal::UndoOutcome::Damaged:
+      std::fprintf(stderr, "The undo information cannot be read: %s\n", undo.LoadError.c_str());
       return 1;
     case journal::UndoOutcome::NoRows:
       return 0;

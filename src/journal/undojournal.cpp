@@ -23,8 +23,11 @@ bool UndoJournal::Save(const std::string& path) {
 std::optional<UndoInput> ReadUndoJournal(const std::string& path) {
   if (!platform::FileExists(path)) return std::nullopt;
   TMlb2 store;
-  store.LoadFromFile(path);
   UndoInput input;
+  if (!store.LoadFromFile(path)) {
+    input.LoadError = store.LastErrorText();
+    return input;
+  }
   input.UndoNames.reserve(static_cast<std::size_t>(store.RowCount()));
   input.PathsToAdd.reserve(static_cast<std::size_t>(store.RowCount()));
   for (int row = 1; row <= store.RowCount(); ++row) {

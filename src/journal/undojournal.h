@@ -36,10 +36,13 @@ class UndoJournal {
 struct UndoInput {
   std::vector<engine::UndoName> UndoNames;
   std::vector<std::string> PathsToAdd;
+  // Why the file could not be read; empty when it was read. A damaged journal is reported
+  // rather than taken as "nothing to undo", so the user learns that the last run cannot be
+  // undone from it.
+  std::string LoadError;
 };
 
-// Nothing when the journal file does not exist. A file that cannot be loaded counts as a
-// journal without rows.
+// Nothing when the journal file does not exist.
 std::optional<UndoInput> ReadUndoJournal(const std::string& path);
 
 }  // namespace velto::journal

@@ -12,6 +12,11 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
   UndoResult result;
   auto input = ReadUndoJournal(journalPath);
   if (!input) return result;
+  if (!input->LoadError.empty()) {
+    result.Outcome = UndoOutcome::Damaged;
+    result.LoadError = input->LoadError;
+    return result;
+  }
   if (input->UndoNames.empty()) {
     result.Outcome = UndoOutcome::NoRows;
     return result;

@@ -12,6 +12,7 @@ namespace velto::journal {
 
 enum class UndoOutcome {
   NoJournal,     // "No undo information found."
+  Damaged,       // the journal could not be read; UndoResult::LoadError says why
   NoRows,        // nothing to undo; the list is left alone
   NothingAdded,  // no renamed path could be added again; the journal is kept
   Ran,
@@ -19,6 +20,7 @@ enum class UndoOutcome {
 
 struct UndoResult {
   UndoOutcome Outcome = UndoOutcome::NoJournal;
+  std::string LoadError;
   RunResult Run;
 };
 

@@ -39,24 +39,32 @@ void AppendLine(std::string& content, std::string_view name) {
   content.push_back('\n');
 }
 
-// The content with the lines equal to name replaced by the replacement, or dropped; nothing
-// when no line matches.
-std::optional<std::string> ReplaceLines(std::string_view content, std::string_view name,
-                                        std::optional<std::string_view> replacement) {
-  std::string result;
+// Replaces the lines equal to name by the replacement, or drops them with their line break;
+// false when no line matches. Lists run to thousands of lines and a run edits one line at a
+// time, so the edit is made in place.
+bool ReplaceLines(std::string& content, std::string_view name,
+                  std::optional<std::string_view> replacement) {
+  // No line holds a line break, so such a name matches none.
+  if (name.empty() || name.find('\n') != std::string_view::npos) return false;
   bool found = false;
-  ForEachLine(content, [&](std::string_view line, std::string_view whole) {
-    if (line != name) {
-      result.append(whole);
-      return;
+  std::size_t pos = 0;
+  while ((pos = content.find(name, pos)) != std::string::npos) {
+    const std::size_t end = pos + name.size();
+    const bool wholeLine =
+        (pos == 0 || content[pos - 1] == '\n') && (end == content.size() || content[end] == '\n');
+    if (!wholeLine) {
+      ++pos;
+      continue;
     }
     found = true;
-    if (!replacement) return;
-    result.append(*replacement);
-    result.append(whole.substr(line.size()));
-  });
-  if (!found) return std::nullopt;
-  return result;
+    if (replacement) {
+      content.replace(pos, name.size(), *replacement);
+      pos += replacement->size();
+    } else {
+      content.erase(pos, name.size() + (end < content.size() ? 1 : 0));
+    }
+  }
+  return found;
 }
 
 // The list of a folder as it is on disk: empty when there is none, nothing when it cannot be
@@ -133,10 +141,7 @@ int HiddenListEdits::Add(const std::string& folder, const std::string& name) {
 int HiddenListEdits::Remove(const std::string& folder, const std::string& name) {
   List& list = Load(folder);
   if (!list.Content) return 0;
-  if (auto replaced = ReplaceLines(*list.Content, name, std::nullopt)) {
-    list.Content = std::move(*replaced);
-    list.Changed = true;
-  }
+  if (ReplaceLines(*list.Content, name, std::nullopt)) list.Changed = true;
   return 0;
 }
 
@@ -146,11 +151,9 @@ void HiddenListEdits::Rename(const std::string& folder, const std::string& oldNa
   List& list = Load(folder);
   if (!list.Content) return;
   // A name with a line break cannot be listed; its old line names nothing any more.
-  auto replaced = CanBeListed(newName) ? ReplaceLines(*list.Content, oldName, newName)
-                                       : ReplaceLines(*list.Content, oldName, std::nullopt);
-  if (!replaced) return;
-  list.Content = std::move(*replaced);
-  list.Changed = true;
+  const auto replacement =
+      CanBeListed(newName) ? std::optional<std::string_view>(newName) : std::nullopt;
+  if (ReplaceLines(*list.Content, oldName, replacement)) list.Changed = true;
 }
 
 std::vector<std::pair<std::string, int>> HiddenListEdits::Save() {

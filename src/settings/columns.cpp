@@ -66,20 +66,20 @@ const std::vector<std::string>& AllColumnNames(bool fileList) {
   return fileList ? kFiles : kFolders;
 }
 
-std::string FormatColumnWidthSpec(const ColumnWidthSpec& spec) {
-  return std::to_string(spec.Width) + (spec.RightAligned ? ",right" : ",left");
+std::string FormatColumnWidthSpec(const ColumnWidthSpec& widthSpec) {
+  return std::to_string(widthSpec.Width) + (widthSpec.RightAligned ? ",right" : ",left");
 }
 
 ColumnWidthSpec ParseColumnWidthSpec(std::string_view text) {
-  ColumnWidthSpec spec;
+  ColumnWidthSpec widthSpec;
   const std::size_t comma = text.find(',');
   const std::string_view width = text.substr(0, comma);
   if (!width.empty() &&
       std::all_of(width.begin(), width.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    spec.Width = ParseIniInteger(width, spec.Width);
+    widthSpec.Width = ParseIniInteger(width, widthSpec.Width);
   }
-  spec.RightAligned = comma != std::string_view::npos && text.substr(comma + 1) == "right";
-  return spec;
+  widthSpec.RightAligned = comma != std::string_view::npos && text.substr(comma + 1) == "right";
+  return widthSpec;
 }
 
 ColumnWidthSpec DesignedColumnWidth(std::string_view caption) {
@@ -93,12 +93,12 @@ ColumnWidthSpec DesignedColumnWidth(std::string_view caption) {
       {"Dimensions", 80},   {"ID3 Album", 80},     {"ID3 Artist", 80}, {"ID3 Genre", 80},
       {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"NewName", 120},
       {"ErrorCode", 60},    {"Error Desc", 120}};
-  ColumnWidthSpec spec;
+  ColumnWidthSpec widthSpec;
   for (const auto& d : kWidths) {
-    if (d.Caption == caption) spec.Width = d.Width;
+    if (d.Caption == caption) widthSpec.Width = d.Width;
   }
-  spec.RightAligned = caption == "Size";
-  return spec;
+  widthSpec.RightAligned = caption == "Size";
+  return widthSpec;
 }
 
 ColumnSections LayoutSections(bool fileList) {
@@ -137,7 +137,7 @@ void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present) 
   const ColumnSections sections = LayoutSections(fileList);
   ini.Edit([&](IniEdit& e) {
     for (const auto& column : present) {
-      e.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.Spec));
+      e.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.WidthSpec));
     }
   });
 }
@@ -148,7 +148,8 @@ void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present) 
     e.EraseSection(sections.Columns);
     for (std::size_t i = 0; i < present.size(); ++i) {
       e.WriteString(sections.Columns, ColumnKey(i), present[i].Caption);
-      e.WriteString(sections.Widths, present[i].Caption, FormatColumnWidthSpec(present[i].Spec));
+      e.WriteString(sections.Widths, present[i].Caption,
+                    FormatColumnWidthSpec(present[i].WidthSpec));
     }
   });
 }
@@ -239,8 +240,8 @@ ColumnLayout ShowColumn(IniFile& ini, const ColumnLayout& present, std::string_v
   }
   for (auto& entry : list.Entries) entry.Cells.emplace_back();
   LayoutColumn column{std::string(caption), static_cast<int>(present.size()) - 1, {}};
-  const std::string spec = ini.ReadString(LayoutSections(list.IsFileList).Widths, caption, "");
-  if (!spec.empty()) column.Spec = ParseColumnWidthSpec(spec);
+  const std::string widthSpec = ini.ReadString(LayoutSections(list.IsFileList).Widths, caption, "");
+  if (!widthSpec.empty()) column.WidthSpec = ParseColumnWidthSpec(widthSpec);
   ColumnLayout shown = present;
   shown.push_back(std::move(column));
   SaveColumnLayout(ini, list.IsFileList, shown);

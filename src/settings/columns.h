@@ -22,7 +22,7 @@ struct ColumnWidthSpec {
 };
 
 // "120,left" or "70,right".
-std::string FormatColumnWidthSpec(const ColumnWidthSpec& spec);
+std::string FormatColumnWidthSpec(const ColumnWidthSpec& widthSpec);
 // The text before the first comma is the width, right-aligned exactly when the rest is "right";
 // an empty text, or a width that is not a whole number, keeps 50 pixels.
 ColumnWidthSpec ParseColumnWidthSpec(std::string_view text);
@@ -40,7 +40,7 @@ struct LayoutColumn {
   std::string Caption;
   // -1 shows the entry's caption, n its cell n.
   int CellIndex = -1;
-  ColumnWidthSpec Spec;
+  ColumnWidthSpec WidthSpec;
 };
 // A list's columns, left to right as shown.
 using ColumnLayout = std::vector<LayoutColumn>;

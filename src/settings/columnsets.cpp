@@ -153,8 +153,9 @@ std::size_t MoveChoice(std::vector<ColumnChoice>& choices, std::size_t place, Ch
 }
 
 std::string ChoiceWidthText(const IniFile& ini, bool fileList, std::string_view caption) {
-  const std::string spec = ini.ReadString(LayoutSections(fileList).Widths, caption, kDefaultWidth);
-  const std::string width = spec.substr(0, spec.find(','));
+  const std::string widthSpec =
+      ini.ReadString(LayoutSections(fileList).Widths, caption, kDefaultWidth);
+  const std::string width = widthSpec.substr(0, widthSpec.find(','));
   return IsNumber(width) ? width : std::string();
 }
 
@@ -162,9 +163,10 @@ void SetChoiceWidth(IniFile& ini, bool fileList, std::string_view caption,
                     std::string_view widthText) {
   if (!IsNumber(widthText)) return;
   const std::string section = LayoutSections(fileList).Widths;
-  const std::string spec = ini.ReadString(section, caption, kDefaultWidth);
-  const std::size_t comma = spec.find(',');
-  const std::string alignment = comma == std::string::npos ? std::string() : spec.substr(comma);
+  const std::string widthSpec = ini.ReadString(section, caption, kDefaultWidth);
+  const std::size_t comma = widthSpec.find(',');
+  const std::string alignment =
+      comma == std::string::npos ? std::string() : widthSpec.substr(comma);
   ini.WriteString(section, caption, std::string(widthText) + alignment);
 }
 
@@ -186,7 +188,7 @@ ColumnLayout ApplyColumnChoices(IniFile& ini, const ColumnLayout& present,
     LayoutColumn column{choice.Caption, static_cast<int>(layout.size()) - 1, {}};
     for (const auto& [key, value] : widths) {
       if (LowerText(key) == LowerText(choice.Caption) && !value.empty()) {
-        column.Spec = ParseColumnWidthSpec(value);
+        column.WidthSpec = ParseColumnWidthSpec(value);
         break;
       }
     }

@@ -85,8 +85,8 @@ bool TAddDir::IncludeSubdirectories() const {
 }
 
 void TAddDir::done(int result) {
+  SaveDialogPlace(*this, "AddDir");
   try {
-    SaveDialogPlace(*this, "AddDir");
     settings::IniFile ini = settings::OpenSettings();
     settings::WriteAddDirSettings(
         ini, {m_subdirs->isChecked(), m_tree->ChosenPath().toUtf8().toStdString(),

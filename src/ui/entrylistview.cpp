@@ -118,6 +118,7 @@ void EntryListView::mousePressEvent(QMouseEvent* event) {
       m_pressPos = event->position().toPoint();
     }
   }
+  if (event->button() == Qt::LeftButton) emit Clicked();
 }
 
 void EntryListView::mouseMoveEvent(QMouseEvent* event) {

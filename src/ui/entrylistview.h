@@ -27,6 +27,8 @@ class EntryListView : public QTreeView {
   // At the list's top-left corner for the context-menu key, else at the pointer (global).
   void PopupRequested(const QPoint& globalPos);
   void EntryDropped(int source, int target);
+  // A left click anywhere in the list, on an entry or not.
+  void Clicked();
   // Files dropped from outside; the window adds them as dropped on itself.
   void UrlsDropped(const QList<QUrl>& urls);
 

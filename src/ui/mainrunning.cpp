@@ -33,9 +33,12 @@ TProgress* TMain::OpenProgress(bool attributes) {
   connect(m_progress, &TProgress::AddPathsRequested, this, &TMain::AddPathBatch);
   connect(m_progress, &TProgress::Closed, this, &TMain::ProgressClosed);
   // The window is not the main window's child (it must stay usable while the main window is
-  // disabled), so it goes when the main window goes.
+  // disabled), so it goes when the main window goes, keeping its "Add files:" choice.
   TProgress* window = m_progress;
-  connect(this, &QObject::destroyed, window, [window] { delete window; });
+  connect(this, &QObject::destroyed, window, [window] {
+    if (window->Done()) window->StoreAddFilesChoice();
+    delete window;
+  });
   // Kept above the main window by the window manager, as a dialog of it.
   m_progress->winId();
   if (m_progress->windowHandle() != nullptr)
@@ -106,7 +109,14 @@ void TMain::UndoCommand() {
     return;
   }
   std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
-  if (!input || input->UndoNames.empty()) return;
+  if (!input) return;
+  if (!input->LoadError.empty()) {
+    QMessageBox::critical(this, AppTitle(),
+                          tr("Error\n\nThe undo information cannot be read: %1")
+                              .arg(QString::fromStdString(input->LoadError)));
+    return;
+  }
+  if (input->UndoNames.empty()) return;
   filelist::ClearList(ActiveList());
   RefreshActiveRows();
   m_passState.UndoMode = true;

@@ -164,7 +164,7 @@ void TMain::ShowColumnLayout(int tab, const settings::ColumnLayout& layout) {
   engine::EntryList& list = tab == kFilesTab ? m_files : m_folders;
   list.Columns = settings::ToListColumns(layout);
   std::vector<bool> rightAligned;
-  for (const auto& column : layout) rightAligned.push_back(column.Spec.RightAligned);
+  for (const auto& column : layout) rightAligned.push_back(column.WidthSpec.RightAligned);
   m_models[index]->Reset();
   m_models[index]->SetRightAligned(std::move(rightAligned));
   QHeaderView* header = m_views[index]->header();
@@ -172,7 +172,7 @@ void TMain::ShowColumnLayout(int tab, const settings::ColumnLayout& layout) {
   const QSignalBlocker quiet(header);
   for (int logical = 0; logical < header->count(); ++logical) {
     header->moveSection(header->visualIndex(logical), logical);
-    header->resizeSection(logical, layout[static_cast<std::size_t>(logical)].Spec.Width);
+    header->resizeSection(logical, layout[static_cast<std::size_t>(logical)].WidthSpec.Width);
   }
 }
 

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "filelist/startup.h"
 #include "journal/undojournal.h"
@@ -43,6 +44,7 @@ constexpr int kInfoPanelHeight = 200;
 constexpr int kMethodPanelMinHeight = 245;
 constexpr int kStopPauseMs = 100;
 constexpr std::array<int, 5> kPanelWidths = {70, 150, 150, 110, 50};
+constexpr int kStatusBarHeight = 19;
 const char* const kWebAddress = "https://velto.example.org";
 
 // The last two status panels keep their width while there is room and give way first when
@@ -205,6 +207,7 @@ void TMain::BuildCentre() {
     connect(m_views[tab], &EntryListView::PopupRequested, this, &TMain::ShowListPopup);
     connect(m_views[tab], &EntryListView::EntryDropped, this, &TMain::DropEntry);
     connect(m_views[tab], &EntryListView::UrlsDropped, this, &TMain::DropUrls);
+    connect(m_views[tab], &EntryListView::Clicked, this, &TMain::UpdateItemCount);
   }
   auto* listLayout = new QVBoxLayout(listArea);
   listLayout->setContentsMargins(0, 0, 0, 0);
@@ -254,6 +257,8 @@ void TMain::BuildStatusBar() {
     bar->addWidget(panel);
     m_status[i] = panel;
   }
+  // A larger desktop font than the design's needs more room; the panels' text is never cut.
+  bar->setFixedHeight(std::max(kStatusBarHeight, m_status[0]->sizeHint().height() + 4));
   // The link sits over the fourth panel, which keeps its own (empty) text.
   auto* link = new QLabel(m_status[3]);
   link->setObjectName(QStringLiteral("WebLink"));

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "settings/ini.h"
 #include "settings/settingsfile.h"
 
 namespace velto::ui {
@@ -25,9 +26,13 @@ void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
 
 void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable) {
   settings::IniFile ini = settings::OpenSettings();
-  settings::SaveWindowPlacement(ini, name,
-                                {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
-                                {resizable, false});
+  try {
+    settings::SaveWindowPlacement(ini, name,
+                                  {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
+                                  {resizable, false});
+  } catch (const settings::WriteError&) {
+    // A place that cannot be stored only means the dialog opens at its default place next time.
+  }
 }
 
 }  // namespace velto::ui

@@ -11,6 +11,7 @@ settings::ScreenSize ScreenOf(const QWidget& window);
 
 // Places the dialog from the section "wndset-" + name (LoadWindowPlacement's rules).
 void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable = false);
+// A refused write is passed over: the dialog closes all the same.
 void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable = false);
 
 }  // namespace velto::ui

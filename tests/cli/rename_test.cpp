@@ -87,6 +87,14 @@ TEST_F(RenameCommand, UndoWithoutJournal) {
   EXPECT_EQ(r.Status, 1);
 }
 
+TEST_F(RenameCommand, UndoOfADamagedJournalSaysSo) {
+  m_data.File("undo.dat", "damaged");
+  const auto r = Cli({"undo"});
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err.rfind("The undo information cannot be read: ", 0), 0u) << r.Err;
+  EXPECT_EQ(r.Status, 1);
+}
+
 TEST_F(RenameCommand, FoldersAreUndoneFromTheFoldersList) {
   m_tree.File("old/inside", "I");
   ASSERT_EQ(Cli({"rename", "--folders", "--pattern", "new", "old"}).Status, 0);

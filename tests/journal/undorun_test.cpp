@@ -82,9 +82,16 @@ TEST_F(Undo, NothingToUndo) {
   AddFiles({"b.txt"});
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NoRows);
   EXPECT_EQ(m_list.Entries.size(), 1u);
+}
 
+TEST_F(Undo, ReportsADamagedJournalAndLeavesTheListAndFileAlone) {
+  AddFiles({"a.txt"});
   platform::WriteFileAtomic(m_journalPath, "not a journal");
-  EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NoRows);
+  const auto result = RunUndoNow();
+  EXPECT_EQ(result.Outcome, UndoOutcome::Damaged);
+  EXPECT_FALSE(result.LoadError.empty());
+  EXPECT_EQ(m_list.Entries.size(), 1u);
+  EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), "not a journal");
 }
 
 TEST_F(Undo, KeepsTheJournalWhenNoRowCanBeAddedAgain) {

@@ -143,8 +143,13 @@ TEST(HiddenList, RenamesTheOneLineAndNothingElse) {
   EXPECT_EQ(ReadFile(list).value_or(""), "A\nb\nc2");
   EXPECT_EQ(RenameInHiddenList(tree.Root(), "zzz", "y"), 0);
   EXPECT_EQ(ReadFile(list).value_or(""), "A\nb\nc2");
+  EXPECT_EQ(RenameInHiddenList(tree.Root(), "A\nb", "x"), 0);
+  EXPECT_EQ(ReadFile(list).value_or(""), "A\nb\nc2") << "a name with a line break is no line";
   EXPECT_EQ(RenameInHiddenList(tree.Root(), "b", "line\nbreak"), 0);
   EXPECT_EQ(ReadFile(list).value_or(""), "A\nc2") << "no line can hold that name";
+  tree.File(".hidden", "ab\nb\nbb\nb");
+  EXPECT_EQ(RenameInHiddenList(tree.Root(), "b", "B"), 0);
+  EXPECT_EQ(ReadFile(list).value_or(""), "ab\nB\nbb\nB") << "whole lines only, the last too";
 
   test::TempTree empty;
   EXPECT_EQ(RenameInHiddenList(empty.Root(), "a", "b"), 0);

@@ -34,9 +34,9 @@ TEST(Columns, WidthSpecsParseAndFormat) {
                         {"80", 80, false},           {"80,Right", 80, false}, {"x,right", 50, true},
                         {"90,right,more", 90, false}};
   for (const auto& c : cases) {
-    const ColumnWidthSpec spec = ParseColumnWidthSpec(c.Text);
-    EXPECT_EQ(spec.Width, c.Width) << c.Text;
-    EXPECT_EQ(spec.RightAligned, c.Right) << c.Text;
+    const ColumnWidthSpec widthSpec = ParseColumnWidthSpec(c.Text);
+    EXPECT_EQ(widthSpec.Width, c.Width) << c.Text;
+    EXPECT_EQ(widthSpec.RightAligned, c.Right) << c.Text;
   }
   EXPECT_EQ(FormatColumnWidthSpec({120, false}), "120,left");
   EXPECT_EQ(FormatColumnWidthSpec(DesignedColumnWidth("Size")), "70,right");
@@ -51,8 +51,8 @@ TEST(Columns, FirstStartWritesTheDefaultLayoutsAndWidths) {
   EXPECT_EQ(Captions(files),
             (std::vector<std::string>{"Name", "Extension", "Directory", "Size", "Date Created",
                                       "NewName", "ErrorCode", "Error Desc"}));
-  EXPECT_EQ(files[3].Spec.Width, 70);
-  EXPECT_TRUE(files[3].Spec.RightAligned);
+  EXPECT_EQ(files[3].WidthSpec.Width, 70);
+  EXPECT_TRUE(files[3].WidthSpec.RightAligned);
   EXPECT_EQ(files[0].CellIndex, -1);
   EXPECT_EQ(files[7].CellIndex, 6);
   EXPECT_EQ(Captions(ApplyColumnLayout(ini, false)),
@@ -70,10 +70,10 @@ TEST(Columns, OlderCaptionsAreRenamedWithTheirWidths) {
   PrepareColumnSections(ini);
   const ColumnLayout files = ApplyColumnLayout(ini, true);
   EXPECT_EQ(Captions(files), (std::vector<std::string>{"Name", "Date Created", "Size"}));
-  EXPECT_EQ(files[1].Spec.Width, 130);
-  EXPECT_TRUE(files[1].Spec.RightAligned);
-  EXPECT_EQ(files[0].Spec.Width, 140);
-  EXPECT_EQ(files[2].Spec.Width, 66);
+  EXPECT_EQ(files[1].WidthSpec.Width, 130);
+  EXPECT_TRUE(files[1].WidthSpec.RightAligned);
+  EXPECT_EQ(files[0].WidthSpec.Width, 140);
+  EXPECT_EQ(files[2].WidthSpec.Width, 66);
   EXPECT_FALSE(ini.ValueExists("Main-Columns-Set", "Date"));
   EXPECT_FALSE(ini.ValueExists("Main-Columns-Set", "Filename"));
 }
@@ -87,7 +87,7 @@ TEST(Columns, ApplyPutsNameFirstAndStopsAtAGap) {
   const ColumnLayout layout = ApplyColumnLayout(ini, true);
   EXPECT_EQ(Captions(layout), (std::vector<std::string>{"Name", "Size", "Directory"}));
   // An empty width keeps the new column's 50 pixels.
-  EXPECT_EQ(layout[0].Spec.Width, 50);
+  EXPECT_EQ(layout[0].WidthSpec.Width, 50);
   for (std::size_t i = 0; i < layout.size(); ++i) {
     EXPECT_EQ(layout[i].CellIndex, static_cast<int>(i) - 1);
   }
@@ -139,7 +139,7 @@ TEST_F(ColumnPopup, ListsShownColumnsThenHiddenOnesInCatalogueOrder) {
 }
 
 TEST_F(ColumnPopup, HidingAndShowingBringsTheColumnBackAtTheEndWithItsWidth) {
-  layout[2].Spec.Width = 177;  // "Directory", widened by the user
+  layout[2].WidthSpec.Width = 177;  // "Directory", widened by the user
   layout = HideColumn(ini, layout, "Directory", list);
   EXPECT_EQ(Captions(layout), (std::vector<std::string>{"Name", "Extension", "Size", "Date Created",
                                                         "NewName", "ErrorCode", "Error Desc"}));
@@ -149,7 +149,7 @@ TEST_F(ColumnPopup, HidingAndShowingBringsTheColumnBackAtTheEndWithItsWidth) {
   EXPECT_EQ(list.Columns.size(), 7u);
   layout = ShowColumn(ini, layout, "Directory", list);
   EXPECT_EQ(layout.back().Caption, "Directory");
-  EXPECT_EQ(layout.back().Spec.Width, 177);
+  EXPECT_EQ(layout.back().WidthSpec.Width, 177);
   EXPECT_EQ(layout.back().CellIndex, 6);
   EXPECT_EQ(list.Entries[0].Cells.size(), 7u);
   EXPECT_EQ(Captions(ApplyColumnLayout(ini, true)), Captions(layout));

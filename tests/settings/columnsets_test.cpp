@@ -89,7 +89,7 @@ TEST(ColumnSets, OkBuildsTheTickedColumnsWithTheirWidths) {
   PrepareColumnSections(ini);
   engine::EntryList list;
   ColumnLayout present = ApplyColumnLayout(ini, true);
-  present[3].Spec.Width = 99;  // "Size", dragged wider in the list
+  present[3].WidthSpec.Width = 99;  // "Size", dragged wider in the list
   engine::FileEntry entry;
   entry.Cells = {"x"};
   list.Entries.push_back(entry);
@@ -99,8 +99,8 @@ TEST(ColumnSets, OkBuildsTheTickedColumnsWithTheirWidths) {
   EXPECT_EQ(layout[0].Caption, "Name");
   EXPECT_EQ(layout[0].CellIndex, -1);
   EXPECT_EQ(layout[1].Caption, "Size");
-  EXPECT_EQ(layout[1].Spec.Width, 99);
-  EXPECT_TRUE(layout[1].Spec.RightAligned);
+  EXPECT_EQ(layout[1].WidthSpec.Width, 99);
+  EXPECT_TRUE(layout[1].WidthSpec.RightAligned);
   EXPECT_EQ(layout[2].CellIndex, 1);
   EXPECT_EQ(list.Columns.size(), 3u);
   EXPECT_GE(list.Entries[0].Cells.size(), 2u);

@@ -40,7 +40,7 @@ TEST(OlderSettings, AFileWithoutVersionIsConvertedOnce) {
   const ColumnLayout files = ApplyColumnLayout(ini, true);
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[1].Caption, "Date Created");
-  EXPECT_EQ(files[1].Spec.Width, 90);
+  EXPECT_EQ(files[1].WidthSpec.Width, 90);
   // A file that has a version keeps its square brackets.
   ini.WriteString("Method-NewName", "Text", "[Name]");
   StartUp(ini, patterns);

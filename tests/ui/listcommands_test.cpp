@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "support/temptree.h"
+#include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
 #include "uitestsupport.h"
@@ -61,6 +62,15 @@ class ListCommandsTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(previews.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
+  }
+
+  void aClickInTheListRenewsTheItemCount() {
+    QCOMPARE(m_window->StatusText(0), QStringLiteral("4 Items"));
+    m_window->FilesList().Entries.pop_back();
+    m_window->ActiveModel()->Reset();
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      m_view->visualRect(m_view->model()->index(0, 0)).center());
+    QCOMPARE(m_window->StatusText(0), QStringLiteral("3 Items"));
   }
 
   void droppingAnEntryPutsItBeforeTheTarget() {

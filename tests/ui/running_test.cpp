@@ -208,6 +208,23 @@ class RunningTest : public QObject {
     QCOMPARE(velto::platform::ReadFile(inTheWay).value_or(""), std::string("keep me"));
   }
 
+  void aProgressWindowLeftOpenAtExitKeepsItsChoice() {
+    velto::test::TempTree tree;
+    RunAnswerer answerer;
+    Window w;
+    w.Add({tree.File("a.txt")});
+    RenameSettings options;
+    options.Pattern = "b.<Ext>";
+    w.Preview(options);
+    w.Run(w.Main->StartRenamingAction());
+    QPointer<TProgress> progress = w.Main->Progress();
+    progress->SetAddFilesChoice(3);
+    w.Main.reset();
+    QVERIFY(progress.isNull());
+    TProgress next(TProgress::RunKind::Rename, nullptr);
+    QCOMPARE(next.AddFilesChoice(), 3);
+  }
+
   void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {
     velto::test::TempTree tree;
     const std::string a = tree.File("a.txt");

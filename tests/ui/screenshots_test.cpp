@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "support/temptree.h"
@@ -32,8 +34,16 @@ class Screenshots : public QObject {
     QTest::qWait(50);
     Save(window, QStringLiteral("first-start"));
     window.resize(window.minimumSize());
-    QTest::qWait(50);
+    QTest::qWait(200);
     Save(window, QStringLiteral("smallest"));
+    auto* more =
+        window.MainToolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(more != nullptr);
+    if (more->isVisible()) {
+      more->click();
+      QTest::qWait(1000);  // the toolbar opens out with an animation
+      Save(window, QStringLiteral("smallest-overflow"));
+    }
   }
 
   void methodPages() {

@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "settings/ini.h"
 #include "ui/settingsaccess.h"
 
 namespace velto::ui {
@@ -176,11 +175,7 @@ void TPreRenaming::accept() {
 }
 
 void TPreRenaming::done(int result) {
-  try {
-    SaveDialogPlace(*this, kWindowName, true);
-  } catch (const settings::WriteError&) {
-    // A place that cannot be stored only means the dialog opens centred next time.
-  }
+  SaveDialogPlace(*this, kWindowName, true);
   QDialog::done(result);
 }
 

@@ -251,16 +251,20 @@ void TProgress::SeeErrors() {
   resize(kErrorPageWidth, kErrorPageHeight);
 }
 
-void TProgress::done(int result) {
-  if (!m_done) return;
+void TProgress::StoreAddFilesChoice() {
   if (m_addFiles->currentIndex() < 0) m_addFiles->setCurrentIndex(kChoiceNone);
-  const int choice = m_addFiles->currentIndex();
   settings::IniFile ini = settings::OpenSettings();
   try {
-    settings::WriteProgressAddFiles(ini, choice);
+    settings::WriteProgressAddFiles(ini, m_addFiles->currentIndex());
   } catch (const settings::WriteError&) {
     // The choice is a convenience; the next window then starts with the stored one.
   }
+}
+
+void TProgress::done(int result) {
+  if (!m_done) return;
+  StoreAddFilesChoice();
+  const int choice = m_addFiles->currentIndex();
   std::vector<std::string> paths;
   if (choice == kChoiceRenamed) paths = std::move(m_succeeded);
   if (choice == kChoiceFailed) paths = std::move(m_failed);

@@ -42,6 +42,8 @@ class TProgress : public QDialog {
   int Repaints() const { return m_repaints; }
   int AddFilesChoice() const;
   void SetAddFilesChoice(int choice);
+  // Stores the "Add files:" choice for the next window; closing does it too.
+  void StoreAddFilesChoice();
   QString TopText() const;
   QString StatusText(int panel) const;
   QString RemainingText() const;
