@@ -5,16 +5,13 @@
 #include <QPalette>
 
 #include "filelist/celltext.h"
+#include "ui/qtext.h"
 
 namespace velto::ui {
 
 namespace {
 
 const std::string kNoText;
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Nothing for the view's own text colour.
 QVariant Foreground(filelist::TextColour colour) {
@@ -58,10 +55,10 @@ const std::string& EntryListModel::TextAt(const engine::FileEntry& entry, int co
 QIcon EntryListModel::IconFor(const engine::FileEntry& entry) const {
   // One look-up per kind of file: asking the icon provider per row costs too much on long lists.
   const QString key =
-      entry.IsFile ? QStringLiteral("f:") + ToQString(entry.Ext).toLower() : QStringLiteral("d:");
+      entry.IsFile ? QStringLiteral("f:") + FromStd(entry.Ext).toLower() : QStringLiteral("d:");
   auto found = m_iconCache.constFind(key);
   if (found != m_iconCache.constEnd()) return *found;
-  QIcon icon = entry.IsFile ? m_iconProvider.icon(QFileInfo(ToQString(entry.FullPath)))
+  QIcon icon = entry.IsFile ? m_iconProvider.icon(QFileInfo(FromStd(entry.FullPath)))
                             : m_iconProvider.icon(QFileIconProvider::Folder);
   if (icon.isNull())
     icon = m_iconProvider.icon(entry.IsFile ? QFileIconProvider::File : QFileIconProvider::Folder);
@@ -77,7 +74,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: {
       const std::string& text = TextAt(entry, index.column());
       if (role == Qt::ToolTipRole && text.empty()) return {};
-      return ToQString(text);
+      return FromStd(text);
     }
     case Qt::DecorationRole:
       if (index.column() == 0) return IconFor(entry);
@@ -99,7 +96,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
   if (role == Qt::DisplayRole)
-    return ToQString(m_list.Columns[static_cast<std::size_t>(section)].Caption);
+    return FromStd(m_list.Columns[static_cast<std::size_t>(section)].Caption);
   if (role == Qt::TextAlignmentRole) {
     const auto column = static_cast<std::size_t>(section);
     const bool right = column < m_rightAligned.size() && m_rightAligned[column];

@@ -9,19 +9,13 @@
 #include "platform/collate.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
+#include "ui/qtext.h"
 
 namespace velto::ui {
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-std::string ToStd(const QString& text) {
-  return text.toUtf8().toStdString();
-}
-QString FromStd(const std::string& text) {
-  return QString::fromUtf8(text);
-}
 
 std::vector<std::string> Subfolders(const std::string& folder) {
   std::vector<std::string> names;

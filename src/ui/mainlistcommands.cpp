@@ -18,16 +18,13 @@
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
 #include "ui/propertiesbox.h"
+#include "ui/qtext.h"
 
 namespace velto::ui {
 
 namespace {
 
 const char* const kListFilter = "Text List (*.txt);;All (*)";
-
-std::string ToStd(const QString& text) {
-  return text.toUtf8().toStdString();
-}
 
 }  // namespace
 
@@ -137,11 +134,11 @@ void TMain::PropertiesCommand() {
   }
 }
 
-void TMain::SaveListCommand() {
+QString TMain::AskSaveListPath() {
   QString filter;
   QString path = QFileDialog::getSaveFileName(this, tr("Save List"), m_saveDir, tr(kListFilter),
                                               &filter, QFileDialog::DontConfirmOverwrite);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return {};
   if (QFileInfo(path).suffix().isEmpty() && filter.startsWith(QStringLiteral("Text")))
     path += QStringLiteral(".txt");
   m_saveDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
@@ -152,8 +149,14 @@ void TMain::SaveListCommand() {
            "continue?")
             .arg(path),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    if (answer != QMessageBox::Yes) return {};
   }
+  return path;
+}
+
+void TMain::SaveListCommand() {
+  const QString path = AskSaveListPath();
+  if (path.isEmpty()) return;
   repaint();
   const filelist::ListFileResult result = filelist::SaveListFile(ToStd(path), ActiveList());
   if (!result.Ok) QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));

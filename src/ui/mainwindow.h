@@ -175,6 +175,9 @@ class TMain : public QMainWindow {
   void PropertiesCommand();
   void LoadListCommand();
   void SaveListCommand();
+  // The file-save dialog of both Save List commands with its overwrite question; empty when the
+  // user gave up.
+  QString AskSaveListPath();
   EntryListView* ActiveView() const;
   void AddFilesCommand();
   void AddDirectoriesCommand();

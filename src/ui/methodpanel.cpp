@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ui/linenumberedit.h"
+#include "ui/qtext.h"
 #include "ui/textboxmenu.h"
 #include "ui/updownedit.h"
 
@@ -28,14 +29,6 @@ constexpr int kCaseCount = 7;
 // The two "in every word" options, the only ones that use the word separators.
 constexpr int kUpperEveryWord = 4;
 constexpr int kLowerEveryWord = 5;
-
-QString FromStd(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToStd(const QString& text) {
-  return text.toUtf8().toStdString();
-}
 
 QVBoxLayout* PageLayout(QWidget* page) {
   auto* layout = new QVBoxLayout(page);

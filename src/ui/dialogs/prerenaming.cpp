@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/qtext.h"
 #include "ui/settingsaccess.h"
 
 namespace velto::ui {
@@ -15,10 +16,6 @@ namespace velto::ui {
 namespace {
 
 constexpr char kWindowName[] = "PreRenaming";
-
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString YesNo(bool value) {
   return value ? TPreRenaming::tr("Yes") : TPreRenaming::tr("No");
@@ -59,29 +56,29 @@ void AddMethodRows(const engine::RenameSettings& s, std::vector<SummaryRow>& row
   using T = TPreRenaming;
   switch (s.Method) {
     case engine::kMethodNewName:
-      rows.push_back({T::tr("Command:"), Text(s.Pattern)});
+      rows.push_back({T::tr("Command:"), FromStd(s.Pattern)});
       break;
     case engine::kMethodNewCase:
       rows.push_back({T::tr("Command:"), CaseCaption(s.CaseMode)});
       if (s.CaseMode == engine::kCaseUpperWords || s.CaseMode == engine::kCaseLowerWords)
-        rows.push_back({T::tr("Word Seperator:"), Text(s.WordSeparators)});
+        rows.push_back({T::tr("Word Seperator:"), FromStd(s.WordSeparators)});
       rows.push_back({T::tr("Apply To:"), ApplyToText(s.ApplyTo)});
       break;
     case engine::kMethodRemove:
-      rows.push_back({T::tr("Start:"), Text(s.RemoveStart)});
-      rows.push_back({T::tr("Length:"), Text(s.RemoveLength)});
+      rows.push_back({T::tr("Start:"), FromStd(s.RemoveStart)});
+      rows.push_back({T::tr("Length:"), FromStd(s.RemoveLength)});
       rows.push_back({T::tr("Ignore Extension:"), YesNo(s.RemoveIgnoreExtension)});
       rows.push_back({T::tr("Backwards:"), YesNo(s.RemoveBackwards)});
       break;
     case engine::kMethodReplace:
-      rows.push_back({T::tr("Text to be replaced:"), Text(s.FindText)});
-      rows.push_back({T::tr("Replace it with:"), Text(s.ReplaceText)});
+      rows.push_back({T::tr("Text to be replaced:"), FromStd(s.FindText)});
+      rows.push_back({T::tr("Replace it with:"), FromStd(s.ReplaceText)});
       rows.push_back({T::tr("Ignore Extension:"), YesNo(s.ReplaceIgnoreExtension)});
       rows.push_back({T::tr("Case Sensitive:"), YesNo(s.ReplaceCaseSensitive)});
       break;
     case engine::kMethodAdd:
-      rows.push_back({T::tr("Add text:"), Text(s.AddText)});
-      rows.push_back({T::tr("Position:"), Text(s.AddPosition)});
+      rows.push_back({T::tr("Add text:"), FromStd(s.AddText)});
+      rows.push_back({T::tr("Position:"), FromStd(s.AddPosition)});
       rows.push_back({T::tr("Ignore Extension:"), YesNo(s.AddIgnoreExtension)});
       rows.push_back({T::tr("Backwards:"), YesNo(s.AddBackwards)});
       break;

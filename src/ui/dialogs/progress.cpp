@@ -14,6 +14,7 @@
 
 #include "settings/dialogsettings.h"
 #include "settings/settingsfile.h"
+#include "ui/qtext.h"
 
 namespace velto::ui {
 
@@ -26,10 +27,6 @@ constexpr int kChoiceNone = 0;
 constexpr int kChoiceRenamed = 1;
 constexpr int kChoiceFailed = 2;
 constexpr int kChoiceAll = 3;
-
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -191,9 +188,9 @@ void TProgress::Finish(const journal::RunResult& result) {
   QList<QTreeWidgetItem*> rows;
   rows.reserve(static_cast<qsizetype>(result.Errors.size()));
   for (const journal::RunError& error : result.Errors) {
-    auto* row =
-        new QTreeWidgetItem(QStringList{Text(error.OldFileName), Text(error.NewFileName),
-                                        QString::number(error.ErrorCode), Text(error.ErrorDesc)});
+    auto* row = new QTreeWidgetItem(
+        QStringList{FromStd(error.OldFileName), FromStd(error.NewFileName),
+                    QString::number(error.ErrorCode), FromStd(error.ErrorDesc)});
     row->setToolTip(0, row->text(0));
     row->setToolTip(1, row->text(1));
     row->setToolTip(3, row->text(3));

@@ -1,0 +1,17 @@
+#pragma once
+// Names and paths are UTF-8 byte strings in the core and QStrings in the windows; these are the
+// only two conversions, so every window shows and hands back a name the same way.
+#include <QString>
+#include <string>
+
+namespace velto::ui {
+
+inline QString FromStd(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToStd(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+}  // namespace velto::ui
