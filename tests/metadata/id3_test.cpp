@@ -200,5 +200,52 @@ TEST(ID3Tools, EyeD3) {
   EXPECT_EQ(entry.ID3Genre, "Pop");
 }
 
+TEST(ID3Tools, Lame) {
+  if (!tools::Have("lame")) GTEST_SKIP() << "lame is not installed";
+  velto::test::TempTree tree;
+  std::string raw = tree.File("a.raw", std::string(8000, '\0'));
+  // lame writes UTF-16 frames of version 2.3 next to its encoder frame, and a version 1.0 tag
+  // when the comment takes all 30 bytes.
+  std::string v2 = tree.Path("v2.mp3");
+  std::string v1 = tree.Path("v1.mp3");
+  std::string lame = "lame --silent -r -s 8 --bitwidth 16 -m m -b 8 ";
+  ASSERT_TRUE(tools::Run(lame + "--id3v2-only --id3v2-utf16 --tt " + Quote("\xE6\x97\xA5 Title") +
+                         " --ta Art --tn 3/12 --tg 17 --ty 2001 " + Quote(raw) + " " + Quote(v2)));
+  ASSERT_TRUE(tools::Run(lame + "--id3v1-only --tt Old --tg 80 --tc " +
+                         Quote(std::string(30, 'c')) + " " + Quote(raw) + " " + Quote(v1)));
+
+  engine::FileEntry entry = EntryFor(v2);
+  ASSERT_TRUE(LoadID3v2(entry));
+  EXPECT_EQ(entry.ID3Title, "\xE6\x97\xA5 Title");
+  EXPECT_EQ(entry.ID3Artist, "Art");
+  EXPECT_EQ(entry.ID3Track, 3);
+  EXPECT_EQ(entry.ID3Year, "2001");
+  EXPECT_EQ(entry.ID3Genre, "Rock");
+
+  entry = EntryFor(v1);
+  ASSERT_TRUE(LoadID3v1(entry));
+  EXPECT_EQ(entry.ID3Title, "Old");
+  EXPECT_EQ(entry.ID3Track, 0);
+  EXPECT_EQ(entry.ID3Genre, "Folk");
+  tools::CutTo(v1, std::filesystem::file_size(v1) - 1);
+  entry = EntryFor(v1);
+  EXPECT_FALSE(LoadID3v1(entry));
+}
+
+TEST(ID3Tools, EyeD3PictureBeforeTheText) {
+  if (!tools::Have("eyeD3")) GTEST_SKIP() << "eyeD3 is not installed";
+  velto::test::TempTree tree;
+  std::string mp3 = tools::SilentMp3(tree, "a.mp3");
+  if (mp3.empty()) GTEST_SKIP() << "lame is not installed";
+  // eyeD3 puts the picture frame first, so the text frames lie far beyond the first read.
+  std::string cover = tree.File("cover.jpg", "\xFF\xD8\xFF\xE0" + std::string(20000, '\0'));
+  ASSERT_TRUE(tools::Run("eyeD3 --to-v2.4 --encoding utf16-be --add-image " + Quote(cover) +
+                         ":FRONT_COVER -t 'T\xC3\xAFtle' -n 4 " + Quote(mp3)));
+  engine::FileEntry entry = EntryFor(mp3);
+  ASSERT_TRUE(LoadID3v2(entry));
+  EXPECT_EQ(entry.ID3Title, "T\xC3\xAFtle");
+  EXPECT_EQ(entry.ID3Track, 4);
+}
+
 }  // namespace
 }  // namespace velto::metadata
