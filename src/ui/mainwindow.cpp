@@ -168,7 +168,7 @@ void TMain::BuildCentre() {
   m_heading = new HeadingBand(centre);
 
   m_methods = new MethodPanel;
-  m_methods->setMinimumHeight(kMethodPanelMinHeight);
+  m_methods->SetLeastHeight(kMethodPanelMinHeight);
   m_infoPanel = new QWidget;
   m_infoPanel->setObjectName(QStringLiteral("FileInfoPanel"));
   m_sideSplitter = new QSplitter(Qt::Vertical);

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/linenumberedit.h"
 #include "ui/qtext.h"
@@ -38,6 +39,16 @@ QVBoxLayout* PageLayout(QWidget* page) {
 }
 
 }  // namespace
+
+void MethodPanel::SetLeastHeight(int height) {
+  m_leastHeight = height;
+  updateGeometry();
+}
+
+QSize MethodPanel::minimumSizeHint() const {
+  const QSize content = QWidget::minimumSizeHint();
+  return {content.width(), std::max(content.height(), m_leastHeight)};
+}
 
 MethodPanel::MethodPanel(QWidget* parent)
     : QWidget(parent),

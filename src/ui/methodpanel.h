@@ -49,6 +49,11 @@ class MethodPanel : public QWidget {
   LineNumberEdit* NameListEditor() const { return m_nameList; }
   bool SeparatorShown() const;
 
+  // The least height the panel may be given: the splitter under it keeps the panel at least this
+  // high, and higher when the page's controls need more.
+  void SetLeastHeight(int height);
+  QSize minimumSizeHint() const override;
+
  signals:
   void MethodChosen(int method);
   // Any option other than the pattern changed.
@@ -64,6 +69,7 @@ class MethodPanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int m_leastHeight = 0;
   QWidget* BuildNewNamePage();
   QWidget* BuildNewCasePage();
   QWidget* BuildRemovePage();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -287,6 +288,15 @@ class MainWindowTest : public QObject {
     // The panels' own limits leave the window its designed minimum size.
     window.resize(473, 372);
     QTRY_COMPARE(window.size(), QSize(473, 372));
+    // The tallest page, New Case with its word separator, is not squeezed at that size either.
+    velto::engine::RenameSettings everyWord;
+    everyWord.Method = velto::engine::kMethodNewCase;
+    everyWord.CaseMode = velto::engine::kCaseUpperWords;
+    window.Methods()->LoadOptions(everyWord);
+    window.Methods()->SetMethod(everyWord.Method);
+    side->setSizes({10, side->height()});
+    QTRY_VERIFY(window.Methods()->height() >= window.Methods()->layout()->minimumSize().height());
+    QCOMPARE(window.size(), QSize(473, 372));
   }
 
  private:

@@ -55,6 +55,14 @@ class Screenshots : public QObject {
       QTest::qWait(20);
       Save(window, QStringLiteral("method-%1").arg(method));
     }
+    window.resize(window.minimumSize());
+    velto::engine::RenameSettings everyWord;
+    everyWord.Method = velto::engine::kMethodNewCase;
+    everyWord.CaseMode = velto::engine::kCaseUpperWords;
+    window.Methods()->LoadOptions(everyWord);
+    window.Methods()->SetMethod(everyWord.Method);
+    QTest::qWait(200);
+    Save(window, QStringLiteral("method-1-smallest"));
   }
 
   void twentyFilesPreviewed() {
