@@ -59,7 +59,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =
       settings::ReadGeneralSettings(settings::OpenSettings(), true);
-  filelist::AnalyseList(list, {general.ID3First, general.ID3Second, general.ReplaceChar});
+  filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
 }
 

@@ -69,12 +69,6 @@ class ByteReader {
   std::uint64_t Left() const { return m_size - m_pos; }
   bool Ok() const { return m_ok; }
   bool AtEnd() const { return m_pos == m_size; }
-  // Marks the reader as failed; returns false for use in a return statement.
-  bool Fail() {
-    m_ok = false;
-    return false;
-  }
-
   // Moving past the end fails; moving to the end is allowed.
   void Seek(std::uint64_t pos);
   void Skip(std::uint64_t count);

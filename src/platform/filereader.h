@@ -16,7 +16,6 @@ class FileReader {
 
   // Opens a regular file for reading; false for a missing path, a folder, a device or a pipe.
   bool Open(const std::string& path);
-  bool IsOpen() const { return m_fd >= 0; }
   std::uint64_t Size() const { return m_size; }
   // Copies exactly count bytes from offset; false when any of them lies past the end or the
   // read fails.

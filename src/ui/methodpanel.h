@@ -43,9 +43,6 @@ class MethodPanel : public QWidget {
 
   QComboBox* MethodList() const { return m_methodList; }
   QLineEdit* PatternBox() const { return m_pattern; }
-  QToolButton* PatternListButton() const { return m_patternList; }
-  QPushButton* LoadListButton() const { return m_loadList; }
-  QPushButton* SaveListButton() const { return m_saveList; }
   LineNumberEdit* NameListEditor() const { return m_nameList; }
   bool SeparatorShown() const;
 

@@ -21,7 +21,6 @@ void TRenThread::Run() {
   if (m_retired || m_finished) return;
   m_pass(m_testOnly);
   m_finished = true;
-  emit PassFinished();
 }
 
 }  // namespace velto::ui

@@ -23,9 +23,6 @@ class TRenThread : public QObject {
   bool Retired() const { return m_retired; }
   bool Finished() const { return m_finished; }
 
- signals:
-  void PassFinished();
-
  private:
   void Run();
 
