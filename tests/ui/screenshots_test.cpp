@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
 #include "support/temptree.h"
+#include "ui/dialogs/prerenaming.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
 #include "uitestsupport.h"
@@ -100,6 +102,30 @@ class Screenshots : public QObject {
     QTRY_COMPARE(previews.count(), 1);
     QTest::qWait(50);
     Save(window, QStringLiteral("row-colours"));
+  }
+
+  // The main window behind an open progress window: every toolbar item drawn disabled.
+  void runFinished() {
+    velto::test::TempTree tree;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 5; ++i) paths.push_back(tree.File("r/IMG_" + std::to_string(i) + ".txt"));
+    TMain window(paths);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    window.resize(1000, 480);
+    QTimer rename;
+    rename.setInterval(5);
+    connect(&rename, &QTimer::timeout, [] {
+      if (auto* summary = qobject_cast<velto::ui::TPreRenaming*>(QApplication::activeModalWidget()))
+        QTimer::singleShot(0, summary->RenameButton(), &QPushButton::click);
+    });
+    rename.start();
+    QSignalSpy runs(&window, &TMain::RunFinished);
+    window.StartRenamingAction()->trigger();
+    QTRY_COMPARE(runs.count(), 1);
+    QTest::qWait(100);
+    Save(window, QStringLiteral("run-finished"));
   }
 
   void foldersTab() {
