@@ -116,7 +116,7 @@ class Screenshots : public QObject {
     window.resize(1000, 480);
     QTimer rename;
     rename.setInterval(5);
-    connect(&rename, &QTimer::timeout, [] {
+    connect(&rename, &QTimer::timeout, this, [] {
       if (auto* summary = qobject_cast<velto::ui::TPreRenaming*>(QApplication::activeModalWidget()))
         QTimer::singleShot(0, summary->RenameButton(), &QPushButton::click);
     });
