@@ -61,6 +61,11 @@ class ShrinkingPanel : public QLabel {
   int m_width;
 };
 
+// The width a panel needs to show the text whole, with its frame and indent on both sides.
+int PanelWidthFor(const QLabel& panel, const QString& text) {
+  return panel.fontMetrics().horizontalAdvance(text) + 2 * (panel.frameWidth() + panel.indent());
+}
+
 QToolButton* DropDown(const QString& caption, QMenu* menu, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setText(caption);
@@ -248,14 +253,18 @@ void TMain::BuildStatusBar() {
   bar->setSizeGripEnabled(true);
   const std::array<QString, 5> initial = {tr("0 Items"), tr("0 Errors"), tr("Status: OK"),
                                           QString(), QString()};
+  // The designed widths suit the design's font; with a larger one the panels grow to hold the
+  // longest text they usually show.
+  const std::array<QString, 3> longest = {tr("100000 Items"), tr("100000 Errors"),
+                                          tr("Status: Testing attributes...")};
   for (std::size_t i = 0; i < m_status.size(); ++i) {
     auto* panel = i < 3 ? new QLabel(initial[i], bar) : new ShrinkingPanel(kPanelWidths[i], bar);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setIndent(3);
     if (i < 3)
-      panel->setFixedWidth(kPanelWidths[i]);
+      panel->setFixedWidth(std::max(kPanelWidths[i], PanelWidthFor(*panel, longest[i])));
     else
       panel->setMaximumWidth(kPanelWidths[i]);
-    panel->setIndent(3);
     if (i == 3) panel->setAlignment(Qt::AlignCenter);
     bar->addWidget(panel);
     m_status[i] = panel;

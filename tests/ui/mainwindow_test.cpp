@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -75,6 +76,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.StatusText(2), QStringLiteral("Status: Testing filenames..."));
     QTRY_COMPARE(window.StatusText(2), QStringLiteral("Status: OK"));
     QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+  }
+
+  void statusPanelsShowTheirLongestTextsWhole() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLabel*> panels =
+        window.statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(panels.size() >= 3);
+    const QStringList longest = {QStringLiteral("100000 Items"), QStringLiteral("100000 Errors"),
+                                 QStringLiteral("Status: Testing filenames...")};
+    for (int i = 0; i < 3; ++i) {
+      QLabel* panel = panels[i];
+      QVERIFY(panel->contentsRect().width() - panel->indent() >=
+              panel->fontMetrics().horizontalAdvance(longest[i]));
+    }
   }
 
   void noToolbarButtonTakesTheKeyboardFocus() {
