@@ -193,6 +193,9 @@ std::string PreparedMethod::Replace(FileEntry& entry, int entryIndex, int& statu
   for (const auto& search : m_texts) {
     const std::string find = Expand(search, entry, entryIndex, status);
     name = ReplaceText(name, find, replacement, m_settings.ReplaceCaseSensitive, kMaxReplacedName);
+    // The name is far past any length a file name can have: further searches would only
+    // keep growing it, by up to the cap each.
+    if (name.size() > kMaxReplacedName) break;
   }
   return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
 }

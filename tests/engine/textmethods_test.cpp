@@ -186,10 +186,12 @@ TEST(TextMethods, TextsThatFailTheirCheckRefuseThePass) {
 
 TEST(TextMethods, AReplacementThatFeedsTheNextSearchStopsGrowing) {
   std::string find = "a";
-  for (int i = 0; i < 20; ++i) find += "/a";
-  const std::string name = NewNameOf(Replace(find.c_str(), "aa", true, true), "/p/a.txt");
-  EXPECT_GT(name.size(), 255u);
-  EXPECT_LT(name.size(), 1u << 20);
+  for (int i = 0; i < 200; ++i) find += "/a";
+  const auto results =
+      RunMethod(Replace(find.c_str(), "aa", true, true), {MakeEntry("/p/a.txt", true, 0)});
+  // Every later search must not add to a name that is already far too long.
+  EXPECT_GT(results[0].first.size(), 255u);
+  EXPECT_LT(results[0].first.size(), 256u << 10);
 }
 
 TEST(TextMethods, TagCodesBecomeTheStatus) {
