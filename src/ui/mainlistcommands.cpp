@@ -162,11 +162,16 @@ void TMain::SaveListCommand() {
   if (!result.Ok) QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));
 }
 
-void TMain::LoadListCommand() {
+QString TMain::AskLoadListPath() {
   const QString path =
       QFileDialog::getOpenFileName(this, tr("Load List"), m_openDir, tr(kListFilter));
+  if (!path.isEmpty()) m_openDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
+  return path;
+}
+
+void TMain::LoadListCommand() {
+  const QString path = AskLoadListPath();
   if (path.isEmpty()) return;
-  m_openDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
   const filelist::ListFileResult result = filelist::ReadListFile(ToStd(path));
   if (!result.Ok) {
     QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));

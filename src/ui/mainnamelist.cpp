@@ -1,7 +1,5 @@
 // The List page's "Load List" and "Save List" buttons: the dialogs and questions around the
 // engine's name-list files.
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <cstring>
 
@@ -13,13 +11,8 @@
 
 namespace velto::ui {
 
-namespace {
-const char* const kListFilter = "Text List (*.txt);;All (*)";
-}
-
 void TMain::LoadNameList() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, tr("Load List"), m_openDir, tr(kListFilter));
+  const QString path = AskLoadListPath();
   if (path.isEmpty()) return;
   const std::optional<std::string> names = engine::LoadNameList(ToStd(path));
   if (!names) {
