@@ -79,6 +79,7 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
+        if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry);
       } else {
