@@ -178,10 +178,12 @@ int WriteFileAtomic(const std::string& linkOrPath, std::string_view content) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (fsync(fd) != 0 || close(fd) != 0) {
-    const int err = errno;
+  // The descriptor is closed whatever fsync says; its error is the one reported.
+  const int syncErr = fsync(fd) == 0 ? 0 : errno;
+  const int closeErr = close(fd) == 0 ? 0 : errno;
+  if (syncErr != 0 || closeErr != 0) {
     unlink(temp.c_str());
-    return err;
+    return syncErr != 0 ? syncErr : closeErr;
   }
   if (rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
