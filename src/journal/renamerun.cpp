@@ -67,6 +67,9 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   HiddenListFollower hiddenLists;
   std::size_t index = 0;
 
+  // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
+  // leave the journal of the run before, which undo would then replay.
+  platform::DeleteFile(journalPath);
   state.TestOnly = false;
   state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
     result.AllPaths.push_back(newFullPath);
@@ -76,6 +79,7 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
+        if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry);
       } else {

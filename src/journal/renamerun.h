@@ -51,8 +51,9 @@ struct RunResult {
   bool JournalSaved = false;
 };
 
-// Runs the real pass over the list and saves the journal to journalPath. state.TestOnly is
-// set to false; state.UndoMode and state.UndoNames are read as they stand.
+// Runs the real pass over the list and saves the journal to journalPath; an earlier journal
+// there is removed before the first rename. state.TestOnly is set to false; state.UndoMode and
+// state.UndoNames are read as they stand.
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
                             const engine::ErrorTexts& errorTexts, engine::PassState& state,
                             const std::string& journalPath, const RunStepCallback& onStep = {});

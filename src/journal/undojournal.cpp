@@ -5,19 +5,36 @@
 
 namespace velto::journal {
 
-UndoJournal::UndoJournal() {
-  m_store.AddField("1");
-  m_store.AddField("2");
+void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
+  m_byNewPath.emplace(newPath, m_rows.size());
+  m_rows.push_back({oldPath, newPath});
 }
 
-void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
-  m_store.AddRow();
-  m_store.SetField(1, oldPath);
-  m_store.SetField(2, newPath);
+void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
+  const std::string inside = oldPath + "/";
+  std::vector<std::size_t> moved;
+  auto it = m_byNewPath.lower_bound({inside, 0});
+  while (it != m_byNewPath.end() && it->first.starts_with(inside)) {
+    moved.push_back(it->second);
+    it = m_byNewPath.erase(it);
+  }
+  for (const std::size_t row : moved) {
+    std::string& path = m_rows[row].NewPath;
+    path.replace(0, oldPath.size(), newPath);
+    m_byNewPath.emplace(path, row);
+  }
 }
 
 bool UndoJournal::Save(const std::string& path) {
-  return m_store.SaveToFile(path);
+  TMlb2 store;
+  store.AddField("1");
+  store.AddField("2");
+  for (const Row& row : m_rows) {
+    store.AddRow();
+    store.SetField(1, row.OldPath);
+    store.SetField(2, row.NewPath);
+  }
+  return store.SaveToFile(path);
 }
 
 std::optional<UndoInput> ReadUndoJournal(const std::string& path) {

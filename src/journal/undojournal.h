@@ -3,8 +3,11 @@
 // happened (field "1" the path before, field "2" the path after), kept as undo.dat in the data
 // folder. The file lives only while the program runs: the window discards it at start-up, at
 // exit and whenever an attribute pass starts.
+#include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/renamepass.h"
@@ -20,15 +23,22 @@ using engine::UndoFilePath;
 
 class UndoJournal {
  public:
-  UndoJournal();
-
   void Record(const std::string& oldPath, const std::string& newPath);
-  int RowCount() const { return m_store.RowCount(); }
+  // After a recorded folder rename: the rows renamed inside the folder earlier in the run now
+  // lie under its new path, and undo finds them only there.
+  void FolderMoved(const std::string& oldPath, const std::string& newPath);
+  int RowCount() const { return static_cast<int>(m_rows.size()); }
   // Replaces the file atomically, whatever the number of rows.
   bool Save(const std::string& path);
 
  private:
-  TMlb2 m_store;
+  struct Row {
+    std::string OldPath;
+    std::string NewPath;
+  };
+  std::vector<Row> m_rows;
+  // Each row's NewPath with its row index, ordered so that a folder's rows are one range.
+  std::set<std::pair<std::string, std::size_t>> m_byNewPath;
 };
 
 // What an undo run needs from the journal: each row's old name paired with its renamed path,

@@ -129,8 +129,30 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return content;
 }
 
-int WriteFileAtomic(const std::string& path, std::string_view content) {
+namespace {
+
+// The file a chain of symbolic links ends at, existing or not; ELOOP past the kernel's limit.
+int FollowLinks(std::string& path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) return errno;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.starts_with('/') ? target : DirectoryPart(path) + target;
+  }
+  return ELOOP;
+}
+
+}  // namespace
+
+int WriteFileAtomic(const std::string& linkOrPath, std::string_view content) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
+  // Renaming over a symbolic link would replace the link (a shared .hidden, a settings file
+  // kept with the user's other dotfiles) by a copy; the file it points to is replaced instead.
+  std::string path = linkOrPath;
+  if (const int err = FollowLinks(path)) return err;
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -156,10 +178,12 @@ int WriteFileAtomic(const std::string& path, std::string_view content) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (fsync(fd) != 0 || close(fd) != 0) {
-    const int err = errno;
+  // The descriptor is closed whatever fsync says; its error is the one reported.
+  const int syncErr = fsync(fd) == 0 ? 0 : errno;
+  const int closeErr = close(fd) == 0 ? 0 : errno;
+  if (syncErr != 0 || closeErr != 0) {
     unlink(temp.c_str());
-    return err;
+    return syncErr != 0 ? syncErr : closeErr;
   }
   if (rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;

@@ -45,7 +45,8 @@ std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder);
 // Whole-file read; nothing when the file cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 // Writes a temporary file beside the target and renames it over, so readers see the old or
-// the new content, never a part. Returns 0 or the errno of the failing step.
+// the new content, never a part. A symbolic link stays: the file it leads to is the target.
+// Returns 0 or the errno of the failing step.
 int WriteFileAtomic(const std::string& path, std::string_view content);
 // Removes a file; true when it is gone afterwards.
 bool DeleteFile(const std::string& path);

@@ -56,6 +56,10 @@ void EntryListView::SelectRows(const std::vector<bool>& selected) {
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+void EntryListView::SetCurrentRow(int row) {
+  selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
 void EntryListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
   QTreeView::drawRow(painter, option, index);

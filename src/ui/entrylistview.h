@@ -19,6 +19,8 @@ class EntryListView : public QTreeView {
   // One flag per row, in list order.
   std::vector<bool> SelectedRows() const;
   void SelectRows(const std::vector<bool>& selected);
+  // Puts the keyboard's current row there without touching the selection; -1 leaves none.
+  void SetCurrentRow(int row);
 
  signals:
   void AddRequested();

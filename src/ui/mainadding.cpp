@@ -27,8 +27,21 @@ void TMain::AddPathBatch(const std::vector<std::string>& paths) {
   StartBatch(paths);
 }
 
-void TMain::StartBatch(std::vector<std::string> paths) {
+void TMain::DisableWhileBusy() {
+  if (isEnabled()) m_focusBeforeBusy = focusWidget();
   setEnabled(false);
+}
+
+void TMain::EnableAfterBusy() {
+  setEnabled(true);
+  QWidget* control = m_focusBeforeBusy.data();
+  m_focusBeforeBusy = nullptr;
+  if (control != nullptr && control->isEnabled() && control->isVisible())
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void TMain::StartBatch(std::vector<std::string> paths) {
+  DisableWhileBusy();
   m_addBatch = std::make_unique<filelist::AddBatch>(ActiveList(), std::move(paths));
   if (m_addThread) m_addThread->deleteLater();
   m_addThread = new StepWorker([this] { return m_addBatch->Step(); }, this);
@@ -44,7 +57,7 @@ void TMain::StartBatch(std::vector<std::string> paths) {
 void TMain::CancelAdding() {
   if (m_addThread) m_addThread->Cancel();
   if (m_analyzeThread) m_analyzeThread->Cancel();
-  setEnabled(true);
+  EnableAfterBusy();
 }
 
 void TMain::BatchAdded(bool cancelled) {
@@ -55,7 +68,7 @@ void TMain::BatchAdded(bool cancelled) {
 }
 
 void TMain::AnalyseActiveList() {
-  setEnabled(false);
+  DisableWhileBusy();
   m_analyseRun = std::make_unique<filelist::AnalyseRun>(ActiveList(), m_analyseOptions);
   if (m_analyzeThread) m_analyzeThread->deleteLater();
   m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
@@ -74,7 +87,7 @@ void TMain::AnalysisEnded(bool cancelled) {
   m_analyseRun.reset();
   m_pleaseWait->hide();
   RefreshActiveRows();
-  setEnabled(true);
+  EnableAfterBusy();
   FillCells(false, false);
   emit BatchFinished();
   if (!m_waitingBatches.empty()) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 #include "filelist/listfile.h"
 #include "filelist/listops.h"
@@ -82,11 +83,24 @@ void TMain::ClearListCommand() {
 
 void TMain::MoveSelected(bool up) {
   filelist::Selection selected = ActiveView()->SelectedRows();
+  const int currentRow = ActiveView()->currentIndex().row();
+  const std::string currentPath =
+      currentRow >= 0 ? ActiveList().Entries[static_cast<std::size_t>(currentRow)].FullPath
+                      : std::string();
   const bool moved = up ? filelist::MoveSelectedUp(ActiveList(), selected)
                         : filelist::MoveSelectedDown(ActiveList(), selected);
   if (!moved) return;
   ActiveModel()->Reset();
   ActiveView()->SelectRows(selected);
+  // The current row moves with its entry, so that the arrow keys, Shift and a further Ctrl+Up go
+  // on from the entry the user was at rather than from the top of the list.
+  if (currentRow >= 0) {
+    const auto& entries = ActiveList().Entries;
+    const auto current = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+      return entry.FullPath == currentPath;
+    });
+    ActiveView()->SetCurrentRow(static_cast<int>(current - entries.begin()));
+  }
   FillCells(false, true);
 }
 

@@ -27,7 +27,7 @@ void TMain::StartRenamingCommand() {
 }
 
 TProgress* TMain::OpenProgress(bool attributes) {
-  setEnabled(false);
+  DisableWhileBusy();
   m_progress =
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename, this);
   connect(m_progress, &TProgress::AddPathsRequested, this, &TMain::AddPathBatch);
@@ -51,7 +51,7 @@ TProgress* TMain::OpenProgress(bool attributes) {
 
 void TMain::ProgressClosed() {
   // Paths handed back are being added: the batch enables the window when its analysis ends.
-  if (!Busy()) setEnabled(true);
+  if (!Busy()) EnableAfterBusy();
 }
 
 void TMain::RunRealPass() {

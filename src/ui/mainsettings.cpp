@@ -37,8 +37,9 @@ void TMain::RunStartupSequence() {
     const settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
     const settings::ScreenSize screen = ScreenOf(*this);
     const settings::WindowGeometry place = settings::PlaceMainWindow(stored, screen);
-    resize(place.Width, place.Height);
-    move(place.Left, place.Top);
+    // The place is stored from geometry(), which leaves the window manager's frame out; move()
+    // would put the frame there and so shift the window down by its title bar at every start.
+    setGeometry(place.Left, place.Top, place.Width, place.Height);
     if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
     m_mainSplitter->setSizes({stored.SideBarW, std::max(1, place.Width - stored.SideBarW)});
     m_sideSplitter->setSizes({std::max(1, place.Height - stored.FileInfoH), stored.FileInfoH});

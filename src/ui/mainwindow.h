@@ -164,6 +164,11 @@ class TMain : public QMainWindow {
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
   void CancelAdding();
+  // The window is disabled while a batch, its analysis or a run works; the control that had the
+  // keyboard focus before gets it back once the window is enabled again, so that typing, F5 or
+  // a key in the list goes on where the user left off.
+  void DisableWhileBusy();
+  void EnableAfterBusy();
   void DropUrls(const QList<QUrl>& urls);
   void ShowListPopup(const QPoint& globalPos);
   void RemoveCommand();
@@ -224,6 +229,7 @@ class TMain : public QMainWindow {
   QPointer<TProgress> m_progress;
   bool m_undoPending = false;
   QPointer<TAddDir> m_addDir;
+  QPointer<QWidget> m_focusBeforeBusy;
   std::deque<std::vector<std::string>> m_waitingBatches;
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;

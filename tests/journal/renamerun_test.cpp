@@ -247,6 +247,23 @@ TEST_F(RealRun, ReadOnlyMountGives101) {
   EXPECT_EQ(codes, (Codes{101, 100}));
 }
 
+TEST_F(RealRun, ARunCutShortLeavesNoJournalOfTheRunBefore) {
+  AddFiles({"a.txt"});
+  RunWithNames({"b.txt"});
+  ASSERT_TRUE(platform::FileExists(m_journalPath));
+  AddFiles({"c.txt", "d.txt"});
+  // The process may be killed after any rename; undo must not then replay the run before.
+  bool staleDuringRun = false;
+  m_onStep = [&](const RunStep& step) {
+    m_codes.push_back(step.Status);
+    staleDuringRun |= platform::FileExists(m_journalPath);
+  };
+  RunWithNames({"c2.txt", "d2.txt"});
+  EXPECT_EQ(m_codes, (Codes{100, 100}));
+  EXPECT_FALSE(staleDuringRun);
+  EXPECT_EQ(JournalRows().size(), 2u);
+}
+
 TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   const std::string data = m_data.Folder("full");
   if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k") != 0) {
@@ -256,12 +273,15 @@ TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   AddFiles({"a.txt"});
   RunWithNames({"b.txt"});
   const bool firstSaved = platform::FileExists(m_journalPath);
-  // Nothing is left for the next journal.
-  const int fd = open((data + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
-  const std::string block(4096, 'x');
-  while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
-  }
-  if (fd >= 0) close(fd);
+  // Nothing is left for the next journal, once the run has begun.
+  m_onStep = [&](const RunStep& step) {
+    m_codes.push_back(step.Status);
+    const int fd = open((data + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'x');
+    while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+    }
+    if (fd >= 0) close(fd);
+  };
   AddFiles({"b.txt"});
   const RunResult second = RunWithNames({"c.txt"});
   const bool stale = platform::FileExists(m_journalPath);

@@ -74,6 +74,32 @@ TEST_F(Undo, SkipsRowsWhoseFileIsGoneAndEmptiesTheListFirst) {
   ExpectNothingLost();
 }
 
+TEST_F(Undo, RestoresFoldersRenamedTogetherWithTheirSubfolders) {
+  // In p the subfolder comes first and both are renamed; in q the parent goes first and its
+  // subfolder is no longer where the list says.
+  AddFolders({"p/d/sub", "p/d", "q/d", "q/d/sub"});
+  TakeSnapshot();
+  RunWithNames({"sub2", "d2", "d2", "sub2"});
+  ASSERT_EQ(m_codes, (Codes{100, 100, 100, 106}));
+  // Each row names where its entry is after the whole run.
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("p/d/sub"), m_tree.Path("p/d2/sub2")},
+                                 {m_tree.Path("p/d"), m_tree.Path("p/d2")},
+                                 {m_tree.Path("q/d"), m_tree.Path("q/d2")}}));
+  ExpectNothingLost();
+  const TreeSnapshot before = Snapshot(m_tree.Root());
+
+  TakeSnapshot();
+  RunUndoNow();
+  EXPECT_EQ(m_codes, (Codes{100, 100, 100}));
+  ExpectNothingLost();
+  EXPECT_TRUE(platform::DirExists(m_tree.Path("p/d/sub")));
+  EXPECT_TRUE(platform::DirExists(m_tree.Path("q/d/sub")));
+
+  RunUndoNow();
+  EXPECT_EQ(m_codes, (Codes{100, 100, 100}));
+  EXPECT_EQ(Snapshot(m_tree.Root()), before);
+}
+
 TEST_F(Undo, NothingToUndo) {
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NoJournal);
 

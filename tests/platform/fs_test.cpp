@@ -1,6 +1,10 @@
 #include "platform/fs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -68,6 +72,37 @@ TEST(Fs, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(ReadFile(path).value_or(""), "new");
   EXPECT_EQ(ListDirectory(tree.Root())->size(), 1u);
   EXPECT_NE(WriteFileAtomic(tree.Path("no/such/folder/x"), "x"), 0);
+}
+
+TEST(Fs, AtomicWriteThroughASymbolicLinkKeepsTheLink) {
+  struct Case {
+    const char* Link;
+    const char* Target;   // what the link holds
+    const char* Written;  // the file that must get the content, from the tree's root
+  };
+  const Case cases[] = {
+      {"d/.hidden", "../shared/hidden", "shared/hidden"},
+      {"d/chain", "link-to-file", "shared/file"},
+      {"d/dangling", "../shared/not-yet", "shared/not-yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Link);
+    test::TempTree tree;
+    tree.File("shared/hidden", "old");
+    tree.File("shared/file", "old");
+    tree.Folder("d");
+    ASSERT_EQ(symlink("../shared/file", tree.Path("d/link-to-file").c_str()), 0);
+    ASSERT_EQ(symlink(c.Target, tree.Path(c.Link).c_str()), 0);
+    ASSERT_EQ(WriteFileAtomic(tree.Path(c.Link), "new"), 0);
+    struct stat st {};
+    EXPECT_EQ(lstat(tree.Path(c.Link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link itself must stay";
+    EXPECT_EQ(ReadFile(tree.Path(c.Written)).value_or(""), "new");
+    EXPECT_EQ(ListDirectory(tree.Path("d"))->size(), 2u);
+  }
+  test::TempTree tree;
+  ASSERT_EQ(symlink("loop", tree.Path("loop").c_str()), 0);
+  EXPECT_EQ(WriteFileAtomic(tree.Path("loop"), "x"), ELOOP);
 }
 
 TEST(Clock, EncodesDaysSince1899AndRoundTrips) {

@@ -51,14 +51,17 @@ class ListCommandsTest : public QObject {
   void ctrlUpMovesTheSelectedBlockAndPreviewsAfterTheDelay() {
     QSignalSpy previews(m_window.get(), &TMain::PreviewFinished);
     m_view->SelectRows({false, true, true, false});
+    m_view->SetCurrentRow(2);  // C, the row the keyboard is at
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("C"),
                                                         QStringLiteral("A"), QStringLiteral("D")}));
     QCOMPARE(m_view->SelectedRows(), (std::vector<bool>{true, true, false, false}));
+    QCOMPARE(m_view->currentIndex().row(), 1);
     QTest::keyClick(m_view, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
                                                         QStringLiteral("C"), QStringLiteral("D")}));
+    QCOMPARE(m_view->currentIndex().row(), 2);
     QTest::qWait(300);
     QCOMPARE(previews.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);

@@ -162,6 +162,34 @@ class RunningTest : public QObject {
     QCOMPARE(next.AddFilesChoice(), 1);
   }
 
+  // The window is disabled while it refreshes and while a run's progress window is open; the
+  // box the user was typing in must have the keyboard focus again afterwards.
+  void theFocusedControlGetsTheFocusBackAfterRefreshAndAfterARun() {
+    velto::test::TempTree tree;
+    RunAnswerer answerer;
+    Window w;
+    w.Add({tree.File("a.txt")});
+    RenameSettings options;
+    options.Method = velto::engine::kMethodReplace;
+    options.FindText = "a";
+    options.ReplaceText = "b";
+    w.Preview(options);
+    w.Main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Main.get()));
+    auto* box = w.Main->findChild<QLineEdit*>(QStringLiteral("FindText"));
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QSignalSpy analysed(w.Main.get(), &TMain::BatchFinished);
+    QTest::keyClick(box, Qt::Key_F5);
+    QVERIFY(analysed.count() == 1 || analysed.wait(5000));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    w.Run(w.Main->StartRenamingAction());
+    w.CloseProgress(1);
+    QCOMPARE(w.Main->focusWidget(), box);
+  }
+
   // The whole job: a folder tree added through Add Directories, renamed with one name already
   // taken, the renamed files put back, and the run undone; the file in the way is never touched.
   void aFolderTreeIsRenamedPutBackAndUndone() {
