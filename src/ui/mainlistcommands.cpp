@@ -17,6 +17,7 @@
 #include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
+#include "ui/errorbox.h"
 #include "ui/mainwindow.h"
 #include "ui/propertiesbox.h"
 #include "ui/qtext.h"
@@ -173,7 +174,7 @@ void TMain::SaveListCommand() {
   if (path.isEmpty()) return;
   repaint();
   const filelist::ListFileResult result = filelist::SaveListFile(ToStd(path), ActiveList());
-  if (!result.Ok) QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));
+  if (!result.Ok) ShowErrorBox(this, QString::fromStdString(result.Error));
 }
 
 QString TMain::AskLoadListPath() {
@@ -188,7 +189,7 @@ void TMain::LoadListCommand() {
   if (path.isEmpty()) return;
   const filelist::ListFileResult result = filelist::ReadListFile(ToStd(path));
   if (!result.Ok) {
-    QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));
+    ShowErrorBox(this, QString::fromStdString(result.Error));
     return;
   }
   ClearListCommand();
