@@ -224,6 +224,11 @@ int main(int argc, char** argv) {
   Time(
       "Ctrl+Up on 10,000 in one block", [&] { Key(view, Qt::Key_Up, Qt::ControlModifier); },
       previewed(p));
+  p = previews;
+  Time(
+      "Ctrl+Up again on the moved 10,000", [&] { Key(view, Qt::Key_Up, Qt::ControlModifier); },
+      previewed(p));
+  view->clearSelection();
   Time(
       "select 5,000 every other row", [&] { view->SelectRows(alternate); }, [] { return true; });
   p = previews;

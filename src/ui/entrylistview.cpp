@@ -38,20 +38,33 @@ EntryListView::EntryListView(QWidget* parent) : QTreeView(parent) {
 std::vector<bool> EntryListView::SelectedRows() const {
   std::vector<bool> selected(static_cast<std::size_t>(model() ? model()->rowCount() : 0), false);
   if (selectionModel() == nullptr) return selected;
-  for (const QModelIndex& index : selectionModel()->selectedRows()) {
-    if (index.row() < static_cast<int>(selected.size()))
-      selected[static_cast<std::size_t>(index.row())] = true;
+  // Read from the ranges: asking the selection model row by row walks every range for every
+  // row, which stalls the window for seconds on thousands of selected rows.
+  const int lastColumn = model()->columnCount() - 1;
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    if (!range.isValid()) continue;
+    const bool wholeRows = range.left() == 0 && range.right() == lastColumn;
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+      if (row >= static_cast<int>(selected.size())) break;
+      // A range of some columns only makes a selected row together with others.
+      if (wholeRows || selectionModel()->isRowSelected(row))
+        selected[static_cast<std::size_t>(row)] = true;
+    }
   }
   return selected;
 }
 
 void EntryListView::SelectRows(const std::vector<bool>& selected) {
+  // One range per run of selected rows keeps the selection as small as the user's own.
   QItemSelection selection;
-  const int lastColumn = model()->columnCount() - 1;
+  const int lastColumn = std::max(0, model()->columnCount() - 1);
   for (std::size_t row = 0; row < selected.size(); ++row) {
     if (!selected[row]) continue;
-    const int r = static_cast<int>(row);
-    selection.select(model()->index(r, 0), model()->index(r, std::max(0, lastColumn)));
+    std::size_t last = row;
+    while (last + 1 < selected.size() && selected[last + 1]) ++last;
+    selection.select(model()->index(static_cast<int>(row), 0),
+                     model()->index(static_cast<int>(last), lastColumn));
+    row = last;
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }

@@ -67,6 +67,22 @@ class ListCommandsTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
   }
 
+  void aRowCountsAsSelectedOnlyWhenAllItsColumnsAre() {
+    QItemSelectionModel* selection = m_view->selectionModel();
+    const QAbstractItemModel* model = m_view->model();
+    const int last = model->columnCount() - 1;
+    QItemSelection ranges;
+    ranges.select(model->index(0, 0), model->index(0, 1));  // row 0 in two parts
+    ranges.select(model->index(0, 2), model->index(0, last));
+    ranges.select(model->index(1, 0), model->index(1, last - 1));  // row 1 without its last
+    ranges.select(model->index(2, 0), model->index(3, last));      // rows 2 and 3 whole
+    selection->select(ranges, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(m_view->SelectedRows(), (std::vector<bool>{true, false, true, true}));
+    m_view->SelectRows({true, true, false, true});
+    QCOMPARE(selection->selection().size(), 2);  // one range per run of rows
+    QCOMPARE(m_view->SelectedRows(), (std::vector<bool>{true, true, false, true}));
+  }
+
   void aClickInTheListRenewsTheItemCount() {
     QCOMPARE(m_window->StatusText(0), QStringLiteral("4 Items"));
     m_window->FilesList().Entries.pop_back();
