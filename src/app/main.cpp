@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "ui/appicon.h"
-#include "ui/apptitle.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velto"));
-  QApplication::setApplicationDisplayName(velto::ui::AppTitle());
+  // No display name: X11 and Wayland would append it to every window's caption, so that the
+  // dialogs and message boxes read "Progress - Velto 1.1" instead of "Progress". The main window
+  // and the error boxes carry the title themselves.
   QApplication::setWindowIcon(velto::ui::AppIcon());
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

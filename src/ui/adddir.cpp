@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +12,7 @@
 #include "settings/dialogsettings.h"
 #include "settings/settingsfile.h"
 #include "settings/userstore.h"
-#include "ui/apptitle.h"
+#include "ui/errorbox.h"
 #include "ui/foldertree.h"
 #include "ui/settingsaccess.h"
 
@@ -92,7 +91,7 @@ void TAddDir::done(int result) {
         ini, {m_subdirs->isChecked(), m_tree->ChosenPath().toUtf8().toStdString(),
               m_mask->text().toUtf8().toStdString()});
   } catch (const settings::WriteError& error) {
-    QMessageBox::critical(this, AppTitle(), QString::fromStdString(error.what()));
+    ShowErrorBox(this, QString::fromStdString(error.what()));
   }
   QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "filelist/celltext.h"
+#include "ui/plaintooltip.h"
 #include "ui/qtext.h"
 
 namespace velto::ui {
@@ -71,10 +72,11 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   const auto& entry = m_list.Entries[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
+      return FromStd(TextAt(entry, index.column()));
     case Qt::ToolTipRole: {
       const std::string& text = TextAt(entry, index.column());
-      if (role == Qt::ToolTipRole && text.empty()) return {};
-      return FromStd(text);
+      if (text.empty()) return {};
+      return PlainToolTip(FromStd(text));
     }
     case Qt::DecorationRole:
       if (index.column() == 0) return IconFor(entry);

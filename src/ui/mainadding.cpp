@@ -3,12 +3,11 @@
 // end. The window stays disabled from the first step of a batch to the end of its analysis.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include "filelist/scan.h"
 #include "ui/adddir.h"
-#include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
+#include "ui/errorbox.h"
 #include "ui/mainwindow.h"
 #include "ui/progressadd.h"
 #include "ui/stepworker.h"
@@ -127,7 +126,7 @@ void TMain::AddFilesCommand() {
   const QString folder = dialog->ChosenPath();
   // The root is no folder an entry could be renamed in.
   if (folder.size() < 2) {
-    QMessageBox::critical(this, AppTitle(), tr("Error\n\nNot a valid directory."));
+    ShowErrorBox(this, tr("Error\n\nNot a valid directory."));
     return;
   }
   AddPathBatch({folder.toUtf8().toStdString()});
@@ -144,7 +143,7 @@ void TMain::AddDirectoriesCommand() {
   const auto error = filelist::ScanDirectory(dialog->ChosenPath().toUtf8().toStdString(),
                                              dialog->IncludeSubdirectories(), masks, found);
   if (error) {
-    QMessageBox::critical(this, AppTitle(), QString::fromStdString(error->Message()));
+    ShowErrorBox(this, QString::fromStdString(error->Message()));
     return;
   }
   AddPathBatch(found);

@@ -4,12 +4,11 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMessageBox>
 
 #include "settings/columns.h"
 #include "settings/settingsfile.h"
-#include "ui/apptitle.h"
 #include "ui/entrylistview.h"
+#include "ui/errorbox.h"
 #include "ui/mainwindow.h"
 
 namespace velto::ui {
@@ -38,7 +37,7 @@ void TMain::ShowColumnPopup(const QPoint& globalPos) {
                             : settings::HideColumn(ini, present, caption, ActiveList());
     ShowColumnLayout(tab, layout);
   } catch (const settings::WriteError& error) {
-    QMessageBox::critical(this, AppTitle(), QString::fromStdString(error.what()));
+    ShowErrorBox(this, QString::fromStdString(error.what()));
   }
   FillCells(false, false);
 }

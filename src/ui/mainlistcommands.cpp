@@ -17,6 +17,7 @@
 #include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
+#include "ui/errorbox.h"
 #include "ui/mainwindow.h"
 #include "ui/propertiesbox.h"
 #include "ui/qtext.h"
@@ -173,17 +174,22 @@ void TMain::SaveListCommand() {
   if (path.isEmpty()) return;
   repaint();
   const filelist::ListFileResult result = filelist::SaveListFile(ToStd(path), ActiveList());
-  if (!result.Ok) QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));
+  if (!result.Ok) ShowErrorBox(this, QString::fromStdString(result.Error));
+}
+
+QString TMain::AskLoadListPath() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Load List"), m_openDir, tr(kListFilter));
+  if (!path.isEmpty()) m_openDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
+  return path;
 }
 
 void TMain::LoadListCommand() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, tr("Load List"), m_openDir, tr(kListFilter));
+  const QString path = AskLoadListPath();
   if (path.isEmpty()) return;
-  m_openDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
   const filelist::ListFileResult result = filelist::ReadListFile(ToStd(path));
   if (!result.Ok) {
-    QMessageBox::critical(this, AppTitle(), QString::fromStdString(result.Error));
+    ShowErrorBox(this, QString::fromStdString(result.Error));
     return;
   }
   ClearListCommand();

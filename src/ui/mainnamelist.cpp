@@ -1,29 +1,21 @@
 // The List page's "Load List" and "Save List" buttons: the dialogs and questions around the
 // engine's name-list files.
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <cstring>
 
 #include "engine/namelistfile.h"
-#include "ui/apptitle.h"
+#include "ui/errorbox.h"
 #include "ui/linenumberedit.h"
 #include "ui/mainwindow.h"
 #include "ui/qtext.h"
 
 namespace velto::ui {
 
-namespace {
-const char* const kListFilter = "Text List (*.txt);;All (*)";
-}
-
 void TMain::LoadNameList() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, tr("Load List"), m_openDir, tr(kListFilter));
+  const QString path = AskLoadListPath();
   if (path.isEmpty()) return;
   const std::optional<std::string> names = engine::LoadNameList(ToStd(path));
   if (!names) {
-    QMessageBox::critical(this, AppTitle(), tr("Error\n\nCannot read the file \"%1\".").arg(path));
+    ShowErrorBox(this, tr("Error\n\nCannot read the file \"%1\".").arg(path));
     return;
   }
   m_methods->NameListEditor()->setPlainText(FromStd(*names));
@@ -37,9 +29,8 @@ void TMain::SaveNameList() {
   const int error =
       engine::SaveNameList(file, m_methods->NameListEditor()->toPlainText().toUtf8().toStdString());
   if (error != 0)
-    QMessageBox::critical(
-        this, AppTitle(),
-        tr("Error\n\n%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    ShowErrorBox(this,
+                 tr("Error\n\n%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 }  // namespace velto::ui

@@ -13,6 +13,7 @@
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/entrylistmodel.h"
+#include "ui/errorbox.h"
 #include "ui/mainwindow.h"
 
 namespace velto::ui {
@@ -105,15 +106,14 @@ void TMain::UndoCommand() {
       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer != QMessageBox::Yes) return;
   if (!journal::UndoFileExists()) {
-    QMessageBox::critical(this, AppTitle(), tr("Error\n\nNo undo information found."));
+    ShowErrorBox(this, tr("Error\n\nNo undo information found."));
     return;
   }
   std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
   if (!input) return;
   if (!input->LoadError.empty()) {
-    QMessageBox::critical(this, AppTitle(),
-                          tr("Error\n\nThe undo information cannot be read: %1")
-                              .arg(QString::fromStdString(input->LoadError)));
+    ShowErrorBox(this, tr("Error\n\nThe undo information cannot be read: %1")
+                           .arg(QString::fromStdString(input->LoadError)));
     return;
   }
   if (input->UndoNames.empty()) return;

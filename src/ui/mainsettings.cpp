@@ -23,6 +23,7 @@
 #include "ui/apptitle.h"
 #include "ui/entrylistmodel.h"
 #include "ui/entrylistview.h"
+#include "ui/errorbox.h"
 #include "ui/mainwindow.h"
 #include "ui/settingsaccess.h"
 
@@ -82,7 +83,7 @@ void TMain::RunStartupSequence() {
 }
 
 void TMain::ShowWriteError(const std::exception& error) {
-  QMessageBox::critical(this, AppTitle(), QString::fromStdString(error.what()));
+  ShowErrorBox(this, QString::fromStdString(error.what()));
 }
 
 void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {

@@ -180,6 +180,9 @@ class TMain : public QMainWindow {
   void PropertiesCommand();
   void LoadListCommand();
   void SaveListCommand();
+  // The file-open dialog of both Load List commands, which remembers the folder for the next
+  // open-file dialog; empty when the user gave up.
+  QString AskLoadListPath();
   // The file-save dialog of both Save List commands with its overwrite question; empty when the
   // user gave up.
   QString AskSaveListPath();

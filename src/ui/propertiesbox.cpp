@@ -20,6 +20,8 @@ void ShowPropertiesBox(QWidget* parent, const engine::FileEntry& entry,
   text += line(QObject::tr("Attributes:"), filelist::AttribText(entry.Attrib));
   QMessageBox box(QMessageBox::Information, QObject::tr("Properties"), text.trimmed(),
                   QMessageBox::Ok, parent);
+  // A name or folder may hold something that looks like markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -112,6 +112,11 @@ class AddDirTest : public QObject {
     QCOMPARE(answerer.Texts.last(), QStringLiteral("'[abc' is an invalid mask at (5)"));
     QCOMPARE(answerer.Titles.last(), QStringLiteral("Velto 1.1"));
     QVERIFY(window.FilesList().Entries.empty());
+    // A mask that looks like markup is shown as typed, not rendered.
+    WhenDialogOpens([&](TAddDir& dialog) { dialog.MaskBox()->setText(QStringLiteral("<b>[abc")); });
+    window.AddDirectoriesAction()->trigger();
+    QCOMPARE(answerer.Texts.last(), QStringLiteral("'<b>[abc' is an invalid mask at (8)"));
+    QCOMPARE(answerer.Formats.last(), Qt::PlainText);
     WhenDialogOpens([&](TAddDir& dialog) { dialog.MaskBox()->setText(QStringLiteral("*")); });
     window.AddDirectoriesAction()->trigger();
     QTRY_COMPARE(batches.count(), 1);

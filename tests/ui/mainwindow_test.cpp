@@ -1,12 +1,14 @@
 // The main window: its designed layout on a first start, the preview delay, the method list,
-// the tab switch and the close request.
+// the tab switch, the close request and the start folder of the open-file dialog.
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
@@ -15,7 +17,9 @@
 #include <QtTest>
 
 #include "settings/ini.h"
+#include "support/temptree.h"
 #include "ui/headingband.h"
+#include "ui/linenumberedit.h"
 #include "ui/mainwindow.h"
 #include "ui/updownedit.h"
 #include "uitestsupport.h"
@@ -270,6 +274,39 @@ class MainWindowTest : public QObject {
     QCOMPARE(again.Methods()->Options().RemoveStart, std::string("7"));
     QCOMPARE(again.ActiveTab(), velto::ui::kFoldersTab);
     QCOMPARE(again.toolBarArea(again.MainToolBar()), Qt::BottomToolBarArea);
+  }
+
+  void theNameListsLoadListStartsTheNextOpenDialogInItsFolder() {
+    const velto::test::TempTree tree;
+    const std::string names = tree.File("lists/names.txt", "one.txt\r\ntwo.txt");
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    {
+      TMain window;
+      window.show();
+      window.Methods()->MethodList()->setCurrentIndex(3);
+      QTimer answer;
+      answer.setInterval(5);
+      QString title;
+      connect(&answer, &QTimer::timeout, &window, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        title = dialog->windowTitle();
+        dialog->selectFile(QString::fromStdString(names));
+        static_cast<QDialog*>(dialog)->accept();
+        answer.stop();
+      });
+      answer.start();
+      for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Load List")) button->click();
+      }
+      QCOMPARE(title, QStringLiteral("Load List"));
+      QVERIFY(window.Methods()->NameListEditor()->toPlainText().startsWith(
+          QStringLiteral("one.txt\ntwo.txt")));
+      QVERIFY(window.close());
+    }
+    const velto::settings::IniFile ini(
+        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    QCOMPARE(ini.ReadString("wndset-Main", "InitialOpenDir", ""), tree.Path("lists") + "/");
   }
 
   void aFloatingToolBarComesBackWhereItWas() {

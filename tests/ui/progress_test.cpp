@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -134,6 +135,22 @@ class ProgressTest : public QObject {
     QCOMPARE(window->StatusText(1), QStringLiteral("Changed Files: 1"));
     QVERIFY(!window->AddFilesBox()->isVisible());
     QCOMPARE(window->ErrorList()->topLevelItem(0)->text(1), QStringLiteral("A---"));
+  }
+
+  void theErrorListsToolTipsShowPathsThatLookLikeMarkup() {
+    auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, nullptr);
+    RunResult result;
+    result.TotalFiles = 1;
+    result.AllPaths = result.FailedPaths = {"/d/<b>x</b>.txt"};
+    result.Errors = {{"/d/<b>x</b>.txt", "<i>y.txt", 105, "File allready exists"}};
+    result.ErrorCount = 1;
+    Run(*window, result);
+    const QTreeWidgetItem* row = window->ErrorList()->topLevelItem(0);
+    for (int column : {0, 1, 3}) {
+      QTextDocument shown;
+      shown.setHtml(row->toolTip(column));
+      QCOMPARE(shown.toPlainText(), row->text(column));
+    }
   }
 
   void aLongRunRepaintsAtMostEvery50Ms() {

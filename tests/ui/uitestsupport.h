@@ -26,7 +26,8 @@ class PrivateHome {
   QTemporaryDir m_dir;
 };
 
-// Watches for message boxes and answers each with the button, noting its caption and text.
+// Watches for message boxes and answers each with the button, noting its caption, its text and
+// how the text is shown.
 class MessageBoxAnswerer : public QObject {
  public:
   explicit MessageBoxAnswerer(QMessageBox::StandardButton button) : m_button(button) {
@@ -36,6 +37,7 @@ class MessageBoxAnswerer : public QObject {
       if (box == nullptr) return;
       Titles.append(box->windowTitle());
       Texts.append(box->text());
+      Formats.append(box->textFormat());
       if (QAbstractButton* answer = box->button(m_button))
         answer->click();
       else
@@ -45,6 +47,7 @@ class MessageBoxAnswerer : public QObject {
   }
   QStringList Titles;
   QStringList Texts;
+  QList<Qt::TextFormat> Formats;
 
  private:
   QMessageBox::StandardButton m_button;

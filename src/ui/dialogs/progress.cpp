@@ -14,6 +14,7 @@
 
 #include "settings/dialogsettings.h"
 #include "settings/settingsfile.h"
+#include "ui/plaintooltip.h"
 #include "ui/qtext.h"
 
 namespace velto::ui {
@@ -191,9 +192,9 @@ void TProgress::Finish(const journal::RunResult& result) {
     auto* row = new QTreeWidgetItem(
         QStringList{FromStd(error.OldFileName), FromStd(error.NewFileName),
                     QString::number(error.ErrorCode), FromStd(error.ErrorDesc)});
-    row->setToolTip(0, row->text(0));
-    row->setToolTip(1, row->text(1));
-    row->setToolTip(3, row->text(3));
+    row->setToolTip(0, PlainToolTip(row->text(0)));
+    row->setToolTip(1, PlainToolTip(row->text(1)));
+    row->setToolTip(3, PlainToolTip(row->text(3)));
     row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     rows.append(row);
