@@ -80,6 +80,36 @@ TEST_F(RenameCommand, SaysSoWhenTheJournalCannotBeSaved) {
   EXPECT_NE(r.Err.find("could not save the undo journal"), std::string::npos) << r.Err;
 }
 
+// A script that pipes the run into a reader which stops early (head, grep -q) must not leave
+// the run half done and without a journal.
+TEST_F(RenameCommand, ReaderLeavingEarlyStopsNeitherTheRunNorTheJournal) {
+  std::string paths;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string name = "a-file-with-a-rather-long-name-" + std::to_string(i) + ".txt";
+    m_tree.File(name);
+    paths += name + "\n";
+  }
+  const std::string list = m_data.File("paths.txt", paths);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  close(out[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
+    if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
+    execl(VELTO_CLI_PATH, VELTO_CLI_PATH, "rename", "--pattern", "n_<Name>", "--paths-from",
+          list.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("n_a-file-with-a-rather-long-name-1499")));
+  EXPECT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
+}
+
 TEST_F(RenameCommand, UndoWithoutJournal) {
   const auto r = Cli({"undo"});
   EXPECT_EQ(r.Out, "");
