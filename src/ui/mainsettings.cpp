@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -56,15 +57,19 @@ void TMain::RunStartupSequence() {
   settings::IniFile ini = settings::OpenSettings();
   const std::string version = settings::ReadVersion(ini);
 
-  const settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
+  settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
+  FitDesktop(*this, stored.W, stored.H);
   const settings::ScreenSize screen = ScreenOf(*this);
   const settings::WindowGeometry place = settings::PlaceMainWindow(stored, screen);
   // The place is stored from geometry(), which leaves the window manager's frame out; move()
   // would put the frame there and so shift the window down by its title bar at every start.
   setGeometry(place.Left, place.Top, place.Width, place.Height);
   if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  m_mainSplitter->setSizes({stored.SideBarW, std::max(1, place.Width - stored.SideBarW)});
-  m_sideSplitter->setSizes({std::max(1, place.Height - stored.FileInfoH), stored.FileInfoH});
+  // A hand-edited panel size is kept within the window, so the rest of it is never negative.
+  const int sideBar = std::clamp(stored.SideBarW, 0, place.Width);
+  const int fileInfo = std::clamp(stored.FileInfoH, 0, place.Height);
+  m_mainSplitter->setSizes({sideBar, std::max(1, place.Width - sideBar)});
+  m_sideSplitter->setSizes({std::max(1, place.Height - fileInfo), fileInfo});
   m_openDir = QString::fromStdString(stored.InitialOpenDir);
   m_saveDir = QString::fromStdString(stored.InitialSaveDir);
   PlaceToolBar(settings::PlaceToolBar(stored, screen));
