@@ -11,6 +11,22 @@
 namespace velto::cli {
 namespace {
 
+const char kUsage[] =
+    "Usage: velto-cli info [--folders] [--json] [--paths-from FILE] [--] PATH...\n"
+    "\n"
+    "Prints the facts of every entry, in list order: its full path, then each field of the\n"
+    "entry and the text of each column the list offers, one per line.\n"
+    "Exit status: 0; 2 for a usage error or a FILE that cannot be read.\n"
+    "\n";
+
+const char kOutputHelp[] =
+    "Output:\n"
+    "  --json                one JSON object per line with every field and \"Cells\", the\n"
+    "                        column texts by caption. Names are bytes: valid UTF-8 is written\n"
+    "                        as it is, and each byte that is not valid UTF-8 as \\u00XX.\n"
+    "  --help                show this text\n"
+    "  --                    the arguments that follow are paths\n";
+
 // One field of an entry, by its record name, as JSON.
 struct Field {
   const char* Name;
@@ -89,7 +105,23 @@ int RunInfo(const std::vector<std::string>& args) {
   bool json = false;
   EntryArgs entries;
   bool anyPath = false;
+  bool pathsOnly = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (pathsOnly || args[i].empty() || args[i][0] != '-') {
+      entries.AddPath(args[i]);
+      anyPath = true;
+      continue;
+    }
+    if (args[i] == "--") {
+      pathsOnly = true;
+      continue;
+    }
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kUsage, stdout);
+      std::fputs(EntryArgs::kHelp, stdout);
+      std::fputs(kOutputHelp, stdout);
+      return 0;
+    }
     std::string error;
     const OptionMatch match = entries.Take(args, i, error);
     if (match == OptionMatch::Error) {
@@ -103,16 +135,14 @@ int RunInfo(const std::vector<std::string>& args) {
     }
     if (args[i] == "--json") {
       json = true;
-    } else if (!args[i].empty() && args[i][0] == '-') {
+    } else {
       std::fprintf(stderr, "velto-cli info: unknown option '%s'\n", args[i].c_str());
       return 2;
-    } else {
-      entries.AddPath(args[i]);
-      anyPath = true;
     }
   }
   if (!anyPath) {
-    std::fputs("Usage: velto-cli info [--folders] [--json] [--paths-from FILE] PATH...\n", stderr);
+    std::fputs("Usage: velto-cli info [--folders] [--json] [--paths-from FILE] [--] PATH...\n",
+               stderr);
     return 2;
   }
   engine::EntryList list;

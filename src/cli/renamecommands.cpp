@@ -7,6 +7,7 @@
 #include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
+#include "cli/stopsignals.h"
 #include "filelist/adding.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
@@ -24,6 +25,8 @@ const char kRenameUsage[] =
     "entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard error.\n"
     "The renames are kept in undo.dat in the data folder for velto-cli undo.\n"
     "Exit status: 0 when every entry has code 100, 1 otherwise, 2 for a usage error.\n"
+    "Interrupted (SIGINT, SIGTERM, SIGHUP), it renames no further entry, keeps the journal of\n"
+    "the renames done, and exits with 128 plus the signal's number.\n"
     "\n";
 
 const char kUndoUsage[] =
@@ -48,13 +51,18 @@ class LinePrinter {
     };
   }
 
-  int Finish(const journal::RunResult& result) {
+  int Finish(const journal::RunResult& result, const StopOnSignals& stop) {
     Flush(m_out);
     std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
                  result.ErrorCount);
     if (!result.JournalSaved) {
       std::fprintf(stderr, "velto-cli: could not save the undo journal %s\n",
                    journal::UndoFilePath().c_str());
+    }
+    if (stop.Signal() != 0) {
+      std::fprintf(stderr, "velto-cli: stopped by signal %d; %zu entries left as they were\n",
+                   stop.Signal(), result.Untried);
+      return 128 + stop.Signal();
     }
     return result.ErrorCount == 0 ? 0 : 1;
   }
@@ -82,9 +90,10 @@ int RunRename(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   engine::PassState state;
   LinePrinter printer(texts, line.Json);
-  const auto result = journal::RunRealRenamePass(list, settings, texts, state,
-                                                 journal::UndoFilePath(), printer.Callback());
-  return printer.Finish(result);
+  const StopOnSignals stop;
+  const auto result = journal::RunRealRenamePass(
+      list, settings, texts, state, journal::UndoFilePath(), printer.Callback(), stop.Flag());
+  return printer.Finish(result, stop);
 }
 
 int RunUndoCommand(const std::vector<std::string>& args) {
@@ -111,8 +120,9 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
+  const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, state,
-                                     journal::UndoFilePath(), add, printer.Callback());
+                                     journal::UndoFilePath(), add, printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("No undo information found.\n", stderr);
@@ -129,7 +139,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
     case journal::UndoOutcome::Ran:
       break;
   }
-  return printer.Finish(undo.Run);
+  return printer.Finish(undo.Run, stop);
 }
 
 }  // namespace velto::cli

@@ -3,25 +3,51 @@
 #include "cli/listcommands.h"
 #include "cli/options.h"
 #include "filelist/scan.h"
+#include "platform/fs.h"
 
 namespace velto::cli {
+namespace {
+
+const char kUsage[] =
+    "Usage: velto-cli scan [--subdirs] [--mask MASKS] [--] DIR\n"
+    "\n"
+    "Prints the files that the window's Add Directories command adds from DIR, one full path\n"
+    "per line: the folder's own matching files sorted by name, then those of each subfolder.\n"
+    "  --subdirs             take the subfolders too, depth first\n"
+    "  --mask MASKS          masks separated by \";\" (default \"*.*\"); \"*\" any characters,\n"
+    "                        \"?\" one, \"[a-c]\" and \"[!a-c]\" one of a set; letter case does\n"
+    "                        not matter; \"*.*\" needs a dot in the name\n"
+    "  --help                show this text\n"
+    "  --                    the argument that follows is DIR\n"
+    "Exit status: 0; 1 for an invalid mask or a DIR that is no folder; 2 for a usage error.\n";
+
+}  // namespace
 
 int RunScan(const std::vector<std::string>& args) {
   bool subdirs = false;
+  bool dirOnly = false;
   std::string mask = "*.*";
   std::string dir;
   bool haveDir = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool option = !dirOnly && !args[i].empty() && args[i][0] == '-';
     std::string error;
-    const OptionMatch match = TakeValue(args, i, "--mask", mask, error);
+    const OptionMatch match =
+        option ? TakeValue(args, i, "--mask", mask, error) : OptionMatch::NotMine;
     if (match == OptionMatch::Error) {
       std::fprintf(stderr, "velto-cli scan: %s\n", error.c_str());
       return 2;
     }
     if (match == OptionMatch::Taken) continue;
-    if (args[i] == "--subdirs") {
+    if (option && (args[i] == "--help" || args[i] == "-h")) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (option && args[i] == "--subdirs") {
       subdirs = true;
-    } else if (!haveDir && (args[i].empty() || args[i][0] != '-')) {
+    } else if (option && args[i] == "--") {
+      dirOnly = true;
+    } else if (!haveDir && !option) {
       dir = args[i];
       haveDir = true;
     } else {
@@ -30,8 +56,14 @@ int RunScan(const std::vector<std::string>& args) {
     }
   }
   if (!haveDir) {
-    std::fputs("Usage: velto-cli scan [--subdirs] [--mask MASKS] DIR\n", stderr);
+    std::fputs("Usage: velto-cli scan [--subdirs] [--mask MASKS] [--] DIR\n", stderr);
     return 2;
+  }
+  // The window's folder tree offers existing folders only; a script's typing error must not
+  // look like an empty folder.
+  if (!platform::DirExists(dir)) {
+    std::fprintf(stderr, "velto-cli scan: '%s' is not a folder\n", dir.c_str());
+    return 1;
   }
   std::vector<std::string> found;
   if (const auto error = filelist::ScanDirectory(dir, subdirs, filelist::SplitMasks(mask), found)) {

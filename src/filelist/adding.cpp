@@ -26,7 +26,7 @@ std::vector<std::string> SplitPathLines(std::string_view text) {
 bool AddOnePath(engine::EntryList& list, std::string_view path) {
   std::string p(path);
   if (p.empty()) return false;
-  if (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
+  while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
   if (list.KnownPaths.count(p) != 0) return false;
   if (list.IsFileList ? !platform::FileExists(p) : !platform::DirExists(p)) return false;
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;

@@ -19,7 +19,8 @@ namespace velto::filelist {
 std::vector<std::string> SplitPathLines(std::string_view text);
 
 // Adds one path to the end of the list when it qualifies; true when it was added. On the
-// Folders list one trailing "/" is removed first (the root "/" stays).
+// Folders list every trailing "/" is removed first (the root "/" stays): a folder kept with one
+// would have an empty name and its new path would lie inside itself.
 bool AddOnePath(engine::EntryList& list, std::string_view path);
 
 class AddBatch {

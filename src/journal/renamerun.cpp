@@ -59,7 +59,8 @@ class HiddenListFollower {
 
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
                             const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                            const std::string& journalPath, const RunStepCallback& onStep) {
+                            const std::string& journalPath, const RunStepCallback& onStep,
+                            const std::atomic<bool>* stop) {
   RunResult result;
   result.TotalFiles = list.Entries.size();
   result.AllPaths.reserve(result.TotalFiles);
@@ -73,6 +74,11 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   state.TestOnly = false;
   state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
     result.AllPaths.push_back(newFullPath);
+    if (stop != nullptr && stop->load()) {
+      result.FailedPaths.push_back(entry.FullPath);
+      ++result.Untried;
+      return;
+    }
     bool renamed = false;
     if (engine::MayRename(status)) {
       hiddenLists.BeforeRename(entry);

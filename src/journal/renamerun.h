@@ -4,6 +4,7 @@
 // rename that happened becomes a journal row, in order; every entry that was not renamed is
 // listed with its code. At the end the list is emptied (its paths are out of date) and the
 // journal replaces undo.dat. Undo runs go through here too, with UndoMode set in the state.
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -45,6 +46,8 @@ struct RunResult {
   std::vector<std::string> AllPaths;
   std::vector<RunError> Errors;
   int ErrorCount = 0;
+  // Entries left as they were because the run was asked to stop; they are in FailedPaths too.
+  std::size_t Untried = 0;
   int JournalRows = 0;
   // When false, the journal file of any earlier run has been removed too, so there is nothing
   // to undo rather than the wrong run.
@@ -53,9 +56,11 @@ struct RunResult {
 
 // Runs the real pass over the list and saves the journal to journalPath; an earlier journal
 // there is removed before the first rename. state.TestOnly is set to false; state.UndoMode and
-// state.UndoNames are read as they stand.
+// state.UndoNames are read as they stand. Once *stop is true, no further entry is renamed (nor
+// reported through onStep), and the journal of the renames done so far is saved as usual.
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
                             const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                            const std::string& journalPath, const RunStepCallback& onStep = {});
+                            const std::string& journalPath, const RunStepCallback& onStep = {},
+                            const std::atomic<bool>* stop = nullptr);
 
 }  // namespace velto::journal

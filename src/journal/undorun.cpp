@@ -8,7 +8,7 @@ namespace velto::journal {
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
                    const engine::ErrorTexts& errorTexts, engine::PassState& state,
                    const std::string& journalPath, const AddPathsFunction& addPaths,
-                   const RunStepCallback& onStep) {
+                   const RunStepCallback& onStep, const std::atomic<bool>* stop) {
   UndoResult result;
   auto input = ReadUndoJournal(journalPath);
   if (!input) return result;
@@ -31,7 +31,7 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
   }
   state.UndoMode = true;
   state.UndoNames = std::move(input->UndoNames);
-  result.Run = RunRealRenamePass(list, settings, errorTexts, state, journalPath, onStep);
+  result.Run = RunRealRenamePass(list, settings, errorTexts, state, journalPath, onStep, stop);
   state.UndoMode = false;
   state.UndoNames.clear();
   result.Outcome = UndoOutcome::Ran;

@@ -32,6 +32,6 @@ using AddPathsFunction =
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
                    const engine::ErrorTexts& errorTexts, engine::PassState& state,
                    const std::string& journalPath, const AddPathsFunction& addPaths,
-                   const RunStepCallback& onStep = {});
+                   const RunStepCallback& onStep = {}, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace velto::journal

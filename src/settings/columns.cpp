@@ -106,7 +106,11 @@ ColumnSections LayoutSections(bool fileList) {
   return {"Main-Columns-Folders", "Main-Columns-Folders-Set"};
 }
 
-ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList) {
+namespace {
+
+// Reader is an IniFile or an IniEdit: a layout reads the same from the file or from an edit.
+template <class Reader>
+ColumnLayout LayoutOf(const Reader& ini, bool fileList) {
   const ColumnSections sections = LayoutSections(fileList);
   const auto captions = ini.ReadSectionValues(sections.Columns);
   const auto widths = ini.ReadSectionValues(sections.Widths);
@@ -133,6 +137,16 @@ ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList) {
   return layout;
 }
 
+}  // namespace
+
+ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList) {
+  return LayoutOf(ini, fileList);
+}
+
+ColumnLayout ApplyColumnLayout(const IniEdit& ini, bool fileList) {
+  return LayoutOf(ini, fileList);
+}
+
 void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present) {
   const ColumnSections sections = LayoutSections(fileList);
   ini.Edit([&](IniEdit& e) {
@@ -154,9 +168,7 @@ void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present) 
   });
 }
 
-namespace {
-
-void PrepareSections(IniEdit& ini) {
+void PrepareColumnSections(IniEdit& ini) {
   const ColumnSections files = LayoutSections(true);
   const ColumnSections folders = LayoutSections(false);
   if (ini.SectionExists(files.Columns)) {
@@ -186,10 +198,8 @@ void PrepareSections(IniEdit& ini) {
   }
 }
 
-}  // namespace
-
 void PrepareColumnSections(IniFile& file) {
-  file.Edit([](IniEdit& ini) { PrepareSections(ini); });
+  file.Edit([](IniEdit& ini) { PrepareColumnSections(ini); });
 }
 
 std::vector<engine::ListColumn> ToListColumns(const ColumnLayout& layout) {

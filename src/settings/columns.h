@@ -48,6 +48,7 @@ using ColumnLayout = std::vector<LayoutColumn>;
 // The list's columns as stored: captions in order up to the first missing "Column-n", each once,
 // with its stored width; "Name" first (added when the section lacks it), then cells 0, 1, ...
 ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList);
+ColumnLayout ApplyColumnLayout(const IniEdit& ini, bool fileList);
 // Replaces the stored captions with the present ones and stores each one's width.
 void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present);
 // Widths only: each present column's width, under its caption.
@@ -56,6 +57,7 @@ void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present);
 // At start: old captions "date" and "filename" of the Files list renamed, the default layouts of
 // lists that have none, and the designed width of every caption that has none.
 void PrepareColumnSections(IniFile& ini);
+void PrepareColumnSections(IniEdit& ini);
 
 // The engine's view of a layout.
 std::vector<engine::ListColumn> ToListColumns(const ColumnLayout& layout);

@@ -8,11 +8,18 @@ std::string WindowSection(std::string_view windowName) {
 
 WindowGeometry KeepOnScreen(WindowGeometry geometry, ScreenSize screen) {
   if (geometry.Maximised) return geometry;
-  if (geometry.Left + geometry.Width < 0 || geometry.Left > screen.Width) {
-    geometry.Left = (screen.Width - geometry.Width) / 2;
+  // In 64 bits: a hand-edited place or size may be any 32-bit number.
+  const auto offScreen = [](long long start, long long extent, long long screenExtent) {
+    return start + extent < 0 || start > screenExtent;
+  };
+  const auto centred = [](long long screenExtent, long long extent) {
+    return static_cast<int>((screenExtent - extent) / 2);
+  };
+  if (offScreen(geometry.Left, geometry.Width, screen.Width)) {
+    geometry.Left = centred(screen.Width, geometry.Width);
   }
-  if (geometry.Top + geometry.Height < 0 || geometry.Top > screen.Height) {
-    geometry.Top = (screen.Height - geometry.Height) / 2;
+  if (offScreen(geometry.Top, geometry.Height, screen.Height)) {
+    geometry.Top = centred(screen.Height, geometry.Height);
   }
   return geometry;
 }

@@ -30,7 +30,7 @@ std::string ReadVersion(const IniFile& ini) {
   return ini.ReadString("Velto", "Version", "");
 }
 
-void WriteVersion(IniFile& ini) {
+void WriteVersion(IniEdit& ini) {
   ini.WriteString("Velto", "Version", kApplicationTitle);
 }
 

@@ -17,7 +17,7 @@ IniFile OpenSettings();
 
 // Empty for a file of an older release (or none), which the start converts.
 std::string ReadVersion(const IniFile& ini);
-void WriteVersion(IniFile& ini);
+void WriteVersion(IniEdit& ini);
 
 // "[" to "<", "]" to ">", then "<filename>" to "<name>": older releases wrote tags in square
 // brackets.

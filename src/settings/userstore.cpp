@@ -28,6 +28,15 @@ std::vector<std::string> Fields(const std::string& value) {
   return fields;
 }
 
+// A value the store refuses to give up is used all the same; the exit then reports the store
+// it cannot write, and the value is used again until it can be deleted.
+void DropLegacyValue(IniFile& store, std::string_view name) {
+  try {
+    store.DeleteKey(kSection, name);
+  } catch (const WriteError&) {
+  }
+}
+
 int Field(const std::vector<std::string>& fields, std::size_t i, int fallback) {
   return i < fields.size() ? ParseIniInteger(fields[i], fallback) : fallback;
 }
@@ -55,7 +64,7 @@ LegacyPlacement TakeLegacyAboutPlacement(IniFile& store, ScreenSize screen) {
   p.Left = Field(fields, 0, -1);
   p.Top = Field(fields, 1, -1);
   p.Centre = (p.Left == -1 && p.Top == -1) || p.Left > screen.Width || p.Top > screen.Height;
-  store.DeleteKey(kSection, "About");
+  DropLegacyValue(store, "About");
   return p;
 }
 
@@ -68,7 +77,7 @@ LegacyPlacement TakeLegacyAddDirPlacement(IniFile& store, ScreenSize screen) {
   p.Top = Field(fields, 1, -1);
   p.IncludeSubDirs = Field(fields, 2, 0) != 0;
   p.Centre = (p.Left < 0 && p.Top < 0) || p.Left > screen.Width || p.Top > screen.Height;
-  store.DeleteKey(kSection, "AddDir");
+  DropLegacyValue(store, "AddDir");
   return p;
 }
 

@@ -18,7 +18,8 @@ bool IsFirstTime(const IniFile& store);
 void MarkNotFirstTime(IniFile& store);
 
 struct LegacyPlacement {
-  // The store held a value; it has been deleted and the dialog's section is not read this time.
+  // The store held a value; it has been deleted (when the store could be written) and the
+  // dialog's section is not read this time.
   bool Found = false;
   // Centre the window (the About box on the main window, Add Directory on the screen).
   bool Centre = true;

@@ -9,6 +9,9 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolBar>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "journal/undojournal.h"
 #include "platform/datafolder.h"
@@ -29,49 +32,90 @@
 
 namespace velto::ui {
 
-void TMain::RunStartupSequence() {
+namespace {
+
+// Runs one step of the start-up or exit sequence; a write the system refuses ends only that
+// step, and its text is noted in refused once.
+void Attempt(QStringList& refused, const std::function<void()>& step) {
   try {
-    settings::MoveOldPatternList(platform::ExecutableFolder(), platform::DataFolder());
-    settings::IniFile ini = settings::OpenSettings();
-    const std::string version = settings::ReadVersion(ini);
+    step();
+  } catch (const settings::WriteError& error) {
+    const QString text = QString::fromStdString(error.what());
+    if (!refused.contains(text)) refused.append(text);
+  }
+}
 
-    const settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
-    const settings::ScreenSize screen = ScreenOf(*this);
-    const settings::WindowGeometry place = settings::PlaceMainWindow(stored, screen);
-    // The place is stored from geometry(), which leaves the window manager's frame out; move()
-    // would put the frame there and so shift the window down by its title bar at every start.
-    setGeometry(place.Left, place.Top, place.Width, place.Height);
-    if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
-    m_mainSplitter->setSizes({stored.SideBarW, std::max(1, place.Width - stored.SideBarW)});
-    m_sideSplitter->setSizes({std::max(1, place.Height - stored.FileInfoH), stored.FileInfoH});
-    m_openDir = QString::fromStdString(stored.InitialOpenDir);
-    m_saveDir = QString::fromStdString(stored.InitialSaveDir);
-    PlaceToolBar(settings::PlaceToolBar(stored, screen));
+void ShowWriteErrors(QWidget* parent, const QStringList& refused) {
+  for (const QString& text : refused) ShowErrorBox(parent, text);
+}
 
-    {
-      const QSignalBlocker quiet(m_autoRefresh);
-      m_autoRefresh->setChecked(stored.AutoRefresh);
-    }
-    {
-      const QSignalBlocker quiet(m_methods->MethodList());
-      m_methods->MethodList()->setCurrentIndex(stored.MethodIndex);
-    }
-    SetActiveTab(stored.FilesFolders);
+}  // namespace
 
-    if (version.empty()) settings::ConvertBracketTagSettings(ini, settings::PatternListPath());
-    const settings::MethodSettings methods = settings::ReadMethodSettings(ini);
-    m_methods->LoadOptions(methods.Rename);
-    m_tagPageIndex = methods.NewNameTagPageIndex;
+void TMain::RunStartupSequence() {
+  QStringList refused;
+  settings::MoveOldPatternList(platform::ExecutableFolder(), platform::DataFolder());
+  settings::IniFile ini = settings::OpenSettings();
+  const std::string version = settings::ReadVersion(ini);
 
-    settings::PrepareColumnSections(ini);
-    settings::WriteVersion(ini);
-    ShowColumnLayout(kFilesTab, settings::ApplyColumnLayout(ini, true));
-    ShowColumnLayout(kFoldersTab, settings::ApplyColumnLayout(ini, false));
+  settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
+  FitDesktop(*this, stored.W, stored.H);
+  const settings::ScreenSize screen = ScreenOf(*this);
+  const settings::WindowGeometry place = settings::PlaceMainWindow(stored, screen);
+  // The place is stored from geometry(), which leaves the window manager's frame out; move()
+  // would put the frame there and so shift the window down by its title bar at every start.
+  setGeometry(place.Left, place.Top, place.Width, place.Height);
+  if (place.Maximised) setWindowState(windowState() | Qt::WindowMaximized);
+  // A hand-edited panel size is kept within the window, so the rest of it is never negative.
+  const int sideBar = std::clamp(stored.SideBarW, 0, place.Width);
+  const int fileInfo = std::clamp(stored.FileInfoH, 0, place.Height);
+  m_mainSplitter->setSizes({sideBar, std::max(1, place.Width - sideBar)});
+  m_sideSplitter->setSizes({std::max(1, place.Height - fileInfo), fileInfo});
+  m_openDir = QString::fromStdString(stored.InitialOpenDir);
+  m_saveDir = QString::fromStdString(stored.InitialSaveDir);
+  PlaceToolBar(settings::PlaceToolBar(stored, screen));
+
+  {
+    const QSignalBlocker quiet(m_autoRefresh);
+    m_autoRefresh->setChecked(stored.AutoRefresh);
+  }
+  {
+    const QSignalBlocker quiet(m_methods->MethodList());
+    m_methods->MethodList()->setCurrentIndex(stored.MethodIndex);
+  }
+  SetActiveTab(stored.FilesFolders);
+
+  if (version.empty()) {
+    Attempt(refused,
+            [&] { settings::ConvertBracketTagSettings(ini, settings::PatternListPath()); });
+  }
+  settings::MethodSettings methods = settings::ReadMethodSettings(ini);
+  // Converting again what was converted and stored changes nothing; a conversion the file
+  // refused still gives this run the pattern in angle brackets.
+  if (version.empty())
+    methods.Rename.Pattern = settings::ConvertBracketTags(methods.Rename.Pattern);
+  m_methods->LoadOptions(methods.Rename);
+  m_tagPageIndex = methods.NewNameTagPageIndex;
+
+  // The layouts are taken from the prepared sections, so the lists show them even when the
+  // file refuses to store the preparation.
+  std::optional<settings::ColumnLayout> files;
+  std::optional<settings::ColumnLayout> folders;
+  Attempt(refused, [&] {
+    ini.Edit([&](settings::IniEdit& e) {
+      settings::PrepareColumnSections(e);
+      settings::WriteVersion(e);
+      files = settings::ApplyColumnLayout(e, true);
+      folders = settings::ApplyColumnLayout(e, false);
+    });
+  });
+  ShowColumnLayout(kFilesTab, files ? *files : settings::ApplyColumnLayout(ini, true));
+  ShowColumnLayout(kFoldersTab, folders ? *folders : settings::ApplyColumnLayout(ini, false));
+  Attempt(refused, [] {
     settings::IniFile sets(settings::SetsFilePath(true));
     settings::ConvertColumnSetNames(sets);
-  } catch (const settings::WriteError& error) {
-    ShowWriteError(error);
-  }
+  });
+  ShowWriteErrors(this, refused);
+
   ReadGeneralSettings();
   AskFirstTime();
   setAcceptDrops(true);
@@ -80,10 +124,6 @@ void TMain::RunStartupSequence() {
   m_cellContext.Formats = platform::ReadLocaleFormats();
   journal::DiscardUndoJournal();
   m_methods->SetMethod(m_methods->Method());
-}
-
-void TMain::ShowWriteError(const std::exception& error) {
-  ShowErrorBox(this, QString::fromStdString(error.what()));
 }
 
 void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {
@@ -119,41 +159,44 @@ void TMain::AskFirstTime() {
 }
 
 void TMain::RunExitSequence() {
-  try {
+  // Each group is stored on its own: a file or group that refuses its write keeps none of the
+  // others from being stored.
+  QStringList refused;
+  Attempt(refused, [] {
     settings::IniFile store = settings::OpenUserStore();
     settings::MarkNotFirstTime(store);
-    settings::IniFile ini = settings::OpenSettings();
-    settings::MainWindowSettings values;
-    const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    values.X = normal.x();
-    values.Y = normal.y();
-    values.W = normal.width();
-    values.H = normal.height();
-    values.State = isMaximized();
-    values.SideBarW = m_mainSplitter->sizes().value(0, values.SideBarW);
-    values.FileInfoH = m_sideSplitter->sizes().value(1, values.FileInfoH);
-    values.InitialOpenDir = m_openDir.toUtf8().toStdString();
-    values.InitialSaveDir = m_saveDir.toUtf8().toStdString();
-    if (m_toolBar->isFloating()) {
-      values.ToolBarDock.clear();
-      values.ToolBarX = m_toolBar->x();
-      values.ToolBarY = m_toolBar->y();
-    } else {
-      values.ToolBarDock = toolBarArea(m_toolBar) == Qt::BottomToolBarArea ? "bottom" : "top";
-    }
-    values.AutoRefresh = AutoRefresh();
-    values.MethodIndex = m_methods->Method();
-    values.FilesFolders = ActiveTab();
-    settings::WriteMainWindowSettings(ini, values, !m_infoPanel->isHidden());
-    settings::MethodSettings methods;
-    methods.Rename = m_methods->Options();
-    methods.NewNameTagPageIndex = m_tagPageIndex;
-    settings::WriteMethodSettings(ini, methods);
-    SaveColumnLayout(kFilesTab);
-    SaveColumnLayout(kFoldersTab);
-  } catch (const settings::WriteError& error) {
-    ShowWriteError(error);
+  });
+  settings::IniFile ini = settings::OpenSettings();
+  settings::MainWindowSettings values;
+  const QRect normal = isMaximized() ? normalGeometry() : geometry();
+  values.X = normal.x();
+  values.Y = normal.y();
+  values.W = normal.width();
+  values.H = normal.height();
+  values.State = isMaximized();
+  values.SideBarW = m_mainSplitter->sizes().value(0, values.SideBarW);
+  values.FileInfoH = m_sideSplitter->sizes().value(1, values.FileInfoH);
+  values.InitialOpenDir = m_openDir.toUtf8().toStdString();
+  values.InitialSaveDir = m_saveDir.toUtf8().toStdString();
+  if (m_toolBar->isFloating()) {
+    values.ToolBarDock.clear();
+    values.ToolBarX = m_toolBar->x();
+    values.ToolBarY = m_toolBar->y();
+  } else {
+    values.ToolBarDock = toolBarArea(m_toolBar) == Qt::BottomToolBarArea ? "bottom" : "top";
   }
+  values.AutoRefresh = AutoRefresh();
+  values.MethodIndex = m_methods->Method();
+  values.FilesFolders = ActiveTab();
+  Attempt(refused,
+          [&] { settings::WriteMainWindowSettings(ini, values, !m_infoPanel->isHidden()); });
+  settings::MethodSettings methods;
+  methods.Rename = m_methods->Options();
+  methods.NewNameTagPageIndex = m_tagPageIndex;
+  Attempt(refused, [&] { settings::WriteMethodSettings(ini, methods); });
+  Attempt(refused, [this] { SaveColumnLayout(kFilesTab); });
+  Attempt(refused, [this] { SaveColumnLayout(kFoldersTab); });
+  ShowWriteErrors(this, refused);
   journal::DiscardUndoJournal();
 }
 

@@ -141,7 +141,6 @@ class TMain : public QMainWindow {
   void AskFirstTime();
   void PlaceToolBar(const settings::ToolBarPlacement& place);
   void FloatToolBar(const QPoint& position);
-  void ShowWriteError(const std::exception& error);
   void AddStartupPaths();
   void RunPass(bool testOnly);
   void RunAttribPass(bool testOnly);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "settings/ini.h"
 #include "settings/settingsfile.h"
@@ -15,11 +16,23 @@ settings::ScreenSize ScreenOf(const QWidget& window) {
   return {area.width(), area.height()};
 }
 
+void FitDesktop(const QWidget& window, int& width, int& height) {
+  const QScreen* screen =
+      window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  const QSize desktop = screen->virtualSize();
+  width = std::min(width, desktop.width());
+  height = std::min(height, desktop.height());
+}
+
 void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
   const settings::WindowGeometry current{dialog.x(), dialog.y(), dialog.width(), dialog.height(),
                                          false};
-  const settings::WindowGeometry place = settings::LoadWindowPlacement(
+  settings::WindowGeometry place = settings::LoadWindowPlacement(
       settings::OpenSettings(), name, current, {resizable, false}, ScreenOf(dialog));
+  if (resizable) {
+    FitDesktop(dialog, place.Width, place.Height);
+    place = settings::KeepOnScreen(place, ScreenOf(dialog));
+  }
   dialog.move(place.Left, place.Top);
   if (resizable) dialog.resize(place.Width, place.Height);
 }

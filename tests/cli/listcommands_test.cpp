@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "clirun.h"
 #include "support/temptree.h"
 
 namespace {
@@ -50,15 +52,41 @@ TEST(CliScan, MasksSubfoldersAndOrder) {
   EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n");
 }
 
-TEST(CliScan, InvalidMaskExitsOne) {
+TEST(CliScan, InvalidMaskOrNoFolderExitsOne) {
   velto::test::TempTree tree;
   tree.File("a.txt");
   const auto run = VeltoCli(tree, "scan --mask '[abc' '" + tree.Root() + "'");
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Out, "");
   EXPECT_EQ(run.Err, "'[abc' is an invalid mask at (5)\n");
+  for (const std::string& notAFolder : {tree.Path("missing"), tree.Path("a.txt")}) {
+    const auto missing = VeltoCli(tree, "scan '" + notAFolder + "'");
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Err, "velto-cli scan: '" + notAFolder + "' is not a folder\n");
+  }
   EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
   EXPECT_EQ(VeltoCli(tree, "scan '" + tree.Root() + "' --mask").Status, 2);
+}
+
+// A script names paths that look like options after "--", and asks each command for its help.
+TEST(CliListCommands, HelpAndPathsAfterDoubleDash) {
+  velto::test::TempTree tree;
+  velto::test::TempTree io;
+  tree.File("-d/-lead.txt");
+  const struct {
+    std::vector<std::string> Args;
+    std::string OutStart;
+  } cases[] = {
+      {{"info", "--help"}, "Usage: velto-cli info "},
+      {{"scan", "-h"}, "Usage: velto-cli scan "},
+      {{"info", "--", "-d/-lead.txt"}, "-d/-lead.txt\n  IsFile           true\n"},
+      {{"scan", "--mask", "*.txt", "--", "-d"}, "-d/-lead.txt\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = velto::test::RunCli(c.Args, tree.Root(), io.Path("data"), io.Root());
+    EXPECT_EQ(run.Status, 0) << c.Args[1] << "\n" << run.Err;
+    EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << c.Args[1] << "\n" << run.Out;
+  }
 }
 
 TEST(CliInfo, JsonFieldsAndCells) {

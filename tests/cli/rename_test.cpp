@@ -1,6 +1,10 @@
 // End-to-end tests of velto-cli rename and undo: the built program on real files, with its
 // journal in a data folder of the test's own.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <set>
 
 #include "clirun.h"
 #include "platform/fs.h"
@@ -10,6 +14,13 @@ namespace velto::cli {
 namespace {
 
 using test::CliResult;
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder))
+    names.insert(item.path().filename().string());
+  return names;
+}
 
 class RenameCommand : public ::testing::Test {
  protected:
@@ -78,6 +89,77 @@ TEST_F(RenameCommand, SaysSoWhenTheJournalCannotBeSaved) {
   EXPECT_EQ(r.Status, 0);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("b.txt")));
   EXPECT_NE(r.Err.find("could not save the undo journal"), std::string::npos) << r.Err;
+}
+
+// A script that pipes the run into a reader which stops early (head, grep -q) must not leave
+// the run half done and without a journal.
+TEST_F(RenameCommand, ReaderLeavingEarlyStopsNeitherTheRunNorTheJournal) {
+  std::string paths;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string name = "a-file-with-a-rather-long-name-" + std::to_string(i) + ".txt";
+    m_tree.File(name);
+    paths += name + "\n";
+  }
+  const std::string list = m_data.File("paths.txt", paths);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  close(out[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
+    if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
+    execl(VELTO_CLI_PATH, VELTO_CLI_PATH, "rename", "--pattern", "n_<Name>", "--paths-from",
+          list.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("n_a-file-with-a-rather-long-name-1499")));
+  EXPECT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
+}
+
+// Ctrl+C in the middle of a long run: the renames done so far can still be undone.
+TEST_F(RenameCommand, InterruptedRunKeepsTheJournalOfTheRenamesDone) {
+  std::string paths;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    m_tree.File(name);
+    paths += name + "\n";
+  }
+  const auto before = NamesIn(m_tree.Root());
+  const std::string list = m_data.File("paths.txt", paths);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    dup2(out[1], 1);
+    setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
+    if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
+    execl(VELTO_CLI_PATH, VELTO_CLI_PATH, "rename", "--pattern", "n_<Name>", "--paths-from",
+          list.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  // The first lines show that renames are under way.
+  char buffer[4096];
+  bool interrupted = false;
+  while (read(out[0], buffer, sizeof buffer) > 0) {
+    if (!interrupted) kill(pid, SIGINT);
+    interrupted = true;
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WEXITSTATUS(status) == 128 + SIGINT || WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
+  const auto undo = Cli({"undo"});
+  EXPECT_EQ(undo.Status, 0) << undo.Err;
+  EXPECT_EQ(NamesIn(m_tree.Root()), before);
 }
 
 TEST_F(RenameCommand, UndoWithoutJournal) {

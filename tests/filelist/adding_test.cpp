@@ -63,7 +63,7 @@ TEST(AddPaths, PathsDifferingInCaseAreDifferentFiles) {
   EXPECT_EQ(AddPaths(list, lower + "\n" + upper), 2u);
 }
 
-TEST(AddPaths, FoldersLoseOneTrailingSlash) {
+TEST(AddPaths, FoldersLoseTheirTrailingSlashes) {
   TempTree tree;
   const std::string data = tree.Folder("My.Data");
   const std::string file = tree.File("f.txt");
@@ -74,8 +74,11 @@ TEST(AddPaths, FoldersLoseOneTrailingSlash) {
   EXPECT_EQ(list.Entries[0].BaseName, "My.Data");
   EXPECT_EQ(list.Entries[0].Ext, "Data");
   EXPECT_FALSE(list.Entries[0].IsFile);
-  // Two slashes keep one, which is a different string.
-  EXPECT_EQ(AddPaths(list, data + "//"), 1u);
+  // A folder kept as "My.Data/" would have an empty name and be renamed into itself.
+  EXPECT_EQ(AddPaths(list, data + "//"), 0u);
+  auto root = FoldersList();
+  EXPECT_EQ(AddPaths(root, "//"), 1u);
+  EXPECT_EQ(root.Entries[0].FullPath, "/");
 }
 
 TEST(AddBatch, CancelRemovesOnlyWhatTheBatchAdded) {

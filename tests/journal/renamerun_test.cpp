@@ -264,6 +264,24 @@ TEST_F(RealRun, ARunCutShortLeavesNoJournalOfTheRunBefore) {
   EXPECT_EQ(JournalRows().size(), 2u);
 }
 
+TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
+  AddFiles({"a.txt", "b.txt", "c.txt"});
+  TakeSnapshot();
+  m_onStep = [&](const RunStep& step) {
+    m_codes.push_back(step.Status);
+    m_stop = true;
+  };
+  const RunResult result = RunWithNames({"a2.txt", "b2.txt", "c2.txt"});
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_EQ(result.SucceededPaths.size(), 1u);
+  EXPECT_EQ(result.Untried, 2u);
+  EXPECT_EQ(result.FailedPaths.size(), 2u);
+  EXPECT_EQ(result.ErrorCount, 0);
+  EXPECT_TRUE(result.JournalSaved);
+  EXPECT_EQ(JournalRows().size(), 1u);
+  ExpectNothingLost();
+}
+
 TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   const std::string data = m_data.Folder("full");
   if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k") != 0) {

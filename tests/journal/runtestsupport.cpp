@@ -65,7 +65,7 @@ static std::string JoinLines(const std::vector<std::string>& names) {
 
 RunResult RunFixture::Run() {
   m_codes.clear();
-  return RunRealRenamePass(m_list, m_settings, m_texts, m_state, m_journalPath, m_onStep);
+  return RunRealRenamePass(m_list, m_settings, m_texts, m_state, m_journalPath, m_onStep, &m_stop);
 }
 
 RunResult RunFixture::RunWithNames(const std::vector<std::string>& names) {

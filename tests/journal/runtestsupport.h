@@ -54,6 +54,7 @@ class RunFixture : public testing::Test {
   engine::PassState m_state;
   std::vector<int> m_codes;
   RunStepCallback m_onStep;
+  std::atomic<bool> m_stop{false};
 
  private:
   TreeSnapshot m_before;

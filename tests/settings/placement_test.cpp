@@ -36,7 +36,9 @@ TEST(WindowPlacement, StoredPlaceIsUsedUnlessEntirelyOffTheScreen) {
                         {-150, 10, -150, 10},
                         {-201, 10, 412, 10},
                         {10, 769, 10, 334},
-                        {1024, 768, 1024, 768}};
+                        {1024, 768, 1024, 768},
+                        // Hand-edited extremes are judged without overflowing.
+                        {2147483647, -2147483647 - 1, 412, 334}};
   for (const auto& c : cases) {
     TempTree tree;
     IniFile ini(tree.Path("settings.ini"));

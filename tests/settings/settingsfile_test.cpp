@@ -22,8 +22,10 @@ TEST(OlderSettings, BracketTagsBecomeAngleTags) {
 // The start of the main window as it runs over a file left by an older release.
 void StartUp(IniFile& ini, const std::string& patterns) {
   if (ReadVersion(ini).empty()) ConvertBracketTagSettings(ini, patterns);
-  PrepareColumnSections(ini);
-  WriteVersion(ini);
+  ini.Edit([](IniEdit& e) {
+    PrepareColumnSections(e);
+    WriteVersion(e);
+  });
 }
 
 TEST(OlderSettings, AFileWithoutVersionIsConvertedOnce) {

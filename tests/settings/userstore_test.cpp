@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/userstore.h"
+#include "support/diskfull.h"
 #include "support/temptree.h"
 
 namespace velto::settings {
@@ -69,6 +70,20 @@ TEST(UserStore, LegacyPlacementsAreUsedOnceAndDeleted) {
   p = TakeLegacyAddDirPlacement(store, kScreen);
   EXPECT_TRUE(p.Centre);
   EXPECT_FALSE(p.IncludeSubDirs);
+}
+
+TEST(UserStore, ALegacyPlacementThatCannotBeDeletedIsStillUsed) {
+  TempTree tree;
+  IniFile store(tree.File("registry.ini", "[Velto]\nAbout=10\r20\r\nAddDir=30\r40\r1\r\n"));
+  const test::DiskFull full;
+  LegacyPlacement about;
+  LegacyPlacement addDir;
+  ASSERT_NO_THROW(about = TakeLegacyAboutPlacement(store, kScreen));
+  ASSERT_NO_THROW(addDir = TakeLegacyAddDirPlacement(store, kScreen));
+  EXPECT_TRUE(about.Found && addDir.Found);
+  EXPECT_EQ(about.Top, 20);
+  EXPECT_EQ(addDir.Left, 30);
+  EXPECT_TRUE(addDir.IncludeSubDirs);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
@@ -327,6 +328,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(ini.ReadInteger("wndset-Main", "ToolBar-X", 0), 70);
     QCOMPARE(ini.ReadInteger("wndset-Main", "ToolBar-Y", 0), 80);
     QCOMPARE(ini.ReadString("wndset-Main", "ToolBarDock", "?"), std::string());
+  }
+
+  void aStoredSizeBeyondTheDesktopIsCutToIt() {
+    // A hand-edited size no screen can show: X would be asked for a window it cannot draw.
+    velto::settings::IniFile ini(
+        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    ini.WriteInteger("wndset-Main", "X", -99000);
+    ini.WriteInteger("wndset-Main", "W", 100000);
+    ini.WriteInteger("wndset-Main", "H", 2147483647);
+    ini.WriteInteger("wndset-Main", "SideBar-W", -2147483647 - 1);
+    ini.WriteInteger("wndset-Main", "FileInfo-H", 2147483647);
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    const QRect desktop = window.screen()->virtualGeometry();
+    QVERIFY(window.width() <= desktop.width());
+    QVERIFY(window.height() <= desktop.height());
+    QVERIFY(window.geometry().intersects(desktop));
   }
 
   void theSidePanelKeepsItsLimits() {

@@ -1,8 +1,10 @@
 // The start-renaming summary: its rows per method and its two refusals.
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "settings/ini.h"
 #include "ui/dialogs/prerenaming.h"
 #include "uitestsupport.h"
 
@@ -114,6 +116,17 @@ class PreRenamingTest : public QObject {
         Flatten(settings, 0, 0).mid(2, 4),
         (QStringList{QStringLiteral("Add text: x"), QStringLiteral("Position: 4"),
                      QStringLiteral("Ignore Extension: Yes"), QStringLiteral("Backwards: No")}));
+  }
+
+  void aStoredSizeBeyondTheDesktopIsCutToIt() {
+    velto::settings::IniFile ini(
+        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    ini.WriteInteger("wndset-PreRenaming", "W", 100000);
+    ini.WriteInteger("wndset-PreRenaming", "H", 100000);
+    TPreRenaming dialog(RenameSettings{}, 2, 0);
+    const QRect desktop = dialog.screen()->virtualGeometry();
+    QVERIFY(dialog.width() <= desktop.width());
+    QVERIFY(dialog.height() <= desktop.height());
   }
 
   void dialogListsTheRows() {
