@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "filelist/adding.h"
+#include "filelist/analysis.h"
 #include "platform/fs.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
@@ -182,11 +184,37 @@ int main(int argc, char** argv) {
     return window.ListPopup()->actions()[item];
   };
 
+  {
+    // The same adding and analysing without the window, for comparison.
+    velto::engine::EntryList bare;
+    bare.Columns = window.FilesList().Columns;
+    QElapsedTimer clock;
+    clock.start();
+    velto::filelist::AddBatch batch(bare, files);
+    while (batch.Step()) {
+    }
+    velto::filelist::AnalyseRun run(bare, velto::filelist::AnalyseOptions{});
+    while (run.Step()) {
+    }
+    std::printf("%-44s %9.3f s\n", "core alone: add and analyse 100,000 files",
+                static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  }
   int p = previews;
   int b = batches;
+  QElapsedTimer sinceAdding;
+  qint64 filledAt = 0;
+  const auto filled =
+      QObject::connect(&window, &TMain::BatchFinished, [&] { filledAt = sinceAdding.elapsed(); });
   Time(
-      "add 100,000 files (add, analyse, preview)", [&] { window.AddPathBatch(files); },
+      "add 100,000 files (add, analyse, preview)",
+      [&] {
+        sinceAdding.start();
+        window.AddPathBatch(files);
+      },
       [&] { return batches > b && previews > p && window.isEnabled(); });
+  QObject::disconnect(filled);
+  std::printf("%-44s %9.3f s\n", "  of which adding and analysing",
+              static_cast<double>(filledAt) / 1e3);
   std::printf("%-44s %9ld KiB\n", "resident after adding", ResidentKiB());
 
   p = previews;
