@@ -22,12 +22,28 @@ const std::string& ColumnText(const engine::FileEntry& e, const engine::ListColu
   return i < e.Cells.size() ? e.Cells[i] : kEmpty;
 }
 
+enum class SortKey { DateCreated, DateModified, Size, Text };
+
+SortKey KeyOf(const engine::ListColumn& column) {
+  if (column.Caption == "Date Created") return SortKey::DateCreated;
+  if (column.Caption == "Date Modified") return SortKey::DateModified;
+  if (column.Caption == "Size") return SortKey::Size;
+  return SortKey::Text;
+}
+
 // The caption column (CellIndex -1) compares the captions, wherever it was dragged to.
 int CompareEntries(const engine::FileEntry& a, const engine::FileEntry& b,
-                   const engine::ListColumn& column) {
-  if (column.Caption == "Date Created") return CompareDates(a.DateCreated, b.DateCreated);
-  if (column.Caption == "Date Modified") return CompareDates(a.DateModified, b.DateModified);
-  if (column.Caption == "Size") return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
+                   const engine::ListColumn& column, SortKey key) {
+  switch (key) {
+    case SortKey::DateCreated:
+      return CompareDates(a.DateCreated, b.DateCreated);
+    case SortKey::DateModified:
+      return CompareDates(a.DateModified, b.DateModified);
+    case SortKey::Size:
+      return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
+    case SortKey::Text:
+      break;
+  }
   return CompareText(ColumnText(a, column), ColumnText(b, column));
 }
 
@@ -64,11 +80,30 @@ bool SortByColumn(engine::EntryList& list, SortState& state, int column) {
   if (!IsSortable(col.Caption)) return false;
   state.Column = column;
   const bool descending = state.Descending;
-  std::stable_sort(list.Entries.begin(), list.Entries.end(),
-                   [&](const engine::FileEntry& a, const engine::FileEntry& b) {
-                     return descending ? CompareEntries(b, a, col) < 0
-                                       : CompareEntries(a, b, col) < 0;
-                   });
+  const SortKey key = KeyOf(col);
+  auto& entries = list.Entries;
+  // The positions are sorted and the entries moved once: an entry is large, and moving it at
+  // every step of the sort made a header click on a long list take half a second.
+  std::vector<std::size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return descending ? CompareEntries(entries[b], entries[a], col, key) < 0
+                      : CompareEntries(entries[a], entries[b], col, key) < 0;
+  });
+  // Each cycle of the permutation is followed once; a placed entry marks its slot done.
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    engine::FileEntry held = std::move(entries[start]);
+    std::size_t slot = start;
+    while (order[slot] != start) {
+      const std::size_t from = order[slot];
+      entries[slot] = std::move(entries[from]);
+      order[slot] = slot;
+      slot = from;
+    }
+    entries[slot] = std::move(held);
+    order[slot] = slot;
+  }
   return true;
 }
 

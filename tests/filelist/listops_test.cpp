@@ -79,6 +79,25 @@ TEST(Sorting, TextAndDateComparisons) {
   EXPECT_GT(CompareText("\xc3\xa9", "z"), 0);
 }
 
+TEST(Sorting, EqualKeysKeepTheirOrderAndEntriesMoveWhole) {
+  auto list = Letters("abcdefgh");
+  const int sizes[] = {3, 1, 2, 1, 3, 0, 2, 1};
+  for (std::size_t i = 0; i < list.Entries.size(); ++i) {
+    list.Entries[i].Size = sizes[i];
+    list.Entries[i].FullPath = "/l/" + list.Entries[i].Caption;
+    list.Entries[i].Cells[2] = list.Entries[i].Caption + ".new";
+  }
+  SortState state;
+  SortByColumn(list, state, 1);
+  EXPECT_EQ(Order(list), "fbdhcgae");
+  SortByColumn(list, state, 1);
+  EXPECT_EQ(Order(list), "aecgbdhf");
+  for (const auto& entry : list.Entries) {
+    EXPECT_EQ(entry.FullPath, "/l/" + entry.Caption);
+    EXPECT_EQ(entry.Cells[2], entry.Caption + ".new");
+  }
+}
+
 TEST(Sorting, DatesWithinAMillisecondAreEqual) {
   auto list = Letters("ab");
   list.Entries[0].DateCreated = 45000.0 + 0.4 / 86400000.0;
