@@ -31,6 +31,24 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+bool IsQuote(char c) {
+  return c == '"' || c == '\'';
+}
+
+// A value read back loses one pair of quotes around it, so that blanks at its ends can be kept.
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+// The value as written, quoted only where reading it back unquoted would change it: a lone
+// blank to replace, or a text that is itself in quotes.
+std::string AsWritten(std::string_view value) {
+  if (Trim(value) != value || Unquoted(value) != value) return "\"" + std::string(value) + "\"";
+  return std::string(value);
+}
+
 char LowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -59,7 +77,7 @@ void Classify(Line& line, std::string_view text) {
   if (key.empty()) return;
   line.Kind = LineKind::Key;
   line.Name = std::string(key);
-  line.Value = std::string(Trim(t.substr(eq + 1)));
+  line.Value = std::string(Unquoted(Trim(t.substr(eq + 1))));
 }
 
 }  // namespace
@@ -141,18 +159,18 @@ struct IniEdit::Document {
     for (std::size_t i = header + 1; i < end; ++i) {
       Line& line = m_lines[i];
       if (line.Kind == LineKind::Key && SameName(line.Name, key)) {
-        line.Text = line.Name + "=" + std::string(value);
-        line.Value = std::string(Trim(value));
+        line.Text = line.Name + "=" + AsWritten(value);
+        line.Value = std::string(value);
         return;
       }
       // New keys go after the section's last non-blank line, before blank lines that part it
       // from the next section.
       if (!Trim(line.Text).empty()) insertAt = i + 1;
     }
-    Line line = MakeLine(std::string(key) + "=" + std::string(value));
+    Line line = MakeLine(std::string(key) + "=" + AsWritten(value));
     line.Kind = LineKind::Key;
     line.Name = std::string(key);
-    line.Value = std::string(Trim(value));
+    line.Value = std::string(value);
     Append(std::move(line), insertAt);
   }
 

@@ -1,25 +1,15 @@
 // links: velto_settings velto_engine velto_platform
-// The INI reader and writer on arbitrary file bytes: values read are trimmed and within their
-// limit, and a write keeps every byte of the file it does not own.
+// The INI reader and writer on arbitrary file bytes: values read are within their limit, a
+// value written reads back as it was, and a write keeps every byte of the file it does not own.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "platform/fs.h"
 #include "settings/ini.h"
-
-namespace {
-
-bool Trimmed(std::string_view v) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  return v.empty() || (!blank(v.front()) && !blank(v.back()));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -29,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& section : ini.ReadSections()) {
     if (!ini.SectionExists(section)) std::abort();
     for (const auto& [key, value] : ini.ReadSectionValues(section)) {
-      if (value.size() > velto::settings::kMaxIniValue || !Trimmed(value)) std::abort();
+      if (value.size() > velto::settings::kMaxIniValue) std::abort();
       if (ini.ReadString(section, key, "\x01") != value) std::abort();
       ini.ReadInteger(section, key, 0);
     }
@@ -39,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A new section goes at the end: the old bytes stay as they were, at most given a line end.
   const std::string after = velto::platform::ReadFile(path).value_or("");
   if (fresh && after.compare(0, bytes.size(), bytes) != 0) std::abort();
-  if (ini.ReadString("Velto Fuzz Section", "KEY", "") != "value") std::abort();
+  if (ini.ReadString("Velto Fuzz Section", "KEY", "") != " value ") std::abort();
   velto::platform::DeleteFile(path);
   return 0;
 }

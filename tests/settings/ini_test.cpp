@@ -35,6 +35,30 @@ TEST(IniFile, ReadsTrimmedValuesMatchingNamesWithoutCase) {
   EXPECT_FALSE(ini.SectionExists("a comment"));
 }
 
+// Quotes around a value keep its blanks: a Replace text of one blank survives a restart.
+TEST(IniFile, QuotesKeepBlanksAtTheEndsOfValues) {
+  TempTree tree;
+  IniFile ini(tree.File("s.ini", "[S]\nDouble=\"  spaced \"\nSingle='x'\nLone=\"\nOdd=\"x'\n"));
+  EXPECT_EQ(ini.ReadString("S", "Double", ""), "  spaced ");
+  EXPECT_EQ(ini.ReadString("S", "Single", ""), "x");
+  EXPECT_EQ(ini.ReadString("S", "Lone", ""), "\"");
+  EXPECT_EQ(ini.ReadString("S", "Odd", ""), "\"x'");
+
+  const struct {
+    const char* Value;
+    const char* Line;
+  } cases[] = {
+      {" ", "K=\" \""},         {"a b", "K=a b"}, {" lead", "K=\" lead\""}, {"'x'", "K=\"'x'\""},
+      {"\"q\"", "K=\"\"q\"\""}, {"", "K="},       {"\"half", "K=\"half"},
+  };
+  for (const auto& c : cases) {
+    ini.WriteString("W", "K", c.Value);
+    EXPECT_EQ(ini.ReadString("W", "K", "?"), c.Value);
+    EXPECT_NE(Content(ini.Path()).find(std::string("\n") + c.Line + "\n"), std::string::npos)
+        << c.Value;
+  }
+}
+
 TEST(IniFile, MissingFileReadsAsDefaults) {
   TempTree tree;
   IniFile ini(tree.Path("none.ini"));
@@ -134,8 +158,8 @@ TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
             "Tail=no newline\r\n"
             "Y=5\r\n"
             "[New]\r\n"
-            "Key= padded \r\n");
-  EXPECT_EQ(ini.ReadString("New", "Key", ""), "padded");
+            "Key=\" padded \"\r\n");
+  EXPECT_EQ(ini.ReadString("New", "Key", ""), " padded ");
 }
 
 TEST(IniFile, NewFileUsesLineFeeds) {
@@ -143,7 +167,7 @@ TEST(IniFile, NewFileUsesLineFeeds) {
   IniFile ini(tree.Path("s.ini"));
   ini.WriteString("A", "k", "v");
   ini.WriteString("B", "k", "line\nbreak\r");
-  EXPECT_EQ(Content(ini.Path()), "[A]\nk=v\n[B]\nk=line break \n");
+  EXPECT_EQ(Content(ini.Path()), "[A]\nk=v\n[B]\nk=\"line break \"\n");
 }
 
 TEST(IniFile, ListsSectionsAndKeysInFileOrder) {
