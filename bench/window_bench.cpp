@@ -231,6 +231,9 @@ int main(int argc, char** argv) {
       "switch to New Case", [&] { window.Methods()->SetMethod(1); }, previewed(p));
   p = previews;
   Time(
+      "switch to Attributes", [&] { window.Methods()->SetMethod(6); }, previewed(p));
+  p = previews;
+  Time(
       "switch back to New Name", [&] { window.Methods()->SetMethod(0); }, previewed(p));
 
   p = previews;
