@@ -29,7 +29,9 @@ TProgressAdd::TProgressAdd(QWidget* owner)
 
 void TProgressAdd::ShowStage(const QString& label, int steps) {
   m_label->setText(label);
-  m_bar->setRange(0, std::max(steps, 1));
+  m_steps = std::max(steps, 1);
+  m_done = 0;
+  m_bar->setRange(0, m_steps);
   m_bar->setValue(0);
   if (m_owner != nullptr) move(m_owner->frameGeometry().center() - rect().center());
   show();
@@ -37,7 +39,11 @@ void TProgressAdd::ShowStage(const QString& label, int steps) {
 }
 
 void TProgressAdd::Advance() {
-  m_bar->setValue(m_bar->value() + 1);
+  ++m_done;
+  // The bar moves in thousandths at the finest, far below a pixel: setting it for each of
+  // 100,000 steps cost more than a fifth of the whole adding.
+  if (m_done >= m_steps || m_done - m_bar->value() >= std::max(1, m_steps / 1000))
+    m_bar->setValue(m_done);
 }
 
 QString TProgressAdd::Label() const {
@@ -45,7 +51,7 @@ QString TProgressAdd::Label() const {
 }
 
 int TProgressAdd::Position() const {
-  return m_bar->value();
+  return m_done;
 }
 
 void TProgressAdd::reject() {

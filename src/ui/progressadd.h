@@ -37,6 +37,8 @@ class TProgressAdd : public QDialog {
   QLabel* m_label;
   QProgressBar* m_bar;
   QPushButton* m_cancel;
+  int m_steps = 0;
+  int m_done = 0;
 };
 
 }  // namespace velto::ui

@@ -200,6 +200,23 @@ class AddingTest : public QObject {
                                   QStringLiteral("Analyzing Files...")}));
   }
 
+  void pleaseWaitCountsEveryStepAndFillsTheBarAtTheEnd() {
+    velto::ui::TProgressAdd wait(nullptr);
+    auto* bar = wait.findChild<QProgressBar*>();
+    for (const int steps : {11, 100000}) {
+      wait.ShowStage(QStringLiteral("Adding Files..."), steps);
+      for (int i = 1; i < steps; ++i) wait.Advance();
+      QCOMPARE(wait.Position(), steps - 1);
+      QVERIFY(bar->value() > (steps - 1) - steps / 1000 - 1);
+      wait.Advance();
+      QCOMPARE(bar->value(), steps);
+      QCOMPARE(wait.Position(), steps);
+    }
+    wait.ShowStage(QStringLiteral("Analyzing Files..."), 5);
+    QCOMPARE(wait.Position(), 0);
+    QCOMPARE(bar->value(), 0);
+  }
+
   void closingWithEntriesAsksFirst() {
     velto::test::TempTree tree;
     const std::string file = tree.File("x.txt");
