@@ -29,6 +29,22 @@ class RenameCommand : public ::testing::Test {
     return test::RunCli(std::move(args), m_tree.Root(), m_dataDir, m_io.Root());
   }
 
+  // Starts "velto-cli rename --pattern n_<Name>" on the paths listed in the file, writing its
+  // standard output into the descriptor; the child closes the other one.
+  pid_t StartRename(const std::string& paths, int out, int other = -1) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (other >= 0) close(other);
+      dup2(out, 1);
+      setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
+      if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
+      execl(VELTO_CLI_PATH, VELTO_CLI_PATH, "rename", "--pattern", "n_<Name>", "--paths-from",
+            paths.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return pid;
+  }
+
   test::TempTree m_tree;
   test::TempTree m_data;
   std::string m_dataDir = m_data.Root();
@@ -104,15 +120,7 @@ TEST_F(RenameCommand, ReaderLeavingEarlyStopsNeitherTheRunNorTheJournal) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   close(out[0]);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
-    if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
-    execl(VELTO_CLI_PATH, VELTO_CLI_PATH, "rename", "--pattern", "n_<Name>", "--paths-from",
-          list.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartRename(list, out[1]);
   close(out[1]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -133,16 +141,7 @@ TEST_F(RenameCommand, InterruptedRunKeepsTheJournalOfTheRenamesDone) {
   const std::string list = m_data.File("paths.txt", paths);
   int out[2];
   ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    dup2(out[1], 1);
-    setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
-    if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
-    execl(VELTO_CLI_PATH, VELTO_CLI_PATH, "rename", "--pattern", "n_<Name>", "--paths-from",
-          list.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartRename(list, out[1], out[0]);
   close(out[1]);
   // The first lines show that renames are under way.
   char buffer[4096];
