@@ -26,13 +26,6 @@ void ForEachLine(std::string_view content, Visit visit) {
   }
 }
 
-bool HasLine(std::string_view content, std::string_view name) {
-  if (name.empty()) return false;
-  bool found = false;
-  ForEachLine(content, [&](std::string_view line, std::string_view) { found |= line == name; });
-  return found;
-}
-
 void AppendLine(std::string& content, std::string_view name) {
   if (!content.empty() && content.back() != '\n') content.push_back('\n');
   content.append(name);
@@ -80,19 +73,39 @@ bool CanBeListed(const std::string& name) {
   return !name.empty() && name.find('\n') == std::string::npos;
 }
 
+// The text without the lines that are one of the names, each with its line break.
+std::string WithoutLines(std::string_view content, const std::unordered_set<std::string>& names) {
+  std::string kept;
+  kept.reserve(content.size());
+  ForEachLine(content, [&](std::string_view line, std::string_view withBreak) {
+    if (!names.contains(std::string(line))) kept.append(withBreak);
+  });
+  return kept;
+}
+
+// The names of the non-empty lines of a list's text.
+std::unordered_set<std::string> ListedNames(std::string_view content) {
+  std::unordered_set<std::string> names;
+  ForEachLine(content, [&](std::string_view line, std::string_view) {
+    if (!line.empty()) names.emplace(line);
+  });
+  return names;
+}
+
 }  // namespace
 
 bool IsListedAsHidden(const std::string& folder, const std::string& name) {
   const auto content = ReadRegularFile(ListPath(folder));
-  return content && HasLine(*content, name);
+  if (!content || !CanBeListed(name)) return false;
+  bool found = false;
+  ForEachLine(*content, [&](std::string_view line, std::string_view) { found |= line == name; });
+  return found;
 }
 
 HiddenNames HiddenNames::Read(const std::string& folder) {
   HiddenNames names;
   if (const auto content = ReadRegularFile(ListPath(folder))) {
-    ForEachLine(*content, [&](std::string_view line, std::string_view) {
-      if (!line.empty()) names.m_names.emplace(line);
-    });
+    names.m_names = ListedNames(*content);
   }
   return names;
 }
@@ -115,12 +128,25 @@ int RenameInHiddenList(const std::string& folder, const std::string& oldName,
 HiddenListEdits::List& HiddenListEdits::Load(const std::string& folder) {
   const auto found = m_lists.find(folder);
   if (found != m_lists.end()) return found->second;
-  return m_lists.emplace(folder, List{ReadList(folder), false}).first->second;
+  List list;
+  list.Content = ReadList(folder);
+  return m_lists.emplace(folder, std::move(list)).first->second;
+}
+
+std::unordered_set<std::string>& HiddenListEdits::NamesOf(List& list) {
+  if (!list.Names) list.Names = ListedNames(list.Content.value_or(""));
+  return *list.Names;
+}
+
+void HiddenListEdits::DropLines(List& list) {
+  if (list.Dropped.empty()) return;
+  *list.Content = WithoutLines(*list.Content, list.Dropped);
+  list.Dropped.clear();
 }
 
 bool HiddenListEdits::IsListed(const std::string& folder, const std::string& name) {
-  const List& list = Load(folder);
-  return list.Content && HasLine(*list.Content, name);
+  List& list = Load(folder);
+  return list.Content && NamesOf(list).contains(name);
 }
 
 bool HiddenListEdits::IsReadable(const std::string& folder) {
@@ -132,7 +158,10 @@ int HiddenListEdits::Add(const std::string& folder, const std::string& name) {
   List& list = Load(folder);
   // A list that exists but cannot be read is never replaced by one holding this name alone.
   if (!list.Content) return EACCES;
-  if (HasLine(*list.Content, name)) return 0;
+  auto& names = NamesOf(list);
+  if (!names.insert(name).second) return 0;
+  // Its old lines go first, so that it ends up where a new name would.
+  if (list.Dropped.contains(name)) DropLines(list);
   AppendLine(*list.Content, name);
   list.Changed = true;
   return 0;
@@ -140,8 +169,9 @@ int HiddenListEdits::Add(const std::string& folder, const std::string& name) {
 
 int HiddenListEdits::Remove(const std::string& folder, const std::string& name) {
   List& list = Load(folder);
-  if (!list.Content) return 0;
-  if (ReplaceLines(*list.Content, name, std::nullopt)) list.Changed = true;
+  if (!list.Content || NamesOf(list).erase(name) == 0) return 0;
+  list.Dropped.insert(name);
+  list.Changed = true;
   return 0;
 }
 
@@ -150,16 +180,23 @@ void HiddenListEdits::Rename(const std::string& folder, const std::string& oldNa
   if (oldName.empty()) return;
   List& list = Load(folder);
   if (!list.Content) return;
+  DropLines(list);
   // A name with a line break cannot be listed; its old line names nothing any more.
   const auto replacement =
       CanBeListed(newName) ? std::optional<std::string_view>(newName) : std::nullopt;
-  if (ReplaceLines(*list.Content, oldName, replacement)) list.Changed = true;
+  if (!ReplaceLines(*list.Content, oldName, replacement)) return;
+  list.Changed = true;
+  if (list.Names) {
+    list.Names->erase(oldName);
+    if (CanBeListed(newName)) list.Names->insert(newName);
+  }
 }
 
 std::vector<std::pair<std::string, int>> HiddenListEdits::Save() {
   std::vector<std::pair<std::string, int>> failed;
-  for (const auto& [folder, list] : m_lists) {
+  for (auto& [folder, list] : m_lists) {
     if (!list.Changed) continue;
+    DropLines(list);
     if (const int err = WriteFileAtomic(ListPath(folder), *list.Content)) {
       failed.emplace_back(folder, err);
     }

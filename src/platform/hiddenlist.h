@@ -59,9 +59,17 @@ class HiddenListEdits {
   struct List {
     // Nothing when the list exists but cannot be read: it is never replaced then.
     std::optional<std::string> Content;
+    // The names of Content's lines but those in Dropped, gathered when first asked for, so
+    // that telling a thousand names apart does not search the text a thousand times.
+    std::optional<std::unordered_set<std::string>> Names;
+    // Names whose lines leave Content when it is written: dropping them one at a time would
+    // move the rest of a long text once per name.
+    std::unordered_set<std::string> Dropped;
     bool Changed = false;
   };
   List& Load(const std::string& folder);
+  static std::unordered_set<std::string>& NamesOf(List& list);
+  static void DropLines(List& list);
 
   std::map<std::string, List> m_lists;
 };

@@ -186,6 +186,60 @@ TEST(HiddenList, RenamesTheOneLineAndNothingElse) {
   EXPECT_FALSE(PathExists(empty.Path(".hidden"))) << "no list is created for a rename";
 }
 
+// Many changes to one folder's list before it is written, as an attribute run makes them.
+TEST(HiddenList, EditsMadeTogetherGiveTheListEachWouldGiveInTurn) {
+  struct Op {
+    char Kind;  // '+' add, '-' remove, '>' rename to To
+    std::string Name;
+    std::string To;
+  };
+  struct Case {
+    const char* Name;
+    std::string Before;
+    std::vector<Op> Ops;
+    std::string After;
+    std::vector<std::pair<std::string, bool>> Listed;
+  };
+  const Case cases[] = {
+      {"removals keep every other line and the last line's missing break",
+       "# note\r\na\nb\n\nspaced name\na\nlast",
+       {{'-', "a", ""}, {'-', "last", ""}, {'-', "zzz", ""}},
+       "# note\r\nb\n\nspaced name\n",
+       {{"a", false}, {"b", true}, {"last", false}}},
+      {"removed and added again: a new last line",
+       "a\nx\na\n",
+       {{'-', "a", ""}, {'+', "a", ""}, {'+', "n", ""}},
+       "x\na\nn\n",
+       {{"a", true}, {"n", true}}},
+      {"added and removed again", "x", {{'+', "a", ""}, {'-', "a", ""}}, "x\n", {{"a", false}}},
+      {"a rename after a removal",
+       "a\nb\n",
+       {{'-', "a", ""}, {'>', "b", "c"}},
+       "c\n",
+       {{"b", false}, {"c", true}}},
+  };
+  for (const auto& c : cases) {
+    test::TempTree tree;
+    const auto list = tree.File(".hidden", c.Before);
+    HiddenListEdits edits;
+    for (const Op& op : c.Ops) {
+      if (op.Kind == '>') {
+        edits.Rename(tree.Root(), op.Name, op.To);
+      } else {
+        ASSERT_EQ(
+            op.Kind == '+' ? edits.Add(tree.Root(), op.Name) : edits.Remove(tree.Root(), op.Name),
+            0)
+            << c.Name;
+      }
+    }
+    for (const auto& [name, listed] : c.Listed)
+      EXPECT_EQ(edits.IsListed(tree.Root(), name), listed) << c.Name << ": " << name;
+    EXPECT_EQ(ReadFile(list).value_or("?"), c.Before) << c.Name << ": nothing written before Save";
+    EXPECT_TRUE(edits.Save().empty()) << c.Name;
+    EXPECT_EQ(ReadFile(list).value_or("?"), c.After) << c.Name;
+  }
+}
+
 TEST(Attributes, SystemAndArchiveGoToSambasRecord) {
   test::TempTree tree;
   if (!HasUserXattrs(tree.Root())) GTEST_SKIP() << "the temporary folder has no user xattrs";
