@@ -110,9 +110,9 @@ std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder) {
   return items;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+namespace {
+
+std::optional<std::string> ReadAll(int fd) {
   std::string content;
   char buffer[65536];
   for (;;) {
@@ -127,6 +127,26 @@ std::optional<std::string> ReadFile(const std::string& path) {
   }
   close(fd);
   return content;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return ReadAll(fd);
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+  // Without O_NONBLOCK the open of a FIFO waits for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return std::nullopt;
+  }
+  return ReadAll(fd);
 }
 
 namespace {

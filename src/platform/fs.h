@@ -44,6 +44,9 @@ std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder);
 
 // Whole-file read; nothing when the file cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+// The same for a regular file (a final symbolic link followed) and nothing for anything else,
+// so a FIFO or a device put in a file's place neither blocks the read nor floods the memory.
+std::optional<std::string> ReadRegularFile(const std::string& path);
 // Writes a temporary file beside the target and renames it over, so readers see the old or
 // the new content, never a part. A symbolic link stays: the file it leads to is the target.
 // Returns 0 or the errno of the failing step.

@@ -71,7 +71,7 @@ bool ReplaceLines(std::string& content, std::string_view name,
 // read.
 std::optional<std::string> ReadList(const std::string& folder) {
   const std::string path = ListPath(folder);
-  auto content = ReadFile(path);
+  auto content = ReadRegularFile(path);
   if (!content && !PathExists(path)) return std::string();
   return content;
 }
@@ -83,13 +83,13 @@ bool CanBeListed(const std::string& name) {
 }  // namespace
 
 bool IsListedAsHidden(const std::string& folder, const std::string& name) {
-  const auto content = ReadFile(ListPath(folder));
+  const auto content = ReadRegularFile(ListPath(folder));
   return content && HasLine(*content, name);
 }
 
 HiddenNames HiddenNames::Read(const std::string& folder) {
   HiddenNames names;
-  if (const auto content = ReadFile(ListPath(folder))) {
+  if (const auto content = ReadRegularFile(ListPath(folder))) {
     ForEachLine(*content, [&](std::string_view line, std::string_view) {
       if (!line.empty()) names.m_names.emplace(line);
     });

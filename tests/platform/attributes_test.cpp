@@ -99,6 +99,36 @@ TEST(Attributes, HiddenEditsTheFoldersListAndKeepsItsOtherLines) {
   EXPECT_EQ(ReadAttributes(file).value_or(kAttribHidden) & kAttribHidden, 0u);
 }
 
+// Anyone who may write a shared folder can put such a ".hidden" there: a FIFO would block the
+// read until a writer came, a device such as /dev/zero would fill the memory.
+TEST(Attributes, AHiddenListThatIsNoRegularFileNamesNothingAndStays) {
+  test::TempTree tree;
+  struct Case {
+    const char* Name;
+    std::function<int(const std::string& list)> Make;
+    mode_t Type;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& list) { return mkfifo(list.c_str(), 0644); }, S_IFIFO},
+      {"zero", [](const std::string& list) { return symlink("/dev/zero", list.c_str()); }, S_IFLNK},
+      {"folder", [](const std::string& list) { return mkdir(list.c_str(), 0755); }, S_IFDIR},
+  };
+  alarm(20);  // a blocked read fails the test instead of hanging it
+  for (const auto& c : cases) {
+    const std::string file = tree.File(std::string(c.Name) + "/a.txt");
+    const std::string list = tree.Path(std::string(c.Name) + "/.hidden");
+    ASSERT_EQ(c.Make(list), 0) << c.Name;
+    EXPECT_EQ(ReadAttributes(file).value_or(99) & kAttribHidden, 0u) << c.Name;
+    const auto names = HiddenNames::Read(tree.Path(c.Name));
+    EXPECT_EQ(ReadAttributes(file, names).value_or(99) & kAttribHidden, 0u) << c.Name;
+    EXPECT_NE(WriteAttributes(file, kAttribHidden), 0) << c.Name;
+    struct stat st {};
+    EXPECT_EQ(lstat(list.c_str(), &st), 0) << c.Name;
+    EXPECT_EQ(st.st_mode & S_IFMT, c.Type) << c.Name << ": the list is left as it was";
+  }
+  alarm(0);
+}
+
 TEST(Attributes, HiddenNamesReadOnceAnswerAsTheListItself) {
   test::TempTree tree;
   tree.File(".hidden", "x\r\na.txt.bak\n\nkeep me\nlast");
