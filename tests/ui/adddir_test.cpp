@@ -88,6 +88,19 @@ class AddDirTest : public QObject {
     QCOMPARE(dialog.ChosenPath(), QString::fromStdString(tree.Path("d/b")) + QLatin1Char('/'));
   }
 
+  void onlyFoldersWithSubfoldersShowAnExpandMark() {
+    velto::test::TempTree tree;
+    tree.Folder("d/deep/inner");
+    tree.File("d/files/a.txt");
+    TAddDir dialog(false);
+    dialog.Tree()->SetPath(QString::fromStdString(tree.Path("d")));
+    QTreeWidgetItem* folder = dialog.Tree()->currentItem();
+    folder->setExpanded(true);
+    QCOMPARE(folder->childCount(), 2);
+    QCOMPARE(folder->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    QCOMPARE(folder->child(1)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
+  }
+
   void addDirectoriesAddsTheMatchingFilesInScanOrder() {
     velto::test::TempTree tree;
     tree.File("d/b.png");
