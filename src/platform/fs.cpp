@@ -90,24 +90,46 @@ bool IsSameEntry(const std::string& oldPath, const std::string& newPath) {
   return true;
 }
 
+namespace {
+
+// A listed name that leads to a folder, following a link the way opening it would.
+bool IsListedFolder(DIR* dir, const dirent& e) {
+  if (e.d_type == DT_DIR) return true;
+  if (e.d_type != DT_UNKNOWN && e.d_type != DT_LNK) return false;
+  struct stat st {};
+  return fstatat(dirfd(dir), e.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsDotOrDotDot(std::string_view name) {
+  return name == "." || name == "..";
+}
+
+}  // namespace
+
 std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return std::nullopt;
   std::vector<DirItem> items;
   while (dirent* e = readdir(dir)) {
-    const std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    DirItem item{std::string(name), false};
-    if (e->d_type == DT_DIR) {
-      item.IsDir = true;
-    } else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      struct stat st {};
-      item.IsDir = fstatat(dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-    }
-    items.push_back(std::move(item));
+    if (IsDotOrDotDot(e->d_name)) continue;
+    items.push_back(DirItem{std::string(e->d_name), IsListedFolder(dir, *e)});
   }
   closedir(dir);
   return items;
+}
+
+bool HasSubfolder(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (dirent* e = readdir(dir)) {
+    if (!IsDotOrDotDot(e->d_name) && IsListedFolder(dir, *e)) {
+      found = true;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
 }
 
 namespace {

@@ -41,6 +41,9 @@ struct DirItem {
 // Every entry of the folder in the order the file system gives, dot files included, without
 // "." and "..". Nothing when the folder cannot be opened.
 std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder);
+// Whether the folder holds at least one folder (a link to one counts); reads only as far as the
+// first. False when the folder cannot be opened.
+bool HasSubfolder(const std::string& folder);
 
 // Whole-file read; nothing when the file cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);

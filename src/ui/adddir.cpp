@@ -44,6 +44,8 @@ TAddDir::TAddDir(bool pickerForm, QWidget* parent)
   layout->addLayout(maskRow);
   layout->addLayout(buttons);
   resize(321, 380);
+  // The tree is what the dialog is for: arrows and typed names go there from the start.
+  m_tree->setFocus();
   if (pickerForm) {
     m_subdirs->hide();
     m_maskLabel->hide();

@@ -60,21 +60,22 @@ FolderTree::FolderTree(QWidget* parent) : QTreeWidget(parent) {
 
 void FolderTree::Rebuild() {
   clear();
-  AddNode(nullptr, QStringLiteral("/"), QStringLiteral("/"));
+  AddNode(nullptr, QStringLiteral("/"), QStringLiteral("/"), true);
   const QString home = QDir::homePath();
-  if (home != QStringLiteral("/")) AddNode(nullptr, home, QDir::home().dirName());
+  if (home != QStringLiteral("/")) AddNode(nullptr, home, QDir::home().dirName(), true);
   for (const auto& volume : MountedVolumes())
-    AddNode(nullptr, FromStd(volume), FromStd(platform::FileNamePart(volume)));
+    AddNode(nullptr, FromStd(volume), FromStd(platform::FileNamePart(volume)), true);
 }
 
 QTreeWidgetItem* FolderTree::AddNode(QTreeWidgetItem* parent, const QString& path,
-                                     const QString& name) {
+                                     const QString& name, bool expandable) {
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   static QFileIconProvider icons;
   item->setText(0, name);
   item->setIcon(0, icons.icon(QFileIconProvider::Folder));
   item->setData(0, kPathRole, path);
-  item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  item->setChildIndicatorPolicy(expandable ? QTreeWidgetItem::ShowIndicator
+                                           : QTreeWidgetItem::DontShowIndicator);
   return item;
 }
 
@@ -82,8 +83,10 @@ void FolderTree::FillChildren(QTreeWidgetItem* item) {
   if (item->childCount() > 0) return;
   const std::string folder = ToStd(item->data(0, kPathRole).toString());
   const auto names = Subfolders(folder);
-  for (const auto& name : names)
-    AddNode(item, FromStd(platform::JoinPath(folder, name)), FromStd(name));
+  for (const auto& name : names) {
+    const std::string path = platform::JoinPath(folder, name);
+    AddNode(item, FromStd(path), FromStd(name), platform::HasSubfolder(path));
+  }
   if (names.empty()) item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
 

@@ -24,7 +24,9 @@ class FolderTree : public QTreeWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& path, const QString& name);
+  // A node with an expand mark when it is expandable (always for the top nodes).
+  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& path, const QString& name,
+                           bool expandable);
   void FillChildren(QTreeWidgetItem* item);
   void Choose(QTreeWidgetItem* item);
 

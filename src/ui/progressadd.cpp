@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace velto::ui {
 
@@ -33,7 +34,13 @@ void TProgressAdd::ShowStage(const QString& label, int steps) {
   m_done = 0;
   m_bar->setRange(0, m_steps);
   m_bar->setValue(0);
-  if (m_owner != nullptr) move(m_owner->frameGeometry().center() - rect().center());
+  if (m_owner != nullptr) {
+    move(m_owner->frameGeometry().center() - rect().center());
+    // Not the window's child, which would be disabled with it; the window manager keeps it
+    // above the window as its dialog, so clicking the disabled window does not hide Cancel.
+    winId();
+    if (windowHandle() != nullptr) windowHandle()->setTransientParent(m_owner->windowHandle());
+  }
   show();
   raise();
 }

@@ -56,6 +56,21 @@ TEST(Fs, ExistenceTellsFilesFromFolders) {
   EXPECT_EQ(LookUp(file)->Size, 3);
 }
 
+TEST(Fs, HasSubfolderFindsAFolderOrALinkToOne) {
+  test::TempTree tree;
+  tree.File("files/a.txt");
+  tree.Folder("nested/inner");
+  tree.Folder("linked");
+  tree.Folder("elsewhere");
+  ASSERT_EQ(symlink(tree.Path("elsewhere").c_str(), tree.Path("linked/to").c_str()), 0);
+  tree.Folder("empty");
+  EXPECT_FALSE(HasSubfolder(tree.Path("files")));
+  EXPECT_FALSE(HasSubfolder(tree.Path("empty")));
+  EXPECT_FALSE(HasSubfolder(tree.Path("missing")));
+  EXPECT_TRUE(HasSubfolder(tree.Path("nested")));
+  EXPECT_TRUE(HasSubfolder(tree.Path("linked")));
+}
+
 TEST(Fs, SameEntryOnlyForTheEntryItself) {
   test::TempTree tree;
   const auto a = tree.File("a.txt");

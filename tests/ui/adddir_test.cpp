@@ -73,6 +73,34 @@ class AddDirTest : public QObject {
     QCOMPARE(again.MaskText(), QStringLiteral("*.jpg"));
   }
 
+  void theTreeHasTheKeysFromTheStart() {
+    velto::test::TempTree tree;
+    for (const char* name : {"d/a", "d/b", "d/c"}) tree.Folder(name);
+    {
+      TAddDir dialog(false);
+      dialog.Tree()->SetPath(QString::fromStdString(tree.Path("d/a")));
+      dialog.reject();
+    }
+    TAddDir dialog(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(dialog.ChosenPath(), QString::fromStdString(tree.Path("d/b")) + QLatin1Char('/'));
+  }
+
+  void onlyFoldersWithSubfoldersShowAnExpandMark() {
+    velto::test::TempTree tree;
+    tree.Folder("d/deep/inner");
+    tree.File("d/files/a.txt");
+    TAddDir dialog(false);
+    dialog.Tree()->SetPath(QString::fromStdString(tree.Path("d")));
+    QTreeWidgetItem* folder = dialog.Tree()->currentItem();
+    folder->setExpanded(true);
+    QCOMPARE(folder->childCount(), 2);
+    QCOMPARE(folder->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    QCOMPARE(folder->child(1)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
+  }
+
   void addDirectoriesAddsTheMatchingFilesInScanOrder() {
     velto::test::TempTree tree;
     tree.File("d/b.png");

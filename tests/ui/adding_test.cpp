@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
@@ -188,6 +189,9 @@ class AddingTest : public QObject {
     });
     window.AddPathBatch(eleven);
     QVERIFY(wait->isVisible());
+    // A dialog of the window to the window manager: a click on the disabled window must not
+    // bury it, and with it the only way to cancel.
+    QCOMPARE(wait->windowHandle()->transientParent(), window.windowHandle());
     QCOMPARE(wait->Label(), QStringLiteral("Adding Files..."));
     QTRY_COMPARE(batches.count(), 4);
     QVERIFY(disabledWhileAdding);
