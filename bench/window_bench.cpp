@@ -5,16 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -27,11 +23,12 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "platform/fs.h"
-#include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
+
+#include "runanswerer.h"
 
 namespace {
 
@@ -41,35 +38,6 @@ constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 1000;
 constexpr int kFolderEntries = 20000;
 const std::string kRoot = "/tmp/velto-window-bench";
-
-// Answers every question and the run's summary with its first yes; the first-start question
-// with no. The click is queued so that this timer never waits inside the box it answers.
-class Answerer : public QObject {
- public:
-  Answerer() {
-    m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal == m_answered) return;
-      m_answered = modal;
-      QAbstractButton* button = nullptr;
-      if (auto* summary = qobject_cast<velto::ui::TPreRenaming*>(modal)) {
-        button = summary->RenameButton();
-      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        button = box->text().startsWith(QStringLiteral("This might be"))
-                     ? box->button(QMessageBox::No)
-                     : box->button(QMessageBox::Yes);
-        if (button == nullptr) button = box->button(QMessageBox::Ok);
-      }
-      if (button != nullptr) QTimer::singleShot(0, button, &QAbstractButton::click);
-    });
-    m_timer.start();
-  }
-
- private:
-  QTimer m_timer;
-  QPointer<QWidget> m_answered;
-};
 
 // The longest gap between two ticks of a 5 ms timer: how long the window went unanswered.
 class StallMeter : public QObject {
@@ -162,7 +130,7 @@ int main(int argc, char** argv) {
     velto::platform::MakeFolders(folders.back());
   }
 
-  Answerer answerer;
+  velto::test::RunAnswerer answerer;
   TMain window;
   window.resize(1280, 900);
   window.show();

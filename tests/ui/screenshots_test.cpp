@@ -3,14 +3,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include "runanswerer.h"
 #include "support/temptree.h"
-#include "ui/dialogs/prerenaming.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
 #include "uitestsupport.h"
@@ -114,13 +113,7 @@ class Screenshots : public QObject {
     window.show();
     QTRY_COMPARE(batches.count(), 1);
     window.resize(1000, 480);
-    QTimer rename;
-    rename.setInterval(5);
-    connect(&rename, &QTimer::timeout, this, [] {
-      if (auto* summary = qobject_cast<velto::ui::TPreRenaming*>(QApplication::activeModalWidget()))
-        QTimer::singleShot(0, summary->RenameButton(), &QPushButton::click);
-    });
-    rename.start();
+    velto::test::RunAnswerer answerer;
     QSignalSpy runs(&window, &TMain::RunFinished);
     window.StartRenamingAction()->trigger();
     QTRY_COMPARE(runs.count(), 1);
