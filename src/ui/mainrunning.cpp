@@ -3,7 +3,6 @@
 // disabled from the start of a run until its progress window has closed and the paths it hands
 // back have been added and analysed.
 #include <QMessageBox>
-#include <QWindow>
 
 #include "engine/attribpass.h"
 #include "filelist/listops.h"
@@ -14,6 +13,7 @@
 #include "ui/dialogs/progress.h"
 #include "ui/entrylistmodel.h"
 #include "ui/errorbox.h"
+#include "ui/keepabove.h"
 #include "ui/mainwindow.h"
 
 namespace velto::ui {
@@ -40,10 +40,7 @@ TProgress* TMain::OpenProgress(bool attributes) {
     if (window->Done()) window->StoreAddFilesChoice();
     delete window;
   });
-  // Kept above the main window by the window manager, as a dialog of it.
-  m_progress->winId();
-  if (m_progress->windowHandle() != nullptr)
-    m_progress->windowHandle()->setTransientParent(windowHandle());
+  KeepAbove(*m_progress, *this);
   m_progress->show();
   m_progress->raise();
   m_progress->Begin(ActiveList().Entries.size());

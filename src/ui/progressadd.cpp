@@ -5,7 +5,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
+
+#include "ui/keepabove.h"
 
 namespace velto::ui {
 
@@ -36,10 +37,8 @@ void TProgressAdd::ShowStage(const QString& label, int steps) {
   m_bar->setValue(0);
   if (m_owner != nullptr) {
     move(m_owner->frameGeometry().center() - rect().center());
-    // Not the window's child, which would be disabled with it; the window manager keeps it
-    // above the window as its dialog, so clicking the disabled window does not hide Cancel.
-    winId();
-    if (windowHandle() != nullptr) windowHandle()->setTransientParent(m_owner->windowHandle());
+    // Clicking the disabled window must not hide Cancel.
+    KeepAbove(*this, *m_owner);
   }
   show();
   raise();
