@@ -141,15 +141,16 @@ void Report(const char* what, const std::vector<std::string>& paths,
   double sizes = Seconds(
       paths, [](const std::string& p) { return velto::metadata::ReadImageSize(p).has_value(); });
   double headers = Seconds(paths, header);
+  const auto count = static_cast<double>(paths.size());
   std::printf("%s, %zu files of %ju bytes:\n", what, paths.size(),
               static_cast<std::uintmax_t>(std::filesystem::file_size(paths.front())));
-  std::printf("  ReadImageSize  %8.3f s  %9.1f us/file\n", sizes, sizes * 1e6 / paths.size());
+  std::printf("  ReadImageSize  %8.3f s  %9.1f us/file\n", sizes, sizes * 1e6 / count);
   std::printf("  headers only   %8.3f s  %9.1f us/file  (size reading costs %.0fx the header)\n",
-              headers, headers * 1e6 / paths.size(), sizes / headers);
+              headers, headers * 1e6 / count, sizes / headers);
   std::vector<std::string> some(paths.begin(), paths.begin() + 50);
-  double decode = Seconds(some, full) * paths.size() / some.size();
+  double decode = Seconds(some, full) * count / static_cast<double>(some.size());
   std::printf("  %-14s %8.3f s  %9.1f us/file  (estimated from 50 files; %.1fx ReadImageSize)\n",
-              fullName, decode, decode * 1e6 / paths.size(), decode / sizes);
+              fullName, decode, decode * 1e6 / count, decode / sizes);
 }
 
 }  // namespace

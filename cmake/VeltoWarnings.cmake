@@ -1,6 +1,6 @@
 # One interface target carries the warning flags and defines every target uses.
 add_library(velto_warnings INTERFACE)
-target_compile_options(velto_warnings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(velto_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast)
 if(VELTO_WERROR)
   target_compile_options(velto_warnings INTERFACE -Werror)
 endif()

@@ -111,8 +111,8 @@ SizeResult ReadEmfSize(const ByteSource& source) {
   }
   // The frame is in hundredths of a millimetre.
   auto pixels = [](std::int64_t from, std::int64_t to, std::int64_t px, std::int64_t mm) {
-    double value =
-        std::llabs(to - from) * static_cast<double>(px) / (100.0 * static_cast<double>(mm));
+    double value = static_cast<double>(std::llabs(to - from)) * static_cast<double>(px) /
+                   (100.0 * static_cast<double>(mm));
     return static_cast<std::uint64_t>(std::llround(value));
   };
   return MakeSize(pixels(frame[0], frame[2], devicePixelsX, deviceMmX),

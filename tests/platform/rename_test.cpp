@@ -48,7 +48,7 @@ TEST_P(NoReplace, MovesToAFreeNameAndRefusesATakenOne) {
 INSTANTIATE_TEST_SUITE_P(Rename, NoReplace,
                          testing::Values(Variant{"Flag", RenameNoReplace},
                                          Variant{"Fallback", RenameWithoutNoReplaceFlag}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(RenameNoReplace, CaseOnlyChangeAndItsLimits) {
   test::TempTree tree;

@@ -229,7 +229,7 @@ class AddingTest : public QObject {
     QSignalSpy batches(&window, &TMain::BatchFinished);
     window.show();
     QTRY_COMPARE(batches.count(), 1);
-    const int asked = cancel.Texts.size();
+    const auto asked = cancel.Texts.size();
     QVERIFY(!window.close());
     QCOMPARE(cancel.Texts.size(), asked + 1);
     QCOMPARE(cancel.Titles.last(), QStringLiteral("Exit Velto"));
@@ -242,7 +242,7 @@ class AddingTest : public QObject {
     velto::test::MessageBoxAnswerer cancel(QMessageBox::Cancel);
     TMain window;
     window.show();
-    const int asked = cancel.Texts.size();
+    const auto asked = cancel.Texts.size();
     QVERIFY(window.close());
     QCOMPARE(cancel.Texts.size(), asked);
   }

@@ -135,7 +135,7 @@ class ListCommandsTest : public QObject {
   }
 
   void clearListAsksAndCancelKeepsTheList() {
-    const int asked = m_answerer->Texts.size();
+    const auto asked = m_answerer->Texts.size();
     emit m_view->PopupRequested(QPoint(0, 0));
     QMenu* popup = m_window->ListPopup();
     QVERIFY(popup != nullptr);

@@ -147,7 +147,7 @@ class MainWindowTest : public QObject {
     QTest::qWait(20);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     QLineEdit* pattern = window.Methods()->PatternBox();
-    pattern->setCursorPosition(pattern->text().size());
+    pattern->setCursorPosition(static_cast<int>(pattern->text().size()));
     QTest::keyClick(pattern, Qt::Key_Delete);  // nothing after the cursor: no text change
     QTest::qWait(100);
     QCOMPARE(previews.count(), 0);
