@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/appicon.h"
-#include "ui/mainwindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/support/appicon.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/methodpanel.h"
-#include "ui/updownedit.h"
+#include "ui/main/methodpanel.h"
+#include "ui/widgets/updownedit.h"
 
 using velto::ui::MethodPanel;
 using velto::ui::UpDownEdit;
