@@ -87,8 +87,8 @@ std::optional<DecodedPicture> DecodeWithMagick(const std::string& path, std::str
     picture.Height = static_cast<int>(image.rows());
     if (picture.Width < 1 || picture.Height < 1) return std::nullopt;
     if (picture.Width > maxWidth || picture.Height > maxHeight) {
-      image.thumbnail(Magick::Geometry(static_cast<std::size_t>(maxWidth),
-                                       static_cast<std::size_t>(maxHeight)));
+      image.scale(Magick::Geometry(static_cast<std::size_t>(maxWidth),
+                                   static_cast<std::size_t>(maxHeight)));
     }
     picture.ScaledWidth = static_cast<int>(image.columns());
     picture.ScaledHeight = static_cast<int>(image.rows());
