@@ -169,6 +169,7 @@ class WindowBench {
     m_view = velto::test::View(m_window, velto::ui::kFilesTab);
   }
 
+  const std::vector<std::string>& Files() const { return m_files; }
   const std::vector<velto::engine::ListColumn>& Columns() const {
     return velto::test::FilesList(m_window).Columns;
   }
@@ -319,11 +320,10 @@ int main(int argc, char** argv) {
   UsePrivateHome();
   QApplication app(argc, argv);
   std::vector<std::string> files = MakeFiles();
-  std::vector<std::string> folders = MakeFolders();
 
   velto::test::RunAnswerer answerer;
-  WindowBench bench(files, std::move(folders));
-  TimeCoreAlone(files, bench.Columns());
+  WindowBench bench(std::move(files), MakeFolders());
+  TimeCoreAlone(bench.Files(), bench.Columns());
   bench.AddFiles();
   bench.PreviewsAndMethods();
   bench.Sorting();

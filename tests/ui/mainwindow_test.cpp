@@ -75,8 +75,7 @@ class MainWindowTest : public QObject {
     QVERIFY(velto::test::Action(window, "AutoRefresh")->isChecked());
     QVERIFY(!velto::test::Action(window, "Undo")->isEnabled());
     QCOMPARE(velto::test::Heading(window)->Text(), QStringLiteral("Velto - New Name Method"));
-    QCOMPARE(velto::test::Methods(window)->PatternBox()->text(),
-             QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+    QCOMPARE(velto::test::PatternBox(window)->text(), QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
     QCOMPARE(velto::test::ActiveTab(window), velto::ui::kFilesTab);
     QCOMPARE(velto::test::StatusText(window, 0), QStringLiteral("0 Items"));
     // The start-up preview runs after the window's creation, once the events are handled.
@@ -115,7 +114,7 @@ class MainWindowTest : public QObject {
     window.show();
     QTest::qWait(20);  // the start-up preview
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    QLineEdit* pattern = velto::test::Methods(window)->PatternBox();
+    QLineEdit* pattern = velto::test::PatternBox(window);
     pattern->setFocus();
     QTest::keyClicks(pattern, QStringLiteral("abcde"));
     QElapsedTimer sinceLastKey;
@@ -148,7 +147,7 @@ class MainWindowTest : public QObject {
     window.show();
     QTest::qWait(20);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    QLineEdit* pattern = velto::test::Methods(window)->PatternBox();
+    QLineEdit* pattern = velto::test::PatternBox(window);
     pattern->setCursorPosition(static_cast<int>(pattern->text().size()));
     QTest::keyClick(pattern, Qt::Key_Delete);  // nothing after the cursor: no text change
     QTest::qWait(100);

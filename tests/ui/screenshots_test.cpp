@@ -97,7 +97,7 @@ class Screenshots : public QObject {
     window.show();
     QTRY_COMPARE(batches.count(), 1);
     window.resize(1200, 480);
-    velto::test::Methods(window)->PatternBox()->setText(QStringLiteral("<IMG Width>.<Ext>"));
+    velto::test::PatternBox(window)->setText(QStringLiteral("<IMG Width>.<Ext>"));
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     QTRY_COMPARE(previews.count(), 1);
     QTest::qWait(50);

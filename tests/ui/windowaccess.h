@@ -16,6 +16,7 @@
 #include "engine/entrylist.h"
 #include "ui/dialogs/progress.h"
 #include "ui/main/batchrunner.h"
+#include "ui/main/listcontroller.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/passscheduler.h"
@@ -54,12 +55,16 @@ inline ui::EntryListView* View(const QObject& window, int tab) {
   return Child<ui::EntryListView>(window, tab == ui::kFoldersTab ? "FoldersView" : "FilesView");
 }
 
+inline ui::ListController& ListControllerOf(const QObject& window, int tab) {
+  return *Child<ui::ListController>(window, tab == ui::kFoldersTab ? "FoldersList" : "FilesList");
+}
+
 inline ui::EntryListModel* Model(const QObject& window, int tab) {
-  return static_cast<ui::EntryListModel*>(View(window, tab)->model());
+  return &ListControllerOf(window, tab).Model();
 }
 
 inline engine::EntryList& List(const QObject& window, int tab) {
-  return Model(window, tab)->List();
+  return ListControllerOf(window, tab).List();
 }
 
 inline engine::EntryList& FilesList(const QObject& window) {

@@ -153,6 +153,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
 
   m_separatorLabel = new QLabel(tr("Word Seperator:"), page);
   m_separator = TextBox(page);
+  m_separator->setObjectName(QStringLiteral("WordSeparator"));
   m_separator->setText(FromStd(engine::RenameSettings{}.WordSeparators));
   m_separatorLabel->setBuddy(m_separator);
   m_applyTo = new QComboBox(page);
@@ -302,10 +303,6 @@ void MethodPanel::ChooseMethod(int method) {
   m_pages->setCurrentIndex(method);
   m_methodList->setProperty("helpTopic", HelpTopic(method));
   emit MethodChosen(method);
-}
-
-bool MethodPanel::SeparatorShown() const {
-  return !m_separator->isHidden();
 }
 
 void MethodPanel::CaseOptionChanged() {

@@ -42,9 +42,7 @@ class MethodPanel : public QWidget {
   static QString HelpTopic(int method);
 
   QComboBox* MethodList() const { return m_methodList; }
-  QLineEdit* PatternBox() const { return m_pattern; }
   LineNumberEdit* NameListEditor() const { return m_nameList; }
-  bool SeparatorShown() const;
 
   // The least height the panel may be given: the splitter under it keeps the panel at least this
   // high, and higher when the page's controls need more.

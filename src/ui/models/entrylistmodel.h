@@ -19,9 +19,6 @@ class EntryListModel : public QAbstractItemModel {
  public:
   explicit EntryListModel(engine::EntryList& list, QObject* parent = nullptr);
 
-  engine::EntryList& List() { return m_list; }
-  const engine::EntryList& List() const { return m_list; }
-
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
