@@ -84,6 +84,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
   }
 
+  // The toolbar, its menus and the list popup show the registered actions themselves, so a
+  // command enabled, ticked or renamed by name changes everywhere it is shown.
+  void theToolbarMenusAndPopupShareNamedActions() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    const QList<QAction*> bar = velto::test::ToolBar(window)->actions();
+    for (const char* name : {"Refresh", "AutoRefresh", "Settings", "Undo", "StartRenaming"})
+      QVERIFY2(bar.contains(velto::test::Action(window, name)), name);
+    const auto menu = [&](const char* name) {
+      return velto::test::Child<QMenu>(window, name)->actions();
+    };
+    QCOMPARE(menu("AddMenu"), (QList<QAction*>{velto::test::Action(window, "AddFiles"),
+                                               velto::test::Action(window, "AddDirectories")}));
+    QCOMPARE(menu("ListMenu"), (QList<QAction*>{velto::test::Action(window, "LoadList"),
+                                                velto::test::Action(window, "SaveList"),
+                                                velto::test::Action(window, "ClearList")}));
+    QCOMPARE(menu("HelpMenu").size(), 4);
+    QVERIFY(menu("HelpMenu").contains(velto::test::Action(window, "About")));
+    QVERIFY(menu("ListPopup").contains(velto::test::Action(window, "Refresh")));
+  }
+
   void statusPanelsShowTheirLongestTextsWhole() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
