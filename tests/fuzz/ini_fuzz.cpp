@@ -1,4 +1,3 @@
-// links: velto_settings velto_engine velto_platform
 // The INI reader and writer on arbitrary file bytes: values read are within their limit, a
 // value written reads back as it was, and a write keeps every byte of the file it does not own.
 #include <unistd.h>
