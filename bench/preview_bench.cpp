@@ -57,11 +57,10 @@ int main() {
 
   const engine::RenameSettings settings;
   const engine::ErrorTexts texts;
-  engine::PassState state;
   std::vector<double> previews;
   for (int round = 0; round < kRounds; ++round) {
     const auto start = Clock::now();
-    engine::RunRenamePass(list, settings, texts, state);
+    engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
     previews.push_back(Seconds(start));
   }
 
