@@ -25,7 +25,7 @@
 #include "filelist/listops.h"
 #include "settings/columns.h"
 #include "settings/generalsettings.h"
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "settings/mainwindowsettings.h"
 #include "ui/methodpanel.h"
 #include "ui/renthread.h"

@@ -117,7 +117,7 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
   m_addFiles->addItems({tr("None"), tr("Files that could be renamed"),
                         tr("Files that could not be renamed"), tr("All files")});
   m_addFiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  const int stored = settings::ReadProgressAddFiles(settings::OpenSettings());
+  const int stored = settings::ReadProgressAddFiles(settings::OpenSettings().Load());
   m_addFiles->setCurrentIndex(stored >= 0 && stored < m_addFiles->count() ? stored : kChoiceNone);
   m_addFilesLabel->setBuddy(m_addFiles);
   m_addFilesLabel->hide();
@@ -251,9 +251,10 @@ void TProgress::SeeErrors() {
 
 void TProgress::StoreAddFilesChoice() {
   if (m_addFiles->currentIndex() < 0) m_addFiles->setCurrentIndex(kChoiceNone);
-  settings::IniFile ini = settings::OpenSettings();
   try {
-    settings::WriteProgressAddFiles(ini, m_addFiles->currentIndex());
+    settings::OpenSettings().Edit([this](settings::IniDocument& ini) {
+      settings::WriteProgressAddFiles(ini, m_addFiles->currentIndex());
+    });
   } catch (const settings::WriteError&) {
     // The choice is a convenience; the next window then starts with the stored one.
   }
