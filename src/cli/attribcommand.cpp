@@ -51,9 +51,8 @@ int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& sett
   const engine::ErrorTexts texts;
   const engine::PassInput input{.Settings = settings, .Texts = texts, .TestOnly = testOnly};
   std::string out;
-  int errorCount = 0;
   if (testOnly) {
-    errorCount = engine::RunAttribPass(list, input).ErrorCount;
+    const int errorCount = engine::RunAttribPass(list, input).ErrorCount;
     for (const auto& entry : list.Entries) {
       AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);
