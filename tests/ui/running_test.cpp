@@ -130,7 +130,7 @@ class RunningTest : public QObject {
     renamed.back() = tree.Path("_f9.mp3");
     QCOMPARE(Paths(velto::test::FilesList(*w.Main)), renamed);
     QVERIFY(w.Main->isEnabled());
-    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings()), 1);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 1);
   }
 
   // The window is disabled while it refreshes and while a run's progress window is open; the
@@ -225,7 +225,7 @@ class RunningTest : public QObject {
     velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(3);
     w.Main.reset();
     QVERIFY(progress.isNull());
-    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings()), 3);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 3);
   }
 
   void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/runtexts.h"
 #include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 
@@ -191,7 +192,7 @@ void TProgress::ShowCounts() {
   m_sincePaint.start();
 }
 
-void TProgress::Finish(const journal::RunResult& result) {
+void TProgress::Finish(const engine::RunReport& result) {
   m_succeeded = result.SucceededPaths;
   m_failed = result.FailedPaths;
   m_all = result.AllPaths;
@@ -202,15 +203,14 @@ void TProgress::Finish(const journal::RunResult& result) {
 
   m_top->setText(result.ErrorCount > 0 ? tr("Done... Errors found") : tr("Done"));
   m_status[1]->setText(
-      (m_kind == RunKind::Attributes ? tr("Changed Files: ") : tr("Renamed Files: ")) +
-      QString::number(m_succeeded.size()));
-  m_status[2]->setText(tr("Total Errors: ") + QString::number(result.ErrorCount));
+      FromStd(engine::DoneFilesText(m_kind == RunKind::Attributes, m_succeeded.size())));
+  m_status[2]->setText(FromStd(engine::TotalErrorsText(result.ErrorCount)));
   QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(result.Errors.size()));
-  for (const journal::RunError& error : result.Errors) {
-    auto* row = new QTreeWidgetItem(
-        QStringList{FromStd(error.OldFileName), FromStd(error.NewFileName),
-                    QString::number(error.ErrorCode), FromStd(error.ErrorDesc)});
+  rows.reserve(static_cast<qsizetype>(result.Failures.size()));
+  for (const engine::RunFailure& failure : result.Failures) {
+    auto* row =
+        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
+                                        QString::number(failure.Code), FromStd(failure.Text)});
     row->setToolTip(0, PlainToolTip(row->text(0)));
     row->setToolTip(1, PlainToolTip(row->text(1)));
     row->setToolTip(3, PlainToolTip(row->text(3)));

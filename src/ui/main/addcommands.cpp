@@ -24,22 +24,22 @@ AddCommands::AddCommands(QWidget& window, BatchRunner& batches, StartFolders& fo
 
 std::optional<settings::AddDirSettings> AddCommands::AskDirectory(bool pickerForm) {
   if (m_addDir) return std::nullopt;
-  settings::IniFile store = settings::OpenUserStore();
+  settings::IniStore store = settings::OpenUserStore();
   const settings::LegacyPlacement oldPlace =
       settings::TakeLegacyAddDirPlacement(store, ScreenOf(m_window));
   settings::AddDirSettings start;
   if (oldPlace.Found)
     start.IncludeSubDirs = oldPlace.IncludeSubDirs;
   else
-    start = settings::ReadAddDirSettings(settings::OpenSettings());
+    start = settings::ReadAddDirSettings(settings::OpenSettings().Load());
   const auto dialog = std::make_unique<TAddDir>(pickerForm, start, oldPlace, &m_window);
   m_addDir = dialog.get();
   const bool accepted = dialog->exec() == QDialog::Accepted;
   const settings::AddDirSettings chosen = dialog->Choice();
   // Kept for the next time whichever button closed the dialog, in either form.
   try {
-    settings::IniFile ini = settings::OpenSettings();
-    settings::WriteAddDirSettings(ini, chosen);
+    settings::OpenSettings().Edit(
+        [&](settings::IniDocument& ini) { settings::WriteAddDirSettings(ini, chosen); });
   } catch (const settings::WriteError& error) {
     ShowErrorBox(&m_window, QString::fromStdString(error.what()));
   }

@@ -43,8 +43,9 @@ settings::ColumnLayout ListController::PresentLayout() const {
 }
 
 void ListController::StoreColumnLayout() const {
-  settings::IniFile ini = settings::OpenSettings();
-  settings::SaveColumnLayout(ini, FilesTab(), PresentLayout());
+  const settings::ColumnLayout present = PresentLayout();
+  settings::OpenSettings().Edit(
+      [&](settings::IniDocument& ini) { settings::SaveColumnLayout(ini, FilesTab(), present); });
 }
 
 void ListController::ShowColumnPopup(const QPoint& globalPos, QAction* customize) {
@@ -63,7 +64,7 @@ void ListController::ShowColumnPopup(const QPoint& globalPos, QAction* customize
   if (chosen == nullptr || !chosen->data().isValid()) return;
   const std::string caption = chosen->data().toString().toStdString();
   try {
-    settings::IniFile ini = settings::OpenSettings();
+    settings::IniStore ini = settings::OpenSettings();
     // The action's tick has already flipped: a column that was shown is now unticked.
     const settings::ColumnLayout layout = chosen->isChecked()
                                               ? settings::ShowColumn(ini, present, caption, m_list)

@@ -4,6 +4,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "engine/attribpass.h"
+#include "engine/renamepass.h"
+#include "engine/runtexts.h"
 #include "journal/undojournal.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
@@ -79,22 +82,19 @@ void PassScheduler::Run(bool attributes, bool testOnly) {
     return;
   }
   ListController& list = m_active();
-  engine::PassSummary summary;
-  if (attributes) {
-    m_passes.Attrib.TestOnly = true;
-    summary =
-        engine::RunAttribPass(list.List(), m_methods.Options(), *m_passes.Errors, m_passes.Attrib);
-    m_passes.ErrorCount = m_passes.Attrib.ErrorCount;
-  } else {
-    m_passes.Rename.TestOnly = true;
-    summary =
-        engine::RunRenamePass(list.List(), m_methods.Options(), *m_passes.Errors, m_passes.Rename);
-    m_passes.ErrorCount = m_passes.Rename.ErrorCount;
-  }
+  const engine::RenameSettings options = m_methods.Options();
+  const engine::PassCounts counts =
+      attributes
+          ? engine::RunAttribPass(list.List(), {.Settings = options, .Texts = *m_passes.Errors})
+          : engine::RunRenamePass(
+                list.List(), {.Settings = options,
+                              .Texts = *m_passes.Errors,
+                              .UndoNames = m_passes.UndoNames ? &*m_passes.UndoNames : nullptr});
+  m_passes.ErrorCount = counts.ErrorCount;
   // The pass wrote every row; the list repaints once, here.
   list.Model().TextsChanged();
-  emit Status(1, QString::fromStdString(summary.ErrorsText));
-  emit Status(2, QString::fromStdString(summary.StatusText));
+  emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
+  emit Status(2, QString::fromStdString(engine::PassStatusText(counts.ErrorCount)));
   UpdateUndoEnabled();
   emit PreviewFinished();
 }

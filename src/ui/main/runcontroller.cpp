@@ -23,12 +23,17 @@ namespace velto::ui {
 namespace {
 
 void StoreAddFilesChoice(int choice) {
-  settings::IniFile ini = settings::OpenSettings();
   try {
-    settings::WriteProgressAddFiles(ini, choice);
+    settings::OpenSettings().Edit(
+        [choice](settings::IniDocument& ini) { settings::WriteProgressAddFiles(ini, choice); });
   } catch (const settings::WriteError&) {
     // The choice is a convenience; the next window then starts with the stored one.
   }
+}
+
+engine::RunStepCallback ProgressSteps(TProgress* progress) {
+  return
+      [progress](const engine::RunStep& step) { progress->Step(step.Remaining, step.ErrorCount); };
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ TProgress* RunController::OpenProgress(bool attributes) {
   m_busy.Disable();
   m_progress =
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename,
-                    settings::ReadProgressAddFiles(settings::OpenSettings()), &m_window);
+                    settings::ReadProgressAddFiles(settings::OpenSettings().Load()), &m_window);
   connect(m_progress, &TProgress::AddFilesChosen, this, &StoreAddFilesChoice);
   connect(m_progress, &TProgress::AddPathsRequested, this,
           [this](const std::vector<std::string>& paths) { m_batches.Add(paths); });
@@ -90,13 +95,15 @@ void RunController::ProgressClosed() {
 
 void RunController::RunRename() {
   TProgress* progress = OpenProgress(false);
-  const journal::RunResult result = journal::RunRealRenamePass(
-      m_active().List(), m_methods.Options(), *m_passes.Errors, m_passes.Rename,
-      journal::UndoFilePath(), [progress](const journal::RunStep& step) {
-        progress->Step(step.Remaining, step.ErrorCount);
-      });
-  m_passes.Rename.UndoMode = false;
-  m_passes.Rename.UndoNames.clear();
+  const engine::RenameSettings options = m_methods.Options();
+  const engine::RunReport result =
+      journal::RunRealRenamePass(m_active().List(),
+                                 {.Settings = options,
+                                  .Texts = *m_passes.Errors,
+                                  .TestOnly = false,
+                                  .UndoNames = m_passes.UndoNames ? &*m_passes.UndoNames : nullptr},
+                                 journal::UndoFilePath(), ProgressSteps(progress));
+  m_passes.UndoNames.reset();
   m_passes.ErrorCount = result.ErrorCount;
   m_active().ShowRows();
   progress->Finish(result);
@@ -105,26 +112,10 @@ void RunController::RunRename() {
 
 void RunController::RunAttributes() {
   TProgress* progress = OpenProgress(true);
-  engine::EntryList& list = m_active().List();
-  engine::AttribPassState& state = m_passes.Attrib;
-  const std::size_t total = list.Entries.size();
-  int errors = 0;
-  state.TestOnly = false;
-  state.OnEntry = [&](const engine::FileEntry&, std::size_t index, int status) {
-    if (status != engine::kCodeOk) ++errors;
-    progress->Step(total - index - 1, errors);
-  };
-  engine::RunAttribPass(list, m_methods.Options(), *m_passes.Errors, state);
-  state.OnEntry = nullptr;
-
-  journal::RunResult result;
-  result.TotalFiles = total;
-  result.SucceededPaths = state.SucceededPaths;
-  result.FailedPaths = state.FailedPaths;
-  result.AllPaths = state.AllPaths;
-  result.ErrorCount = state.ErrorCount;
-  for (const engine::AttribFailure& failure : state.Failures)
-    result.Errors.push_back({failure.FullPath, failure.NewAttribText, failure.Code, failure.Text});
+  const engine::RenameSettings options = m_methods.Options();
+  const engine::RunReport result = engine::RunRealAttribPass(
+      m_active().List(), {.Settings = options, .Texts = *m_passes.Errors, .TestOnly = false},
+      ProgressSteps(progress));
   m_passes.ErrorCount = result.ErrorCount;
   m_active().ShowRows();
   progress->Finish(result);
@@ -153,8 +144,7 @@ void RunController::Undo() {
   ListController& list = m_active();
   filelist::ClearList(list.List());
   list.ShowRows();
-  m_passes.Rename.UndoMode = true;
-  m_passes.Rename.UndoNames = std::move(input->UndoNames);
+  m_passes.UndoNames = std::move(input->UndoNames);
   m_undoPending = true;
   m_batches.Add(input->PathsToAdd);
 }
@@ -167,8 +157,7 @@ void RunController::ContinueUndo() {
   m_scheduler.RetirePending();
   if (m_active().List().Entries.empty()) {
     // Nothing of the run could be found again: the journal stays for a later try.
-    m_passes.Rename.UndoMode = false;
-    m_passes.Rename.UndoNames.clear();
+    m_passes.UndoNames.reset();
     return;
   }
   m_scheduler.QueueUndoRun();

@@ -30,15 +30,16 @@ void Attempt(QStringList& refused, const std::function<void()>& step) {
 SessionValues ReadSession(QStringList& refused) {
   SessionValues values;
   settings::MoveOldPatternList(platform::ExecutableFolder(), platform::DataFolder());
-  settings::IniFile ini = settings::OpenSettings();
-  const std::string version = settings::ReadVersion(ini);
-  values.Window = settings::ReadMainWindowSettings(ini);
+  settings::IniStore ini = settings::OpenSettings();
+  const settings::IniDocument atStart = ini.Load();
+  const std::string version = settings::ReadVersion(atStart);
+  values.Window = settings::ReadMainWindowSettings(atStart);
 
   if (version.empty()) {
     Attempt(refused,
             [&] { settings::ConvertBracketTagSettings(ini, settings::PatternListPath()); });
   }
-  values.Methods = settings::ReadMethodSettings(ini);
+  values.Methods = settings::ReadMethodSettings(ini.Load());
   // Converting again what was converted and stored changes nothing; a conversion the file
   // refused still gives this run the pattern in angle brackets.
   if (version.empty())
@@ -49,34 +50,41 @@ SessionValues ReadSession(QStringList& refused) {
   std::optional<settings::ColumnLayout> files;
   std::optional<settings::ColumnLayout> folders;
   Attempt(refused, [&] {
-    ini.Edit([&](settings::IniEdit& e) {
+    ini.Edit([&](settings::IniDocument& e) {
       settings::PrepareColumnSections(e);
       settings::WriteVersion(e);
       files = settings::ApplyColumnLayout(e, true);
       folders = settings::ApplyColumnLayout(e, false);
     });
   });
-  values.Files = files ? *files : settings::ApplyColumnLayout(ini, true);
-  values.Folders = folders ? *folders : settings::ApplyColumnLayout(ini, false);
+  values.Files = files ? *files : settings::ApplyColumnLayout(ini.Load(), true);
+  values.Folders = folders ? *folders : settings::ApplyColumnLayout(ini.Load(), false);
   Attempt(refused, [] {
-    settings::IniFile sets(settings::SetsFilePath(true));
-    settings::ConvertColumnSetNames(sets);
+    settings::IniStore(settings::SetsFilePath(true)).Edit(settings::ConvertColumnSetNames);
   });
   return values;
 }
 
 void StoreSession(const SessionValues& values, bool fileInfoShown, QStringList& refused) {
   Attempt(refused, [] {
-    settings::IniFile store = settings::OpenUserStore();
+    settings::IniStore store = settings::OpenUserStore();
     settings::MarkNotFirstTime(store);
   });
-  settings::IniFile ini = settings::OpenSettings();
-  Attempt(refused, [&] { settings::WriteMainWindowSettings(ini, values.Window, fileInfoShown); });
-  Attempt(refused, [&] { settings::WriteMethodSettings(ini, values.Methods); });
+  settings::IniStore ini = settings::OpenSettings();
+  Attempt(refused, [&] {
+    ini.Edit([&](settings::IniDocument& doc) {
+      settings::WriteMainWindowSettings(doc, values.Window, fileInfoShown);
+    });
+  });
+  Attempt(refused, [&] {
+    ini.Edit(
+        [&](settings::IniDocument& doc) { settings::WriteMethodSettings(doc, values.Methods); });
+  });
   for (const bool fileList : {true, false}) {
     Attempt(refused, [&] {
-      settings::IniFile columns = settings::OpenSettings();
-      settings::SaveColumnLayout(columns, fileList, fileList ? values.Files : values.Folders);
+      settings::OpenSettings().Edit([&](settings::IniDocument& doc) {
+        settings::SaveColumnLayout(doc, fileList, fileList ? values.Files : values.Folders);
+      });
     });
   }
 }
@@ -86,11 +94,11 @@ void ShowWriteErrors(QWidget* parent, const QStringList& refused) {
 }
 
 settings::GeneralSettings ReadGeneral(bool fileInfoShown) {
-  return settings::ReadGeneralSettings(settings::OpenSettings(), fileInfoShown);
+  return settings::ReadGeneralSettings(settings::OpenSettings().Load(), fileInfoShown);
 }
 
 bool IsFirstStart() {
-  return settings::IsFirstTime(settings::OpenUserStore());
+  return settings::IsFirstTime(settings::OpenUserStore().Load());
 }
 
 }  // namespace velto::ui
