@@ -123,7 +123,7 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
       }
     }
     error.assign(option.Name).append(": unknown value '").append(value).append("' (one of");
-    for (const auto& known : option.Values) error += " " + std::string(known);
+    for (const auto& known : option.Values) error.append(" ").append(known);
     error += ")";
     return OptionMatch::Error;
   }

@@ -45,8 +45,13 @@ std::string_view Unquoted(std::string_view value) {
 // The value as written, quoted only where reading it back unquoted would change it: a lone
 // blank to replace, or a text that is itself in quotes.
 std::string AsWritten(std::string_view value) {
-  if (Trim(value) != value || Unquoted(value) != value) return "\"" + std::string(value) + "\"";
-  return std::string(value);
+  std::string written;
+  const bool quoted = Trim(value) != value || Unquoted(value) != value;
+  written.reserve(value.size() + 2);
+  if (quoted) written += '"';
+  written += value;
+  if (quoted) written += '"';
+  return written;
 }
 
 char LowerAscii(char c) {
@@ -97,21 +102,19 @@ struct IniEdit::Document {
     bool sawEnd = false;
     while (!rest.empty()) {
       const std::size_t nl = rest.find('\n');
-      Line line;
       std::string_view text = nl == std::string_view::npos ? rest : rest.substr(0, nl);
+      std::string_view end;
       if (nl != std::string_view::npos) {
-        line.End = "\n";
-        if (!text.empty() && text.back() == '\r') {
-          text.remove_suffix(1);
-          line.End = "\r\n";
-        }
-        if (!sawEnd) doc.m_newline = line.End;
+        const bool crlf = !text.empty() && text.back() == '\r';
+        if (crlf) text.remove_suffix(1);
+        end = crlf ? std::string_view("\r\n") : std::string_view("\n");
+        if (!sawEnd) doc.m_newline = std::string(end);
         sawEnd = true;
         rest.remove_prefix(nl + 1);
       } else {
         rest = {};
       }
-      line.Text = std::string(text);
+      Line line{std::string(text), std::string(end), LineKind::Other, {}, {}};
       std::string_view classified = text;
       if (first && classified.substr(0, 3) == "\xEF\xBB\xBF") classified.remove_prefix(3);
       first = false;
@@ -149,7 +152,9 @@ struct IniEdit::Document {
   void Set(std::string_view section, std::string_view key, std::string_view value) {
     std::size_t header = FindSection(section);
     if (header == m_lines.size()) {
-      Line line = MakeLine("[" + std::string(section) + "]");
+      std::string headerLine;
+      headerLine.append("[").append(section).append("]");
+      Line line = MakeLine(std::move(headerLine));
       line.Kind = LineKind::Section;
       line.Name = std::string(section);
       Append(std::move(line), m_lines.size());
