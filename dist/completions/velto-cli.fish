@@ -36,9 +36,10 @@ complete -c velto-cli -n "$named" -l ignore-extension -d 'leave the extension al
 complete -c velto-cli -n "$named" -l no-ignore-extension -d 'change the extension too'
 complete -c velto-cli -n "$named" -l backwards -d 'count from the end of the name'
 complete -c velto-cli -n "$named" -l no-backwards -d 'count from the start of the name'
-for attribute in archive read-only hidden system
-  complete -c velto-cli -n "$named" -l $attribute -x -a 'no-change set unset' -d "Attributes: $attribute"
-end
+complete -c velto-cli -n "$named" -l archive -x -a 'no-change set unset' -d 'Attributes: archive'
+complete -c velto-cli -n "$named" -l read-only -x -a 'no-change set unset' -d 'Attributes: read-only'
+complete -c velto-cli -n "$named" -l hidden -x -a 'no-change set unset' -d 'Attributes: hidden'
+complete -c velto-cli -n "$named" -l system -x -a 'no-change set unset' -d 'Attributes: system'
 complete -c velto-cli -n "$named" -l ignore-settings -d 'start from the defaults, not the saved settings'
 complete -c velto-cli -n "$named" -l only-changed -d 'list only the entries whose name changes'
 complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l use-settings -d 'run with the saved method'

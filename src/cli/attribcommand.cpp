@@ -15,6 +15,8 @@ void AppendLine(std::string& out, const engine::FileEntry& entry, int code,
   const std::string newText = engine::AttribText(entry.NewAttrib);
   if (!json) {
     out += std::to_string(code);
+    out += ' ';
+    out += texts.Text(code);
     out += '\t';
     out += oldText;
     out += '\t';
@@ -46,20 +48,24 @@ void Flush(std::string& out, bool always) {
 }  // namespace
 
 int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
-                     bool json) {
+                     bool json, bool onlyChanged) {
   const engine::ErrorTexts texts;
   engine::AttribPassState state;
   state.TestOnly = testOnly;
+  state.KeepUndoJournal = true;
   std::string out;
+  const auto listed = [&](const engine::FileEntry& entry) {
+    return !onlyChanged || entry.NewAttrib != entry.Attrib;
+  };
   // A real run empties the list at its end, so its lines are written as the entries are done.
   state.OnEntry = [&](const engine::FileEntry& entry, std::size_t, int status) {
-    AppendLine(out, entry, status, texts, json);
+    if (listed(entry)) AppendLine(out, entry, status, texts, json);
     Flush(out, false);
   };
   const auto summary = engine::RunAttribPass(list, settings, texts, state);
   if (testOnly) {
     for (const auto& entry : list.Entries) {
-      AppendLine(out, entry, entry.ErrorCode, texts, json);
+      if (listed(entry)) AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);
     }
   }

@@ -106,9 +106,9 @@ int RunCodes(const std::vector<std::string>& args) {
   }
   const engine::ErrorTexts texts;
   for (int code = engine::kCodeOk; code <= engine::kCodeAlphaOverflow; ++code) {
-    const char* kind = code == engine::kCodeOk     ? ""
-                       : engine::IsWarning(code)   ? "   (a warning: the entry is renamed)"
-                                                   : "   (the entry is not renamed)";
+    const char* kind = code == engine::kCodeOk   ? ""
+                       : engine::IsWarning(code) ? "   (a warning: the entry is renamed)"
+                                                 : "   (the entry is not renamed)";
     std::printf("%d %s%s\n", code, texts.Text(code).c_str(), kind);
   }
   return 0;

@@ -105,7 +105,7 @@ void RealRun(EntryList& list, const RenameSettings& settings, const ErrorTexts& 
 
 PassSummary RunAttribPass(EntryList& list, const RenameSettings& settings,
                           const ErrorTexts& errorTexts, AttribPassState& state) {
-  DiscardUndoJournal();
+  if (!(state.TestOnly && state.KeepUndoJournal)) DiscardUndoJournal();
   state.ErrorCount = 0;
   state.AllPaths.clear();
   state.SucceededPaths.clear();

@@ -31,6 +31,8 @@ struct AttribFailure {
 
 struct AttribPassState {
   bool TestOnly = true;
+  // A preview that leaves the undo journal alone (velto-cli's, which never changes anything).
+  bool KeepUndoJournal = false;
   // Real run: called after each entry with its position and status, so a progress display can
   // count down.
   std::function<void(const FileEntry& entry, std::size_t index, int status)> OnEntry;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace velto::platform {
 
 PathKind KindAt(const std::string& path) {
@@ -9,6 +11,11 @@ PathKind KindAt(const std::string& path) {
   if (lstat(path.c_str(), &st) != 0) return PathKind::None;
   if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0) return PathKind::File;
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+int LookUpError(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? 0 : errno;
 }
 
 }  // namespace velto::platform

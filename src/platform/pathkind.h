@@ -10,4 +10,7 @@ enum class PathKind { None, File, Folder };
 
 PathKind KindAt(const std::string& path);
 
+// Why the path, links followed, cannot be looked up: the errno of the look-up, 0 when it can.
+int LookUpError(const std::string& path);
+
 }  // namespace velto::platform

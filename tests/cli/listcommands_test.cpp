@@ -58,12 +58,14 @@ TEST(CliScan, InvalidMaskOrNoFolderExitsOne) {
   const auto run = VeltoCli(tree, "scan --mask '[abc' '" + tree.Root() + "'");
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Out, "");
-  EXPECT_EQ(run.Err, "'[abc' is an invalid mask at (5)\n");
-  for (const std::string& notAFolder : {tree.Path("missing"), tree.Path("a.txt")}) {
-    const auto missing = VeltoCli(tree, "scan '" + notAFolder + "'");
-    EXPECT_EQ(missing.Status, 1);
-    EXPECT_EQ(missing.Err, "velto-cli scan: '" + notAFolder + "' is not a folder\n");
-  }
+  EXPECT_EQ(run.Err, "velto-cli scan: '[abc' is an invalid mask at (5)\n");
+  const auto missing = VeltoCli(tree, "scan '" + tree.Path("missing") + "'");
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Err,
+            "velto-cli scan: '" + tree.Path("missing") + "': no such file or folder\n");
+  const auto file = VeltoCli(tree, "scan '" + tree.Path("a.txt") + "'");
+  EXPECT_EQ(file.Status, 1);
+  EXPECT_EQ(file.Err, "velto-cli scan: '" + tree.Path("a.txt") + "': is not a folder\n");
   EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
   EXPECT_EQ(VeltoCli(tree, "scan '" + tree.Root() + "' --mask").Status, 2);
 }
@@ -95,7 +97,8 @@ TEST(CliInfo, JsonFieldsAndCells) {
   tree.File("d/b");
   tree.Folder("d/sub.x");
   const auto run = VeltoCli(tree, "info --json '" + a + "' '" + tree.Path("d/missing") + "'");
-  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "velto-cli info: '" + tree.Path("d/missing") + "': no such file or folder\n");
   ASSERT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1);
   for (const std::string& part :
        {"{\"IsFile\":true,\"FullPath\":\"" + a +
@@ -116,7 +119,7 @@ TEST(CliInfo, FoldersAndPathsFromAFile) {
   tree.Folder("top/f.d/inner");
   const std::string list = tree.File("list.txt", f + "/\r\n" + tree.Path("top/none") + "\r\n");
   auto run = VeltoCli(tree, "info --folders --json --paths-from '" + list + "'");
-  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Status, 1) << "top/none is not there";
   EXPECT_NE(
       run.Out.find("\"FullPath\":\"" + f + "\",\"Ext\":\"d\",\"BaseName\":\"f.d\",\"Size\":-1,"),
       std::string::npos)
