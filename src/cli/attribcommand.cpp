@@ -5,6 +5,7 @@
 
 #include "cli/json.h"
 #include "engine/attribpass.h"
+#include "engine/runtexts.h"
 
 namespace velto::cli {
 namespace {
@@ -50,34 +51,34 @@ void Flush(std::string& out, bool always) {
 int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
                      bool json, bool onlyChanged) {
   const engine::ErrorTexts texts;
-  engine::AttribPassState state;
-  state.TestOnly = testOnly;
-  state.KeepUndoJournal = true;
+  const engine::PassInput input{.Settings = settings, .Texts = texts, .TestOnly = testOnly};
   std::string out;
   const auto listed = [&](const engine::FileEntry& entry) {
     return !onlyChanged || entry.NewAttrib != entry.Attrib;
   };
-  // A real run empties the list at its end, so its lines are written as the entries are done.
-  state.OnEntry = [&](const engine::FileEntry& entry, std::size_t, int status) {
-    if (listed(entry)) AppendLine(out, entry, status, texts, json);
-    Flush(out, false);
-  };
-  const auto summary = engine::RunAttribPass(list, settings, texts, state);
   if (testOnly) {
+    const int errorCount = engine::PreviewAttribsKeepingJournal(list, input).ErrorCount;
     for (const auto& entry : list.Entries) {
       if (listed(entry)) AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);
     }
+    Flush(out, true);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", engine::ErrorsText(errorCount).c_str());
+    return errorCount == 0 ? 0 : 1;
   }
+  // A real run empties the list at its end, so its lines are written as the entries are done.
+  const engine::RunReport report =
+      engine::RunRealAttribPass(list, input, [&](const engine::RunStep& step) {
+        if (listed(step.Entry)) AppendLine(out, step.Entry, step.Status, texts, json);
+        Flush(out, false);
+      });
   Flush(out, true);
   std::fflush(stdout);
-  if (testOnly) {
-    std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
-  } else {
-    std::fprintf(stderr, "Changed Files: %zu\nTotal Errors: %d\n", state.SucceededPaths.size(),
-                 state.ErrorCount);
-  }
-  return state.ErrorCount == 0 ? 0 : 1;
+  std::fprintf(stderr, "%s\n%s\n",
+               engine::DoneFilesText(true, report.SucceededPaths.size()).c_str(),
+               engine::TotalErrorsText(report.ErrorCount).c_str());
+  return report.ErrorCount == 0 ? 0 : 1;
 }
 
 }  // namespace velto::cli

@@ -92,7 +92,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =
       m_ignoreSettings ? settings::GeneralSettings{}
-                       : settings::ReadGeneralSettings(settings::OpenSettings(), true);
+                       : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
 }

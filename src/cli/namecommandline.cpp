@@ -32,9 +32,9 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
     if (arg == "--ignore-settings") line.IgnoreSettings = true;
   }
   line.Entries.IgnoreSettings(line.IgnoreSettings);
-  line.Method.StartFrom(line.IgnoreSettings
-                            ? engine::RenameSettings{}
-                            : settings::ReadStartingRenameSettings(settings::OpenSettings()));
+  line.Method.StartFrom(
+      line.IgnoreSettings ? engine::RenameSettings{}
+                          : settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {

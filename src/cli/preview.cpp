@@ -7,6 +7,7 @@
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "engine/renamepass.h"
+#include "engine/runtexts.h"
 
 namespace velto::cli {
 namespace {
@@ -38,8 +39,8 @@ int RunPreview(const std::vector<std::string>& args) {
     return std::max(notTaken, RunAttribCommand(list, settings, true, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;
-  engine::PassState state;
-  const auto summary = engine::RunRenamePass(list, settings, texts, state);
+  const engine::PassCounts counts =
+      engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
 
   std::string out;
   for (const auto& entry : list.Entries) {
@@ -48,8 +49,8 @@ int RunPreview(const std::vector<std::string>& args) {
     FlushWhenLarge(out);
   }
   Flush(out);
-  std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
-  return std::max(notTaken, state.ErrorCount == 0 ? 0 : 1);
+  std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
+  return std::max(notTaken, counts.ErrorCount == 0 ? 0 : 1);
 }
 
 }  // namespace velto::cli

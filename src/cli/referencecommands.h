@@ -6,7 +6,7 @@
 
 namespace velto::cli {
 
-// tags: every pattern tag by group, each with what it stands for.
+// tags: every pattern tag by the tag picker's categories, each with what it stands for.
 int RunTags(const std::vector<std::string>& args);
 
 // codes: every result code with its text and whether it keeps the entry from being renamed.

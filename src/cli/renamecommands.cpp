@@ -9,6 +9,7 @@
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "cli/stopsignals.h"
+#include "engine/runtexts.h"
 #include "filelist/adding.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
@@ -50,8 +51,8 @@ class LinePrinter {
   LinePrinter(const char* command, const engine::ErrorTexts& texts, bool json, bool onlyChanged)
       : m_command(command), m_texts(texts), m_json(json), m_onlyChanged(onlyChanged) {}
 
-  journal::RunStepCallback Callback() {
-    return [this](const journal::RunStep& step) {
+  engine::RunStepCallback Callback() {
+    return [this](const engine::RunStep& step) {
       if (m_onlyChanged && !NameChanges(step.Entry.FullPath, step.Entry.NewName)) return;
       AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
                        m_json);
@@ -59,10 +60,11 @@ class LinePrinter {
     };
   }
 
-  int Finish(const journal::RunResult& result, const StopOnSignals& stop) {
+  int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
-    std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
-                 result.ErrorCount);
+    std::fprintf(stderr, "%s\n%s\n",
+                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+                 engine::TotalErrorsText(result.ErrorCount).c_str());
     if (!result.JournalSaved) {
       std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s\n", m_command,
                    journal::UndoFilePath().c_str());
@@ -108,11 +110,11 @@ int RunRename(const std::vector<std::string>& args) {
     return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;
-  engine::PassState state;
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
-  const auto result = journal::RunRealRenamePass(
-      list, settings, texts, state, journal::UndoFilePath(), printer.Callback(), stop.Flag());
+  const auto result =
+      journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
+                                 journal::UndoFilePath(), printer.Callback(), stop.Flag());
   return std::max(notTaken, printer.Finish(result, stop));
 }
 
@@ -135,14 +137,13 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   engine::EntryList list;
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
-  engine::PassState state;
   LinePrinter printer("undo", texts, json, false);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, state,
-                                     journal::UndoFilePath(), add, printer.Callback(), stop.Flag());
+  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, journal::UndoFilePath(),
+                                     add, printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

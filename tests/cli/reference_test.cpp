@@ -35,6 +35,9 @@ TEST_F(ReferenceTest, CodesAndTagsAreListed) {
                           "<IMG Height>", "<NumItems>", "<Sec Modified>", "<Year Created>"}) {
     EXPECT_NE(tags.Out.find(std::string("  ") + tag + " "), std::string::npos) << tag;
   }
+  // A tag of the picker's catalogue without a meaning of its own would show its caption.
+  EXPECT_EQ(tags.Out.find("> <"), std::string::npos) << tags.Out;
+  EXPECT_EQ(tags.Out.find(" - "), std::string::npos) << tags.Out;
   EXPECT_EQ(Cli({"tags", "x"}).Status, 2);
 }
 
