@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/entryargs.h"
 #include "cli/listcommands.h"
@@ -6,6 +8,7 @@
 #include "cli/options.h"
 #include "filelist/scan.h"
 #include "platform/fs.h"
+#include "platform/pathkind.h"
 
 namespace velto::cli {
 namespace {
@@ -59,6 +62,11 @@ int RunScan(const std::vector<std::string>& args) {
   if (const std::string reason = NotAnEntryReason(dir, true); !reason.empty()) {
     std::fprintf(stderr, "velto-cli scan: '%s': %s\n", dir.c_str(),
                  platform::PathExists(dir) ? "is not a folder" : reason.c_str());
+    return 1;
+  }
+  if (const int listError = platform::FolderListError(dir); listError != 0) {
+    std::fprintf(stderr, "velto-cli scan: '%s': cannot be read: %s\n", dir.c_str(),
+                 listError == EACCES ? "permission denied" : std::strerror(listError));
     return 1;
   }
   std::vector<std::string> found;

@@ -1,5 +1,6 @@
 #include "platform/pathkind.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -16,6 +17,13 @@ PathKind KindAt(const std::string& path) {
 int LookUpError(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? 0 : errno;
+}
+
+int FolderListError(const std::string& path) {
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return errno;
+  closedir(dir);
+  return 0;
 }
 
 }  // namespace velto::platform

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,11 +18,13 @@ struct Run {
   std::string Err;
 };
 
-// Runs velto-cli with the C locale, so the order of names does not depend on the machine.
-Run VeltoCli(const velto::test::TempTree& tree, const std::string& args) {
+// Runs velto-cli with the C locale, so the order of names does not depend on the machine;
+// the prefix goes in front of the program (another user, another environment).
+Run VeltoCli(const velto::test::TempTree& tree, const std::string& args,
+             const std::string& prefix = {}) {
   const std::string errFile = tree.Path(".stderr");
   const std::string command =
-      "LC_ALL=C " + std::string(VELTO_CLI_PATH) + " " + args + " 2>'" + errFile + "'";
+      "LC_ALL=C " + prefix + std::string(VELTO_CLI_PATH) + " " + args + " 2>'" + errFile + "'";
   Run run;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
@@ -68,6 +71,30 @@ TEST(CliScan, InvalidMaskOrNoFolderExitsOne) {
   EXPECT_EQ(file.Err, "velto-cli scan: '" + tree.Path("a.txt") + "': is not a folder\n");
   EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
   EXPECT_EQ(VeltoCli(tree, "scan '" + tree.Root() + "' --mask").Status, 2);
+}
+
+// Root reads every folder, so the commands run as nobody here.
+TEST(CliPaths, AFolderThatCannotBeReadIsNamed) {
+  velto::test::TempTree tree;
+  tree.File("locked/a.txt");
+  chmod(tree.Root().c_str(), 0755);
+  chmod(tree.Path("locked").c_str(), 0700);
+  const std::string data = tree.Folder("data");
+  chmod(data.c_str(), 0777);
+  const auto asNobody = [&](const std::string& args) {
+    return VeltoCli(tree, args,
+                    "setpriv --reuid=65534 --regid=65534 --clear-groups env "
+                    "VELTO_DATA_DIR='" +
+                        data + "' ");
+  };
+  const auto preview = asNobody("preview --pattern x '" + tree.Path("locked/a.txt") + "'");
+  EXPECT_EQ(preview.Status, 1);
+  EXPECT_EQ(preview.Err, "velto-cli preview: '" + tree.Path("locked/a.txt") +
+                             "': cannot be looked up: permission denied\n0 Errors\n");
+  const auto scan = asNobody("scan '" + tree.Path("locked") + "'");
+  EXPECT_EQ(scan.Status, 1);
+  EXPECT_EQ(scan.Err,
+            "velto-cli scan: '" + tree.Path("locked") + "': cannot be read: permission denied\n");
 }
 
 // A script names paths that look like options after "--", and asks each command for its help.
