@@ -99,10 +99,10 @@ int RunRename(const std::vector<std::string>& args) {
     std::string taken = "--method " + std::string(MethodOptions::MethodName(settings.Method));
     if (settings.Method == engine::kMethodNewName) taken += " --pattern '" + settings.Pattern + "'";
     return UsageError("rename",
-                      "the command line names no method and no pattern; " +
+                      "the command line names no method and no pattern, so " +
                           std::string(line.IgnoreSettings ? "the defaults" : "the saved settings") +
-                          " would rename with " + taken +
-                          ". Give them, or --use-settings to run as saved");
+                          " would rename with " + taken + "; give --method or --pattern" +
+                          (line.IgnoreSettings ? "" : ", or --use-settings to run with them"));
   }
   if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
   const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
