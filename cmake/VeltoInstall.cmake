@@ -13,10 +13,9 @@ foreach(size 16 24 32 48 64 128 256)
           RENAME velto.png)
 endforeach()
 
-# The user guide; the installed program looks for it in share/velto/help.
-if(EXISTS ${PROJECT_SOURCE_DIR}/help)
-  install(DIRECTORY help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velto/help)
-endif()
+# The user guide, looked for when installing, so a guide added later needs no new configure;
+# the installed program looks for it in share/velto/help.
+install(DIRECTORY help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velto/help OPTIONAL)
 
 install(FILES dist/completions/velto-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME velto-cli)
