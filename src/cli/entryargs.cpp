@@ -29,13 +29,21 @@ const char EntryArgs::kHelp[] =
     "  --folders             the entries are folders (the Folders list), not files\n"
     "A path that names no existing file (no folder, with --folders) or that is listed already\n"
     "is left out, as the window's lists leave it out. The entries are analysed (size, dates,\n"
-    "ID3 tag, image size) before their names are computed, with the ID3 versions and the\n"
-    "replacement character that the window's Settings dialog saved.\n";
+    "ID3 tag, EXIF facts, image size) before their names are computed, with the ID3 versions,\n"
+    "the replacement character and \"Read tags of other music formats\" as the window's\n"
+    "Settings dialog saved them.\n"
+    "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
+    "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
+    "  --no-other-music-tags only ID3 tags are read\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--other-music-tags" || args[i] == "--no-other-music-tags") {
+    m_otherMusicTags = args[i] == "--other-music-tags";
     return OptionMatch::Taken;
   }
   std::string value;
@@ -57,8 +65,8 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
     for (const auto& path : filelist::SplitPathLines(*content)) filelist::AddOnePath(list, path);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
-  const settings::GeneralSettings general =
-      settings::ReadGeneralSettings(settings::OpenSettings(), true);
+  settings::GeneralSettings general = settings::ReadGeneralSettings(settings::OpenSettings(), true);
+  if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
 }

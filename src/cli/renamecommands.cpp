@@ -45,8 +45,7 @@ class LinePrinter {
 
   journal::RunStepCallback Callback() {
     return [this](const journal::RunStep& step) {
-      AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
-                       m_json);
+      AppendResultLine(m_out, step.Entry, step.Status, m_texts, m_json);
       FlushWhenLarge(m_out);
     };
   }

@@ -57,7 +57,7 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
       columns.NewAttrib.Write(entry, {});
       columns.NewName.Write(entry, entry.NewName);
       columns.ErrorCode.Write(entry, std::to_string(status));
-      columns.ErrorDesc.Write(entry, errorTexts.Text(status));
+      columns.ErrorDesc.Write(entry, errorTexts.Text(status, entry));
     }
   }
 

@@ -52,12 +52,9 @@ const FolderCounts& CountsOf(const std::string& folder, CountCache& cache) {
 }
 
 FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& options) {
-  return {AbsolutePath(entry.FullPath),
-          entry.IsFile,
-          entry.Ext,
-          options.ID3First,
-          options.ID3Second,
-          nullptr};
+  return {
+      AbsolutePath(entry.FullPath), entry.IsFile, entry.Ext, options.ID3First, options.ID3Second,
+      options.OtherMusicTags,       nullptr};
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
@@ -95,6 +92,16 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
+  entry.ExifDate = 0;
+  entry.ExifMake.clear();
+  entry.ExifModel.clear();
+  if (entry.IsFile && facts.Exif) {
+    if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
+    entry.ExifMake = std::move(facts.Exif->Make);
+    entry.ExifModel = std::move(facts.Exif->Model);
+    ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
+    ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+  }
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);
   entry.NumFiles = counts.Files;
@@ -110,7 +117,7 @@ unsigned ReaderThreads() {
 }  // namespace
 
 AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
-  return {general.ID3First, general.ID3Second, general.ReplaceChar};
+  return {general.ID3First, general.ID3Second, general.ReplaceChar, general.OtherMusicTags};
 }
 
 bool IsAnalysed(const engine::FileEntry& entry) {

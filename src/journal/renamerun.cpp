@@ -95,7 +95,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Errors.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Errors.push_back(
+          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry)});
     }
     ++index;
     if (onStep) {

@@ -5,6 +5,7 @@ namespace velto::settings {
 namespace {
 
 constexpr std::string_view kForbidden = "<>:\"/\\|*";
+constexpr std::string_view kOtherMusicTagsKey = "OtherMusicTags";
 
 }  // namespace
 
@@ -20,6 +21,7 @@ GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
   g.FileInfoShow = ini.ReadBool("wndset-Main", "FileInfo-Show", fileInfoShown);
   g.ConfirmClearList = ini.ReadBool("wndset-Main", "ConfirmClearList", true);
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
+  g.OtherMusicTags = ini.ReadBool("Velto", kOtherMusicTagsKey, false);
   return g;
 }
 
@@ -30,6 +32,11 @@ void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general) {
     e.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
     e.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
     e.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
+    // Written only once it was switched on, so the file of a user who never did keeps the keys
+    // it always had.
+    if (general.OtherMusicTags || e.ValueExists("Velto", kOtherMusicTagsKey)) {
+      e.WriteBool("Velto", kOtherMusicTagsKey, general.OtherMusicTags);
+    }
   });
 }
 

@@ -1,0 +1,157 @@
+#include "metadata/exif.h"
+
+#include <climits>
+#include <exception>
+#include <mutex>
+
+#include "metadata/id3text.h"
+#include "platform/mappedfile.h"
+
+// exiv2 0.27 hands images out as std::auto_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+
+namespace velto::metadata {
+namespace {
+
+constexpr std::string_view kExtensions[] = {
+    "jpg", "jpeg", "jpe", "jfif", "tif", "tiff", "png", "heic", "heif", "avif", "webp",
+    "dng", "cr2",  "cr3", "crw",  "nef", "nrw",  "arw", "sr2",  "srf",  "srw",  "orf",
+    "rw2", "raf",  "pef", "mrw",  "3fr", "erf",  "kdc", "dcr",  "mos",  "iiq"};
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+std::mutex& XmpMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+void LockXmp(void* mutex, bool lock) {
+  if (lock) {
+    static_cast<std::mutex*>(mutex)->lock();
+  } else {
+    static_cast<std::mutex*>(mutex)->unlock();
+  }
+}
+
+// exiv2 keeps a few globals: its messages go to standard error unless muted, its XMP toolkit
+// is not safe for threads without a lock, and HEIF and CR3 are read only when switched on.
+void PrepareExiv2() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    Exiv2::XmpParser::initialize(LockXmp, &XmpMutex());
+    Exiv2::enableBMFF(true);
+  });
+}
+
+std::string TextOf(const Exiv2::ExifData& data, const char* key) {
+  const auto it = data.findKey(Exiv2::ExifKey(key));
+  if (it == data.end()) return {};
+  const std::string text = it->toString();
+  const std::string_view trimmed = TrimTagText(text);
+  return DecodeTagText(TextEncoding::Utf8,
+                       {reinterpret_cast<const std::uint8_t*>(trimmed.data()), trimmed.size()},
+                       false);
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+bool IsExifExtension(std::string_view extension) {
+  const std::size_t dot = extension.rfind('.');
+  if (dot != std::string_view::npos) extension.remove_prefix(dot + 1);
+  for (const std::string_view known : kExtensions) {
+    if (SameNoCase(known, extension)) return true;
+  }
+  return false;
+}
+
+std::optional<platform::DateTimeParts> ParseExifDate(std::string_view text) {
+  // Digits at fixed places, any separator between them: writers differ in ":", "-" and "T".
+  constexpr std::size_t kDigits[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  if (text.size() < 19) return std::nullopt;
+  for (const std::size_t at : kDigits) {
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+  }
+  for (const std::size_t at : {4, 7, 10, 13, 16}) {
+    if (text[at] >= '0' && text[at] <= '9') return std::nullopt;
+  }
+  const auto number = [&](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  platform::DateTimeParts parts;
+  parts.Year = number(0, 4);
+  parts.Month = number(5, 2);
+  parts.Day = number(8, 2);
+  parts.Hour = number(11, 2);
+  parts.Minute = number(14, 2);
+  parts.Second = number(17, 2);
+  if (parts.Year < 1 || parts.Month < 1 || parts.Month > 12 || parts.Day < 1 ||
+      parts.Day > DaysInMonth(parts.Year, parts.Month) || parts.Hour > 23 || parts.Minute > 59 ||
+      parts.Second > 59) {
+    return std::nullopt;
+  }
+  return parts;
+}
+
+std::optional<ExifFacts> ReadExif(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(LONG_MAX)) return std::nullopt;
+  PrepareExiv2();
+  try {
+    auto image = Exiv2::ImageFactory::open(bytes.data(), static_cast<long>(bytes.size()));
+    if (image.get() == nullptr) return std::nullopt;
+    image->readMetadata();
+    const Exiv2::ExifData& data = image->exifData();
+    if (data.empty()) return std::nullopt;
+    ExifFacts facts;
+    for (const char* key :
+         {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"}) {
+      facts.Date = ParseExifDate(TextOf(data, key));
+      if (facts.Date) break;
+    }
+    facts.Make = TextOf(data, "Exif.Image.Make");
+    facts.Model = TextOf(data, "Exif.Image.Model");
+    if (!facts.Date && facts.Make.empty() && facts.Model.empty()) return std::nullopt;
+    return facts;
+  } catch (const std::exception&) {
+    // Damaged or unknown data: exiv2 reports every failure by throwing.
+    return std::nullopt;
+  }
+}
+
+std::optional<ExifFacts> ReadExif(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name =
+      std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || !IsExifExtension(name.substr(dot + 1))) return std::nullopt;
+  platform::MappedFile file;
+  if (!file.Open(path)) return std::nullopt;
+  return ReadExif(file.Bytes());
+}
+
+}  // namespace velto::metadata
+
+#pragma GCC diagnostic pop
