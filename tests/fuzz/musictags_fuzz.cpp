@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::string_view kExtensions[] = {"flac", "ogg", "opus", "m4a", "wma", "ape", "wv",
-                                            "mpc"};
+constexpr std::string_view kExtensions[] = {"flac", "ogg", "opus", "m4a",
+                                            "wma",  "ape", "wv",   "mpc"};
 
 }  // namespace
 
