@@ -1,9 +1,14 @@
 #include "metadata/exif.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <functional>
 #include <mutex>
 
+#include "metadata/bytesource.h"
 #include "metadata/id3text.h"
 #include "platform/mappedfile.h"
 
@@ -31,6 +36,9 @@ bool SameNoCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+// The whole of the bytes as one block, for the formats that want it.
+using WholeBytes = std::function<std::span<const std::uint8_t>()>;
 
 std::mutex& XmpMutex() {
   static std::mutex mutex;
@@ -75,6 +83,118 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+// exiv2's reads go through the program's bounded source, so a photo's EXIF block is read and
+// its image data is not. Formats that exiv2 parses from one block of memory (TIFF and the raw
+// formats built on it) ask for the whole file, which is then mapped, so again only the pages
+// it touches are read. Nothing is ever written.
+class SourceIo : public Exiv2::BasicIo {
+ public:
+  SourceIo(const ByteSource& source, const WholeBytes& whole)
+      : m_source(source), m_size(source.Size()), m_whole(whole) {}
+
+  int open() override {
+    m_pos = 0;
+    m_eof = false;
+    return 0;
+  }
+  int close() override { return 0; }
+  long write(const Exiv2::byte*, long) override { return 0; }
+  long write(Exiv2::BasicIo&) override { return 0; }
+  int putb(Exiv2::byte) override { return EOF; }
+  Exiv2::DataBuf read(long rcount) override {
+    // A damaged length asks for gigabytes; only what the source holds is allocated.
+    Exiv2::DataBuf buffer(static_cast<long>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(rcount, 0L)), Left())));
+    buffer.size_ = read(buffer.pData_, buffer.size_);
+    return buffer;
+  }
+  long read(Exiv2::byte* buffer, long rcount) override {
+    if (rcount <= 0) return 0;
+    const auto count = static_cast<std::size_t>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(rcount), Left()));
+    if (count < static_cast<std::size_t>(rcount)) m_eof = true;
+    if (count > 0 && !m_source.Read(m_pos, buffer, count)) {
+      m_error = 1;
+      return 0;
+    }
+    m_pos += count;
+    return static_cast<long>(count);
+  }
+  int getb() override {
+    Exiv2::byte b = 0;
+    return read(&b, 1) == 1 ? b : EOF;
+  }
+  void transfer(Exiv2::BasicIo&) override { throw Exiv2::Error(Exiv2::kerFunctionNotSupported); }
+  int seek(long offset, Position from) override {
+    const std::int64_t base = from == beg   ? 0
+                              : from == cur ? static_cast<std::int64_t>(m_pos)
+                                            : static_cast<std::int64_t>(m_size);
+    if (offset > 0 && base > INT64_MAX - offset) return 1;
+    const std::int64_t target = base + offset;
+    if (target < 0) return 1;
+    if (static_cast<std::uint64_t>(target) > m_size) {
+      m_eof = true;
+      return 1;
+    }
+    m_pos = static_cast<std::uint64_t>(target);
+    m_eof = false;
+    return 0;
+  }
+  Exiv2::byte* mmap(bool writeable) override {
+    if (writeable) throw Exiv2::Error(Exiv2::kerFunctionNotSupported);
+    if (m_mapped.empty()) m_mapped = m_whole();
+    if (m_mapped.size() != m_size) throw Exiv2::Error(Exiv2::kerCallFailed);
+    // exiv2 reads the block only, as it was asked for read-only.
+    return const_cast<Exiv2::byte*>(m_mapped.data());
+  }
+  int munmap() override { return 0; }
+  long tell() const override { return static_cast<long>(m_pos); }
+  size_t size() const override { return static_cast<size_t>(m_size); }
+  bool isopen() const override { return true; }
+  int error() const override { return m_error; }
+  bool eof() const override { return m_eof; }
+  std::string path() const override { return "photo"; }
+
+ private:
+  std::uint64_t Left() const { return m_pos < m_size ? m_size - m_pos : 0; }
+
+  const ByteSource& m_source;
+  std::uint64_t m_size;
+  const WholeBytes& m_whole;
+  std::span<const std::uint8_t> m_mapped;
+  std::uint64_t m_pos = 0;
+  bool m_eof = false;
+  int m_error = 0;
+};
+
+std::optional<ExifFacts> ReadExifFrom(const ByteSource& source, const WholeBytes& whole) {
+  if (source.Size() == 0 || source.Size() > static_cast<std::uint64_t>(LONG_MAX)) {
+    return std::nullopt;
+  }
+  PrepareExiv2();
+  try {
+    Exiv2::BasicIo::AutoPtr io(new SourceIo(source, whole));
+    auto image = Exiv2::ImageFactory::open(io);
+    if (image.get() == nullptr) return std::nullopt;
+    image->readMetadata();
+    const Exiv2::ExifData& data = image->exifData();
+    if (data.empty()) return std::nullopt;
+    ExifFacts facts;
+    for (const char* key :
+         {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"}) {
+      facts.Date = ParseExifDate(TextOf(data, key));
+      if (facts.Date) break;
+    }
+    facts.Make = TextOf(data, "Exif.Image.Make");
+    facts.Model = TextOf(data, "Exif.Image.Model");
+    if (!facts.Date && facts.Make.empty() && facts.Model.empty()) return std::nullopt;
+    return facts;
+  } catch (const std::exception&) {
+    // Damaged or unknown data: exiv2 reports every failure by throwing.
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool IsExifExtension(std::string_view extension) {
@@ -117,28 +237,8 @@ std::optional<platform::DateTimeParts> ParseExifDate(std::string_view text) {
 }
 
 std::optional<ExifFacts> ReadExif(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(LONG_MAX)) return std::nullopt;
-  PrepareExiv2();
-  try {
-    auto image = Exiv2::ImageFactory::open(bytes.data(), static_cast<long>(bytes.size()));
-    if (image.get() == nullptr) return std::nullopt;
-    image->readMetadata();
-    const Exiv2::ExifData& data = image->exifData();
-    if (data.empty()) return std::nullopt;
-    ExifFacts facts;
-    for (const char* key :
-         {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"}) {
-      facts.Date = ParseExifDate(TextOf(data, key));
-      if (facts.Date) break;
-    }
-    facts.Make = TextOf(data, "Exif.Image.Make");
-    facts.Model = TextOf(data, "Exif.Image.Model");
-    if (!facts.Date && facts.Make.empty() && facts.Model.empty()) return std::nullopt;
-    return facts;
-  } catch (const std::exception&) {
-    // Damaged or unknown data: exiv2 reports every failure by throwing.
-    return std::nullopt;
-  }
+  const MemorySource source(bytes);
+  return ReadExifFrom(source, [bytes] { return bytes; });
 }
 
 std::optional<ExifFacts> ReadExif(const std::string& path) {
@@ -147,9 +247,11 @@ std::optional<ExifFacts> ReadExif(const std::string& path) {
       std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || !IsExifExtension(name.substr(dot + 1))) return std::nullopt;
-  platform::MappedFile file;
-  if (!file.Open(path)) return std::nullopt;
-  return ReadExif(file.Bytes());
+  FileSource source;
+  if (!source.Open(path)) return std::nullopt;
+  platform::MappedFile mapped;
+  return ReadExifFrom(
+      source, [&] { return mapped.Open(path) ? mapped.Bytes() : std::span<const std::uint8_t>(); });
 }
 
 }  // namespace velto::metadata
