@@ -51,6 +51,14 @@ const KnownExtension* Find(std::string_view extension) {
   return nullptr;
 }
 
+// Thrown through TagLib to end the reading of a damaged file.
+struct PastTheEnd {};
+
+// A damaged count in some formats (WMA's attribute lists) makes TagLib go on reading records
+// long after the file has ended, building hundreds of megabytes of empty ones from a file of a
+// few hundred bytes. A sound file is read past its end a few times at most.
+constexpr int kReadsPastEnd = 64;
+
 // TagLib's reads go through the program's bounded source: nothing beyond its end is ever read,
 // and nothing is ever written.
 class SourceStream : public TagLib::IOStream {
@@ -61,6 +69,7 @@ class SourceStream : public TagLib::IOStream {
   TagLib::FileName name() const override { return m_name.c_str(); }
   TagLib::ByteVector readBlock(unsigned long length) override {
     const std::uint64_t left = m_pos < m_size ? m_size - m_pos : 0;
+    if (left == 0 && length > 0 && ++m_readsPastEnd > kReadsPastEnd) throw PastTheEnd();
     const auto count = static_cast<unsigned int>(
         std::min<std::uint64_t>({length, left, std::numeric_limits<unsigned int>::max()}));
     TagLib::ByteVector block(count, 0);
@@ -88,6 +97,7 @@ class SourceStream : public TagLib::IOStream {
   std::uint64_t m_size;
   std::uint64_t m_pos = 0;
   std::string m_name;
+  int m_readsPastEnd = 0;
 };
 
 // TagLib prints its complaints about damaged files to standard error unless told otherwise.
@@ -171,6 +181,8 @@ bool LoadOtherMusicTag(engine::FileEntry& entry, const ByteSource& source,
     entry.ID3Track = static_cast<std::uint8_t>(tag->track() & 0xFF);
     return true;
   } catch (const std::exception&) {
+    return false;
+  } catch (const PastTheEnd&) {
     return false;
   }
 }
