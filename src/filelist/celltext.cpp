@@ -84,11 +84,14 @@ std::string DateText(platform::DateTime value, const platform::LocaleFormats& fo
 std::string CameraText(std::string_view make, std::string_view model) {
   if (make.empty()) return std::string(model);
   if (model.empty()) return std::string(make);
-  // Most models begin with their maker's name already ("Canon" and "Canon EOS 5D").
-  if (model.size() >= make.size() &&
-      engine::LowerAscii(model.substr(0, make.size())) == engine::LowerAscii(make)) {
-    return std::string(model);
-  }
+  // Most models begin with their maker's name already, or with its first word: "Canon" and
+  // "Canon EOS 5D", "NIKON CORPORATION" and "NIKON D750".
+  const std::string_view brand = make.substr(0, make.find(' '));
+  const bool named =
+      model.size() >= brand.size() &&
+      engine::LowerAscii(model.substr(0, brand.size())) == engine::LowerAscii(brand) &&
+      (model.size() == brand.size() || model[brand.size()] == ' ' || model[brand.size()] == '-');
+  if (named) return std::string(model);
   return std::string(make) + " " + std::string(model);
 }
 

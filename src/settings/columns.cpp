@@ -94,8 +94,8 @@ ColumnWidthSpec DesignedColumnWidth(std::string_view caption) {
       {"Name", 100},        {"Directory", 100},    {"Size", 70},       {"Extension", 70},
       {"Date Created", 80}, {"Date Modified", 80}, {"Attrib", 50},     {"NewAttrib", 50},
       {"Dimensions", 80},   {"ID3 Album", 80},     {"ID3 Artist", 80}, {"ID3 Genre", 80},
-      {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"EXIF Date", 80},
-      {"EXIF Camera", 100}, {"NewName", 120},      {"ErrorCode", 60},  {"Error Desc", 120}};
+      {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"EXIF Date", 130},
+      {"EXIF Camera", 120}, {"NewName", 120},      {"ErrorCode", 60},  {"Error Desc", 120}};
   ColumnWidthSpec widthSpec;
   for (const auto& d : kWidths) {
     if (d.Caption == caption) widthSpec.Width = d.Width;

@@ -113,12 +113,13 @@ TEST(CameraText, MakerAndModelWithoutSayingTheMakerTwice) {
     const char* Model;
     const char* Text;
   } cases[] = {{"Canon", "Canon EOS 5D", "Canon EOS 5D"},
-               {"NIKON CORPORATION", "NIKON D70", "NIKON CORPORATION NIKON D70"},
+               {"NIKON CORPORATION", "NIKON D70", "NIKON D70"},
                {"NIKON", "nikon d70", "nikon d70"},
                {"Apple", "iPhone 6", "Apple iPhone 6"},
                {"", "D70", "D70"},
                {"Sony", "", "Sony"},
                {"Canon", "Can", "Canon Can"},
+               {"Sony", "Sonya 1", "Sony Sonya 1"},
                {"", "", ""}};
   for (const auto& c : cases) EXPECT_EQ(CameraText(c.Make, c.Model), c.Text) << c.Model;
 }

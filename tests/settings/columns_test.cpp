@@ -38,8 +38,8 @@ TEST(Columns, AnOlderLayoutLoadsAsItWasAndTheEXIFColumnsGetTheirWidths) {
   EXPECT_EQ(Captions(files), (std::vector<std::string>{"Name", "ID3 Title", "NewName"}));
   EXPECT_EQ(files[1].WidthSpec.Width, 60);
   EXPECT_TRUE(files[1].WidthSpec.RightAligned);
-  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "EXIF Date", ""), "80,left");
-  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "EXIF Camera", ""), "100,left");
+  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "EXIF Date", ""), "130,left");
+  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "EXIF Camera", ""), "120,left");
   EXPECT_FALSE(ini.ValueExists("Main-Columns-Folders-Set", "EXIF Date"));
 }
 
