@@ -223,16 +223,19 @@ int main() {
   const double bareMusic = BestSeconds([&] { bare += BareRead(songs, flacHeads); });
 
   // The whole analysis of a list, as the window runs it on its reader threads.
-  const auto analyse = [](const std::vector<std::string>& paths, bool otherMusic) {
+  const auto analyse = [](const std::vector<std::string>& paths, bool otherMusic,
+                          bool exif = true) {
     return BestSeconds([&] {
       velto::engine::EntryList list;
       for (const auto& p : paths) velto::filelist::AddOnePath(list, p);
       velto::filelist::AnalyseOptions options;
       options.OtherMusicTags = otherMusic;
+      options.ReadExif = exif;
       velto::filelist::AnalyseList(list, options);
     });
   };
   const double analysePhotos = analyse(photos, false);
+  const double analysePhotosNoExif = analyse(photos, false, false);
   const double analyseSongs = analyse(songs, true);
   const double analyseSongsOff = analyse(songs, false);
 
@@ -266,8 +269,9 @@ int main() {
               exif * 1e3, dated);
   std::printf("  %-34s %9.1f ms  (%.1fx the bare read)\n", "bare read of the same bytes",
               bareExif * 1e3, exif / bareExif);
-  std::printf("  %-34s %9.1f ms  (all facts, %u threads)\n", "Velto analysis of the list",
-              analysePhotos * 1e3, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::printf("  %-34s %9.1f ms  (all facts, %u threads; without EXIF: %.1f ms)\n",
+              "Velto analysis of the list", analysePhotos * 1e3,
+              std::clamp(std::thread::hardware_concurrency(), 1u, 8u), analysePhotosNoExif * 1e3);
   PrintPeer("exiftool -fast2, one process", exiftoolPhotos, exif);
   std::printf("%zu FLAC files (1 s of audio; half with a 300x300 cover)\n", songs.size());
   std::printf("  %-34s %9.1f ms  (%d with a title)\n", "Velto tag reader, one thread", music * 1e3,

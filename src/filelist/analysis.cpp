@@ -52,9 +52,15 @@ const FolderCounts& CountsOf(const std::string& folder, CountCache& cache) {
 }
 
 FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& options) {
-  return {
-      AbsolutePath(entry.FullPath), entry.IsFile, entry.Ext, options.ID3First, options.ID3Second,
-      options.OtherMusicTags,       nullptr};
+  FactsRequest request;
+  request.Path = AbsolutePath(entry.FullPath);
+  request.IsFile = entry.IsFile;
+  request.Ext = entry.Ext;
+  request.ID3First = options.ID3First;
+  request.ID3Second = options.ID3Second;
+  request.OtherMusicTags = options.OtherMusicTags;
+  request.ReadExif = options.ReadExif;
+  return request;
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,

@@ -27,6 +27,8 @@ struct AnalyseOptions {
   std::string ReplaceChar = "_";
   // A file without an ID3 tag takes the tag of its FLAC, Ogg, Opus, MP4, WMA or APE format.
   bool OtherMusicTags = false;
+  // Photos are read for their EXIF facts; a caller that uses none of them may save the time.
+  bool ReadExif = true;
 };
 
 // The options as the Settings dialog keeps them.

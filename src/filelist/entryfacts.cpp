@@ -24,7 +24,8 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
       facts.ImgHeight = size->Height;
     }
   }
-  if (metadata::IsExifExtension(request.Ext)) facts.Exif = metadata::ReadExif(request.Path);
+  if (request.ReadExif && metadata::IsExifExtension(request.Ext))
+    facts.Exif = metadata::ReadExif(request.Path);
   engine::FileEntry tag;
   tag.FullPath = request.Path;
   if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second) ||

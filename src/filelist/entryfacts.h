@@ -29,6 +29,8 @@ struct FactsRequest {
   int ID3Second = 1;
   // A file without an ID3 tag is read for the tags of other music formats.
   bool OtherMusicTags = false;
+  // A photo is read for its EXIF facts.
+  bool ReadExif = true;
   // The names the ".hidden" file of the path's folder lists, when the caller read it already;
   // else the reading reads it.
   std::shared_ptr<const platform::HiddenNames> HiddenList;
