@@ -65,7 +65,8 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
     for (const auto& path : filelist::SplitPathLines(*content)) filelist::AddOnePath(list, path);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
-  settings::GeneralSettings general = settings::ReadGeneralSettings(settings::OpenSettings(), true);
+  settings::GeneralSettings general =
+      settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;

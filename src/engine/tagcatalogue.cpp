@@ -1,9 +1,17 @@
 #include "engine/tagcatalogue.h"
 
 namespace velto::engine {
+namespace {
 
-const std::vector<TagCategory>& TagCatalogue() {
-  static const std::vector<TagCategory> kCatalogue = {
+// Labels whose caption is the tag itself.
+std::vector<TagLabel> Plain(std::initializer_list<const char*> tags) {
+  std::vector<TagLabel> labels;
+  for (const char* tag : tags) labels.push_back({tag, tag});
+  return labels;
+}
+
+std::vector<TagCategory> Build() {
+  return {
       {"Default Tags",
        "tags_default",
        {{"<IncNr> - Incrementing numbers", "<IncNr:1>"},
@@ -15,42 +23,22 @@ const std::vector<TagCategory>& TagCatalogue() {
         {"<NumFiles> - Total number of files in the dir", "<NumFiles>"},
         {"<NumDirs> - Total number of subdirs in the dir", "<NumDirs>"},
         {"<NumItems> - Total number of items in this list", "<NumItems>"}}},
-      {"ID3/MP3 Tags",
-       "tags_id3",
-       {{"<ID3 Album>", ""},
-        {"<ID3 Artist>", ""},
-        {"<ID3 Genre>", ""},
-        {"<ID3 Title>", ""},
-        {"<ID3 Track>", ""},
-        {"<ID3 Year>", ""}}},
+      {"ID3/MP3 Tags", "tags_id3",
+       Plain({"<ID3 Album>", "<ID3 Artist>", "<ID3 Genre>", "<ID3 Title>", "<ID3 Track>",
+              "<ID3 Year>"})},
       {"Image Tags",
        "tags_image",
        {{"<IMG Width> Image Width", "<IMG Width>"},
         {"<IMG Height> - Image height", "<IMG Height>"}}},
-      {"Date/Time Tags",
-       "tags_datetime",
-       {{"<Sec>", ""},
-        {"<Min>", ""},
-        {"<Hour>", ""},
-        {"<Day>", ""},
-        {"<Month>", ""},
-        {"<Year>", ""}}},
-      {"Date/Time Created Tags",
-       "tags_datetimecreated",
-       {{"<Sec Created>", ""},
-        {"<Min Created>", ""},
-        {"<Hour Created>", ""},
-        {"<Day Created>", ""},
-        {"<Month Created>", ""},
-        {"<Year Created>", ""}}},
-      {"Date/Time Modified Tags",
-       "tags_datetimemodified",
-       {{"<Sec Modified>", ""},
-        {"<Min Modified>", ""},
-        {"<Hour Modified>", ""},
-        {"<Day Modified>", ""},
-        {"<Month Modified>", ""},
-        {"<Year Modified>", ""}}},
+      {"Date/Time Tags", "tags_datetime",
+       Plain({"<Sec>", "<Min>", "<Hour>", "<Day>", "<Month>", "<Year>"})},
+      {"Date/Time Created Tags", "tags_datetimecreated",
+       Plain({"<Sec Created>", "<Min Created>", "<Hour Created>", "<Day Created>",
+              "<Month Created>", "<Year Created>"})},
+      {"Date/Time Modified Tags", "tags_datetimemodified",
+       Plain({"<Sec Modified>", "<Min Modified>", "<Hour Modified>", "<Day Modified>",
+              "<Month Modified>", "<Year Modified>"})},
+      // After the designed six, so every stored category position keeps naming its page.
       {"EXIF Tags",
        "tags_exif",
        {{"<EXIF Sec> - Second the photo was taken", "<EXIF Sec>"},
@@ -62,7 +50,13 @@ const std::vector<TagCategory>& TagCatalogue() {
         {"<EXIF Make> - Maker of the camera", "<EXIF Make>"},
         {"<EXIF Model> - Model of the camera", "<EXIF Model>"}}},
   };
-  return kCatalogue;
+}
+
+}  // namespace
+
+const std::vector<TagCategory>& TagCatalogue() {
+  static const std::vector<TagCategory> catalogue = Build();
+  return catalogue;
 }
 
 }  // namespace velto::engine

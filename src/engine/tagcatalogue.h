@@ -1,25 +1,22 @@
 #pragma once
-// The tags a user can pick, by category, as the tag picker lists them: each category with its
-// caption and help topic, each tag with the caption the user reads and the text inserted. The
-// six categories of the pattern language come first, in their fixed order, so a stored page
-// position keeps naming the same page; the EXIF tags follow as the seventh.
-#include <string_view>
+// The tags offered by the tag picker, by category: what a user reads on each label and the
+// text a click inserts, with the user guide's topic of each category. The order is the one the
+// picker shows and the one its stored category positions refer to: the six categories of the
+// pattern language, then the EXIF tags.
+#include <string>
 #include <vector>
 
 namespace velto::engine {
 
-struct CatalogueTag {
-  std::string_view Caption;
-  // What is inserted; the caption itself when empty.
-  std::string_view Inserted;
-
-  std::string_view Text() const { return Inserted.empty() ? Caption : Inserted; }
+struct TagLabel {
+  std::string Caption;
+  std::string Text;
 };
 
 struct TagCategory {
-  std::string_view Caption;
-  std::string_view HelpTopic;
-  std::vector<CatalogueTag> Tags;
+  std::string Name;
+  std::string HelpTopic;
+  std::vector<TagLabel> Labels;
 };
 
 const std::vector<TagCategory>& TagCatalogue();

@@ -32,13 +32,13 @@ class ExifTagsTest : public ::testing::Test {
     settings.Method = method;
     settings.Pattern = pattern;
     settings.AddText = pattern;
-    RunRenamePass(list, settings, texts, state);
+    counts = RunRenamePass(list, {.Settings = settings, .Texts = texts});
   }
 
   test::TempTree tree;
   EntryList list;
   ErrorTexts texts;
-  PassState state;
+  PassCounts counts;
 };
 
 TEST_F(ExifTagsTest, TagsGiveThePaddedDateAndTheCameraInAnyLetterCase) {
@@ -71,7 +71,7 @@ TEST_F(ExifTagsTest, AMissingValueWarnsWithAnEXIFTextAndIsStillRenamed) {
     EXPECT_EQ(e.ErrorCode, 112) << c.Name;
     EXPECT_EQ(e.Cells, (std::vector<std::string>{c.NewName, "112", "No EXIF value found"}))
         << c.Name;
-    EXPECT_EQ(state.ErrorCount, 1) << c.Name;
+    EXPECT_EQ(counts.ErrorCount, 1) << c.Name;
   }
 }
 

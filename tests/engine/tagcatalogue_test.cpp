@@ -1,46 +1,40 @@
-// The tag picker's catalogue against the tag language: every tag it offers is one that a
-// pattern expands, and the designed pages keep their places.
 #include "engine/tagcatalogue.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "engine/tags.h"
 
 namespace velto::engine {
 namespace {
 
-TEST(TagCatalogue, SixDesignedCategoriesThenTheEXIFTags) {
-  const auto& catalogue = TagCatalogue();
-  ASSERT_EQ(catalogue.size(), 7u);
-  const char* captions[] = {"Default Tags",   "ID3/MP3 Tags",           "Image Tags",
-                            "Date/Time Tags", "Date/Time Created Tags", "Date/Time Modified Tags",
-                            "EXIF Tags"};
-  for (std::size_t i = 0; i < catalogue.size(); ++i) EXPECT_EQ(catalogue[i].Caption, captions[i]);
-  EXPECT_EQ(catalogue[6].HelpTopic, "tags_exif");
-  EXPECT_EQ(catalogue[6].Tags.size(), 8u);
-  EXPECT_EQ(catalogue[0].Tags[0].Text(), "<IncNr:1>");
-  EXPECT_EQ(catalogue[1].Tags[0].Text(), "<ID3 Album>");
-}
-
-TEST(TagCatalogue, EveryTagIsExpandedForAnEntryThatHasEveryFact) {
-  FileEntry entry = MakeEntry("/photos/a.jpg", true, 0);
-  entry.HasID3 = true;
-  entry.ID3Track = 1;
-  entry.ImgWidth = 2;
-  entry.ImgHeight = 2;
-  entry.ExifDate = 38000.5;
-  entry.ExifMake = "Canon";
-  entry.ExifModel = "EOS";
-  for (const auto& category : TagCatalogue()) {
-    for (const auto& tag : category.Tags) {
+// Every tag the picker inserts is one the pattern language knows: expanded for an entry that
+// has every fact, nothing of it is left and no error is set.
+TEST(TagCatalogue, EveryInsertedTagExpands) {
+  ASSERT_EQ(TagCatalogue().size(), 7u);
+  EXPECT_EQ(TagCatalogue()[5].Name, "Date/Time Modified Tags");
+  EXPECT_EQ(TagCatalogue()[6].Name, "EXIF Tags");
+  EXPECT_EQ(TagCatalogue()[6].HelpTopic, "tags_exif");
+  for (const TagCategory& category : TagCatalogue()) {
+    for (const TagLabel& label : category.Labels) {
+      FileEntry entry = MakeEntry("/music/Song.mp3", true, 0);
+      entry.HasID3 = true;
+      entry.ID3Title = "Title";
+      entry.ID3Artist = "Artist";
+      entry.ID3Album = "Album";
+      entry.ID3Genre = "Rock";
+      entry.ID3Year = "1999";
+      entry.ID3Track = 3;
+      entry.ImgWidth = 4;
+      entry.ImgHeight = 3;
+      entry.ExifDate = 38000.5;
+      entry.ExifMake = "Canon";
+      entry.ExifModel = "EOS 5D";
       DirCounters counters;
-      entry.ErrorCode = 100;
-      const std::string text =
-          ExpandEntryTags(ExpandRunTags(LowerTagNames(tag.Text()), 1), entry, 0, counters, 1);
-      EXPECT_EQ(text.find('<'), std::string::npos) << tag.Text();
-      EXPECT_EQ(entry.ErrorCode, 100) << tag.Text();
+      EXPECT_EQ(CheckPattern(label.Text), 100) << label.Text;
+      std::string run = ExpandRunTags(LowerTagNames(label.Text), 1);
+      std::string name = ExpandEntryTags(run, entry, 0, counters, 1);
+      EXPECT_EQ(name.find('<'), std::string::npos) << label.Text << " gave " << name;
+      EXPECT_EQ(entry.ErrorCode, 0) << label.Text;
     }
   }
 }

@@ -1,4 +1,3 @@
-// links: velto_metadata velto_platform
 // The EXIF reader on arbitrary bytes seen as a whole picture of any format exiv2 knows: it must
 // never crash, hang or throw, and a date it gives is a real date.
 #include <cstddef>

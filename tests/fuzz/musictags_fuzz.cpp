@@ -1,4 +1,3 @@
-// links: velto_metadata velto_engine velto_platform
 // The reader of other music formats on arbitrary bytes: the first byte picks the format the
 // rest is read as. No input may crash, hang or throw, or read outside the bytes.
 #include <cstddef>
