@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "metadata/bytesource.h"
 #include "metadata/id3text.h"
@@ -113,7 +114,7 @@ class SourceIo : public Exiv2::BasicIo {
     const auto count = static_cast<std::size_t>(
         std::min<std::uint64_t>(static_cast<std::uint64_t>(rcount), Left()));
     if (count < static_cast<std::size_t>(rcount)) m_eof = true;
-    if (count > 0 && !m_source.Read(m_pos, buffer, count)) {
+    if (count > 0 && !ReadAt(m_pos, buffer, count)) {
       m_error = 1;
       return 0;
     }
@@ -156,12 +157,34 @@ class SourceIo : public Exiv2::BasicIo {
   std::string path() const override { return "photo"; }
 
  private:
+  // exiv2 walks a JPEG's segments a byte or two at a time; those small reads are served from a
+  // block read ahead, so a photo costs a few system calls, not one per field.
+  static constexpr std::size_t kBlock = 16384;
+
   std::uint64_t Left() const { return m_pos < m_size ? m_size - m_pos : 0; }
+
+  bool ReadAt(std::uint64_t offset, Exiv2::byte* out, std::size_t count) {
+    if (count > kBlock) return m_source.Read(offset, out, count);
+    if (offset < m_blockStart || offset + count > m_blockStart + m_block.size()) {
+      const auto length =
+          static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, m_size - offset));
+      m_block.resize(length);
+      if (!m_source.Read(offset, m_block.data(), length)) {
+        m_block.clear();
+        return false;
+      }
+      m_blockStart = offset;
+    }
+    std::copy_n(m_block.begin() + static_cast<std::ptrdiff_t>(offset - m_blockStart), count, out);
+    return true;
+  }
 
   const ByteSource& m_source;
   std::uint64_t m_size;
   const WholeBytes& m_whole;
   std::span<const std::uint8_t> m_mapped;
+  std::vector<Exiv2::byte> m_block;
+  std::uint64_t m_blockStart = 0;
   std::uint64_t m_pos = 0;
   bool m_eof = false;
   int m_error = 0;
