@@ -124,6 +124,12 @@ int RunCodes(const std::vector<std::string>& args) {
                        : engine::IsWarning(code) ? "   (a warning: the entry is renamed)"
                                                  : "   (the entry is not renamed)";
     std::printf("%d %s%s\n", code, texts.Text(code).c_str(), kind);
+    // The same warning given by an EXIF tag has a text of its own.
+    if (code == engine::kCodeNoID3) {
+      engine::FileEntry exif;
+      exif.ExifWarning = true;
+      std::printf("%d %s%s\n", code, texts.Text(code, exif).c_str(), kind);
+    }
   }
   return 0;
 }

@@ -24,10 +24,11 @@ class ReferenceTest : public ::testing::Test {
 TEST_F(ReferenceTest, CodesAndTagsAreListed) {
   const auto codes = Cli({"codes"});
   EXPECT_EQ(codes.Status, 0);
-  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 14);
+  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 15);
   EXPECT_NE(codes.Out.find("105 File allready exists   (the entry is not renamed)\n"),
             std::string::npos);
-  EXPECT_NE(codes.Out.find("112 No ID3 TAG found   (a warning: the entry is renamed)\n"),
+  EXPECT_NE(codes.Out.find("112 No ID3 TAG found   (a warning: the entry is renamed)\n"
+                           "112 No EXIF value found   (a warning: the entry is renamed)\n"),
             std::string::npos);
   const auto tags = Cli({"tags"});
   EXPECT_EQ(tags.Status, 0);
