@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -332,6 +333,34 @@ TEST_F(Analysis, ExifFactsOfPhotosAreReadAndRenewed) {
   EXPECT_EQ(e.ExifDate, 0);
   EXPECT_EQ(e.ExifMake, "");
   EXPECT_EQ(e.ExifModel, "");
+}
+
+// Long lists are read on several threads at once; exiv2's XMP parser, which photos with an XMP
+// packet go through, is shared by them.
+TEST_F(Analysis, ExifFactsOfALongListAreReadOnTheReaderThreads) {
+  using metadata::tools::Quote;
+  const std::string photo = m_tree.Path("photo.jpg");
+  if (!metadata::tools::Have("exiftool") ||
+      !metadata::tools::Run("convert -size 4x4 xc:red " + Quote(photo) +
+                            " && exiftool -q -overwrite_original "
+                            "'-DateTimeOriginal=2004:05:06 07:08:09' -Model=EOS "
+                            "-XMP-dc:Title=Holiday " +
+                            Quote(photo))) {
+    GTEST_SKIP() << "ImageMagick or exiftool is missing";
+  }
+  std::vector<std::string> paths;
+  for (int i = 0; i < 400; ++i) {
+    paths.push_back(m_tree.Path("many/p" + std::to_string(i) + ".jpg"));
+    std::filesystem::create_directories(m_tree.Path("many"));
+    std::filesystem::copy_file(photo, paths.back());
+  }
+  auto list = ListOf(true, paths);
+  AnalyseList(list, {});
+  ASSERT_EQ(list.Entries.size(), 400u);
+  for (const auto& e : list.Entries) {
+    EXPECT_EQ(e.ExifDate, platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0})) << e.FullPath;
+    EXPECT_EQ(e.ExifModel, "EOS") << e.FullPath;
+  }
 }
 
 }  // namespace
