@@ -363,11 +363,7 @@ void TMain::RunExitSequence() {
 void TMain::ReadGeneralSettings() {
   m_general = ReadGeneral(!m_infoPanel->isHidden());
   m_infoPanel->setVisible(m_general.FileInfoShow);
-  filelist::AnalyseOptions options;
-  options.ID3First = m_general.ID3First;
-  options.ID3Second = m_general.ID3Second;
-  options.ReplaceChar = m_general.ReplaceChar;
-  m_batches->SetOptions(options);
+  m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   for (ListController* list : m_lists) list->SetConfirmClear(m_general.ConfirmClearList);
 }
 
