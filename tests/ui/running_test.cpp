@@ -260,6 +260,46 @@ class RunningTest : public QObject {
     QVERIFY(!velto::platform::FileExists(a));
   }
 
+  // A run on the Folders list undone from the Files tab: nothing there can take its paths, so
+  // the Files list and the journal stay, the message names the list, and no preview text stays.
+  void undoOnTheOtherTabKeepsTheListAndTheJournal() {
+    velto::test::TempTree tree;
+    const std::string folder = tree.Folder("old");
+    const std::string file = tree.File("keep.txt");
+    RunAnswerer answerer;
+    Window w;
+    w.Add({file});
+    velto::test::SetActiveTab(*w.Main, velto::ui::kFoldersTab);
+    w.Add({folder});
+    RenameSettings options;
+    options.Pattern = "new";
+    w.Preview(options);
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+    w.CloseProgress(0);
+    QVERIFY(velto::platform::DirExists(tree.Path("new")));
+
+    velto::test::SetActiveTab(*w.Main, velto::ui::kFilesTab);
+    QSignalSpy previews(w.Main.get(), &TMain::PreviewFinished);
+    QVERIFY(previews.wait(5000));
+    const QString status = velto::test::StatusText(*w.Main, 2);
+    const qsizetype asked = answerer.Texts.size();
+    velto::test::Action(*w.Main, "Undo")->trigger();
+    QTRY_COMPARE(answerer.Texts.size(), asked + 2);
+    QCOMPARE(answerer.Texts.last(),
+             QStringLiteral("The last renaming was done on the Folders list.\n\nSwitch to the "
+                            "Folders tab to undo it."));
+    QTest::qWait(600);
+    QCOMPARE(Paths(velto::test::FilesList(*w.Main)), std::vector<std::string>{file});
+    QVERIFY(velto::journal::UndoFileExists());
+    QVERIFY(velto::test::Progress() == nullptr);
+    QCOMPARE(velto::test::StatusText(*w.Main, 2), status);
+
+    velto::test::SetActiveTab(*w.Main, velto::ui::kFoldersTab);
+    w.Run(velto::test::Action(*w.Main, "Undo"));
+    QVERIFY(velto::platform::DirExists(folder));
+    QCOMPARE(velto::test::StatusText(*w.Main, 2), status);
+  }
+
   void undoWithoutAJournalSaysSo() {
     RunAnswerer answerer;
     Window w;

@@ -37,4 +37,10 @@ void ShowFirstTimeNotice(QWidget* parent) {
   box.exec();
 }
 
+void ShowUndoNotHere(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Information, AppTitle(), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 }  // namespace velto::ui

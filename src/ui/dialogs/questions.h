@@ -1,6 +1,7 @@
 #pragma once
 // The main window's questions before a command that cannot be taken back, each true when the
 // user goes on, and the first-start notice.
+class QString;
 class QWidget;
 
 namespace velto::ui {
@@ -9,5 +10,7 @@ bool AskClearList(QWidget* parent);
 bool AskQuitWithEntries(QWidget* parent);
 bool AskUndo(QWidget* parent);
 void ShowFirstTimeNotice(QWidget* parent);
+// Why Undo left the list alone: none of the last run's entries fits the active list.
+void ShowUndoNotHere(QWidget* parent, const QString& text);
 
 }  // namespace velto::ui

@@ -30,7 +30,8 @@ PassScheduler::PassScheduler(PassContext& passes, MethodPanel& methods, const QA
       m_autoRefresh(autoRefresh),
       m_undo(undo),
       m_active(std::move(active)),
-      m_delay(new QTimer(this)) {
+      m_delay(new QTimer(this)),
+      m_settledStatus(tr("Status: OK")) {
   setObjectName(QStringLiteral("PassScheduler"));
   m_delay->setSingleShot(true);
   m_delay->setInterval(kPreviewDelayMs);
@@ -71,9 +72,15 @@ void PassScheduler::QueueUndoRun() {
 }
 
 void PassScheduler::RetirePending() {
+  bool previewRetired = false;
   for (TRenThread* pending : {m_renThread.data(), m_attribThread.data()}) {
-    if (pending != nullptr) pending->Retire();
+    if (pending == nullptr) continue;
+    previewRetired =
+        previewRetired || (pending->TestOnly() && !pending->Finished() && !pending->Retired());
+    pending->Retire();
   }
+  // The "Testing" text of a preview that will not run goes; the last result comes back.
+  if (previewRetired) emit Status(2, m_settledStatus);
 }
 
 void PassScheduler::Run(bool attributes, bool testOnly) {
@@ -94,7 +101,8 @@ void PassScheduler::Run(bool attributes, bool testOnly) {
   // The pass wrote every row; the list repaints once, here.
   list.Model().TextsChanged();
   emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
-  emit Status(2, QString::fromStdString(engine::PassStatusText(counts.ErrorCount)));
+  m_settledStatus = QString::fromStdString(engine::PassStatusText(counts.ErrorCount));
+  emit Status(2, m_settledStatus);
   UpdateUndoEnabled();
   emit PreviewFinished();
 }

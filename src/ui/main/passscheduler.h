@@ -7,6 +7,7 @@
 // Refresh say.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 #include "ui/main/renthread.h"
@@ -68,6 +69,8 @@ class PassScheduler : public QObject {
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;
+  // The status text of the last preview that ran, shown again when a waiting one is retired.
+  QString m_settledStatus;
 };
 
 }  // namespace velto::ui

@@ -1,6 +1,7 @@
 #include "ui/main/runcontroller.h"
 
 #include "engine/attribpass.h"
+#include "filelist/adding.h"
 #include "filelist/listops.h"
 #include "journal/renamerun.h"
 #include "journal/undojournal.h"
@@ -29,6 +30,31 @@ void StoreAddFilesChoice(int choice) {
   } catch (const settings::WriteError&) {
     // The choice is a convenience; the next window then starts with the stored one.
   }
+}
+
+// Whether a list of that kind would take at least one of the paths: an existing file for the
+// Files list, an existing folder for the Folders list.
+bool SomePathFits(bool fileList, const std::vector<std::string>& paths) {
+  engine::EntryList probe;
+  probe.IsFileList = fileList;
+  for (const std::string& path : paths) {
+    if (filelist::AddOnePath(probe, path)) return true;
+  }
+  return false;
+}
+
+QString UndoNotHereText(bool fileList, const std::vector<std::string>& paths) {
+  if (SomePathFits(!fileList, paths)) {
+    return fileList ? QObject::tr(
+                          "The last renaming was done on the Folders list.\n\nSwitch to "
+                          "the Folders tab to undo it.")
+                    : QObject::tr(
+                          "The last renaming was done on the Files list.\n\nSwitch to "
+                          "the Files tab to undo it.");
+  }
+  return QObject::tr(
+      "None of the entries of the last renaming can be found any more.\n\nThe "
+      "undo information is kept.");
 }
 
 engine::RunStepCallback ProgressSteps(TProgress* progress) {
@@ -142,6 +168,12 @@ void RunController::Undo() {
   }
   if (input->UndoNames.empty()) return;
   ListController& list = m_active();
+  // Emptying the list for a run that cannot take place would lose the list and, through the
+  // empty run, the journal.
+  if (!SomePathFits(list.List().IsFileList, input->PathsToAdd)) {
+    ShowUndoNotHere(&m_window, UndoNotHereText(list.List().IsFileList, input->PathsToAdd));
+    return;
+  }
   filelist::ClearList(list.List());
   list.ShowRows();
   m_passes.UndoNames = std::move(input->UndoNames);
