@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "settings/columns.h"
+#include "settings/settingsfile.h"
 #include "ui/main/mainwindow.h"
 #include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
@@ -73,6 +75,43 @@ class ColumnsTest : public QObject {
     ChooseInPopup(window, QStringLiteral("Directory"));
     QCOMPARE(Captions(velto::test::FilesList(window)).last(), QStringLiteral("Directory"));
     QCOMPARE(header->sectionSize(header->count() - 1), 143);
+  }
+
+  // Without stored widths the designed ones grow with the font and never cut a caption; once
+  // stored, a width is shown as it stands, however narrow.
+  void aFirstStartFitsTheWidthsToTheFontAndStoredOnesStay() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPixelSize(20);
+    QApplication::setFont(large);
+    {
+      TMain window;
+      window.show();
+      QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+      const double scale = header->fontMetrics().height() / 13.0;
+      for (int logical = 0; logical < header->count(); ++logical) {
+        const auto& column =
+            velto::test::FilesList(window).Columns[static_cast<std::size_t>(logical)];
+        const QString caption = QString::fromStdString(column.Caption);
+        QVERIFY2(header->sectionSize(logical) > header->fontMetrics().horizontalAdvance(caption),
+                 qPrintable(caption));
+        QVERIFY2(header->sectionSize(logical) >=
+                     static_cast<int>(velto::settings::DesignedColumnWidth(column.Caption).Width *
+                                      scale),
+                 qPrintable(caption));
+      }
+    }
+    velto::settings::OpenSettings().Edit([](velto::settings::IniDocument& ini) {
+      ini.WriteString(velto::settings::LayoutSections(true).Widths, "Date Created", "60,left");
+    });
+    {
+      TMain window;
+      window.show();
+      QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+      QCOMPARE(header->sectionSize(4), 60);
+    }
+    QApplication::setFont(before);
   }
 
  private:

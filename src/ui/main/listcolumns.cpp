@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "settings/settingsfile.h"
 #include "ui/dialogs/errorbox.h"
@@ -12,6 +15,13 @@
 #include "ui/widgets/entrylistview.h"
 
 namespace velto::ui {
+
+namespace {
+
+// The line height of the small dialog font the designed column widths were measured with.
+constexpr double kDesignFontHeight = 13.0;
+
+}  // namespace
 
 void ListController::ShowColumnLayout(const settings::ColumnLayout& layout) {
   m_list.Columns = settings::ToListColumns(layout);
@@ -25,6 +35,21 @@ void ListController::ShowColumnLayout(const settings::ColumnLayout& layout) {
   for (int logical = 0; logical < header->count(); ++logical) {
     header->moveSection(header->visualIndex(logical), logical);
     header->resizeSection(logical, layout[static_cast<std::size_t>(logical)].WidthSpec.Width);
+  }
+}
+
+void ListController::FitNewColumnWidths() {
+  QHeaderView* header = m_view->header();
+  const double scale =
+      std::max(1.0, static_cast<double>(m_view->fontMetrics().height()) / kDesignFontHeight);
+  // Margins on both sides and the sort mark beside the caption.
+  const int room = 4 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                   header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+  for (int logical = 0; logical < header->count(); ++logical) {
+    const QString text = m_model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int caption = header->fontMetrics().horizontalAdvance(text) + room;
+    const int scaled = static_cast<int>(std::lround(header->sectionSize(logical) * scale));
+    header->resizeSection(logical, std::max({header->sectionSize(logical), caption, scaled}));
   }
 }
 

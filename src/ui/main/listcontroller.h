@@ -68,6 +68,9 @@ class ListController : public QObject {
   void SaveListFile(StartFolders& folders);
 
   void ShowColumnLayout(const settings::ColumnLayout& layout);
+  // Widens each column to its caption and to its width scaled from the design's font to the
+  // list's, for a list whose widths were never stored.
+  void FitNewColumnWidths();
   // The columns as they stand now: in the order shown, with their present widths.
   settings::ColumnLayout PresentLayout() const;
   void StoreColumnLayout() const;

@@ -321,6 +321,8 @@ void TMain::ShowSession(const SessionValues& values) {
   m_tagPageIndex = values.Methods.NewNameTagPageIndex;
   List(kFilesTab).ShowColumnLayout(values.Files);
   List(kFoldersTab).ShowColumnLayout(values.Folders);
+  if (values.FilesWidthsNew) List(kFilesTab).FitNewColumnWidths();
+  if (values.FoldersWidthsNew) List(kFoldersTab).FitNewColumnWidths();
 }
 
 SessionValues TMain::PresentSession() const {

@@ -49,6 +49,8 @@ SessionValues ReadSession(QStringList& refused) {
   // file refuses to store the preparation.
   std::optional<settings::ColumnLayout> files;
   std::optional<settings::ColumnLayout> folders;
+  values.FilesWidthsNew = !atStart.SectionExists(settings::LayoutSections(true).Widths);
+  values.FoldersWidthsNew = !atStart.SectionExists(settings::LayoutSections(false).Widths);
   Attempt(refused, [&] {
     ini.Edit([&](settings::IniDocument& e) {
       settings::PrepareColumnSections(e);

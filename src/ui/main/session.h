@@ -19,6 +19,9 @@ struct SessionValues {
   settings::MethodSettings Methods;
   settings::ColumnLayout Files;
   settings::ColumnLayout Folders;
+  // A list whose widths were never stored shows its designed widths fitted to the font.
+  bool FilesWidthsNew = false;
+  bool FoldersWidthsNew = false;
 };
 
 SessionValues ReadSession(QStringList& refused);
