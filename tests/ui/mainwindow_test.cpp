@@ -64,7 +64,10 @@ class MainWindowTest : public QObject {
                             "to see the user guide now?"));
     QCOMPARE(window.geometry(), QRect(100, 100, 640, 480));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velto 1.1"));
-    QCOMPARE(window.minimumSize(), QSize(473, 372));
+    // The designed least size, wider where the toolbar needs it.
+    QCOMPARE(window.minimumWidth(),
+             std::max(473, velto::test::ToolBar(window)->sizeHint().width()));
+    QCOMPARE(window.minimumHeight(), 372);
     QCOMPARE(velto::test::ToolBar(window)->objectName(), QStringLiteral("MainToolbar"));
     const QStringList expected = {
         QStringLiteral("&Add"),           QStringLiteral("&List"),         QString(),
@@ -390,10 +393,12 @@ class MainWindowTest : public QObject {
     QSplitter* main = velto::test::Child<QSplitter>(window, "MainSplitter");
     main->setSizes({10, main->width()});
     QVERIFY(main->sizes().at(0) >= 270);
-    // The panels' own limits leave the window its designed minimum size.
-    window.resize(473, 372);
-    QTRY_COMPARE(window.size(), QSize(473, 372));
-    // The tallest page, New Case with its word separator, is not squeezed at that size either.
+    // The panels' own limits leave the window its least size.
+    const QSize least = window.minimumSize();
+    window.resize(least);
+    QTRY_COMPARE(window.size(), least);
+    // The tallest page, New Case with its word separator, is not squeezed either: the window
+    // grows to hold it.
     velto::engine::RenameSettings everyWord;
     everyWord.Method = velto::engine::kMethodNewCase;
     everyWord.CaseMode = velto::engine::kCaseUpperWords;
@@ -402,7 +407,33 @@ class MainWindowTest : public QObject {
     side->setSizes({10, side->height()});
     QTRY_VERIFY(velto::test::Methods(window)->height() >=
                 velto::test::Methods(window)->layout()->minimumSize().height());
-    QCOMPARE(window.size(), QSize(473, 372));
+    QCOMPARE(window.size(), window.minimumSize());
+  }
+
+  // At the least width, with a font larger than the design's, both main commands stay on the
+  // toolbar rather than in its overflow, and the web address stays whole.
+  void theLeastWidthKeepsTheMainCommandsAndTheAddress() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPixelSize(18);
+    QApplication::setFont(large);
+    {
+      TMain window;
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      window.resize(window.minimumSize());
+      QTRY_COMPARE(window.size(), window.minimumSize());
+      QToolBar* toolBar = velto::test::ToolBar(window);
+      for (const char* name : {"Undo", "StartRenaming"}) {
+        QWidget* button = toolBar->widgetForAction(velto::test::Action(window, name));
+        QVERIFY2(button != nullptr && button->isVisible(), name);
+        QVERIFY2(toolBar->rect().contains(button->geometry()), name);
+      }
+      auto* link = velto::test::Child<QLabel>(window, "WebLink");
+      QVERIFY(link->width() >= link->sizeHint().width());
+    }
+    QApplication::setFont(before);
   }
 
  private:

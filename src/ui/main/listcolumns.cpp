@@ -1,6 +1,7 @@
 // The list's columns: showing a layout read back, the layout as it stands, storing it, and the
 // header's popup that hides or shows one column.
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -18,8 +19,10 @@ namespace velto::ui {
 
 namespace {
 
-// The line height of the small dialog font the designed column widths were measured with.
+// The line height and mean character width of the small dialog font the designed column
+// widths were measured with.
 constexpr double kDesignFontHeight = 13.0;
+constexpr double kDesignCharWidth = 5.0;
 
 }  // namespace
 
@@ -40,8 +43,10 @@ void ListController::ShowColumnLayout(const settings::ColumnLayout& layout) {
 
 void ListController::FitNewColumnWidths() {
   QHeaderView* header = m_view->header();
+  const QFontMetrics metrics = m_view->fontMetrics();
   const double scale =
-      std::max(1.0, static_cast<double>(m_view->fontMetrics().height()) / kDesignFontHeight);
+      std::max({1.0, static_cast<double>(metrics.height()) / kDesignFontHeight,
+                static_cast<double>(metrics.averageCharWidth()) / kDesignCharWidth});
   // Margins on both sides and the sort mark beside the caption.
   const int room = 4 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
                    header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);

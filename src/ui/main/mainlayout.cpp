@@ -1,13 +1,17 @@
 // The main window's layout: its named actions, the toolbar with its menus, the side panel and
 // the two list tabs, the status bar, and where the toolbar goes.
 #include <QAction>
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,15 +57,34 @@ int PanelWidthFor(const QLabel& panel, const QString& text) {
   return panel.fontMetrics().horizontalAdvance(text) + 2 * (panel.frameWidth() + panel.indent());
 }
 
-QToolButton* DropDown(const QString& caption, QMenu* menu, QWidget* parent) {
+// The desktop theme's icon of that name, or Qt's own where the theme has none.
+QIcon ToolIcon(const QWidget& window, const char* themeName, QStyle::StandardPixmap fallback) {
+  return QIcon::fromTheme(QLatin1String(themeName), window.style()->standardIcon(fallback));
+}
+
+QToolButton* DropDown(const QString& caption, const QIcon& icon, const QString& tip, QMenu* menu,
+                      QToolBar* parent) {
   auto* button = new QToolButton(parent);
+  button->setIconSize(parent->iconSize());
   button->setText(caption);
+  button->setIcon(icon);
+  button->setToolTip(tip);
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setAutoRaise(true);
   // Like the toolbar's other buttons it is reached by mouse and mnemonic, not by Tab, so the
   // keyboard starts in the method panel.
   button->setFocusPolicy(Qt::NoFocus);
+  // A menu closed by a click elsewhere takes the pointer's leaving with it, and the button
+  // would keep its hover frame until the pointer passes over it again.
+  QObject::connect(menu, &QMenu::aboutToHide, button, [button] {
+    QTimer::singleShot(0, button, [button] {
+      if (button->rect().contains(button->mapFromGlobal(QCursor::pos()))) return;
+      button->setAttribute(Qt::WA_UnderMouse, false);
+      button->update();
+    });
+  });
   return button;
 }
 
@@ -105,29 +128,66 @@ void TMain::RegisterActions() {
   a.Add(kCustomizeColumns, tr("&Customize..."));
 }
 
+void TMain::DecorateToolBarActions() {
+  using namespace actions;
+  struct Look {
+    const char* Name;
+    const char* ThemeIcon;
+    QStyle::StandardPixmap Fallback;
+    QString Tip;
+  };
+  const Look looks[] = {
+      {kRefresh, "view-refresh", QStyle::SP_BrowserReload,
+       tr("Read the facts of every entry in the list again (F5)")},
+      {kAutoRefresh, "media-playlist-repeat", QStyle::SP_MediaSeekForward,
+       tr("Show the new names again after every change")},
+      {kSettings, "configure", QStyle::SP_FileDialogDetailedView,
+       tr("Change the general settings")},
+      {kUndo, "edit-undo", QStyle::SP_ArrowBack,
+       tr("Give the entries of the last run their old names back")},
+      {kStartRenaming, "system-run", QStyle::SP_MediaPlay,
+       tr("Rename the entries in the list to their new names")},
+  };
+  for (const Look& look : looks) {
+    QAction* action = m_actions->Get(look.Name);
+    action->setIcon(ToolIcon(*this, look.ThemeIcon, look.Fallback));
+    action->setToolTip(look.Tip);
+  }
+}
+
 void TMain::BuildToolBar() {
   using namespace actions;
+  DecorateToolBarActions();
   m_toolBar = new QToolBar(tr("Main Toolbar"), this);
   m_toolBar->setObjectName(QStringLiteral("MainToolbar"));
   m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
   m_toolBar->setFloatable(true);
   m_toolBar->setMovable(true);
-  m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  // Small icons keep the toolbar low; under the captions they add no width.
+  const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  m_toolBar->setIconSize(QSize(iconSize, iconSize));
   addToolBar(Qt::TopToolBarArea, m_toolBar);
 
   m_addMenu = NamedMenu("AddMenu", this);
   m_actions->Fill(*m_addMenu, {kAddFiles, kAddDirectories});
-  m_toolBar->addWidget(DropDown(tr("&Add"), m_addMenu, m_toolBar));
+  m_toolBar->addWidget(DropDown(tr("&Add"),
+                                ToolIcon(*this, "list-add", QStyle::SP_FileDialogNewFolder),
+                                tr("Add files or folders to the list"), m_addMenu, m_toolBar));
   m_listMenu = NamedMenu("ListMenu", this);
   m_actions->Fill(*m_listMenu, {kLoadList, kSaveList, kClearList});
-  m_toolBar->addWidget(DropDown(tr("&List"), m_listMenu, m_toolBar));
+  m_toolBar->addWidget(DropDown(tr("&List"),
+                                ToolIcon(*this, "view-list-details", QStyle::SP_FileDialogListView),
+                                tr("Load, save or clear the list"), m_listMenu, m_toolBar));
   m_toolBar->addSeparator();
   m_toolBar->addAction(m_actions->Get(kRefresh));
   m_toolBar->addAction(m_actions->Get(kAutoRefresh));
   m_toolBar->addSeparator();
   QMenu* helpMenu = NamedMenu("HelpMenu", this);
   m_actions->Fill(*helpMenu, {kHelpIndex, kHotKeys, kVersionLog, kAbout});
-  m_toolBar->addWidget(DropDown(tr("&Help"), helpMenu, m_toolBar));
+  m_toolBar->addWidget(DropDown(
+      tr("&Help"), ToolIcon(*this, "help-contents", QStyle::SP_DialogHelpButton),
+      tr("Read the user guide, the hot keys and the version history"), helpMenu, m_toolBar));
   m_toolBar->addAction(m_actions->Get(kSettings));
   m_toolBar->addSeparator();
   m_toolBar->addAction(m_actions->Get(kUndo));
@@ -208,7 +268,8 @@ void TMain::BuildStatusBar() {
   for (std::size_t i = 0; i < m_status.size(); ++i) {
     auto* panel = i < 3 ? new QLabel(initial[i], bar) : new ShrinkingPanel(kPanelWidths[i], bar);
     panel->setObjectName(QLatin1String(kPanelNames[i]));
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The last panel holds nothing; a sunken box there looks like a missing text.
+    panel->setFrameStyle(i == 4 ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
     panel->setIndent(3);
     if (i < 3)
       panel->setFixedWidth(std::max(kPanelWidths[i], PanelWidthFor(*panel, longest[i])));
@@ -230,6 +291,8 @@ void TMain::BuildStatusBar() {
   auto* linkLayout = new QHBoxLayout(m_status[3]);
   linkLayout->setContentsMargins(0, 0, 0, 0);
   linkLayout->addWidget(link);
+  // The address is shown whole or the window grows: a cut one reads as nonsense.
+  m_status[3]->setMinimumWidth(link->sizeHint().width() + 2 * m_status[3]->frameWidth());
 }
 
 void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {

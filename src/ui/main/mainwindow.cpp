@@ -45,12 +45,12 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
       m_args(std::move(args)),
       m_actions(new ActionRegistry(this)),
       m_busy(*this) {
-  setMinimumSize(473, 372);
   setWindowIcon(AppIcon());
   RegisterActions();
   BuildToolBar();
   BuildCentre();
   BuildStatusBar();
+  UpdateLeastSize();
   MakeControllers();
   WireActions();
   WireLists();
@@ -67,6 +67,17 @@ TMain::~TMain() {
   delete m_batches;
   delete m_scheduler;
   for (ListController* list : m_lists) delete list;
+}
+
+void TMain::UpdateLeastSize() {
+  setMinimumSize(std::max(473, m_toolBar->sizeHint().width()),
+                 std::max(372, minimumSizeHint().height()));
+}
+
+bool TMain::event(QEvent* event) {
+  // A page or a font that needs more room asks for a new layout.
+  if (event->type() == QEvent::LayoutRequest) UpdateLeastSize();
+  return QMainWindow::event(event);
 }
 
 void TMain::MakeControllers() {

@@ -59,6 +59,7 @@ class TMain : public QMainWindow {
   void RunFinished();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -70,6 +71,11 @@ class TMain : public QMainWindow {
   void BuildToolBar();
   void BuildCentre();
   void BuildStatusBar();
+  // The designed least size, grown where the desktop font needs more: the two main commands
+  // never go into the toolbar's overflow, and the method page showing is never squeezed.
+  void UpdateLeastSize();
+  // The toolbar commands' icons and tool tips.
+  void DecorateToolBarActions();
   void PlaceToolBar(const settings::ToolBarPlacement& place);
   void FloatToolBar(const QPoint& position);
   // Wiring.
