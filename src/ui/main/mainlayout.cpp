@@ -57,9 +57,14 @@ int PanelWidthFor(const QLabel& panel, const QString& text) {
   return panel.fontMetrics().horizontalAdvance(text) + 2 * (panel.frameWidth() + panel.indent());
 }
 
-// The desktop theme's icon of that name, or Qt's own where the theme has none.
-QIcon ToolIcon(const QWidget& window, const char* themeName, QStyle::StandardPixmap fallback) {
-  return QIcon::fromTheme(QLatin1String(themeName), window.style()->standardIcon(fallback));
+// The desktop theme's icon of that name, or Qt's own where the theme has none. A name may
+// list alternatives, separated by "|", for themes that know the command by another name.
+QIcon ToolIcon(const QWidget& window, const char* themeNames, QStyle::StandardPixmap fallback) {
+  QIcon icon = window.style()->standardIcon(fallback);
+  const QStringList names = QString::fromLatin1(themeNames).split(QLatin1Char('|'));
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    icon = QIcon::fromTheme(*name, icon);
+  return icon;
 }
 
 QToolButton* DropDown(const QString& caption, const QIcon& icon, const QString& tip, QMenu* menu,
@@ -141,7 +146,7 @@ void TMain::DecorateToolBarActions() {
        tr("Read the facts of every entry in the list again (F5)")},
       {kAutoRefresh, "media-playlist-repeat", QStyle::SP_MediaSeekForward,
        tr("Show the new names again after every change")},
-      {kSettings, "configure", QStyle::SP_FileDialogDetailedView,
+      {kSettings, "configure|preferences-system", QStyle::SP_FileDialogDetailedView,
        tr("Change the general settings")},
       {kUndo, "edit-undo", QStyle::SP_ArrowBack,
        tr("Give the entries of the last run their old names back")},
