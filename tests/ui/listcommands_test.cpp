@@ -117,6 +117,9 @@ class ListCommandsTest : public QObject {
              (QStringList{QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("B"),
                           QStringLiteral("A")}));
     QTRY_COMPARE(previews.count(), 1);
+    QVERIFY(header->isSortIndicatorShown());
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     click(0);
     QCOMPARE(Names(velto::test::FilesList(*m_window)),
              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
@@ -131,6 +134,11 @@ class ListCommandsTest : public QObject {
     QCOMPARE(Names(velto::test::FilesList(*m_window)),
              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                           QStringLiteral("D")}));
+    // The mark still tells the order the list is in, until an entry is moved out of it.
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    emit m_view->EntryDropped(0, 2);
+    QVERIFY(!header->isSortIndicatorShown());
   }
 
   void deleteRemovesTheSelectedEntries() {

@@ -32,6 +32,8 @@ void ListController::ShowColumnLayout(const settings::ColumnLayout& layout) {
   for (const auto& column : layout) rightAligned.push_back(column.WidthSpec.RightAligned);
   m_model->Reset();
   m_model->SetRightAligned(std::move(rightAligned));
+  // The columns have changed places; the order they were sorted in is no longer shown by one.
+  ShowSortMark(false);
   QHeaderView* header = m_view->header();
   // A layout read back is shown in its own order, whatever headers were dragged before.
   const QSignalBlocker quiet(header);

@@ -50,7 +50,30 @@ bool ListController::HasSelection() const {
 
 void ListController::ShowRows() {
   m_model->Reset();
+  KeepSortMarkTrue();
   emit RowsShown();
+}
+
+void ListController::ShowSortMark(bool shown) {
+  if (shown) {
+    m_markSection = m_sortState.Column;
+    m_markOrder = m_sortState.Descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+  }
+  RestoreSortMark(shown);
+  m_markedCount = m_list.Entries.size();
+}
+
+void ListController::RestoreSortMark(bool shown) {
+  QHeaderView* header = m_view->header();
+  header->setSortIndicatorShown(shown);
+  if (shown) header->setSortIndicator(m_markSection, m_markOrder);
+}
+
+void ListController::KeepSortMarkTrue() {
+  // Entries join at the end, so a list that grew is no longer in its sorted order; one that
+  // lost entries still is.
+  if (m_list.Entries.size() > m_markedCount) ShowSortMark(false);
+  m_markedCount = m_list.Entries.size();
 }
 
 void ListController::FillCells(const filelist::CellContext& cells) {
@@ -60,6 +83,7 @@ void ListController::FillCells(const filelist::CellContext& cells) {
 
 void ListController::Commit(const ListChange& change, const std::function<void()>& afterReset) {
   m_model->Reset();
+  KeepSortMarkTrue();
   if (afterReset) afterReset();
   emit RowsShown();
   emit ListChanged(change);
@@ -87,6 +111,7 @@ void ListController::MoveSelected(bool up) {
   const bool moved = up ? filelist::MoveSelectedUp(m_list, selected)
                         : filelist::MoveSelectedDown(m_list, selected);
   if (!moved) return;
+  ShowSortMark(false);
   Commit({.RefillCells = true, .Delayed = true}, [&] {
     m_view->SelectRows(selected);
     // The current row moves with its entry, so that the arrow keys, Shift and a further Ctrl+Up
@@ -105,11 +130,17 @@ void ListController::Drop(int source, int target) {
   if (!filelist::DragMove(m_list, static_cast<std::size_t>(source),
                           static_cast<std::size_t>(target)))
     return;
+  ShowSortMark(false);
   Commit({.RefillCells = true});
 }
 
 void ListController::Sort(int column) {
-  if (!filelist::SortByColumn(m_list, m_sortState, column)) return;
+  if (!filelist::SortByColumn(m_list, m_sortState, column)) {
+    // The header moves its mark on every click; the list kept its order.
+    RestoreSortMark(m_view->header()->isSortIndicatorShown());
+    return;
+  }
+  ShowSortMark(true);
   Commit({.AlwaysPreview = true});
 }
 

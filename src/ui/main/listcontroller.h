@@ -4,6 +4,7 @@
 // and reports through ListChanged what the window does next; the window answers every change
 // the same way (fill the cells again when asked, then the preview).
 #include <QObject>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ class ListController : public QObject {
   void PathsLoaded(const std::vector<std::string>& paths);
 
  private:
+  // The header's mark of the column and direction the list was last sorted by.
+  void ShowSortMark(bool shown);
+  void RestoreSortMark(bool shown);
+  void KeepSortMarkTrue();
   void Commit(const ListChange& change, const std::function<void()>& afterReset = {});
   // The first selected row, or -1.
   int FirstSelected() const;
@@ -92,6 +97,10 @@ class ListController : public QObject {
   engine::EntryList m_list;
   const filelist::CellContext& m_cells;
   filelist::SortState& m_sortState;
+  // The entry count when the sort mark was last set or checked.
+  std::size_t m_markedCount = 0;
+  int m_markSection = 0;
+  Qt::SortOrder m_markOrder = Qt::AscendingOrder;
   EntryListModel* m_model;
   EntryListView* m_view;
   bool m_confirmClear = true;
