@@ -142,6 +142,19 @@ class PreRenamingTest : public QObject {
     QVERIFY(velto::test::Button(dialog, "RenameButton")->font().bold());
   }
 
+  // A blank is the whole of one value and the end of another: both stay visible, the blank
+  // inside a text stays a blank.
+  void blanksAtTheEndsOfAValueAreShown() {
+    RenameSettings settings;
+    settings.Method = velto::engine::kMethodReplace;
+    settings.FindText = " ";
+    settings.ReplaceText = "a b ";
+    TPreRenaming dialog(settings, 1, 0);
+    auto* list = velto::test::Child<QTreeWidget>(dialog, "SummaryList");
+    QCOMPARE(list->topLevelItem(2)->text(1), QString(QChar(0x2423)));
+    QCOMPARE(list->topLevelItem(3)->text(1), QStringLiteral("a b") + QChar(0x2423));
+  }
+
   void renameWithoutErrorsClosesAtOnce() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
     TPreRenaming dialog(RenameSettings{}, 3, 0);

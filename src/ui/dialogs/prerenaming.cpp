@@ -93,6 +93,18 @@ void AddMethodRows(const engine::RenameSettings& s, std::vector<SummaryRow>& row
   }
 }
 
+// Blanks at either end of a text would not be seen, and a value of blanks alone would look
+// like none: each of them is shown as an open box.
+QString ShownValue(const QString& value) {
+  const QChar blank = QChar(0x2423);
+  qsizetype first = 0;
+  while (first < value.size() && value.at(first) == QLatin1Char(' ')) ++first;
+  qsizetype last = value.size();
+  while (last > first && value.at(last - 1) == QLatin1Char(' ')) --last;
+  return QString(first, blank) + value.mid(first, last - first) +
+         QString(value.size() - last, blank);
+}
+
 }  // namespace
 
 std::vector<SummaryRow> SummaryRows(const engine::RenameSettings& settings, std::size_t files,
@@ -126,7 +138,7 @@ TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t f
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (const SummaryRow& row : SummaryRows(settings, files, errors))
-    m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{row.Label, row.Value}));
+    m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{row.Label, ShownValue(row.Value)}));
   m_list->resizeColumnToContents(0);
   m_list->setColumnWidth(0, m_list->columnWidth(0) + 16);
   // A long pattern scrolls sideways rather than losing its end.
