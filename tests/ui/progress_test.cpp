@@ -68,6 +68,7 @@ class ProgressTest : public QObject {
     QCOMPARE(velto::test::LabelText(*window, "Errors"), QStringLiteral("3"));
     QCOMPARE(velto::test::LabelText(*window, "Status1"), QStringLiteral("Renamed Files: 8"));
     QCOMPARE(velto::test::LabelText(*window, "Status2"), QStringLiteral("Total Errors: 3"));
+    QCOMPARE(velto::test::LabelText(*window, "Outcome"), QStringLiteral("Renamed: 8, failed: 2"));
     QVERIFY(velto::test::Button(*window, "OkButton")->isEnabled());
     QVERIFY(velto::test::Child<QComboBox>(*window, "AddFiles")->isVisible());
     QCOMPARE(velto::test::Child<QComboBox>(*window, "AddFiles")->itemText(1),
@@ -143,17 +144,19 @@ class ProgressTest : public QObject {
     result.ErrorCount = 1;
     Run(*window, result);
     QCOMPARE(velto::test::LabelText(*window, "Status1"), QStringLiteral("Changed Files: 1"));
+    QCOMPARE(velto::test::LabelText(*window, "Outcome"), QStringLiteral("Changed: 1, failed: 1"));
     QVERIFY(!velto::test::Child<QComboBox>(*window, "AddFiles")->isVisible());
     QCOMPARE(velto::test::Child<QTreeWidget>(*window, "ErrorList")->topLevelItem(0)->text(1),
              QStringLiteral("A---"));
   }
 
+  // Shown as they stand and on one line, however narrow: no break at a blank or a hyphen.
   void theErrorListsToolTipsShowPathsThatLookLikeMarkup() {
     auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, 0, nullptr);
     RunReport result;
     result.TotalFiles = 1;
-    result.AllPaths = result.FailedPaths = {"/d/<b>x</b>.txt"};
-    result.Failures = {{"/d/<b>x</b>.txt", "<i>y.txt", 105, "File allready exists"}};
+    result.AllPaths = result.FailedPaths = {"/d/<b>x</b> AC-DC.txt"};
+    result.Failures = {{"/d/<b>x</b> AC-DC.txt", "<i>y.txt", 105, "File allready exists"}};
     result.ErrorCount = 1;
     Run(*window, result);
     const QTreeWidgetItem* row =
@@ -162,6 +165,8 @@ class ProgressTest : public QObject {
       QTextDocument shown;
       shown.setHtml(row->toolTip(column));
       QCOMPARE(shown.toPlainText(), row->text(column));
+      shown.setTextWidth(30);
+      QCOMPARE(shown.lineCount(), 1);
     }
   }
 

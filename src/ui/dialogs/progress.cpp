@@ -41,6 +41,7 @@ TProgress::TProgress(RunKind kind, int addFilesChoice, QWidget* owner)
                                                               : tr("Files to rename: "))),
       m_remaining(new QLabel(QStringLiteral("0"))),
       m_errors(new QLabel(QStringLiteral("0"))),
+      m_outcome(new QLabel),
       m_bar(new QProgressBar),
       m_seeErrors(new QPushButton(tr("See Errors"))),
       m_pages(new QStackedWidget(this)),
@@ -89,7 +90,10 @@ QWidget* TProgress::BuildRunPage() {
   counts->addWidget(new QLabel(tr("Errors found:")), 1, 0);
   counts->addWidget(m_errors, 1, 1);
   counts->setColumnStretch(1, 1);
+  m_outcome->setObjectName(QStringLiteral("Outcome"));
+  m_outcome->hide();
   auto* seeRow = new QHBoxLayout;
+  seeRow->addWidget(m_outcome);
   seeRow->addStretch(1);
   seeRow->addWidget(m_seeErrors);
   auto* runLayout = new QVBoxLayout(runPage);
@@ -232,6 +236,13 @@ void TProgress::Finish(const engine::RunReport& result) {
   m_addFilesLabel->setVisible(offerAdding);
   m_addFiles->setVisible(offerAdding);
   m_seeErrors->setVisible(result.ErrorCount > 0);
+  // The counts above end at nought; what the run achieved is said here.
+  const auto done = static_cast<qulonglong>(m_succeeded.size());
+  const auto failed = static_cast<qulonglong>(m_failed.size());
+  m_outcome->setText(m_kind == RunKind::Attributes
+                         ? tr("Changed: %1, failed: %2").arg(done).arg(failed)
+                         : tr("Renamed: %1, failed: %2").arg(done).arg(failed));
+  m_outcome->show();
   m_ok->setEnabled(true);
   m_ok->setFocus();
   setMinimumSize(minimumSizeHint());

@@ -69,6 +69,7 @@ class TProgress : public QDialog {
   QLabel* m_remainingLabel;
   QLabel* m_remaining;
   QLabel* m_errors;
+  QLabel* m_outcome;
   QProgressBar* m_bar;
   QPushButton* m_seeErrors;
   QStackedWidget* m_pages;
