@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <deque>
 
 namespace velto::test {
 
@@ -51,6 +55,88 @@ class MessageBoxAnswerer : public QObject {
 
  private:
   QMessageBox::StandardButton m_button;
+  QTimer m_timer;
+};
+
+// Answers the input boxes and message boxes that open, one step of the script each, in order:
+// an input box gets its text replaced by typing and OK (or Cancel), a message box the button.
+// Every box answered is noted with its caption, its text and, for an input box, the text it was
+// filled in with. A script that has answered all its steps leaves later boxes to the next one.
+class ModalScript : public QObject {
+ public:
+  struct Seen {
+    QString Title;
+    QString Text;
+    QString Filled;
+  };
+
+  ModalScript() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { AnswerNext(); });
+  }
+  ModalScript& Type(const QString& text) {
+    m_steps.push_back({true, text, QMessageBox::Ok});
+    m_timer.start();
+    return *this;
+  }
+  ModalScript& CancelInput() {
+    m_steps.push_back({true, QString(), QMessageBox::Cancel});
+    m_timer.start();
+    return *this;
+  }
+  ModalScript& Press(QMessageBox::StandardButton button) {
+    m_steps.push_back({false, QString(), button});
+    m_timer.start();
+    return *this;
+  }
+  // True when every step was answered by a box of its kind.
+  bool Done() const { return m_steps.empty() && !m_wrongBox; }
+
+  QList<Seen> Boxes;
+
+ private:
+  struct Step {
+    bool Input;
+    QString Text;
+    QMessageBox::StandardButton Button;
+  };
+
+  void AnswerNext() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (input == nullptr && box == nullptr) return;
+    if (m_steps.front().Input != (input != nullptr)) {
+      m_wrongBox = true;
+      modal->close();
+      return;
+    }
+    const Step step = m_steps.front();
+    m_steps.pop_front();
+    if (m_steps.empty()) m_timer.stop();
+    if (input != nullptr) {
+      Boxes.append({input->windowTitle(), input->labelText(), input->textValue()});
+      if (step.Button == QMessageBox::Cancel) {
+        input->reject();
+        return;
+      }
+      auto* field = input->findChild<QLineEdit*>();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_Backspace);
+      QTest::keyClicks(field, step.Text);
+      input->accept();
+      return;
+    }
+    Boxes.append({box->windowTitle(), box->text(), QString()});
+    if (QAbstractButton* answer = box->button(step.Button))
+      answer->click();
+    else
+      box->reject();
+  }
+
+  std::deque<Step> m_steps;
+  bool m_wrongBox = false;
   QTimer m_timer;
 };
 
