@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -150,7 +151,11 @@ CustomizeCols::CustomizeCols(bool fileList, std::vector<std::string> present,
 
   FillSets(CurrentSetLabel());
   ShowSet(0);
-  resize(sizeHint().expandedTo(QSize(420, 340)));
+  // At first every entry of the catalogue fits without scrolling.
+  const int rowsHeight =
+      m_columns->sizeHintForRow(0) * m_columns->count() + 2 * m_columns->frameWidth();
+  resize(sizeHint().expandedTo(
+      QSize(460, sizeHint().height() + std::max(0, rowsHeight - m_columns->sizeHint().height()))));
   LoadDialogPlace(*this, kWindowName, true);
 }
 
