@@ -325,6 +325,23 @@ class CustomizeColsTest : public QObject {
     QVERIFY(!Texts(Sets(dialog)).contains(QStringLiteral("dirs")));
   }
 
+  void tabFollowsTheLayoutAndMnemonicsDiffer() {
+    velto::settings::ColumnSetFiles store(true);
+    CustomizeCols dialog(true, kPresent, store);
+    Open(dialog);
+    ClickRow(Sets(dialog), 1);
+    ClickRow(Columns(dialog), 2);
+    QCOMPARE(velto::test::TabWalk(Sets(dialog)),
+             (QStringList{QStringLiteral("ColumnSets"), QStringLiteral("Save"),
+                          QStringLiteral("Delete"), QStringLiteral("Columns"),
+                          QStringLiteral("Top"), QStringLiteral("Up"), QStringLiteral("Down"),
+                          QStringLiteral("Bottom"), QStringLiteral("ColumnsWidth"),
+                          QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    QStringList letters = velto::test::Mnemonics(dialog);
+    letters.sort();
+    QCOMPARE(letters.join(QString()), QStringLiteral("bcdstuw"));
+  }
+
   void f1AsksForTheColumnsTopic() {
     velto::settings::ColumnSetFiles store(true);
     CustomizeCols dialog(true, kPresent, store);

@@ -121,6 +121,19 @@ class PaternsTest : public QObject {
     QCOMPARE(dialog.Picked().value_or(""), std::string("P1"));
   }
 
+  void tabFollowsTheLayoutAndMnemonicsDiffer() {
+    TPatern dialog({"P1"}, "");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(velto::test::TabWalk(Field(dialog)),
+             (QStringList{QStringLiteral("SelectedPatern"), QStringLiteral("Add"),
+                          QStringLiteral("New"), QStringLiteral("AvaiviblePaterns"),
+                          QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    QStringList letters = velto::test::Mnemonics(dialog);
+    letters.sort();
+    QCOMPARE(letters.join(QString()), QStringLiteral("anps"));
+  }
+
   void f1AsksForTheNewNameTopic() {
     TPatern dialog({}, "");
     dialog.show();

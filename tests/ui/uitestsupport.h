@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -139,5 +140,33 @@ class ModalScript : public QObject {
   bool m_wrongBox = false;
   QTimer m_timer;
 };
+
+// The object names of the widgets the Tab key visits, starting at first, once round.
+inline QStringList TabWalk(QWidget* first) {
+  QStringList names;
+  first->setFocus(Qt::TabFocusReason);
+  QWidget* focused = first;
+  do {
+    names.append(focused->objectName());
+    QTest::keyClick(focused, Qt::Key_Tab);
+    focused = QApplication::focusWidget();
+  } while (focused != nullptr && focused != first && names.size() < 50);
+  return names;
+}
+
+// The mnemonic letters of the labels and buttons inside window, lower-cased, in no set order.
+inline QStringList Mnemonics(QWidget& window) {
+  QStringList letters;
+  auto take = [&](const QString& text) {
+    for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(QLatin1Char('&'), i + 2)) {
+      if (text.at(i + 1) != QLatin1Char('&')) letters.append(text.at(i + 1).toLower());
+    }
+  };
+  for (const QLabel* label : window.findChildren<QLabel*>()) take(label->text());
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    take(button->text());
+  return letters;
+}
 
 }  // namespace velto::test
