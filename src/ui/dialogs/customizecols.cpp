@@ -251,10 +251,15 @@ void CustomizeCols::SaveSet() {
   const int row = m_sets->currentRow();
   QString name = row > 0 ? m_sets->item(row)->text() : QString();
   for (;;) {
-    bool ok = false;
-    name = QInputDialog::getText(this, tr("Save Column Set"), tr("Type a name for the columnset."),
-                                 QLineEdit::Normal, name, &ok);
-    if (!ok || name.isEmpty()) return;
+    QInputDialog ask(this);
+    ask.setWindowTitle(tr("Save Column Set"));
+    ask.setLabelText(tr("Type a name for the columnset."));
+    ask.setTextValue(name);
+    // Wide enough that the window manager shows the whole caption.
+    ask.setMinimumWidth(fontMetrics().horizontalAdvance(ask.windowTitle()) + 160);
+    if (ask.exec() != QDialog::Accepted) return;
+    name = ask.textValue();
+    if (name.isEmpty()) return;
     const std::string setName = ToStd(name);
     if (!settings::IsValidSetName(setName)) {
       Ask(this, QMessageBox::Critical, tr("Invalid Name"),
