@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "settings/columnsetstore.h"
+#include "support/diskfull.h"
 #include "ui/dialogs/customizecols.h"
 #include "ui/headingband.h"
 #include "uitestsupport.h"
@@ -271,6 +272,25 @@ class CustomizeColsTest : public QObject {
       QVERIFY(none.Done());
       QCOMPARE(Read("columnsets.ini"), before);
     }
+  }
+
+  // A set the disk refuses is reported; the sets file and the list stay as they were.
+  void aRefusedSaveIsReported() {
+    velto::settings::ColumnSetFiles store(true);
+    CustomizeCols dialog(true, kPresent, store);
+    Open(dialog);
+    const QByteArray before = Read("columnsets.ini");
+    ModalScript script;
+    script.Type(QStringLiteral("full")).Press(QMessageBox::Ok);
+    {
+      const velto::test::DiskFull full;
+      QTest::mouseClick(Button(dialog, "Save"), Qt::LeftButton);
+    }
+    QVERIFY(script.Done());
+    QCOMPARE(script.Boxes[1].Text,
+             QStringLiteral("Unable to write to ") + DataFile("columnsets.ini"));
+    QCOMPARE(Read("columnsets.ini"), before);
+    QVERIFY(!Texts(Sets(dialog)).contains(QStringLiteral("full")));
   }
 
   void deleteAsksFirst() {
