@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "settings/columns.h"
 #include "settings/columnsetstore.h"
 #include "support/diskfull.h"
 #include "ui/dialogs/customizecols.h"
@@ -96,7 +97,7 @@ class CustomizeColsTest : public QObject {
     QCOMPARE(Sets(dialog)->currentRow(), 0);
     QVERIFY(!Button(dialog, "Delete")->isEnabled());
     QStringList columns = Texts(Columns(dialog));
-    QCOMPARE(columns.size(), 18);
+    QCOMPARE(columns.size(), qsizetype(velto::settings::AllColumnNames(true).size()));
     QCOMPARE(columns.mid(0, 6),
              (QStringList{QStringLiteral("Name"), QStringLiteral("Extension"),
                           QStringLiteral("Directory"), QStringLiteral("Size"),
@@ -125,11 +126,12 @@ class CustomizeColsTest : public QObject {
     CustomizeCols dialog(true, kPresent, store);
     Open(dialog);
     QListWidget* columns = Columns(dialog);
+    const int last = columns->count() - 1;
     const struct {
       int Place;
       bool TopUp;
       bool DownBottom;
-    } enabling[] = {{0, false, false}, {1, false, true}, {2, true, true}, {17, true, false}};
+    } enabling[] = {{0, false, false}, {1, false, true}, {2, true, true}, {last, true, false}};
     for (const auto& c : enabling) {
       columns->scrollToItem(columns->item(c.Place));
       ClickRow(columns, c.Place);
@@ -144,12 +146,12 @@ class CustomizeColsTest : public QObject {
     QCOMPARE(columns->currentRow(), 1);
     QVERIFY(columns->hasFocus());
     QTest::mouseClick(Button(dialog, "Bottom"), Qt::LeftButton);
-    QCOMPARE(columns->currentRow(), 17);
-    QCOMPARE(columns->item(17)->text(), QStringLiteral("Size"));
-    QCOMPARE(columns->item(17)->checkState(), Qt::Checked);
+    QCOMPARE(columns->currentRow(), last);
+    QCOMPARE(columns->item(last)->text(), QStringLiteral("Size"));
+    QCOMPARE(columns->item(last)->checkState(), Qt::Checked);
     QTest::mouseClick(Button(dialog, "Up"), Qt::LeftButton);
     QTest::mouseClick(Button(dialog, "Down"), Qt::LeftButton);
-    QCOMPARE(columns->currentRow(), 17);
+    QCOMPARE(columns->currentRow(), last);
     // Space unticks an entry, but not "Name".
     columns->setCurrentRow(0);
     QTest::keyClick(columns, Qt::Key_Space);
