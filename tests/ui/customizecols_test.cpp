@@ -13,7 +13,7 @@
 #include "settings/columnsetstore.h"
 #include "support/diskfull.h"
 #include "ui/dialogs/customizecols.h"
-#include "ui/headingband.h"
+#include "ui/widgets/headingband.h"
 #include "uitestsupport.h"
 
 using velto::test::ModalScript;

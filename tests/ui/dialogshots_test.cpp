@@ -6,12 +6,13 @@
 #include <QtTest>
 
 #include "settings/columnsetstore.h"
-#include "ui/adddir.h"
+#include "ui/dialogs/adddir.h"
 #include "ui/dialogs/customizecols.h"
 #include "ui/dialogs/paterns.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
-#include "ui/progressadd.h"
+#include "ui/dialogs/progressadd.h"
+#include "windowaccess.h"
 
 using velto::engine::RenameSettings;
 using velto::ui::TProgress;
@@ -45,7 +46,7 @@ class DialogShots : public QObject {
   }
 
   void progressWindow() {
-    TProgress window(TProgress::RunKind::Rename, nullptr);
+    TProgress window(TProgress::RunKind::Rename, 0, nullptr);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -73,13 +74,13 @@ class DialogShots : public QObject {
     window.Finish(result);
     QTest::qWait(20);
     Save(window, QStringLiteral("progress-done-errors"));
-    window.SeeErrorsButton()->click();
+    velto::test::Button(window, "SeeErrors")->click();
     QTest::qWait(20);
     Save(window, QStringLiteral("progress-error-page"));
   }
 
   void attributeProgressWindow() {
-    TProgress window(TProgress::RunKind::Attributes, nullptr);
+    TProgress window(TProgress::RunKind::Attributes, 0, nullptr);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -104,7 +105,7 @@ class DialogShots : public QObject {
 
   void addDirectory() {
     for (bool picker : {false, true}) {
-      velto::ui::TAddDir dialog(picker);
+      velto::ui::TAddDir dialog(picker, {});
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       QTest::qWait(20);

@@ -16,10 +16,10 @@
 #include <iterator>
 #include <utility>
 
-#include "ui/errorbox.h"
-#include "ui/headingband.h"
-#include "ui/qtext.h"
-#include "ui/settingsaccess.h"
+#include "ui/dialogs/errorbox.h"
+#include "ui/support/placement.h"
+#include "ui/support/qtext.h"
+#include "ui/widgets/headingband.h"
 
 namespace velto::ui {
 namespace {
