@@ -141,6 +141,24 @@ class ModalScript : public QObject {
   QTimer m_timer;
 };
 
+// Once a modal window of type T is open (a dialog the test's next step opens with exec) and laid
+// out on the screen, runs act on it once.
+template <typename T, typename Act>
+void WhenModal(QObject* context, Act act) {
+  auto* poll = new QTimer(context);
+  QObject::connect(poll, &QTimer::timeout, context, [poll, act] {
+    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    // The timer stays with the context: act runs inside it, and waits in act delete what was
+    // deleted later.
+    poll->stop();
+    // Clicks find the controls only once the window has its geometry.
+    if (!QTest::qWaitForWindowExposed(window)) return;
+    act(*window);
+  });
+  poll->start(10);
+}
+
 // The object names of the widgets the Tab key visits, starting at first, once round.
 inline QStringList TabWalk(QWidget* first) {
   QStringList names;

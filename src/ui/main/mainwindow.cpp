@@ -28,6 +28,7 @@
 #include "ui/main/methodpanel.h"
 #include "ui/main/namelistfiles.h"
 #include "ui/main/passscheduler.h"
+#include "ui/main/patternlistfile.h"
 #include "ui/main/runcontroller.h"
 #include "ui/main/session.h"
 #include "ui/support/appicon.h"
@@ -100,6 +101,8 @@ void TMain::WireActions() {
   on(kSettings, [this] { ReadGeneralSettings(); });
   on(kUndo, [this] { m_runs->Undo(); });
   on(kStartRenaming, [this] { m_runs->StartRenaming(); });
+  on(kCustomizeColumns, [this] { Active().CustomizeColumns(); });
+  on(kPatternList, [this] { EditPatternList(this, *m_methods); });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
     if (checked)
       m_scheduler->Start(true);
@@ -145,6 +148,8 @@ void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::PatternEdited, this, [this] {
     if (m_scheduler->AutoRefresh()) m_scheduler->StartDelay();
   });
+  connect(m_methods, &MethodPanel::PatternListRequested, m_actions->Get(actions::kPatternList),
+          &QAction::trigger);
   connect(m_methods, &MethodPanel::LoadListRequested, this, [this] {
     if (LoadNameList(this, m_folders, *m_methods->NameListEditor()) && m_scheduler->AutoRefresh())
       m_scheduler->Start(true);

@@ -119,6 +119,7 @@ QWidget* MethodPanel::BuildNewNamePage() {
   m_pattern->setText(FromStd(engine::RenameSettings{}.Pattern));
   m_pattern->installEventFilter(this);
   m_patternList = new QToolButton(page);
+  m_patternList->setObjectName(QStringLiteral("PatternListButton"));
   m_patternList->setText(QStringLiteral("..."));
   auto* row = new QHBoxLayout;
   row->addWidget(m_pattern, 1);
@@ -352,6 +353,10 @@ engine::RenameSettings MethodPanel::Options() const {
   options.HiddenChoice = m_attrib[2]->currentIndex();
   options.SystemChoice = m_attrib[3]->currentIndex();
   return options;
+}
+
+void MethodPanel::SetPattern(const std::string& pattern) {
+  m_pattern->setText(FromStd(pattern));
 }
 
 void MethodPanel::LoadOptions(const engine::RenameSettings& options) {

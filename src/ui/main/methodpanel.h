@@ -42,6 +42,8 @@ class MethodPanel : public QWidget {
   static QString HelpTopic(int method);
 
   QComboBox* MethodList() const { return m_methodList; }
+  // Puts a pattern into the New Name field as typing would: the preview follows.
+  void SetPattern(const std::string& pattern);
   LineNumberEdit* NameListEditor() const { return m_nameList; }
 
   // The least height the panel may be given: the splitter under it keeps the panel at least this

@@ -1,0 +1,13 @@
+#pragma once
+// The "..." button beside the New Name field: the pattern list read from its file, shown in the
+// Paterns dialog, and after OK written back whole (even unchanged); a row picked there becomes
+// the New Name pattern.
+class QWidget;
+
+namespace velto::ui {
+
+class MethodPanel;
+
+void EditPatternList(QWidget* parent, MethodPanel& methods);
+
+}  // namespace velto::ui
