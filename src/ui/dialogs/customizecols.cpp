@@ -255,8 +255,10 @@ void CustomizeCols::SaveSet() {
     ask.setWindowTitle(tr("Save Column Set"));
     ask.setLabelText(tr("Type a name for the columnset."));
     ask.setTextValue(name);
-    // Wide enough that the window manager shows the whole caption.
-    ask.setMinimumWidth(fontMetrics().horizontalAdvance(ask.windowTitle()) + 160);
+    // Wide enough that the window manager shows the whole caption: the box keeps the size its
+    // layout asks for, so the field is widened.
+    if (auto* field = ask.findChild<QLineEdit*>())
+      field->setMinimumWidth(fontMetrics().horizontalAdvance(ask.windowTitle()) + 140);
     if (ask.exec() != QDialog::Accepted) return;
     name = ask.textValue();
     if (name.isEmpty()) return;
