@@ -45,6 +45,7 @@ int RunPreview(const std::vector<std::string>& args) {
   }
   Flush(out);
   std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
+  if (!summary.MethodError.empty()) std::fprintf(stderr, "%s\n", summary.MethodError.c_str());
   return state.ErrorCount == 0 ? 0 : 1;
 }
 

@@ -64,6 +64,8 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
   PassSummary summary;
   summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";
   summary.StatusText = state.ErrorCount == 0 ? "Status: OK" : "Status: Got Errors";
+  summary.MethodError = method.ErrorMessage();
+  if (!summary.MethodError.empty()) summary.StatusText = "Status: " + summary.MethodError;
   return summary;
 }
 

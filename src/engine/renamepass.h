@@ -46,6 +46,9 @@ struct PassState {
 struct PassSummary {
   std::string ErrorsText;
   std::string StatusText;
+  // Why the method is not valid, when there is more to say than 110 (an invalid regular
+  // expression); the status text then shows it too.
+  std::string MethodError;
 };
 
 PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,

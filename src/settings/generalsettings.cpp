@@ -20,6 +20,7 @@ GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
   g.FileInfoShow = ini.ReadBool("wndset-Main", "FileInfo-Show", fileInfoShown);
   g.ConfirmClearList = ini.ReadBool("wndset-Main", "ConfirmClearList", true);
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
+  g.NaturalSort = ini.ReadBool("Velto", "NaturalSort", false);
   return g;
 }
 
@@ -30,6 +31,7 @@ void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general) {
     e.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
     e.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
     e.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
+    WriteOptionBool(e, "Velto", "NaturalSort", general.NaturalSort);
   });
 }
 

@@ -17,6 +17,8 @@ struct GeneralSettings {
   bool FileInfoShow = true;
   bool ConfirmClearList = true;
   std::string ReplaceChar = "_";
+  // "Natural sort": text columns sort numbers by value and letters by the locale's collation.
+  bool NaturalSort = false;
 };
 
 // "_" in place of a stored value holding any of the characters file names cannot hold, so a

@@ -254,6 +254,10 @@ std::string CutToLimit(std::string_view value) {
 
 }  // namespace
 
+void WriteOptionBool(IniEdit& ini, std::string_view section, std::string_view key, bool value) {
+  if (value || ini.ValueExists(section, key)) ini.WriteBool(section, key, value);
+}
+
 int ParseIniInteger(std::string_view text, int fallback) {
   if (text.size() >= 3 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     std::uint64_t value = 0;

@@ -51,6 +51,7 @@ MethodSettings ReadMethodSettings(const IniFile& ini) {
       ini.ReadString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators)));
   r.ApplyTo =
       Choice(ini.ReadInteger(kNewCase, "ApplyTo", 0), engine::kApplyExtension, engine::kApplyBoth);
+  r.CaseAllLetters = ini.ReadBool(kNewCase, "AllLetters", false);
   r.RemoveIgnoreExtension = ini.ReadBool(kRemove, "IgnoreExtension", true);
   r.RemoveBackwards = ini.ReadBool(kRemove, "BackWards", false);
   r.RemoveStart = Position(ini, kRemove, "Start");
@@ -59,6 +60,7 @@ MethodSettings ReadMethodSettings(const IniFile& ini) {
   r.ReplaceText = ini.ReadString(kReplace, "ReplaceItWith", "");
   r.ReplaceCaseSensitive = ini.ReadBool(kReplace, "CaseSensitive", false);
   r.ReplaceIgnoreExtension = ini.ReadBool(kReplace, "IgnoreExtension", false);
+  r.ReplaceRegex = ini.ReadBool(kReplace, "RegularExpression", false);
   r.AddIgnoreExtension = ini.ReadBool(kAdd, "IgnoreExtension", true);
   r.AddBackwards = ini.ReadBool(kAdd, "BackWards", false);
   r.AddPosition = Position(ini, kAdd, "Position");
@@ -70,6 +72,7 @@ MethodSettings ReadMethodSettings(const IniFile& ini) {
   r.ReadOnlyChoice = attrib("ReadOnly");
   r.HiddenChoice = attrib("Hidden");
   r.SystemChoice = attrib("System");
+  r.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
   return m;
 }
 
@@ -81,6 +84,7 @@ void WriteMethodSettings(IniFile& ini, const MethodSettings& m) {
     e.WriteInteger(kNewCase, "Case", r.CaseMode);
     e.WriteString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators));
     e.WriteInteger(kNewCase, "ApplyTo", r.ApplyTo);
+    WriteOptionBool(e, kNewCase, "AllLetters", r.CaseAllLetters);
     e.WriteBool(kRemove, "IgnoreExtension", r.RemoveIgnoreExtension);
     e.WriteBool(kRemove, "BackWards", r.RemoveBackwards);
     WritePosition(e, kRemove, "Start", r.RemoveStart);
@@ -89,6 +93,7 @@ void WriteMethodSettings(IniFile& ini, const MethodSettings& m) {
     e.WriteString(kReplace, "ReplaceItWith", r.ReplaceText);
     e.WriteBool(kReplace, "CaseSensitive", r.ReplaceCaseSensitive);
     e.WriteBool(kReplace, "IgnoreExtension", r.ReplaceIgnoreExtension);
+    WriteOptionBool(e, kReplace, "RegularExpression", r.ReplaceRegex);
     e.WriteBool(kAdd, "IgnoreExtension", r.AddIgnoreExtension);
     e.WriteBool(kAdd, "BackWards", r.AddBackwards);
     WritePosition(e, kAdd, "Position", r.AddPosition);
@@ -97,6 +102,7 @@ void WriteMethodSettings(IniFile& ini, const MethodSettings& m) {
     e.WriteInteger(kAttrib, "ReadOnly", r.ReadOnlyChoice);
     e.WriteInteger(kAttrib, "Hidden", r.HiddenChoice);
     e.WriteInteger(kAttrib, "System", r.SystemChoice);
+    WriteOptionBool(e, "Velto", "ResolveChains", r.ResolveChains);
   });
 }
 

@@ -79,6 +79,15 @@ TEST_F(PreviewTest, MethodOptionsAsTyped) {
       {"replace in the name part",
        {"--method", "replace", "--find", "jpg", "--with", "x", "--ignore-extension"},
        "Holiday 2004.jpg"},
+      {"replace, regular expression",
+       {"--method", "replace", "--regex", "--find", "^(\\w+) (\\d+)", "--with", "$2 $1"},
+       "2004 Holiday.jpg"},
+      {"replace, regular expression switched off again",
+       {"--method", "replace", "--regex", "--no-regex", "--find", "^(\\w+)", "--with", "x"},
+       "Holiday 2004.jpg"},
+      {"new case, all letters",
+       {"--method", "new-case", "--case", "upper", "--all-letters", "--pattern", "x"},
+       "HOLIDAY 2004.JPG"},
       {"add", {"--method", "add", "--position", "8", "--text", "_<IncNr:1>"}, "Holiday_1 2004.jpg"},
       {"add backwards",
        {"--method", "add", "--position", "1", "--text", "!", "--backwards"},
@@ -101,6 +110,10 @@ TEST_F(PreviewTest, ErrorsAndTheirCount) {
   EXPECT_EQ(r.Err, "1 Errors\n");
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(Preview({"--pattern", "x<y", "d/x.txt"}).Out, "110\t\td/x.txt\n");
+  const auto regex = Preview({"--method", "replace", "--regex", "--find", "(", "d/x.txt"});
+  EXPECT_EQ(regex.Out, "110\t\td/x.txt\n");
+  EXPECT_EQ(regex.Err,
+            "1 Errors\nRegular expression: missing closing parenthesis at character 2\n");
 }
 
 TEST_F(PreviewTest, JsonEscapesNamesThatAreBytes) {
@@ -149,10 +162,28 @@ TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
 TEST_F(PreviewTest, HelpListsEveryOption) {
   const auto r = Preview({"--help"});
   EXPECT_EQ(r.Status, 0);
-  for (const char* option :
-       {"--folders", "--paths-from", "--json", "--method", "--pattern", "--case", "--separators",
-        "--apply-to", "--start", "--length", "--ignore-extension", "--no-ignore-extension",
-        "--backwards", "--names", "--find", "--with", "--case-sensitive", "--position", "--text"}) {
+  for (const char* option : {"--folders",
+                             "--paths-from",
+                             "--json",
+                             "--method",
+                             "--pattern",
+                             "--case",
+                             "--separators",
+                             "--apply-to",
+                             "--start",
+                             "--length",
+                             "--ignore-extension",
+                             "--no-ignore-extension",
+                             "--backwards",
+                             "--names",
+                             "--find",
+                             "--with",
+                             "--case-sensitive",
+                             "--position",
+                             "--text",
+                             "--regex",
+                             "--all-letters",
+                             "--resolve-chains"}) {
     EXPECT_NE(r.Out.find(option), std::string::npos) << option;
   }
 }

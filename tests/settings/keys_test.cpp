@@ -290,3 +290,44 @@ TEST(DialogKeys, DefaultsAndRoundTrips) {
 
 }  // namespace
 }  // namespace velto::settings
+
+namespace velto::settings {
+namespace {
+
+// Options beyond the designed panel: absent from the file until first turned on, then kept.
+TEST(OptionKeys, WrittenOnceOnAndReadBack) {
+  TempTree tree;
+  IniFile ini(tree.Path("settings.ini"));
+  MethodSettings m = ReadMethodSettings(ini);
+  GeneralSettings g = ReadGeneralSettings(ini, true);
+  EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.ReplaceRegex || m.Rename.ResolveChains ||
+               g.NaturalSort);
+  WriteMethodSettings(ini, m);
+  WriteGeneralSettings(ini, g);
+  for (const char* key : {"AllLetters", "RegularExpression", "ResolveChains", "NaturalSort"}) {
+    EXPECT_EQ(Content(ini).find(key), std::string::npos) << key;
+  }
+  const struct {
+    const char* Section;
+    const char* Key;
+    bool engine::RenameSettings::*Field;
+  } options[] = {{"Method-NewCase", "AllLetters", &engine::RenameSettings::CaseAllLetters},
+                 {"Method-Replace", "RegularExpression", &engine::RenameSettings::ReplaceRegex},
+                 {"Velto", "ResolveChains", &engine::RenameSettings::ResolveChains}};
+  for (const auto& option : options) {
+    m.Rename.*option.Field = true;
+    WriteMethodSettings(ini, m);
+    EXPECT_EQ(ini.ReadString(option.Section, option.Key, ""), "1") << option.Key;
+    EXPECT_TRUE(ReadMethodSettings(ini).Rename.*option.Field) << option.Key;
+    m.Rename.*option.Field = false;
+    WriteMethodSettings(ini, m);
+    EXPECT_EQ(ini.ReadString(option.Section, option.Key, ""), "0") << option.Key;
+  }
+  g.NaturalSort = true;
+  WriteGeneralSettings(ini, g);
+  EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
+  EXPECT_TRUE(ReadGeneralSettings(ini, true).NaturalSort);
+}
+
+}  // namespace
+}  // namespace velto::settings
