@@ -11,6 +11,7 @@
 #include "filelist/adding.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
+#include "settings/settingsfile.h"
 
 namespace velto::cli {
 namespace {
@@ -30,10 +31,12 @@ const char kRenameUsage[] =
     "\n";
 
 const char kUndoUsage[] =
-    "Usage: velto-cli undo [--folders] [--json]\n"
+    "Usage: velto-cli undo [--folders] [--resolve-chains|--no-resolve-chains] [--json]\n"
     "\n"
     "Gives the entries of the last rename run their old names back, first rename first, and\n"
     "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
+    "A run that swapped names needs --resolve-chains (or the option saved by the window) to be\n"
+    "undone, since the undo swaps them back.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
     "Exit status: 0 when every entry has code 100; 1 otherwise, without undo information or\n"
     "when it cannot be read; 2 for a usage error.\n";
@@ -99,6 +102,9 @@ int RunRename(const std::vector<std::string>& args) {
 int RunUndoCommand(const std::vector<std::string>& args) {
   bool folders = false;
   bool json = false;
+  engine::RenameSettings settings;
+  settings.ResolveChains =
+      settings::ReadStartingRenameSettings(settings::OpenSettings()).ResolveChains;
   for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUndoUsage, stdout);
@@ -108,6 +114,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
       folders = true;
     } else if (arg == "--json") {
       json = true;
+    } else if (arg == "--resolve-chains" || arg == "--no-resolve-chains") {
+      settings.ResolveChains = arg == "--resolve-chains";
     } else {
       return UsageError("undo", "unknown argument '" + arg + "'");
     }
@@ -121,8 +129,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, state,
-                                     journal::UndoFilePath(), add, printer.Callback(), stop.Flag());
+  const auto undo = journal::RunUndo(list, settings, texts, state, journal::UndoFilePath(), add,
+                                     printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("No undo information found.\n", stderr);

@@ -1,12 +1,29 @@
 #include "engine/renamepass.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/resultcolumns.h"
 #include "engine/textmethods.h"
 #include "platform/paths.h"
 
 namespace velto::engine {
+namespace {
+
+// The end of an entry's turn: its code counted and, in a preview, written to its row.
+void Finish(FileEntry& entry, int status, const ResultColumns& columns,
+            const ErrorTexts& errorTexts, PassState& state) {
+  if (status != kCodeOk) ++state.ErrorCount;
+  if (!state.TestOnly) return;
+  entry.ErrorCode = status;
+  columns.Attrib.Write(entry, {});
+  columns.NewAttrib.Write(entry, {});
+  columns.NewName.Write(entry, entry.NewName);
+  columns.ErrorCode.Write(entry, std::to_string(status));
+  columns.ErrorDesc.Write(entry, errorTexts.Text(status));
+}
+
+}  // namespace
 
 PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
                           const ErrorTexts& errorTexts, PassState& state) {
@@ -22,6 +39,21 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
   std::unordered_map<std::string, const std::string*> undoNames;
   if (state.UndoMode) {
     for (const auto& row : state.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
+  }
+
+  // Resolving chains: every entry is named and checked first, and the results wait for the
+  // whole run to be settled.
+  const bool resolve = settings.ResolveChains;
+  DiskPathKeys diskKeys;
+  const PathKeyFunction keyOf = [&diskKeys](const std::string& path) { return diskKeys(path); };
+  std::unordered_set<std::string> sourceKeys;
+  std::vector<ChainEntry> chain;
+  if (resolve) {
+    sourceKeys.reserve(numItems);
+    for (const auto& entry : list.Entries) sourceKeys.insert(keyOf(entry.FullPath));
+    checks.AllowTargetsHeldByRun(
+        [&](const std::string& path) { return sourceKeys.count(keyOf(path)) != 0; });
+    chain.reserve(numItems);
   }
 
   std::string newFullPath;
@@ -46,18 +78,21 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);
 
+    if (resolve) {
+      chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,
+                       MayRename(status) && checks.TargetHeldByRun()});
+      continue;
+    }
     if (state.OnEntry) {
       state.OnEntry(entry, EntryDirectory(entry) + entry.NewName, status);
     }
-    if (status != kCodeOk) ++state.ErrorCount;
-
-    if (state.TestOnly) {
-      entry.ErrorCode = status;
-      columns.Attrib.Write(entry, {});
-      columns.NewAttrib.Write(entry, {});
-      columns.NewName.Write(entry, entry.NewName);
-      columns.ErrorCode.Write(entry, std::to_string(status));
-      columns.ErrorDesc.Write(entry, errorTexts.Text(status));
+    Finish(entry, status, columns, errorTexts, state);
+  }
+  if (resolve) {
+    SettleChains(chain, keyOf, state.TestOnly ? kCodeDuplicate : kCodeExists);
+    if (!state.TestOnly && state.OnChains) state.OnChains(chain);
+    for (std::size_t i = 0; i < numItems; ++i) {
+      Finish(list.Entries[i], chain[i].Status, columns, errorTexts, state);
     }
   }
 

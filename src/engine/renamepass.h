@@ -11,6 +11,7 @@
 #include "engine/entrylist.h"
 #include "engine/errortexts.h"
 #include "engine/namechecks.h"
+#include "engine/renamechains.h"
 #include "engine/renamesettings.h"
 
 namespace velto::engine {
@@ -28,6 +29,11 @@ struct UndoName {
 using EntryHook =
     std::function<void(FileEntry& entry, const std::string& newFullPath, int& status)>;
 
+// A real pass with ResolveChains hands the whole run here, once every entry is named and
+// checked and the chains are settled, instead of calling OnEntry per entry. The hook renames
+// and leaves each entry's final status in its ChainEntry; Status -1 marks an entry left untried.
+using ChainsHook = std::function<void(std::vector<ChainEntry>& entries)>;
+
 struct PassState {
   bool TestOnly = true;
   // An undo run: each entry's new name is the one UndoNames pairs with its FullPath (the first
@@ -35,6 +41,7 @@ struct PassState {
   bool UndoMode = false;
   std::vector<UndoName> UndoNames;
   EntryHook OnEntry;
+  ChainsHook OnChains;
 
   // Results of the last pass.
   PathSet PlannedPaths;

@@ -66,6 +66,16 @@ std::string LowerAllLetters(std::string_view text) {
       text, [](icu::UnicodeString u) { return ToUtf8(u.toLower(icu::Locale::getRoot())); });
 }
 
+std::string FoldAllLetters(std::string_view text) {
+  return ForValidRuns(text, [](const icu::UnicodeString& u) {
+    icu::UnicodeString folded;
+    for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {
+      folded.append(u_foldCase(u.char32At(i), U_FOLD_CASE_DEFAULT));
+    }
+    return ToUtf8(folded);
+  });
+}
+
 std::string InvertAllLetters(std::string_view text) {
   // Runs of letters of one case change together, so the final sigma of a run comes out right.
   return ForValidRuns(text, [](const icu::UnicodeString& u) {

@@ -9,6 +9,9 @@ namespace velto::engine {
 
 std::string UpperAllLetters(std::string_view text);
 std::string LowerAllLetters(std::string_view text);
+// Each character case-folded on its own (simple folding, so "ß" stays one character): the form
+// in which the names of a case-insensitive file system compare.
+std::string FoldAllLetters(std::string_view text);
 // Every upper-case or title-case letter lower case, every lower-case letter upper case.
 std::string InvertAllLetters(std::string_view text);
 // The first character, and with everyWord every character after one of the characters of
