@@ -53,6 +53,7 @@ class ChainRunner {
   ChainRunner(const std::vector<ChainEntry>& entries, const PathKeyFunction& key,
               const ChainDisk& disk, const ChainReport& report)
       : m_entries(entries),
+        m_key(key),
         m_keys(KeysOf(entries, key)),
         m_disk(disk),
         m_report(report),
@@ -147,6 +148,8 @@ class ChainRunner {
     std::string temporary;
     for (int attempt = 0; attempt < kTemporaryAttempts && done.empty(); ++attempt) {
       temporary = m_disk.TemporaryPath(head.From, attempt);
+      // A name that is the head's own would be no step aside at all.
+      if (m_key(temporary) == m_keys.From[first]) continue;
       const int err = Rename(head.From, temporary);
       if (err == 0) done.push_back({first, head.From, temporary});
       if (err != EEXIST) break;
@@ -191,6 +194,7 @@ class ChainRunner {
   }
 
   const std::vector<ChainEntry>& m_entries;
+  const PathKeyFunction& m_key;
   Keys m_keys;
   const ChainDisk& m_disk;
   const ChainReport& m_report;
