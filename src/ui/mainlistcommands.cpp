@@ -115,7 +115,7 @@ void TMain::DropEntry(int source, int target) {
 }
 
 void TMain::SortColumn(int column) {
-  if (!filelist::SortByColumn(ActiveList(), m_sortState, column)) return;
+  if (!filelist::SortByColumn(ActiveList(), m_sortState, column, m_general.NaturalSort)) return;
   ActiveModel()->Reset();
   StartPass(true);
 }
