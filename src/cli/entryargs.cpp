@@ -4,6 +4,7 @@
 
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
+#include "filelist/listops.h"
 #include "platform/fs.h"
 #include "settings/generalsettings.h"
 #include "settings/settingsfile.h"
@@ -30,12 +31,25 @@ const char EntryArgs::kHelp[] =
     "A path that names no existing file (no folder, with --folders) or that is listed already\n"
     "is left out, as the window's lists leave it out. The entries are analysed (size, dates,\n"
     "ID3 tag, image size) before their names are computed, with the ID3 versions and the\n"
-    "replacement character that the window's Settings dialog saved.\n";
+    "replacement character that the window's Settings dialog saved.\n"
+    "  --sort-by-name        then sort the entries by name, as a click on the first column's\n"
+    "                        header does (letters a to z without regard to case, by bytes)\n"
+    "  --natural-sort, --no-natural-sort   that sort takes runs of digits by value (IMG_2\n"
+    "                        before IMG_10) and letters by the locale's collation (default:\n"
+    "                        the window's \"Natural sort\" setting)\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--sort-by-name") {
+    m_sortByName = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--natural-sort" || args[i] == "--no-natural-sort") {
+    m_naturalSort = args[i] == "--natural-sort";
     return OptionMatch::Taken;
   }
   std::string value;
@@ -60,6 +74,14 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
   const settings::GeneralSettings general =
       settings::ReadGeneralSettings(settings::OpenSettings(), true);
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
+  if (m_sortByName) {
+    // The first column shows the caption, whatever the columns of the window.
+    std::vector<engine::ListColumn> columns = std::move(list.Columns);
+    list.Columns = {{"Filename", -1}};
+    filelist::SortState state{1, false};
+    filelist::SortByColumn(list, state, 0, m_naturalSort.value_or(general.NaturalSort));
+    list.Columns = std::move(columns);
+  }
   return true;
 }
 

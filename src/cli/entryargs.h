@@ -12,7 +12,8 @@ namespace velto::cli {
 
 class EntryArgs {
  public:
-  // Takes --folders or --paths-from at args[i]; NotMine for any other argument.
+  // Takes --folders, --paths-from, --sort-by-name or --[no-]natural-sort at args[i]; NotMine
+  // for any other argument.
   OptionMatch Take(const std::vector<std::string>& args, std::size_t& i, std::string& error);
   void AddPath(const std::string& path) { m_paths.push_back(path); }
 
@@ -24,6 +25,9 @@ class EntryArgs {
 
  private:
   bool m_folders = false;
+  bool m_sortByName = false;
+  // Unset: what the window's Settings dialog saved.
+  std::optional<bool> m_naturalSort;
   std::optional<std::string> m_pathsFrom;
   std::vector<std::string> m_paths;
 };

@@ -139,6 +139,27 @@ TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {
   EXPECT_EQ(fromStdin.Out, "100\tPrefix_1.\tp/one\n100\tPrefix_2.\tp/two\n");
 }
 
+TEST_F(PreviewTest, SortedByNameOrdinalOrNatural) {
+  for (const char* name : {"IMG_10.jpg", "IMG_2.jpg", "img_1.jpg"}) tree.File(name);
+  const std::vector<std::string> args = {"--pattern", "<Name>", "IMG_10.jpg", "IMG_2.jpg",
+                                         "img_1.jpg"};
+  const auto order = [&](std::vector<std::string> options) {
+    options.insert(options.end(), args.begin(), args.end());
+    std::string names;
+    const auto r = Preview(options);
+    for (std::size_t at = 0; (at = r.Out.find('\t', at)) != std::string::npos;) {
+      const std::size_t end = r.Out.find('\t', at + 1);
+      names += r.Out.substr(at + 1, end - at - 1) + " ";
+      at = r.Out.find('\n', end);
+    }
+    return names;
+  };
+  EXPECT_EQ(order({}), "IMG_10 IMG_2 img_1 ");
+  EXPECT_EQ(order({"--natural-sort"}), "IMG_10 IMG_2 img_1 ");
+  EXPECT_EQ(order({"--sort-by-name"}), "img_1 IMG_10 IMG_2 ");
+  EXPECT_EQ(order({"--sort-by-name", "--natural-sort"}), "img_1 IMG_2 IMG_10 ");
+}
+
 TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
   const struct {
     std::vector<std::string> Args;
