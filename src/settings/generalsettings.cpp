@@ -21,6 +21,7 @@ GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
   g.ConfirmClearList = ini.ReadBool("wndset-Main", "ConfirmClearList", true);
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
   g.NaturalSort = ini.ReadBool("Velto", "NaturalSort", false);
+  g.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
   return g;
 }
 
@@ -32,6 +33,7 @@ void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general) {
     e.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
     e.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
     WriteOptionBool(e, "Velto", "NaturalSort", general.NaturalSort);
+    WriteOptionBool(e, "Velto", "ResolveChains", general.ResolveChains);
   });
 }
 

@@ -19,6 +19,9 @@ struct GeneralSettings {
   std::string ReplaceChar = "_";
   // "Natural sort": text columns sort numbers by value and letters by the locale's collation.
   bool NaturalSort = false;
+  // "Resolve chains and swaps": a run may give an entry the name another entry gives up; the
+  // window hands it to every pass as RenameSettings::ResolveChains.
+  bool ResolveChains = false;
 };
 
 // "_" in place of a stored value holding any of the characters file names cannot hold, so a

@@ -72,7 +72,6 @@ MethodSettings ReadMethodSettings(const IniFile& ini) {
   r.ReadOnlyChoice = attrib("ReadOnly");
   r.HiddenChoice = attrib("Hidden");
   r.SystemChoice = attrib("System");
-  r.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
   return m;
 }
 
@@ -102,7 +101,6 @@ void WriteMethodSettings(IniFile& ini, const MethodSettings& m) {
     e.WriteInteger(kAttrib, "ReadOnly", r.ReadOnlyChoice);
     e.WriteInteger(kAttrib, "Hidden", r.HiddenChoice);
     e.WriteInteger(kAttrib, "System", r.SystemChoice);
-    WriteOptionBool(e, "Velto", "ResolveChains", r.ResolveChains);
   });
 }
 

@@ -55,7 +55,7 @@ void TMain::ProgressClosed() {
 void TMain::RunRealPass() {
   TProgress* progress = OpenProgress(false);
   const journal::RunResult result =
-      journal::RunRealRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState,
+      journal::RunRealRenamePass(ActiveList(), PassOptions(), *m_errorTexts, m_passState,
                                  journal::UndoFilePath(), [progress](const journal::RunStep& step) {
                                    progress->Step(step.Remaining, step.ErrorCount);
                                  });

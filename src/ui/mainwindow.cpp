@@ -387,9 +387,15 @@ void TMain::RunPass(bool testOnly) {
   }
   m_passState.TestOnly = testOnly;
   const engine::PassSummary summary =
-      engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
+      engine::RunRenamePass(ActiveList(), PassOptions(), *m_errorTexts, m_passState);
   m_errorCount = m_passState.ErrorCount;
   ShowPassResult(testOnly, summary);
+}
+
+engine::RenameSettings TMain::PassOptions() const {
+  engine::RenameSettings options = m_methods->Options();
+  options.ResolveChains = m_general.ResolveChains;
+  return options;
 }
 
 void TMain::RunAttribPass(bool testOnly) {

@@ -138,6 +138,9 @@ class TMain : public QMainWindow {
   void ShowColumnPopup(const QPoint& globalPos);
   void RunExitSequence();
   void ReadGeneralSettings();
+  // What a rename pass reads: the method panel's options and the run options of the Settings
+  // dialog.
+  engine::RenameSettings PassOptions() const;
   void AskFirstTime();
   void PlaceToolBar(const settings::ToolBarPlacement& place);
   void FloatToolBar(const QPoint& position);

@@ -5,6 +5,7 @@
 #include "settings/generalsettings.h"
 #include "settings/mainwindowsettings.h"
 #include "settings/methodsettings.h"
+#include "settings/settingsfile.h"
 #include "support/temptree.h"
 
 namespace velto::settings {
@@ -312,8 +313,7 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
     const char* Key;
     bool engine::RenameSettings::*Field;
   } options[] = {{"Method-NewCase", "AllLetters", &engine::RenameSettings::CaseAllLetters},
-                 {"Method-Replace", "RegularExpression", &engine::RenameSettings::ReplaceRegex},
-                 {"Velto", "ResolveChains", &engine::RenameSettings::ResolveChains}};
+                 {"Method-Replace", "RegularExpression", &engine::RenameSettings::ReplaceRegex}};
   for (const auto& option : options) {
     m.Rename.*option.Field = true;
     WriteMethodSettings(ini, m);
@@ -324,9 +324,14 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
     EXPECT_EQ(ini.ReadString(option.Section, option.Key, ""), "0") << option.Key;
   }
   g.NaturalSort = true;
+  g.ResolveChains = true;
   WriteGeneralSettings(ini, g);
   EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
+  EXPECT_EQ(ini.ReadString("Velto", "ResolveChains", ""), "1");
   EXPECT_TRUE(ReadGeneralSettings(ini, true).NaturalSort);
+  EXPECT_TRUE(ReadGeneralSettings(ini, true).ResolveChains);
+  // velto-cli starts from the saved option, like the window.
+  EXPECT_TRUE(ReadStartingRenameSettings(ini).ResolveChains);
 }
 
 }  // namespace
