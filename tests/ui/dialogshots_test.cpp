@@ -8,6 +8,7 @@
 #include "ui/adddir.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "ui/progressadd.h"
 
 using velto::engine::RenameSettings;
@@ -108,6 +109,15 @@ class DialogShots : public QObject {
       Save(dialog,
            picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
     }
+  }
+
+  void settingsDialog() {
+    velto::ui::SettingsValues values;
+    values.General.NaturalSort = true;
+    velto::ui::TSettings dialog(values);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Save(dialog, QStringLiteral("settings"));
   }
 
  private:
