@@ -72,7 +72,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =
-      settings::ReadGeneralSettings(settings::OpenSettings(), true);
+      settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   if (m_sortByName) {
     // The first column shows the caption, whatever the columns of the window.

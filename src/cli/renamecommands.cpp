@@ -8,6 +8,7 @@
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "cli/stopsignals.h"
+#include "engine/runtexts.h"
 #include "filelist/adding.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
@@ -46,18 +47,19 @@ class LinePrinter {
  public:
   LinePrinter(const engine::ErrorTexts& texts, bool json) : m_texts(texts), m_json(json) {}
 
-  journal::RunStepCallback Callback() {
-    return [this](const journal::RunStep& step) {
+  engine::RunStepCallback Callback() {
+    return [this](const engine::RunStep& step) {
       AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
                        m_json);
       FlushWhenLarge(m_out);
     };
   }
 
-  int Finish(const journal::RunResult& result, const StopOnSignals& stop) {
+  int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
-    std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
-                 result.ErrorCount);
+    std::fprintf(stderr, "%s\n%s\n",
+                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+                 engine::TotalErrorsText(result.ErrorCount).c_str());
     if (!result.JournalSaved) {
       std::fprintf(stderr, "velto-cli: could not save the undo journal %s\n",
                    journal::UndoFilePath().c_str());
@@ -91,11 +93,11 @@ int RunRename(const std::vector<std::string>& args) {
     return RunAttribCommand(list, settings, false, line.Json);
   }
   const engine::ErrorTexts texts;
-  engine::PassState state;
   LinePrinter printer(texts, line.Json);
   const StopOnSignals stop;
-  const auto result = journal::RunRealRenamePass(
-      list, settings, texts, state, journal::UndoFilePath(), printer.Callback(), stop.Flag());
+  const auto result =
+      journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
+                                 journal::UndoFilePath(), printer.Callback(), stop.Flag());
   return printer.Finish(result, stop);
 }
 
@@ -104,7 +106,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   bool json = false;
   engine::RenameSettings settings;
   settings.ResolveChains =
-      settings::ReadStartingRenameSettings(settings::OpenSettings()).ResolveChains;
+      settings::ReadStartingRenameSettings(settings::OpenSettings().Load()).ResolveChains;
   for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUndoUsage, stdout);
@@ -123,13 +125,12 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   engine::EntryList list;
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
-  engine::PassState state;
   LinePrinter printer(texts, json);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, settings, texts, state, journal::UndoFilePath(), add,
+  const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
                                      printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:

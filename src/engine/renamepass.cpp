@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/namechecks.h"
 #include "engine/resultcolumns.h"
 #include "engine/textmethods.h"
 #include "platform/paths.h"
@@ -11,39 +12,41 @@ namespace velto::engine {
 namespace {
 
 // The end of an entry's turn: its code counted and, in a preview, written to its row.
-void Finish(FileEntry& entry, int status, const ResultColumns& columns,
-            const ErrorTexts& errorTexts, PassState& state) {
-  if (status != kCodeOk) ++state.ErrorCount;
-  if (!state.TestOnly) return;
+void Finish(FileEntry& entry, int status, const ResultColumns& columns, const PassInput& input,
+            PassCounts& counts) {
+  if (status != kCodeOk) ++counts.ErrorCount;
+  if (!input.TestOnly) return;
   entry.ErrorCode = status;
   columns.Attrib.Write(entry, {});
   columns.NewAttrib.Write(entry, {});
   columns.NewName.Write(entry, entry.NewName);
   columns.ErrorCode.Write(entry, std::to_string(status));
-  columns.ErrorDesc.Write(entry, errorTexts.Text(status));
+  columns.ErrorDesc.Write(entry, input.Texts.Text(status));
 }
 
 }  // namespace
 
-PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
-                          const ErrorTexts& errorTexts, PassState& state) {
+PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry,
+                         const ChainsHook& onChains) {
   const std::size_t numItems = list.Entries.size();
-  state.PlannedPaths.clear();
-  if (state.TestOnly) state.PlannedPaths.reserve(numItems);
-  state.ErrorCount = 0;
+  PassCounts counts;
+  counts.Entries = numItems;
+  PathSet plannedPaths;
+  if (input.TestOnly) plannedPaths.reserve(numItems);
   const ResultColumns columns(list);
-  PreparedMethod method(settings, numItems);
+  PreparedMethod method(input.Settings, numItems);
   int status = method.Status();
-  NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr);
+  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr);
 
+  const bool undoMode = input.UndoNames != nullptr;
   std::unordered_map<std::string, const std::string*> undoNames;
-  if (state.UndoMode) {
-    for (const auto& row : state.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
+  if (undoMode) {
+    for (const auto& row : *input.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
   }
 
   // Resolving chains: every entry is named and checked first, and the results wait for the
   // whole run to be settled.
-  const bool resolve = settings.ResolveChains;
+  const bool resolve = input.Settings.ResolveChains;
   DiskPathKeys diskKeys;
   const PathKeyFunction keyOf = [&diskKeys](const std::string& path) { return diskKeys(path); };
   std::unordered_set<std::string> sourceKeys;
@@ -61,7 +64,7 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     const int entryIndex = static_cast<int>(i);
-    if (state.UndoMode) {
+    if (undoMode) {
       status = kCodeOk;
       if (const auto found = undoNames.find(entry.FullPath); found != undoNames.end()) {
         entry.NewName = *found->second;
@@ -74,7 +77,7 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
 
     newFullPath.clear();
     if (MayRename(status)) status = checks.Run(entry, entry.NewName, status, newFullPath);
-    if (state.TestOnly && !newFullPath.empty()) state.PlannedPaths.insert(newFullPath);
+    if (input.TestOnly && !newFullPath.empty()) plannedPaths.insert(newFullPath);
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);
 
@@ -83,25 +86,18 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
                        MayRename(status) && checks.TargetHeldByRun()});
       continue;
     }
-    if (state.OnEntry) {
-      state.OnEntry(entry, EntryDirectory(entry) + entry.NewName, status);
-    }
-    Finish(entry, status, columns, errorTexts, state);
+    if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);
+    Finish(entry, status, columns, input, counts);
   }
   if (resolve) {
-    SettleChains(chain, keyOf, state.TestOnly ? kCodeDuplicate : kCodeExists);
-    if (!state.TestOnly && state.OnChains) state.OnChains(chain);
+    SettleChains(chain, keyOf, input.TestOnly ? kCodeDuplicate : kCodeExists);
+    if (!input.TestOnly && onChains) onChains(chain);
     for (std::size_t i = 0; i < numItems; ++i) {
-      Finish(list.Entries[i], chain[i].Status, columns, errorTexts, state);
+      Finish(list.Entries[i], chain[i].Status, columns, input, counts);
     }
   }
-
-  PassSummary summary;
-  summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";
-  summary.StatusText = state.ErrorCount == 0 ? "Status: OK" : "Status: Got Errors";
-  summary.MethodError = method.ErrorMessage();
-  if (!summary.MethodError.empty()) summary.StatusText = "Status: " + summary.MethodError;
-  return summary;
+  counts.MethodError = method.ErrorMessage();
+  return counts;
 }
 
 }  // namespace velto::engine

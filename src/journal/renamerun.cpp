@@ -58,9 +58,9 @@ class HiddenListFollower {
 // The real run with chains resolved: the renames happen in the order the chains need, each
 // entry is reported once it has settled, and the journal records where each entry ended.
 void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& chain,
-                     const engine::ErrorTexts& errorTexts, RunResult& result, UndoJournal& journal,
-                     HiddenListFollower& hiddenLists, const RunStepCallback& onStep,
-                     const std::atomic<bool>* stop) {
+                     const engine::ErrorTexts& errorTexts, engine::RunReport& result,
+                     UndoJournal& journal, HiddenListFollower& hiddenLists,
+                     const engine::RunStepCallback& onStep, const std::atomic<bool>* stop) {
   engine::DiskPathKeys diskKeys;
   const engine::ChainDisk disk{
       [&](const std::string& from, const std::string& to) {
@@ -99,11 +99,11 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
     }
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Errors.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Failures.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
     }
     if (onStep) {
-      onStep(RunStep{entry, planned.To, status, renamed, result.TotalFiles,
-                     result.TotalFiles - settled, result.ErrorCount});
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - settled,
+                             result.ErrorCount});
     }
   };
   engine::RunChains(
@@ -112,11 +112,11 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
 
 }  // namespace
 
-RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
-                            const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                            const std::string& journalPath, const RunStepCallback& onStep,
-                            const std::atomic<bool>* stop) {
-  RunResult result;
+engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
+                                    const std::string& journalPath,
+                                    const engine::RunStepCallback& onStep,
+                                    const std::atomic<bool>* stop) {
+  engine::RunReport result;
   result.TotalFiles = list.Entries.size();
   result.AllPaths.reserve(result.TotalFiles);
   UndoJournal journal;
@@ -126,8 +126,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
   // leave the journal of the run before, which undo would then replay.
   platform::DeleteFile(journalPath);
-  state.TestOnly = false;
-  state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
+  const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
+                             int& status) {
     result.AllPaths.push_back(newFullPath);
     if (stop != nullptr && stop->load()) {
       result.FailedPaths.push_back(entry.FullPath);
@@ -150,23 +150,23 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Errors.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
     }
     ++index;
     if (onStep) {
-      onStep(RunStep{entry, newFullPath, status, renamed, result.TotalFiles,
-                     result.TotalFiles - index, result.ErrorCount});
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
+                             result.ErrorCount});
     }
   };
-  if (settings.ResolveChains) {
-    state.OnEntry = nullptr;
-    state.OnChains = [&](std::vector<engine::ChainEntry>& chain) {
-      RunChainsOnDisk(list, chain, errorTexts, result, journal, hiddenLists, onStep, stop);
-    };
+  engine::PassInput real = input;
+  real.TestOnly = false;
+  if (input.Settings.ResolveChains) {
+    engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
+      RunChainsOnDisk(list, chain, input.Texts, result, journal, hiddenLists, onStep, stop);
+    });
+  } else {
+    engine::RunRenamePass(list, real, renameOne);
   }
-  engine::RunRenamePass(list, settings, errorTexts, state);
-  state.OnEntry = nullptr;
-  state.OnChains = nullptr;
   hiddenLists.Write();
 
   filelist::ClearList(list);

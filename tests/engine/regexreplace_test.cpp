@@ -4,6 +4,7 @@
 
 #include "engine/errortexts.h"
 #include "engine/renamepass.h"
+#include "engine/runtexts.h"
 #include "engine/textmethods.h"
 
 namespace velto::engine {
@@ -91,15 +92,14 @@ TEST(RegexReplace, AnInvalidExpressionIs110WithItsErrorInTheStatusText) {
        "group \"nope\", which the expression lacks"},
   };
   for (const auto& c : cases) {
-    PassState state;
-    const auto summary = RunRenamePass(list, c.Settings, texts, state);
+    const PassCounts counts = RunRenamePass(list, {.Settings = c.Settings, .Texts = texts});
     EXPECT_EQ(list.Entries[0].ErrorCode, 110) << c.Message;
     EXPECT_EQ(list.Entries[1].ErrorCode, 110) << c.Message;
-    EXPECT_EQ(summary.StatusText, c.Message);
+    EXPECT_EQ(PassStatusText(counts.ErrorCount, counts.MethodError), c.Message);
   }
   // Off, the same texts are plain and valid.
-  PassState state;
-  RunRenamePass(list, Replace("(a", "x", false), texts, state);
+  const RenameSettings off = Replace("(a", "x", false);
+  RunRenamePass(list, {.Settings = off, .Texts = texts});
   EXPECT_NE(list.Entries[0].ErrorCode, 110);
 }
 

@@ -1,4 +1,3 @@
-// links: velto_engine velto_platform
 // Random rename sets through the chain resolver, on a folder in memory whose renames refuse a
 // taken name, optionally ignoring letter case, with faults injected into chosen renames. Whatever
 // the set and the faults: nothing is replaced; without faults every accepted entry ends under

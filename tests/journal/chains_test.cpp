@@ -17,7 +17,7 @@ class Chains : public RunFixture {
  protected:
   Chains() {
     // Entries settle in the order the chains need, so codes are kept by path.
-    m_onStep = [this](const RunStep& step) { m_byPath[step.Entry.FullPath] = step.Status; };
+    m_onStep = [this](const engine::RunStep& step) { m_byPath[step.Entry.FullPath] = step.Status; };
   }
 
   void Files(const Names& names) {
@@ -51,7 +51,7 @@ class Chains : public RunFixture {
     const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
       for (const auto& path : paths) filelist::AddOnePath(list, path);
     };
-    return RunUndo(m_list, m_settings, m_texts, m_state, m_journalPath, add, m_onStep);
+    return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
   }
 
   Names m_paths;
