@@ -65,26 +65,25 @@ int main() {
   }
 
   velto::engine::EntryList list;
-  velto::engine::PassState state;
   settings.ResolveChains = true;
   settings.NameList = swapped;
   FillList(list);
   auto start = std::chrono::steady_clock::now();
-  velto::engine::RunRenamePass(list, settings, texts, state);
+  const auto counts = velto::engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
   const double preview = Seconds(start);
-  const int previewErrors = state.ErrorCount;
+  const int previewErrors = counts.ErrorCount;
 
   start = std::chrono::steady_clock::now();
-  const auto swap =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const auto swap = velto::journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts, .TestOnly = false}, kRoot + "/undo.dat");
   const double swapTime = Seconds(start);
 
   settings.ResolveChains = false;
   settings.NameList = plain;
   FillList(list);
   start = std::chrono::steady_clock::now();
-  const auto renames =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const auto renames = velto::journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts, .TestOnly = false}, kRoot + "/undo.dat");
   const double plainTime = Seconds(start);
 
   std::printf("files:                                  %d\n", kFolders * kFilesPerFolder);
