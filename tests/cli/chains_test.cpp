@@ -65,7 +65,7 @@ TEST_F(ChainsCommand, AFailingRenameInTheCycleLeavesEveryNameAsItWas) {
     const auto run = RenameCycle(
         {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat2", "-e", inject});
     EXPECT_EQ(run.Status, 1) << step;
-    EXPECT_NE(run.Out.find("101\t"), std::string::npos) << step << run.Out;
+    EXPECT_NE(run.Out.find("101 Unknown Error\t"), std::string::npos) << step << run.Out;
     EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}})) << "failing step " << step;
     // Nothing was renamed, so the journal holds nothing to undo.
     EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 0);
