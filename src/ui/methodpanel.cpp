@@ -144,10 +144,25 @@ QWidget* MethodPanel::BuildNewCasePage() {
                                 tr("Upper case first letter in every word"),
                                 tr("Lower case first letter in every word"),
                                 tr("Invert case")};
+  // Beyond the designed page: off, only A to Z change case. It sits beside the short last
+  // option, so the tallest page keeps the window's designed minimum height.
+  m_allLetters = CheckBox(tr("All letters"), false, page);
+  m_allLetters->setObjectName(QStringLiteral("AllLetters"));
+  m_allLetters->setToolTip(
+      tr("Change every letter Unicode knows (\u00c4 to \u00e4, \u00df to SS), "
+         "not only A to Z"));
   for (int mode = 0; mode < kCaseCount; ++mode) {
     auto* option = new QRadioButton(captions[mode], page);
     m_caseGroup->addButton(option, mode);
-    layout->addWidget(option);
+    if (mode + 1 < kCaseCount) {
+      layout->addWidget(option);
+      continue;
+    }
+    auto* last = new QHBoxLayout;
+    last->addWidget(option);
+    last->addStretch();
+    last->addWidget(m_allLetters);
+    layout->addLayout(last);
   }
   m_caseGroup->button(0)->setChecked(true);
 
@@ -160,13 +175,6 @@ QWidget* MethodPanel::BuildNewCasePage() {
   auto* applyLabel = new QLabel(tr("Apply To:"), page);
   applyLabel->setBuddy(m_applyTo);
 
-  // Beyond the designed page: off, only A to Z change case.
-  m_allLetters = CheckBox(tr("All letters"), false, page);
-  m_allLetters->setObjectName(QStringLiteral("AllLetters"));
-  m_allLetters->setToolTip(
-      tr("Change every letter Unicode knows (\u00c4 to \u00e4, \u00df to SS), "
-         "not only A to Z"));
-
   auto* grid = new QGridLayout;
   grid->addWidget(m_separatorLabel, 0, 0);
   grid->addWidget(m_separator, 0, 1);
@@ -174,7 +182,6 @@ QWidget* MethodPanel::BuildNewCasePage() {
   grid->addWidget(m_applyTo, 1, 1);
   layout->addSpacing(4);
   layout->addLayout(grid);
-  layout->addWidget(m_allLetters);
   layout->addStretch();
   m_separatorLabel->setVisible(false);
   m_separator->setVisible(false);
