@@ -73,5 +73,24 @@ TEST_F(ChainsCommand, AFailingRenameInTheCycleLeavesEveryNameAsItWas) {
   }
 }
 
+// The last step fails and so does turning back the one before: a stays at its temporary name,
+// the journal has it there, and undo gives every file its old name back.
+TEST_F(ChainsCommand, TwoFaultsLeaveATemporaryNameThatUndoRestores) {
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is missing or may not trace here";
+  }
+  const auto run = RenameCycle({"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat2",
+                                "-e", "inject=renameat2:error=EIO:when=4..5"});
+  EXPECT_EQ(run.Status, 1);
+  const Contents after = Tree();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after.at("a"), "c");
+  EXPECT_EQ(after.at("c"), "b");
+  EXPECT_EQ(after.begin()->first.rfind(".velto-rename-", 0), 0u) << after.begin()->first;
+  EXPECT_EQ(after.begin()->second, "a");
+  EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 0);
+  EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}}));
+}
+
 }  // namespace
 }  // namespace velto::cli
