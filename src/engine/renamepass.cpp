@@ -21,7 +21,7 @@ void Finish(FileEntry& entry, int status, const ResultColumns& columns, const Pa
   columns.NewAttrib.Write(entry, {});
   columns.NewName.Write(entry, entry.NewName);
   columns.ErrorCode.Write(entry, std::to_string(status));
-  columns.ErrorDesc.Write(entry, input.Texts.Text(status));
+  columns.ErrorDesc.Write(entry, input.Texts.Text(status, entry));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
     }
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Failures.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Failures.push_back(
+          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry)});
     }
     if (onStep) {
       onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - settled,
@@ -150,7 +151,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
+      result.Failures.push_back(
+          {entry.FullPath, entry.NewName, status, input.Texts.Text(status, entry)});
     }
     ++index;
     if (onStep) {

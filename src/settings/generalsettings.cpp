@@ -5,6 +5,7 @@ namespace velto::settings {
 namespace {
 
 constexpr std::string_view kForbidden = "<>:\"/\\|*";
+constexpr std::string_view kOtherMusicTagsKey = "OtherMusicTags";
 
 }  // namespace
 
@@ -22,6 +23,7 @@ GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown) 
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
   g.NaturalSort = ini.ReadBool("Velto", "NaturalSort", false);
   g.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
+  g.OtherMusicTags = ini.ReadBool("Velto", kOtherMusicTagsKey, false);
   return g;
 }
 
@@ -33,6 +35,7 @@ void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general) {
   ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
   WriteOptionBool(ini, "Velto", "NaturalSort", general.NaturalSort);
   WriteOptionBool(ini, "Velto", "ResolveChains", general.ResolveChains);
+  WriteOptionBool(ini, "Velto", kOtherMusicTagsKey, general.OtherMusicTags);
 }
 
 }  // namespace velto::settings

@@ -22,6 +22,9 @@ struct GeneralSettings {
   // "Resolve chains and swaps": a run may give an entry the name another entry gives up; the
   // window hands it to every pass as RenameSettings::ResolveChains.
   bool ResolveChains = false;
+  // "Read tags of other music formats": a file without an ID3 tag takes the tag of its FLAC,
+  // Ogg, Opus, MP4, WMA or APE format. Off unless the file says "1".
+  bool OtherMusicTags = false;
 };
 
 // "_" in place of a stored value holding any of the characters file names cannot hold, so a
