@@ -26,14 +26,25 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Built by appending: GCC 12 misreads "text" + std::to_string(n) as an overlapping copy.
 std::string Name(int file) {
-  return "f" + std::to_string(file) + ".txt";
+  std::string name = "f";
+  name += std::to_string(file);
+  name += ".txt";
+  return name;
+}
+
+std::string Folder(int folder) {
+  std::string path = kRoot;
+  path += "/d";
+  path += std::to_string(folder);
+  return path;
 }
 
 void FillList(velto::engine::EntryList& list) {
   for (int d = 0; d < kFolders; ++d) {
     for (int f = 0; f < kFilesPerFolder; ++f)
-      velto::filelist::AddOnePath(list, kRoot + "/d" + std::to_string(d) + "/" + Name(f));
+      velto::filelist::AddOnePath(list, Folder(d) + "/" + Name(f));
   }
 }
 
@@ -42,9 +53,9 @@ void FillList(velto::engine::EntryList& list) {
 int main() {
   std::filesystem::remove_all(kRoot);
   for (int d = 0; d < kFolders; ++d) {
-    velto::platform::MakeFolders(kRoot + "/d" + std::to_string(d));
+    velto::platform::MakeFolders(Folder(d));
     for (int f = 0; f < kFilesPerFolder; ++f) {
-      const std::string path = kRoot + "/d" + std::to_string(d) + "/" + Name(f);
+      const std::string path = Folder(d) + "/" + Name(f);
       const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
       if (fd >= 0) close(fd);
     }
@@ -59,8 +70,11 @@ int main() {
   std::string plain;
   for (int d = 0; d < kFolders; ++d) {
     for (int f = 0; f < kFilesPerFolder; ++f) {
-      swapped += Name(f ^ 1) + "\n";
-      plain += "p" + std::to_string(f) + ".txt\n";
+      swapped += Name(f ^ 1);
+      swapped += '\n';
+      plain += 'p';
+      plain += std::to_string(f);
+      plain += ".txt\n";
     }
   }
 
