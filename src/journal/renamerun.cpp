@@ -85,12 +85,13 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       return;
     }
     planned.Status = status;
-    const bool moved = path != entry.FullPath;
-    if (moved) {
+    // An entry renamed to the name it has succeeds as in a plain run; one kept at its temporary
+    // name failed, but the journal must know where it is.
+    const bool renamed = engine::MayRename(status) && path == planned.To;
+    if (renamed || path != entry.FullPath) {
       journal.Record(Absolute(entry.FullPath), Absolute(path));
       if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(path));
     }
-    const bool renamed = moved && engine::MayRename(status);
     if (renamed) {
       result.SucceededPaths.push_back(path);
     } else {

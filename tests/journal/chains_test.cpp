@@ -102,7 +102,8 @@ TEST_F(Chains, ASwapAndACycleRunAndUndo) {
   const TreeSnapshot before = Snapshot(m_tree.Root());
   m_settings.ResolveChains = true;
   EXPECT_EQ(RunCodes({"b", "a", "q", "r", "p", "keep"}), (Codes{100, 100, 100, 100, 100, 100}));
-  EXPECT_EQ(JournalRows().size(), 5u);
+  // One row per entry renamed, the one that keeps its name included, as in a plain run.
+  EXPECT_EQ(JournalRows().size(), 6u);
   ExpectTreeAsJournal(before);
   EXPECT_EQ(platform::ReadFile(m_tree.Path("a")), "b");
   EXPECT_EQ(platform::ReadFile(m_tree.Path("p")), "r");
