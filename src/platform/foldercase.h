@@ -1,7 +1,8 @@
 #pragma once
 // Whether a folder's names ignore letter case: FAT, exFAT, HFS+ and SMB shares, and ext4 or f2fs
 // folders with the casefold flag. On such a folder "Photo.jpg" and "photo.jpg" are one name,
-// so a run that plans renames within it has to compare its names that way.
+// so a run that plans renames within it has to compare its names that way. Behind FUSE
+// (exfat-fuse) the folder is asked directly, by looking up one of its names in the other case.
 #include <string>
 
 namespace velto::platform {

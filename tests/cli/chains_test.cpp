@@ -1,7 +1,10 @@
 // velto-cli with --resolve-chains on real files, with faults injected into the renames of a
 // cycle by strace: whichever rename fails, every file ends under its old name or its new one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -90,6 +93,77 @@ TEST_F(ChainsCommand, TwoFaultsLeaveATemporaryNameThatUndoRestores) {
   EXPECT_EQ(after.begin()->second, "a");
   EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 0);
   EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}}));
+}
+
+// An exFAT image mounted through exfat-fuse, whose names ignore case behind a FUSE mount.
+class ExfatChains : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an exFAT image needs root";
+    m_mount = m_tree.Folder("mnt");
+    const std::string image = m_tree.Path("exfat.img");
+    const std::string make =
+        "command -v mkfs.exfat >/dev/null && command -v mount.exfat-fuse "
+        ">/dev/null && truncate -s 4M '" +
+        image + "' && mkfs.exfat '" + image + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "exfatprogs or exfat-fuse is missing";
+    FILE* loop = popen(("losetup -f --show '" + image + "' 2>/dev/null").c_str(), "r");
+    char device[64] = {};
+    if (loop == nullptr || std::fgets(device, sizeof device, loop) == nullptr) {
+      if (loop != nullptr) pclose(loop);
+      GTEST_SKIP() << "no loop device";
+    }
+    pclose(loop);
+    m_device = device;
+    m_device.erase(m_device.find_last_not_of('\n') + 1);
+    if (std::system(
+            ("mount.exfat-fuse '" + m_device + "' '" + m_mount + "' >/dev/null 2>&1").c_str()) !=
+        0) {
+      GTEST_SKIP() << "this machine cannot mount exFAT through FUSE";
+    }
+    m_mounted = true;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+      m_tree.File(std::string("mnt/") + name, name);
+    m_tree.File("names.txt", "B.txt\nc.txt\nA.txt\n");
+  }
+  void TearDown() override {
+    if (m_mounted) std::system(("umount '" + m_mount + "'").c_str());
+    if (!m_device.empty()) std::system(("losetup -d '" + m_device + "'").c_str());
+  }
+
+  test::CliResult Cli(std::vector<std::string> args) {
+    return test::RunCli(std::move(args), m_mount, m_io.Path("data"), m_io.Root());
+  }
+
+  test::TempTree m_tree;
+  test::TempTree m_io;
+  std::string m_mount;
+  std::string m_device;
+  bool m_mounted = false;
+};
+
+// a to B while c takes A: "B.txt" is b's name and "A.txt" a's on exFAT, so without resolving
+// both are taken; resolved, the three make one cycle.
+TEST_F(ExfatChains, NamesDifferingInCaseAreOneName) {
+  const std::vector<std::string> preview = {
+      "preview", "--method", "list", "--names", m_tree.Path("names.txt"),
+      "a.txt",   "b.txt",    "c.txt"};
+  auto resolved = preview;
+  resolved.push_back("--resolve-chains");
+  EXPECT_EQ(Cli(preview).Out.find("100 OK"), std::string::npos);
+  const auto on = Cli(resolved);
+  EXPECT_EQ(on.Status, 0) << on.Out << on.Err;
+  resolved[0] = "rename";
+  EXPECT_EQ(Cli(resolved).Status, 0);
+  std::map<std::string, std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(m_mount)) {
+    names[item.path().filename().string()] = platform::ReadFile(item.path().string()).value_or("");
+  }
+  EXPECT_EQ(names, (std::map<std::string, std::string>{
+                       {"A.txt", "c.txt"}, {"B.txt", "a.txt"}, {"c.txt", "b.txt"}}));
+  EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 0);
+  EXPECT_EQ(platform::ReadFile(m_mount + "/a.txt"), "a.txt");
+  EXPECT_EQ(platform::ReadFile(m_mount + "/b.txt"), "b.txt");
 }
 
 }  // namespace
