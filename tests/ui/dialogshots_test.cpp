@@ -12,6 +12,7 @@
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "windowaccess.h"
 
 using velto::engine::RenameSettings;
@@ -134,6 +135,15 @@ class DialogShots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::qWait(20);
     Save(dialog, QStringLiteral("paterns"));
+  }
+
+  void settingsDialog() {
+    velto::ui::SettingsValues values;
+    values.General.NaturalSort = true;
+    velto::ui::TSettings dialog(values);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Save(dialog, QStringLiteral("settings"));
   }
 
  private:
