@@ -118,6 +118,13 @@ class ColumnsTest : public QObject {
     ChooseInPopup(window, QStringLiteral("Directory"));
     QCOMPARE(Captions(velto::test::FilesList(window)).last(), QStringLiteral("Directory"));
     QCOMPARE(header->sectionSize(header->count() - 1), 143);
+
+    // The next start shows the same.
+    QVERIFY(window.close());
+    TMain again;
+    QHeaderView* againHeader = velto::test::View(again, velto::ui::kFilesTab)->header();
+    QCOMPARE(Captions(velto::test::FilesList(again)).last(), QStringLiteral("Directory"));
+    QCOMPARE(againHeader->sectionSize(againHeader->count() - 1), 143);
   }
 
   // Unticking "Directory" in the middle of the shown columns: every other column keeps showing
@@ -126,7 +133,8 @@ class ColumnsTest : public QObject {
     velto::test::TempTree tree;
     const std::string a = tree.File("a.txt", "abc");
     const std::string b = tree.File("sub/b.jpeg", "0123456789");
-    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    // Ok also lets the window close with its entries.
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
     TMain window({a, b});
     QSignalSpy batches(&window, &TMain::BatchFinished);
     window.show();
@@ -156,6 +164,12 @@ class ColumnsTest : public QObject {
     QCOMPARE(listed.size(), qsizetype(velto::settings::AllColumnNames(false).size()));
     QVERIFY(!Captions(velto::test::FoldersList(window)).contains(QStringLiteral("ErrorCode")));
     QCOMPARE(Captions(velto::test::FilesList(window)), after);
+
+    // The exit stores the new columns, so the next start shows them.
+    QVERIFY(window.close());
+    TMain again;
+    QCOMPARE(Captions(velto::test::FilesList(again)), after);
+    QVERIFY(!Captions(velto::test::FoldersList(again)).contains(QStringLiteral("ErrorCode")));
   }
 
   // A dragged header is stored at once; at the next start "Name" is first again.
