@@ -238,6 +238,8 @@ class TagsAndSettingsTest : public QObject {
     // Closing the main window closes the Insert Tag window the proper way.
     QCOMPARE(IniValue("wndset-InsertTagWnd", "TagPageIndex"), std::string("5"));
     QCOMPARE(IniValue("wndset-InsertTagWnd", "X"), std::string("120"));
+    // Its frame is fixed: the section keeps no size.
+    QCOMPARE(IniValue("wndset-InsertTagWnd", "W"), std::string("<none>"));
   }
 
   // OK writes the general settings and the folder menus, and the window takes them at once:
