@@ -5,10 +5,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/tagcatalogue.h"
 #include "ui/dialogs/adddir.h"
+#include "ui/dialogs/inserttagwnd.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "windowaccess.h"
 
 using velto::engine::RenameSettings;
@@ -109,6 +112,26 @@ class DialogShots : public QObject {
       Save(dialog,
            picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
     }
+  }
+
+  void insertTag() {
+    for (int category : {0, 4}) {
+      velto::ui::InsertTagWnd window(velto::engine::TagCatalogue(), category);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTest::qWait(20);
+      Save(window, QStringLiteral("insert-tag-%1").arg(category));
+    }
+  }
+
+  void settings() {
+    velto::ui::SettingsValues values;
+    values.FolderMenu = true;
+    velto::ui::TSettings dialog(values);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(20);
+    Save(dialog, QStringLiteral("settings"));
   }
 
  private:
