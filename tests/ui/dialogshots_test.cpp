@@ -124,13 +124,12 @@ class DialogShots : public QObject {
     }
   }
 
-  void settings() {
+  void settingsDialog() {
     velto::ui::SettingsValues values;
-    values.FolderMenu = true;
+    values.General.NaturalSort = true;
     velto::ui::TSettings dialog(values);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(20);
     Save(dialog, QStringLiteral("settings"));
   }
 
