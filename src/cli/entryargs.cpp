@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "platform/fs.h"
@@ -44,7 +45,8 @@ OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i
   return match;
 }
 
-bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
+bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
+                          const engine::RenameSettings* settings) const {
   list.IsFileList = !m_folders;
   for (const auto& path : m_paths) filelist::AddOnePath(list, path);
   if (m_pathsFrom) {
@@ -59,7 +61,14 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =
       settings::ReadGeneralSettings(settings::OpenSettings(), true);
-  filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
+  filelist::AnalyseOptions options = filelist::AnalyseOptionsFrom(general);
+  if (settings != nullptr) {
+    options.Needs = engine::FactsOfPass(*settings, list.Entries, options.ReplaceChar,
+                                        platform::CurrentDirectory());
+    // Nothing a pass shows comes from the analysis: the entries need not be read at all.
+    if (!options.Needs.Any()) return true;
+  }
+  filelist::AnalyseList(list, options);
   return true;
 }
 

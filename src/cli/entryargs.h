@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "engine/entrylist.h"
+#include "engine/renamesettings.h"
 
 namespace velto::cli {
 
@@ -17,8 +18,9 @@ class EntryArgs {
   void AddPath(const std::string& path) { m_paths.push_back(path); }
 
   // The list, added and analysed as the window adds paths. False with a message when FILE cannot
-  // be read.
-  bool BuildList(engine::EntryList& list, std::string& error) const;
+  // be read. With settings, only the facts a pass with them can show are read.
+  bool BuildList(engine::EntryList& list, std::string& error,
+                 const engine::RenameSettings* settings = nullptr) const;
 
   static const char kHelp[];
 

@@ -29,8 +29,8 @@ int RunPreview(const std::vector<std::string>& args) {
 
   engine::EntryList list;
   std::string error;
-  if (!line.Entries.BuildList(list, error)) return UsageError("preview", error);
   const engine::RenameSettings settings = line.Method.Settings();
+  if (!line.Entries.BuildList(list, error, &settings)) return UsageError("preview", error);
   if (settings.Method == engine::kMethodAttributes) {
     return RunAttribCommand(list, settings, true, line.Json);
   }

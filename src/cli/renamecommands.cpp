@@ -82,8 +82,8 @@ int RunRename(const std::vector<std::string>& args) {
   }
   engine::EntryList list;
   std::string error;
-  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
   const engine::RenameSettings settings = line.Method.Settings();
+  if (!line.Entries.BuildList(list, error, &settings)) return UsageError("rename", error);
   if (settings.Method == engine::kMethodAttributes) {
     return RunAttribCommand(list, settings, false, line.Json);
   }

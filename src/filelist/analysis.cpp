@@ -57,27 +57,33 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
           entry.Ext,
           options.ID3First,
           options.ID3Second,
+          options.Needs.Attrib,
+          options.Needs.Image,
+          options.Needs.ID3,
           nullptr};
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
                 const AnalyseOptions& options, CountCache& cache) {
+  const engine::FactNeeds& needs = options.Needs;
   if (!facts.Found) {
     entry.Size = 0;
-    entry.Attrib = 0;
+    if (needs.Attrib) entry.Attrib = 0;
     entry.DateCreated = platform::Now();
     entry.DateModified = platform::Now();
   } else {
     const platform::FileFacts& found = *facts.Found;
     if (entry.IsFile) entry.Size = found.Size;
-    entry.Attrib = facts.Attrib;
+    if (needs.Attrib) entry.Attrib = facts.Attrib;
     entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
     entry.DateModified = entry.IsFile
                              ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
                              : entry.DateCreated;
   }
-  entry.ImgWidth = facts.ImgWidth;
-  entry.ImgHeight = facts.ImgHeight;
+  if (needs.Image) {
+    entry.ImgWidth = facts.ImgWidth;
+    entry.ImgHeight = facts.ImgHeight;
+  }
   if (!entry.IsFile) {
     entry.HasID3 = false;
   } else if (facts.Tag) {
@@ -89,12 +95,13 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
     entry.ID3Track = facts.Tag->ID3Track;
     entry.ID3Year = std::move(facts.Tag->ID3Year);
   }
-  if (entry.HasID3) {
+  if (entry.HasID3 && needs.ID3) {
     for (std::string* field :
          {&entry.ID3Album, &entry.ID3Artist, &entry.ID3Genre, &entry.ID3Title, &entry.ID3Year}) {
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
+  if (!needs.Counts) return;
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);
   entry.NumFiles = counts.Files;
@@ -143,6 +150,7 @@ bool AnalyseRun::Step() {
 
 FactsRequest AnalyseRun::Request(const engine::FileEntry& entry) {
   FactsRequest request = RequestFor(entry, m_options);
+  if (!request.ReadAttrib) return request;
   const std::string folder = platform::ParentFolder(request.Path);
   auto& list = m_hiddenLists[folder];
   if (!list)

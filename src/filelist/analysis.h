@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/entrylist.h"
+#include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/entryfacts.h"
 #include "settings/generalsettings.h"
@@ -26,6 +27,9 @@ struct AnalyseOptions {
   int ID3Second = 1;
   // Put in place of the characters file names cannot hold in ID3 texts; may be empty.
   std::string ReplaceChar = "_";
+  // The facts to read; the others keep their values. Size, times and whether the entry exists
+  // come from one look-up that is always made.
+  engine::FactNeeds Needs = engine::FactNeeds::All();
 };
 
 // The options as the Settings dialog keeps them.

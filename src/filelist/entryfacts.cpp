@@ -10,19 +10,20 @@ namespace velto::filelist {
 EntryFacts ReadEntryFacts(const FactsRequest& request) {
   EntryFacts facts;
   facts.Found = platform::LookUp(request.Path);
-  if (facts.Found) {
+  if (facts.Found && request.ReadAttrib) {
     const auto attrib = request.HiddenList
                             ? platform::ReadAttributes(request.Path, *request.HiddenList)
                             : platform::ReadAttributes(request.Path);
     facts.Attrib = attrib.value_or(0);
   }
   if (!request.IsFile) return facts;
-  if (metadata::IsImageExtension(request.Ext)) {
+  if (request.ReadImage && metadata::IsImageExtension(request.Ext)) {
     if (const auto size = metadata::ReadImageSize(request.Path)) {
       facts.ImgWidth = size->Width;
       facts.ImgHeight = size->Height;
     }
   }
+  if (!request.ReadID3) return facts;
   engine::FileEntry tag;
   tag.FullPath = request.Path;
   if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second)) facts.Tag = std::move(tag);

@@ -26,6 +26,9 @@ struct FactsRequest {
   std::string Ext;
   int ID3First = 2;
   int ID3Second = 1;
+  bool ReadAttrib = true;
+  bool ReadImage = true;
+  bool ReadID3 = true;
   // The names the ".hidden" file of the path's folder lists, when the caller read it already;
   // else the reading reads it.
   std::shared_ptr<const platform::HiddenNames> HiddenList;
