@@ -3,6 +3,7 @@
 #include "engine/errortexts.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
+#include "platform/paths.h"
 
 namespace velto::engine {
 namespace {
@@ -33,16 +34,22 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
 
   const std::string directory = EntryDirectory(entry);
   newFullPath = directory + newName;
-  const platform::PathKind atNewPath = platform::KindAt(newFullPath);
+  const platform::PathKind atNewPath = KindAt(directory, newName);
   const platform::PathKind blocking =
       entry.IsFile ? platform::PathKind::File : platform::PathKind::Folder;
   if (atNewPath == blocking && !platform::IsSameEntry(entry.FullPath, newFullPath)) {
     return kCodeExists;
   }
   if (!DirectoryExists(directory)) return kCodeNoDirectory;
-  if (platform::KindAt(entry.FullPath) == platform::PathKind::None) return kCodeNoSource;
+  if (KindAt(directory, platform::FileNamePart(entry.FullPath)) == platform::PathKind::None)
+    return kCodeNoSource;
   if (m_planned != nullptr && m_planned->count(newFullPath) != 0) return kCodeDuplicate;
   return status;
+}
+
+platform::PathKind NameChecks::KindAt(const std::string& directory, const std::string& name) {
+  return m_listings != nullptr ? m_listings->KindAt(directory, name)
+                               : platform::KindAt(directory + name);
 }
 
 bool NameChecks::DirectoryExists(const std::string& directory) {

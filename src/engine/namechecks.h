@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/entry.h"
+#include "platform/folderlistings.h"
 
 namespace velto::engine {
 
@@ -17,7 +18,9 @@ class NameChecks {
  public:
   // planned: the preview's planned paths for the duplicate check; nullptr in a real pass, which
   // has no duplicate check.
-  explicit NameChecks(const PathSet* planned) : m_planned(planned) {}
+  // listings: where the existence checks look names up; nullptr asks the disk for each.
+  explicit NameChecks(const PathSet* planned, platform::FolderListings* listings = nullptr)
+      : m_planned(planned), m_listings(listings) {}
 
   // Checks newName (a name without directory) for the entry, starting from the working status
   // (100, 111 or 112), and returns the resulting status. newFullPath becomes the entry's
@@ -26,8 +29,10 @@ class NameChecks {
 
  private:
   bool DirectoryExists(const std::string& directory);
+  platform::PathKind KindAt(const std::string& directory, const std::string& name);
 
   const PathSet* m_planned;
+  platform::FolderListings* m_listings;
   // Entries come in folders, so the last directory looked up is asked about again and again; a
   // pass never removes the directory of the entry it renames.
   std::string m_lastDirectory;

@@ -17,7 +17,8 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
   const ResultColumns columns(list);
   PreparedMethod method(settings, numItems);
   int status = method.Status();
-  NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr);
+  state.Listings.Clear();
+  NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr, &state.Listings);
 
   std::unordered_map<std::string, const std::string*> undoNames;
   if (state.UndoMode) {
@@ -60,6 +61,8 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
       columns.ErrorDesc.Write(entry, errorTexts.Text(status));
     }
   }
+
+  state.Listings.Clear();
 
   PassSummary summary;
   summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";

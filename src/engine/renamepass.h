@@ -35,6 +35,9 @@ struct PassState {
   bool UndoMode = false;
   std::vector<UndoName> UndoNames;
   EntryHook OnEntry;
+  // The folders the checks of the running pass have listed; a real pass reports each rename
+  // here. Emptied at the start and the end of every pass.
+  platform::FolderListings Listings;
 
   // Results of the last pass.
   PathSet PlannedPaths;

@@ -55,6 +55,15 @@ class HiddenListFollower {
   std::size_t m_pending = 0;
 };
 
+// The checks ran on folder listings, which do not see what changed on disk since; a rename that
+// failed is checked again by asking the disk, so a name taken meanwhile gives 105 and a source
+// gone meanwhile 107, as they would have at the checks.
+int RecheckedStatus(const engine::FileEntry& entry, int status) {
+  std::string newFullPath;
+  const int fresh = engine::NameChecks(nullptr).Run(entry, entry.NewName, status, newFullPath);
+  return engine::MayRename(fresh) ? engine::kCodeUnknownError : fresh;
+}
+
 }  // namespace
 
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
@@ -84,12 +93,14 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
       hiddenLists.BeforeRename(entry);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
+        state.Listings.Renamed(engine::EntryDirectory(entry),
+                               platform::FileNamePart(entry.FullPath), entry.NewName);
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry);
       } else {
-        status = engine::kCodeUnknownError;
+        status = RecheckedStatus(entry, status);
       }
     }
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);

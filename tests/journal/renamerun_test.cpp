@@ -64,6 +64,17 @@ TEST_F(RealRun, TargetsThatAppearAfterThePreviewAreNotReplaced) {
   ExpectNothingLost();
 }
 
+// The checks look names up in listings of the folders; a folder renamed during the run, and
+// another taking its name, leave no listing of what the folder held before.
+TEST_F(RealRun, FolderRenamedDuringTheRunIsListedAnew) {
+  AddFolders({"a/x", "a", "b", "a/y"});
+  m_tree.Folder("a/n");
+  TakeSnapshot();
+  RunWithNames({"x2", "z", "a", "n"});
+  EXPECT_EQ(m_codes, (Codes{100, 100, 100, 107}));
+  ExpectNothingLost();
+}
+
 TEST_F(RealRun, RenameOntoAFolderNameFailsAtTheRenameItself) {
   AddFiles({"file.txt"});
   m_tree.Folder("taken");

@@ -1,0 +1,118 @@
+#include "platform/folderlistings.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace velto::platform {
+namespace {
+
+constexpr std::size_t kListingsKept = 8;
+
+bool IsDotOrDotDot(std::string_view name) {
+  return name == "." || name == "..";
+}
+
+// The name with the case of its ASCII letters swapped; empty when it has none.
+std::string CaseSwapped(const std::string& name) {
+  std::string swapped = name;
+  bool changed = false;
+  for (char& c : swapped) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 32);
+      changed = true;
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+      changed = true;
+    }
+  }
+  return changed ? swapped : std::string();
+}
+
+PathKind KindOfListed(const std::string& path, unsigned char type) {
+  switch (type) {
+    case DT_DIR:
+      return PathKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      return platform::KindAt(path);
+    default:
+      return PathKind::File;
+  }
+}
+
+}  // namespace
+
+FolderListings::Listing& FolderListings::ListingOf(const std::string& directory) {
+  for (auto it = m_listings.begin(); it != m_listings.end(); ++it) {
+    if (it->Directory == directory) {
+      if (it != m_listings.begin()) m_listings.splice(m_listings.begin(), m_listings, it);
+      return m_listings.front();
+    }
+  }
+  if (m_listings.size() >= kListingsKept) m_listings.pop_back();
+  Listing& listing = m_listings.emplace_front();
+  listing.Directory = directory;
+  const std::string folder = directory.empty() ? "." : directory;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return listing;
+  while (const dirent* e = readdir(dir)) {
+    if (!IsDotOrDotDot(e->d_name)) listing.Names.emplace(e->d_name, e->d_type);
+  }
+  closedir(dir);
+  // One look-up shows that names of the folder can be looked up at all (a folder may be
+  // readable without search permission) and, for a name with letters asked for in the other
+  // case, that the file system does not fold case. A folder whose names hold no letters has no
+  // other spelling to be found.
+  const std::string* probe = nullptr;
+  std::string swapped;
+  for (const auto& item : listing.Names) {
+    if (probe == nullptr) probe = &item.first;
+    swapped = CaseSwapped(item.first);
+    if (!swapped.empty() && listing.Names.count(swapped) == 0) break;
+    swapped.clear();
+  }
+  struct stat st {};
+  if (!swapped.empty()) {
+    listing.Usable = lstat((directory + swapped).c_str(), &st) != 0 && errno == ENOENT;
+  } else {
+    listing.Usable = probe == nullptr || lstat((directory + *probe).c_str(), &st) == 0;
+  }
+  if (!listing.Usable) listing.Names.clear();
+  return listing;
+}
+
+PathKind FolderListings::KindAt(const std::string& directory, const std::string& name) {
+  const std::string path = directory + name;
+  if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string::npos)
+    return platform::KindAt(path);
+  const Listing& listing = ListingOf(directory);
+  if (!listing.Usable) return platform::KindAt(path);
+  const auto found = listing.Names.find(name);
+  return found == listing.Names.end() ? PathKind::None : KindOfListed(path, found->second);
+}
+
+void FolderListings::Renamed(const std::string& directory, const std::string& oldName,
+                             const std::string& newName) {
+  for (auto it = m_listings.begin(); it != m_listings.end();) {
+    // The listings of folders inside a renamed folder name paths that are gone.
+    const bool inside = it->Directory.starts_with(directory + oldName + "/") ||
+                        it->Directory.starts_with(directory + newName + "/");
+    it = inside ? m_listings.erase(it) : std::next(it);
+  }
+  for (Listing& listing : m_listings) {
+    if (listing.Directory != directory || !listing.Usable) continue;
+    const auto found = listing.Names.find(oldName);
+    const unsigned char type =
+        found == listing.Names.end() ? static_cast<unsigned char>(DT_UNKNOWN) : found->second;
+    if (found != listing.Names.end()) listing.Names.erase(found);
+    listing.Names[newName] = type;
+  }
+}
+
+void FolderListings::Clear() {
+  m_listings.clear();
+}
+
+}  // namespace velto::platform

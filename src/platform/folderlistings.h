@@ -1,0 +1,48 @@
+#pragma once
+// What a name of a folder names, answered from one listing of the folder instead of one
+// look-up per name. A pass over thousands of entries of one folder asks about each entry and
+// its new name; reading the folder once and keeping its names in a hash set saves a system
+// call per question. The answer is only as fresh as the listing: a name that appears after it
+// is not seen, so the rename itself (which never replaces anything) stays the last word.
+//
+// A folder is answered by look-ups instead when it cannot be listed (search permission
+// without read permission) or when its file system matches names without regard to letter
+// case (vfat, exFAT, a case-folding ext4 folder), where a name absent from the listing may
+// still be taken by another spelling.
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/pathkind.h"
+
+namespace velto::platform {
+
+class FolderListings {
+ public:
+  // The kind at directory + name, where directory is empty (the working directory) or ends in
+  // "/", and name holds no "/".
+  PathKind KindAt(const std::string& directory, const std::string& name);
+  // After directory + oldName was renamed to directory + newName by the caller.
+  void Renamed(const std::string& directory, const std::string& oldName,
+               const std::string& newName);
+  // Drops every listing; the next question lists its folder again.
+  void Clear();
+
+ private:
+  struct Listing {
+    std::string Directory;
+    // False when the folder is answered by look-ups.
+    bool Usable = false;
+    // Name -> its dirent type.
+    std::unordered_map<std::string, unsigned char> Names;
+  };
+
+  Listing& ListingOf(const std::string& directory);
+
+  // Most recently used first; passes take their entries folder by folder, so a few suffice.
+  std::list<Listing> m_listings;
+};
+
+}  // namespace velto::platform
