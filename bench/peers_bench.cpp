@@ -5,10 +5,12 @@
 // the rounds, the ratios medians of each round's own ratio. Also velto-cli scan --subdirs next
 // to find -type f, and the peak memory of each process per entry.
 //
-//   peers_bench [--files N] [--rounds R] [--dir TMPDIR]     (defaults 100000, 3, /tmp)
+//   peers_bench [--files N] [--rounds R] [--dir TMPDIR] [--cli VELTO_CLI]
 //
-// velto-cli and the floors are taken from the build tree beside this program; mmv and rename
-// from the PATH (Debian's mmv and rename packages). A tool that is missing is left out.
+// The defaults are 100000 files, 3 rounds and /tmp; --files 1000000 gives the large figures.
+// velto-cli (unless --cli names another build) and the floors are taken from the build tree
+// beside this program; mmv and rename from the PATH (Debian's mmv and rename packages). A tool
+// that is missing is left out.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -86,6 +88,14 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
+bool AllExist(const std::vector<std::string>& paths) {
+  struct stat st {};
+  for (const auto& path : paths) {
+    if (lstat(path.c_str(), &st) != 0) return false;
+  }
+  return true;
+}
+
 void WriteText(const fs::path& path, const std::string& text) {
   FILE* f = std::fopen(path.c_str(), "w");
   if (f == nullptr) {
@@ -150,6 +160,7 @@ int main(int argc, char** argv) {
   std::size_t files = 100000;
   int rounds = 3;
   fs::path base = "/tmp";
+  std::string cli;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--files") {
@@ -158,10 +169,12 @@ int main(int argc, char** argv) {
       rounds = std::max(1, std::atoi(argv[i + 1]));
     } else if (arg == "--dir") {
       base = argv[i + 1];
+    } else if (arg == "--cli") {
+      cli = argv[i + 1];
     }
   }
   const fs::path here = fs::canonical("/proc/self/exe").parent_path();
-  const std::string cli = (here.parent_path() / "src/cli/velto-cli").string();
+  if (cli.empty()) cli = (here.parent_path() / "src/cli/velto-cli").string();
   const std::string floorStat = (here / "floor_stat").string();
   const std::string floorRename = (here / "floor_rename").string();
   const bool haveMmv = OnPath("mmv");
@@ -176,10 +189,14 @@ int main(int argc, char** argv) {
   setenv("HOME", data.c_str(), 1);
 
   // The tree, the list of its paths in list order, and the pairs of old and new names. File n
-  // (from 1) is f<n>.txt, so its new name f<n>_<n>.txt is also mmv's "f#2_#2.txt".
+  // (from 1) is f<n>.txt, n written as <IncNr:1> writes it, so its new name f<n>_<n>.txt is
+  // also mmv's "f#2_#2.txt".
   std::string paths;
   std::string pairs;
+  std::vector<std::string> targets;
   const std::size_t folders = (files + 999) / 1000;
+  // <IncNr:1> has as many digits as the largest number, leading zeros filling the others.
+  const std::size_t width = std::to_string(files).size();
   for (std::size_t d = 0, n = 1; d < folders; ++d) {
     std::string folder = tree.string();
     folder += "/d";
@@ -187,7 +204,8 @@ int main(int argc, char** argv) {
     folder += '/';
     fs::create_directories(folder);
     for (std::size_t f = 0; f < 1000 && n <= files; ++f, ++n) {
-      const std::string number = std::to_string(n);
+      std::string number = std::to_string(n);
+      number.insert(0, width - number.size(), '0');
       std::string from = folder;
       from += 'f';
       from += number;
@@ -199,6 +217,7 @@ int main(int argc, char** argv) {
       const int fd = open(from.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
       if (fd >= 0) close(fd);
       paths += from + "\n";
+      targets.push_back(to);
       pairs += from + "\t" + to + "\n";
     }
   }
@@ -208,7 +227,8 @@ int main(int argc, char** argv) {
   const std::string mmvTo = (tree / "d#1/f#2_#2.txt").string();
   const std::string pattern = "<Name>_<IncNr:1>.<Ext>";
   // File::Rename reads the names from standard input and runs the code once per name, in order.
-  const std::string perlCode = "our $n; $n++; s{([^/]*)\\.([^./]*)\\z}{${1}_${n}.${2}}";
+  const std::string perlCode = "our $n; $n++; s{([^/]*)\\.([^./]*)\\z}{sprintf('%s_%0" +
+                               std::to_string(width) + "d.%s', $1, $n, $2)}e";
   const std::string list = (root / "paths").string();
   const std::string pairsFile = (root / "pairs").string();
   const std::string journal = (root / "floor-journal").string();
@@ -223,6 +243,9 @@ int main(int argc, char** argv) {
     const bool counted = round >= 0;
     const auto note = [&](Row& row, const std::string& tool, const Outcome& o) {
       if (counted) Record(row, tool, o);
+      // In the warm-up, each real run must have given every file the same new name.
+      if (!counted && &row == &rename && !AllExist(targets))
+        std::fprintf(stderr, "%s did not give every file its new name\n", tool.c_str());
     };
     note(preview, "velto-cli", Run({{cli, "preview", "--paths-from", list, "--pattern", pattern}}));
     note(preview, "floor", Run({{floorStat, pairsFile}}));
