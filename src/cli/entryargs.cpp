@@ -48,7 +48,8 @@ OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i
 bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
                           const engine::RenameSettings* settings) const {
   list.IsFileList = !m_folders;
-  for (const auto& path : m_paths) filelist::AddOnePath(list, path);
+  platform::FolderListings listings;
+  for (const auto& path : m_paths) filelist::AddOnePath(list, path, &listings);
   if (m_pathsFrom) {
     const auto content =
         *m_pathsFrom == "-" ? ReadStandardInput() : platform::ReadFile(*m_pathsFrom);
@@ -56,7 +57,10 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
     }
-    for (const auto& path : filelist::SplitPathLines(*content)) filelist::AddOnePath(list, path);
+    const std::vector<std::string> paths = filelist::SplitPathLines(*content);
+    list.Entries.reserve(list.Entries.size() + paths.size());
+    list.KnownPaths.reserve(list.Entries.capacity());
+    for (const auto& path : paths) filelist::AddOnePath(list, path, &listings);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =

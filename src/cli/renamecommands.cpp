@@ -118,7 +118,10 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   engine::PassState state;
   LinePrinter printer(texts, json);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) filelist::AddOnePath(target, path);
+    target.Entries.reserve(target.Entries.size() + paths.size());
+    target.KnownPaths.reserve(target.Entries.capacity());
+    platform::FolderListings listings;
+    for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, state,

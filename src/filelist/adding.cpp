@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/fs.h"
+#include "platform/paths.h"
 
 namespace velto::filelist {
 
@@ -23,15 +24,30 @@ std::vector<std::string> SplitPathLines(std::string_view text) {
   return lines;
 }
 
-bool AddOnePath(engine::EntryList& list, std::string_view path) {
+namespace {
+
+bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* listings) {
+  if (listings == nullptr) return isFile ? platform::FileExists(path) : platform::DirExists(path);
+  const platform::PathKind kind =
+      listings->FollowedKindAt(platform::DirectoryPart(path), platform::FileNamePart(path));
+  return kind == (isFile ? platform::PathKind::File : platform::PathKind::Folder);
+}
+
+}  // namespace
+
+bool AddOnePath(engine::EntryList& list, std::string_view path,
+                platform::FolderListings* listings) {
   std::string p(path);
   if (p.empty()) return false;
   while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
-  if (list.KnownPaths.count(p) != 0) return false;
-  if (list.IsFileList ? !platform::FileExists(p) : !platform::DirExists(p)) return false;
+  const auto [known, added] = list.KnownPaths.insert(std::move(p));
+  if (!added) return false;
+  if (!Qualifies(*known, list.IsFileList, listings)) {
+    list.KnownPaths.erase(known);
+    return false;
+  }
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
-  list.Entries.push_back(engine::MakeEntry(p, list.IsFileList, cells));
-  list.KnownPaths.insert(std::move(p));
+  list.Entries.push_back(engine::MakeEntry(*known, list.IsFileList, cells));
   return true;
 }
 
@@ -48,7 +64,7 @@ AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
 bool AddBatch::Step() {
   if (Finished()) return false;
   const std::string& path = m_paths[m_next++];
-  if (AddOnePath(m_list, path)) m_added.insert(m_list.Entries.back().FullPath);
+  if (AddOnePath(m_list, path, &m_listings)) m_added.insert(m_list.Entries.back().FullPath);
   return true;
 }
 

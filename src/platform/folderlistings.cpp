@@ -83,14 +83,34 @@ FolderListings::Listing& FolderListings::ListingOf(const std::string& directory)
   return listing;
 }
 
-PathKind FolderListings::KindAt(const std::string& directory, const std::string& name) {
-  const std::string path = directory + name;
-  if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string::npos)
-    return platform::KindAt(path);
+const unsigned char* FolderListings::Listed(const std::string& directory, const std::string& name,
+                                            bool& absent) {
+  absent = false;
+  if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string::npos) return nullptr;
   const Listing& listing = ListingOf(directory);
-  if (!listing.Usable) return platform::KindAt(path);
+  if (!listing.Usable) return nullptr;
   const auto found = listing.Names.find(name);
-  return found == listing.Names.end() ? PathKind::None : KindOfListed(path, found->second);
+  absent = found == listing.Names.end();
+  return absent ? nullptr : &found->second;
+}
+
+PathKind FolderListings::KindAt(const std::string& directory, const std::string& name) {
+  bool absent = false;
+  const unsigned char* type = Listed(directory, name, absent);
+  if (absent) return PathKind::None;
+  const std::string path = directory + name;
+  return type == nullptr ? platform::KindAt(path) : KindOfListed(path, *type);
+}
+
+PathKind FolderListings::FollowedKindAt(const std::string& directory, const std::string& name) {
+  bool absent = false;
+  const unsigned char* type = Listed(directory, name, absent);
+  if (absent) return PathKind::None;
+  if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
+  if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
+  struct stat st {};
+  if (stat((directory + name).c_str(), &st) != 0) return PathKind::None;
+  return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
 void FolderListings::Renamed(const std::string& directory, const std::string& oldName,

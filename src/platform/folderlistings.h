@@ -24,6 +24,9 @@ class FolderListings {
   // The kind at directory + name, where directory is empty (the working directory) or ends in
   // "/", and name holds no "/".
   PathKind KindAt(const std::string& directory, const std::string& name);
+  // The same as stat sees it: a link counts as what it leads to, and a link that leads nowhere
+  // as nothing.
+  PathKind FollowedKindAt(const std::string& directory, const std::string& name);
   // After directory + oldName was renamed to directory + newName by the caller.
   void Renamed(const std::string& directory, const std::string& oldName,
                const std::string& newName);
@@ -40,6 +43,8 @@ class FolderListings {
   };
 
   Listing& ListingOf(const std::string& directory);
+  // The listed type of the name, or nothing when the folder must be asked by a look-up.
+  const unsigned char* Listed(const std::string& directory, const std::string& name, bool& absent);
 
   // Most recently used first; passes take their entries folder by folder, so a few suffice.
   std::list<Listing> m_listings;
