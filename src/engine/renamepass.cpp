@@ -1,5 +1,6 @@
 #include "engine/renamepass.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/resultcolumns.h"
@@ -20,8 +21,10 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
   state.Listings.Clear();
   NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr, &state.Listings);
 
-  std::unordered_map<std::string, const std::string*> undoNames;
+  // Keys point into state.UndoNames, which the pass does not change.
+  std::unordered_map<std::string_view, const std::string*> undoNames;
   if (state.UndoMode) {
+    undoNames.reserve(state.UndoNames.size());
     for (const auto& row : state.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
   }
 

@@ -94,7 +94,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         state.Listings.Renamed(engine::EntryDirectory(entry),
-                               platform::FileNamePart(entry.FullPath), entry.NewName);
+                               platform::FileNamePart(entry.FullPath), entry.NewName,
+                               !entry.IsFile);
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);

@@ -114,20 +114,25 @@ PathKind FolderListings::FollowedKindAt(const std::string& directory, const std:
 }
 
 void FolderListings::Renamed(const std::string& directory, const std::string& oldName,
-                             const std::string& newName) {
-  for (auto it = m_listings.begin(); it != m_listings.end();) {
+                             const std::string& newName, bool isFolder) {
+  if (isFolder) {
     // The listings of folders inside a renamed folder name paths that are gone.
-    const bool inside = it->Directory.starts_with(directory + oldName + "/") ||
-                        it->Directory.starts_with(directory + newName + "/");
-    it = inside ? m_listings.erase(it) : std::next(it);
+    const std::string oldInside = directory + oldName + "/";
+    const std::string newInside = directory + newName + "/";
+    std::erase_if(m_listings, [&](const Listing& listing) {
+      return listing.Directory.starts_with(oldInside) || listing.Directory.starts_with(newInside);
+    });
   }
   for (Listing& listing : m_listings) {
     if (listing.Directory != directory || !listing.Usable) continue;
-    const auto found = listing.Names.find(oldName);
-    const unsigned char type =
-        found == listing.Names.end() ? static_cast<unsigned char>(DT_UNKNOWN) : found->second;
-    if (found != listing.Names.end()) listing.Names.erase(found);
-    listing.Names[newName] = type;
+    auto node = listing.Names.extract(oldName);
+    if (node.empty()) {
+      listing.Names.emplace(newName, static_cast<unsigned char>(DT_UNKNOWN));
+    } else {
+      node.key() = newName;
+      listing.Names.insert(std::move(node));
+    }
+    return;
   }
 }
 

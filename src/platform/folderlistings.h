@@ -27,9 +27,10 @@ class FolderListings {
   // The same as stat sees it: a link counts as what it leads to, and a link that leads nowhere
   // as nothing.
   PathKind FollowedKindAt(const std::string& directory, const std::string& name);
-  // After directory + oldName was renamed to directory + newName by the caller.
-  void Renamed(const std::string& directory, const std::string& oldName,
-               const std::string& newName);
+  // After directory + oldName was renamed to directory + newName by the caller; isFolder when
+  // it is a folder, whose listings inside are then dropped.
+  void Renamed(const std::string& directory, const std::string& oldName, const std::string& newName,
+               bool isFolder);
   // Drops every listing; the next question lists its folder again.
   void Clear();
 

@@ -45,12 +45,12 @@ TEST(FolderListings, FollowsTheRenamesItIsTold) {
   ASSERT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
   ASSERT_EQ(listings.KindAt(dir + "sub/", "inner.txt"), PathKind::File);
   ASSERT_EQ(std::rename((dir + "a.txt").c_str(), (dir + "b.txt").c_str()), 0);
-  listings.Renamed(dir, "a.txt", "b.txt");
+  listings.Renamed(dir, "a.txt", "b.txt", false);
   EXPECT_EQ(listings.KindAt(dir, "a.txt"), PathKind::None);
   EXPECT_EQ(listings.KindAt(dir, "b.txt"), PathKind::File);
   // A renamed folder's own listing names paths that are gone; another folder takes its name.
   ASSERT_EQ(std::rename((dir + "sub").c_str(), (dir + "old").c_str()), 0);
-  listings.Renamed(dir, "sub", "old");
+  listings.Renamed(dir, "sub", "old", true);
   tree.File("d/sub/other.txt");
   EXPECT_EQ(listings.KindAt(dir + "sub/", "inner.txt"), PathKind::None);
   EXPECT_EQ(listings.KindAt(dir + "sub/", "other.txt"), PathKind::File);
