@@ -37,6 +37,20 @@ int CompareKeys(const std::wstring& ka, std::string_view a, const std::wstring& 
   return a.compare(b);
 }
 
+// The folded text transformed by the collation once, so that sorting compares plain arrays:
+// two keys compare as wcscoll compares their texts.
+std::wstring SortKey(std::string_view text) {
+  const std::wstring folded = FoldedKey(text);
+  std::wstring key(folded.size() * 4 + 8, L'\0');
+  std::size_t n = std::wcsxfrm(key.data(), folded.c_str(), key.size());
+  if (n >= key.size()) {
+    key.assign(n + 1, L'\0');
+    n = std::wcsxfrm(key.data(), folded.c_str(), key.size());
+  }
+  key.resize(n);
+  return key;
+}
+
 }  // namespace
 
 int CompareNoCase(std::string_view a, std::string_view b) {
@@ -46,11 +60,12 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 void SortNoCase(std::vector<std::string>& texts) {
   std::vector<std::wstring> keys;
   keys.reserve(texts.size());
-  for (const auto& t : texts) keys.push_back(FoldedKey(t));
+  for (const auto& t : texts) keys.push_back(SortKey(t));
   std::vector<std::size_t> order(texts.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    return CompareKeys(keys[x], texts[x], keys[y], texts[y]) < 0;
+    const int c = keys[x].compare(keys[y]);
+    return c != 0 ? c < 0 : texts[x] < texts[y];
   });
   std::vector<std::string> sorted;
   sorted.reserve(texts.size());
