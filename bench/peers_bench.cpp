@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
   Row rename{"rename", {}};
   Row undo{"undo", {}};
   Row scan{"scan --subdirs / find", {}};
+  Row scanSorted{"scan --subdirs / find|sort", {}};
   std::printf("%zu files in %zu folders, %d rounds after one warm-up\n", files, folders, rounds);
   for (int round = -1; round < rounds; ++round) {
     const bool counted = round >= 0;
@@ -266,6 +267,10 @@ int main(int argc, char** argv) {
     }
     note(scan, "velto-cli", Run({{cli, "scan", "--subdirs", tree.string()}}));
     note(scan, "floor", Run({{"find", tree.string(), "-type", "f"}}));
+    // The same scan of velto-cli, against find with the sort of its paths.
+    if (counted) scanSorted.Runs["velto-cli"].push_back(scan.Runs["velto-cli"].back());
+    note(scanSorted, "floor",
+         Run({{"sh", "-c", "find '" + tree.string() + "' -type f | sort >/dev/null"}}));
   }
   // Every tool must have left the tree as it found it, or its figures mean something else.
   std::size_t left = 0;
@@ -280,7 +285,10 @@ int main(int argc, char** argv) {
   PrintRow(rename, files, "mmv");
   PrintRow(undo, files, "floor");
   PrintRow(scan, files, "floor");
-  std::printf("(scan's floor column is find -type f; peer B/e: mmv for preview and rename)\n");
+  PrintRow(scanSorted, files, "floor");
+  std::printf(
+      "(scan's floor column is find -type f, then find piped to sort, which orders by the same "
+      "locale; peer B/e: mmv for preview and rename)\n");
   fs::remove_all(root);
   return left == files ? 0 : 1;
 }
