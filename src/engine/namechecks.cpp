@@ -3,7 +3,6 @@
 #include "engine/errortexts.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
-#include "platform/paths.h"
 
 namespace velto::engine {
 namespace {
@@ -41,15 +40,15 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
     return kCodeExists;
   }
   if (!DirectoryExists(directory)) return kCodeNoDirectory;
-  if (KindAt(directory, platform::FileNamePart(entry.FullPath)) == platform::PathKind::None)
-    return kCodeNoSource;
+  const std::string_view name = std::string_view(entry.FullPath).substr(directory.size());
+  if (KindAt(directory, name) == platform::PathKind::None) return kCodeNoSource;
   if (m_planned != nullptr && m_planned->count(newFullPath) != 0) return kCodeDuplicate;
   return status;
 }
 
-platform::PathKind NameChecks::KindAt(const std::string& directory, const std::string& name) {
+platform::PathKind NameChecks::KindAt(const std::string& directory, std::string_view name) {
   return m_listings != nullptr ? m_listings->KindAt(directory, name)
-                               : platform::KindAt(directory + name);
+                               : platform::KindAt(directory + std::string(name));
 }
 
 bool NameChecks::DirectoryExists(const std::string& directory) {

@@ -3,6 +3,7 @@
 // do not end the checks, so a later check can replace them; the status an entry gets is the
 // last one that applied. The checks ask the disk through the platform layer and change nothing.
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/entry.h"
@@ -29,7 +30,7 @@ class NameChecks {
 
  private:
   bool DirectoryExists(const std::string& directory);
-  platform::PathKind KindAt(const std::string& directory, const std::string& name);
+  platform::PathKind KindAt(const std::string& directory, std::string_view name);
 
   const PathSet* m_planned;
   platform::FolderListings* m_listings;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/fs.h"
-#include "platform/paths.h"
 
 namespace velto::filelist {
 
@@ -28,8 +27,11 @@ namespace {
 
 bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* listings) {
   if (listings == nullptr) return isFile ? platform::FileExists(path) : platform::DirExists(path);
+  const std::size_t slash = path.rfind('/');
+  const std::size_t split = slash == std::string::npos ? 0 : slash + 1;
+  const std::string_view whole(path);
   const platform::PathKind kind =
-      listings->FollowedKindAt(platform::DirectoryPart(path), platform::FileNamePart(path));
+      listings->FollowedKindAt(whole.substr(0, split), whole.substr(split));
   return kind == (isFile ? platform::PathKind::File : platform::PathKind::Folder);
 }
 

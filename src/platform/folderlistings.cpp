@@ -30,21 +30,9 @@ std::string CaseSwapped(const std::string& name) {
   return changed ? swapped : std::string();
 }
 
-PathKind KindOfListed(const std::string& path, unsigned char type) {
-  switch (type) {
-    case DT_DIR:
-      return PathKind::Folder;
-    case DT_LNK:
-    case DT_UNKNOWN:
-      return platform::KindAt(path);
-    default:
-      return PathKind::File;
-  }
-}
-
 }  // namespace
 
-FolderListings::Listing& FolderListings::ListingOf(const std::string& directory) {
+FolderListings::Listing& FolderListings::ListingOf(std::string_view directory) {
   for (auto it = m_listings.begin(); it != m_listings.end(); ++it) {
     if (it->Directory == directory) {
       if (it != m_listings.begin()) m_listings.splice(m_listings.begin(), m_listings, it);
@@ -54,7 +42,7 @@ FolderListings::Listing& FolderListings::ListingOf(const std::string& directory)
   if (m_listings.size() >= kListingsKept) m_listings.pop_back();
   Listing& listing = m_listings.emplace_front();
   listing.Directory = directory;
-  const std::string folder = directory.empty() ? "." : directory;
+  const std::string folder = directory.empty() ? "." : std::string(directory);
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return listing;
   while (const dirent* e = readdir(dir)) {
@@ -75,18 +63,19 @@ FolderListings::Listing& FolderListings::ListingOf(const std::string& directory)
   }
   struct stat st {};
   if (!swapped.empty()) {
-    listing.Usable = lstat((directory + swapped).c_str(), &st) != 0 && errno == ENOENT;
+    listing.Usable = lstat((folder + "/" + swapped).c_str(), &st) != 0 && errno == ENOENT;
   } else {
-    listing.Usable = probe == nullptr || lstat((directory + *probe).c_str(), &st) == 0;
+    listing.Usable = probe == nullptr || lstat((folder + "/" + *probe).c_str(), &st) == 0;
   }
   if (!listing.Usable) listing.Names.clear();
   return listing;
 }
 
-const unsigned char* FolderListings::Listed(const std::string& directory, const std::string& name,
+const unsigned char* FolderListings::Listed(std::string_view directory, std::string_view name,
                                             bool& absent) {
   absent = false;
-  if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string::npos) return nullptr;
+  if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string_view::npos)
+    return nullptr;
   const Listing& listing = ListingOf(directory);
   if (!listing.Usable) return nullptr;
   const auto found = listing.Names.find(name);
@@ -94,22 +83,23 @@ const unsigned char* FolderListings::Listed(const std::string& directory, const 
   return absent ? nullptr : &found->second;
 }
 
-PathKind FolderListings::KindAt(const std::string& directory, const std::string& name) {
+PathKind FolderListings::KindAt(std::string_view directory, std::string_view name) {
   bool absent = false;
   const unsigned char* type = Listed(directory, name, absent);
   if (absent) return PathKind::None;
-  const std::string path = directory + name;
-  return type == nullptr ? platform::KindAt(path) : KindOfListed(path, *type);
+  if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
+  if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
+  return platform::KindAt(std::string(directory) + std::string(name));
 }
 
-PathKind FolderListings::FollowedKindAt(const std::string& directory, const std::string& name) {
+PathKind FolderListings::FollowedKindAt(std::string_view directory, std::string_view name) {
   bool absent = false;
   const unsigned char* type = Listed(directory, name, absent);
   if (absent) return PathKind::None;
   if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
   if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
   struct stat st {};
-  if (stat((directory + name).c_str(), &st) != 0) return PathKind::None;
+  if (stat((std::string(directory) + std::string(name)).c_str(), &st) != 0) return PathKind::None;
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
@@ -125,7 +115,9 @@ void FolderListings::Renamed(const std::string& directory, const std::string& ol
   }
   for (Listing& listing : m_listings) {
     if (listing.Directory != directory || !listing.Usable) continue;
-    auto node = listing.Names.extract(oldName);
+    const auto found = listing.Names.find(oldName);
+    auto node = found == listing.Names.end() ? decltype(listing.Names)::node_type()
+                                             : listing.Names.extract(found);
     if (node.empty()) {
       listing.Names.emplace(newName, static_cast<unsigned char>(DT_UNKNOWN));
     } else {

@@ -10,6 +10,7 @@
 // case (vfat, exFAT, a case-folding ext4 folder), where a name absent from the listing may
 // still be taken by another spelling.
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
@@ -22,11 +23,11 @@ namespace velto::platform {
 class FolderListings {
  public:
   // The kind at directory + name, where directory is empty (the working directory) or ends in
-  // "/", and name holds no "/".
-  PathKind KindAt(const std::string& directory, const std::string& name);
+  // "/"; a name with a "/" of its own is looked up by itself.
+  PathKind KindAt(std::string_view directory, std::string_view name);
   // The same as stat sees it: a link counts as what it leads to, and a link that leads nowhere
   // as nothing.
-  PathKind FollowedKindAt(const std::string& directory, const std::string& name);
+  PathKind FollowedKindAt(std::string_view directory, std::string_view name);
   // After directory + oldName was renamed to directory + newName by the caller; isFolder when
   // it is a folder, whose listings inside are then dropped.
   void Renamed(const std::string& directory, const std::string& oldName, const std::string& newName,
@@ -35,17 +36,24 @@ class FolderListings {
   void Clear();
 
  private:
+  // Names are looked up as views, without making a string of each.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
   struct Listing {
     std::string Directory;
     // False when the folder is answered by look-ups.
     bool Usable = false;
     // Name -> its dirent type.
-    std::unordered_map<std::string, unsigned char> Names;
+    std::unordered_map<std::string, unsigned char, NameHash, std::equal_to<>> Names;
   };
 
-  Listing& ListingOf(const std::string& directory);
+  Listing& ListingOf(std::string_view directory);
   // The listed type of the name, or nothing when the folder must be asked by a look-up.
-  const unsigned char* Listed(const std::string& directory, const std::string& name, bool& absent);
+  const unsigned char* Listed(std::string_view directory, std::string_view name, bool& absent);
 
   // Most recently used first; passes take their entries folder by folder, so a few suffice.
   std::list<Listing> m_listings;
