@@ -5,6 +5,7 @@
 
 #include "cli/json.h"
 #include "engine/attribpass.h"
+#include "engine/runtexts.h"
 
 namespace velto::cli {
 namespace {
@@ -15,6 +16,8 @@ void AppendLine(std::string& out, const engine::FileEntry& entry, int code,
   const std::string newText = engine::AttribText(entry.NewAttrib);
   if (!json) {
     out += std::to_string(code);
+    out += ' ';
+    out += texts.Text(code);
     out += '\t';
     out += oldText;
     out += '\t';
@@ -46,32 +49,36 @@ void Flush(std::string& out, bool always) {
 }  // namespace
 
 int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
-                     bool json) {
+                     bool json, bool onlyChanged) {
   const engine::ErrorTexts texts;
-  engine::AttribPassState state;
-  state.TestOnly = testOnly;
+  const engine::PassInput input{.Settings = settings, .Texts = texts, .TestOnly = testOnly};
   std::string out;
-  // A real run empties the list at its end, so its lines are written as the entries are done.
-  state.OnEntry = [&](const engine::FileEntry& entry, std::size_t, int status) {
-    AppendLine(out, entry, status, texts, json);
-    Flush(out, false);
+  const auto listed = [&](const engine::FileEntry& entry) {
+    return !onlyChanged || entry.NewAttrib != entry.Attrib;
   };
-  const auto summary = engine::RunAttribPass(list, settings, texts, state);
   if (testOnly) {
+    const int errorCount = engine::PreviewAttribsKeepingJournal(list, input).ErrorCount;
     for (const auto& entry : list.Entries) {
-      AppendLine(out, entry, entry.ErrorCode, texts, json);
+      if (listed(entry)) AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);
     }
+    Flush(out, true);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", engine::ErrorsText(errorCount).c_str());
+    return errorCount == 0 ? 0 : 1;
   }
+  // A real run empties the list at its end, so its lines are written as the entries are done.
+  const engine::RunReport report =
+      engine::RunRealAttribPass(list, input, [&](const engine::RunStep& step) {
+        if (listed(step.Entry)) AppendLine(out, step.Entry, step.Status, texts, json);
+        Flush(out, false);
+      });
   Flush(out, true);
   std::fflush(stdout);
-  if (testOnly) {
-    std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
-  } else {
-    std::fprintf(stderr, "Changed Files: %zu\nTotal Errors: %d\n", state.SucceededPaths.size(),
-                 state.ErrorCount);
-  }
-  return state.ErrorCount == 0 ? 0 : 1;
+  std::fprintf(stderr, "%s\n%s\n",
+               engine::DoneFilesText(true, report.SucceededPaths.size()).c_str(),
+               engine::TotalErrorsText(report.ErrorCount).c_str());
+  return report.ErrorCount == 0 ? 0 : 1;
 }
 
 }  // namespace velto::cli

@@ -1,5 +1,6 @@
 #include "journal/renamerun.h"
 
+#include "engine/namechecks.h"
 #include "filelist/listops.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
@@ -66,11 +67,11 @@ int RecheckedStatus(const engine::FileEntry& entry, int status) {
 
 }  // namespace
 
-RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
-                            const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                            const std::string& journalPath, const RunStepCallback& onStep,
-                            const std::atomic<bool>* stop) {
-  RunResult result;
+engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
+                                    const std::string& journalPath,
+                                    const engine::RunStepCallback& onStep,
+                                    const std::atomic<bool>* stop) {
+  engine::RunReport result;
   result.TotalFiles = list.Entries.size();
   result.AllPaths.reserve(result.TotalFiles);
   UndoJournal journal;
@@ -80,8 +81,9 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
   // leave the journal of the run before, which undo would then replay.
   platform::DeleteFile(journalPath);
-  state.TestOnly = false;
-  state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
+  platform::FolderListings listings;
+  const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
+                             int& status) {
     result.AllPaths.push_back(newFullPath);
     if (stop != nullptr && stop->load()) {
       result.FailedPaths.push_back(entry.FullPath);
@@ -93,9 +95,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
       hiddenLists.BeforeRename(entry);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
-        state.Listings.Renamed(engine::EntryDirectory(entry),
-                               platform::FileNamePart(entry.FullPath), entry.NewName,
-                               !entry.IsFile);
+        listings.Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
+                         entry.NewName, !entry.IsFile);
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
@@ -107,16 +108,18 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Errors.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
     }
     ++index;
     if (onStep) {
-      onStep(RunStep{entry, newFullPath, status, renamed, result.TotalFiles,
-                     result.TotalFiles - index, result.ErrorCount});
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
+                             result.ErrorCount});
     }
   };
-  engine::RunRenamePass(list, settings, errorTexts, state);
-  state.OnEntry = nullptr;
+  engine::PassInput real = input;
+  real.TestOnly = false;
+  real.Listings = &listings;
+  engine::RunRenamePass(list, real, renameOne);
   hiddenLists.Write();
 
   filelist::ClearList(list);

@@ -97,10 +97,8 @@ TEST(FactsOfPass, PreviewResultsMatchAFullAnalysis) {
       AnalyseList(partial, options);
 
       const engine::ErrorTexts texts;
-      engine::PassState fullState;
-      engine::PassState partialState;
-      engine::RunRenamePass(full, settings, texts, fullState);
-      engine::RunRenamePass(partial, settings, texts, partialState);
+      engine::RunRenamePass(full, {.Settings = settings, .Texts = texts});
+      engine::RunRenamePass(partial, {.Settings = settings, .Texts = texts});
       ASSERT_EQ(full.Entries.size(), partial.Entries.size());
       for (std::size_t i = 0; i < full.Entries.size(); ++i) {
         EXPECT_EQ(partial.Entries[i].NewName, full.Entries[i].NewName) << i;
