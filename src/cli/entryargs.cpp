@@ -77,10 +77,10 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   list.IsFileList = !m_folders;
   m_notTaken.clear();
   platform::FolderListings listings;
-  const auto add = [&](const std::string& path) {
+  const auto add = [&](std::string_view path) {
     if (path.empty() || filelist::AddOnePath(list, path, &listings)) return;
-    const std::string reason = NotAnEntryReason(path, m_folders);
-    if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
+    const std::string reason = NotAnEntryReason(std::string(path), m_folders);
+    if (!reason.empty()) m_notTaken.push_back("'" + std::string(path) + "': " + reason);
   };
   for (const auto& path : m_paths) add(path);
   if (m_pathsFrom) {
@@ -90,7 +90,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
     }
-    const std::vector<std::string> paths = filelist::SplitPathLines(*content);
+    const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
     list.Entries.reserve(list.Entries.size() + paths.size());
     list.KnownPaths.reserve(list.Entries.capacity());
     for (const auto& path : paths) add(path);

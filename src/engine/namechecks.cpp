@@ -31,8 +31,11 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   if (HasControlChar(newName)) status = kCodeControlChar;
   if (newName.size() > kMaxNameBytes) status = kCodeTooLong;
 
-  const std::string directory = EntryDirectory(entry);
-  newFullPath = directory + newName;
+  // The entry's directory: FullPath up to and including its last "/".
+  const std::size_t slash = entry.FullPath.rfind('/');
+  const std::string_view directory =
+      std::string_view(entry.FullPath).substr(0, slash == std::string::npos ? 0 : slash + 1);
+  newFullPath.append(directory).append(newName);
   const platform::PathKind atNewPath = KindAt(directory, newName);
   const platform::PathKind blocking =
       entry.IsFile ? platform::PathKind::File : platform::PathKind::Folder;
@@ -46,15 +49,15 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   return status;
 }
 
-platform::PathKind NameChecks::KindAt(const std::string& directory, std::string_view name) {
+platform::PathKind NameChecks::KindAt(std::string_view directory, std::string_view name) {
   return m_listings != nullptr ? m_listings->KindAt(directory, name)
-                               : platform::KindAt(directory + std::string(name));
+                               : platform::KindAt(std::string(directory) + std::string(name));
 }
 
-bool NameChecks::DirectoryExists(const std::string& directory) {
+bool NameChecks::DirectoryExists(std::string_view directory) {
   if (!m_haveLastDirectory || directory != m_lastDirectory) {
     // A path without a directory part lies in the working directory.
-    m_lastDirectoryExists = platform::DirExists(directory.empty() ? "." : directory);
+    m_lastDirectoryExists = platform::DirExists(directory.empty() ? "." : std::string(directory));
     m_lastDirectory = directory;
     m_haveLastDirectory = true;
   }

@@ -29,8 +29,8 @@ class NameChecks {
   int Run(const FileEntry& entry, const std::string& newName, int status, std::string& newFullPath);
 
  private:
-  bool DirectoryExists(const std::string& directory);
-  platform::PathKind KindAt(const std::string& directory, std::string_view name);
+  bool DirectoryExists(std::string_view directory);
+  platform::PathKind KindAt(std::string_view directory, std::string_view name);
 
   const PathSet* m_planned;
   platform::FolderListings* m_listings;

@@ -6,21 +6,26 @@
 
 namespace velto::filelist {
 
-std::vector<std::string> SplitPathLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitPathLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == '\r' || text[i] == '\n') {
-      lines.emplace_back(text.substr(start, i - start));
+      lines.push_back(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       start = ++i;
     } else {
       ++i;
     }
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+std::vector<std::string> SplitPathLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitPathLineViews(text);
+  return {views.begin(), views.end()};
 }
 
 namespace {

@@ -18,6 +18,8 @@ namespace velto::filelist {
 
 // One path per line; lines end in CR LF, CR or LF. Empty lines are kept as empty paths.
 std::vector<std::string> SplitPathLines(std::string_view text);
+// The same lines as views into the text.
+std::vector<std::string_view> SplitPathLineViews(std::string_view text);
 
 // Adds one path to the end of the list when it qualifies; true when it was added. On the
 // Folders list every trailing "/" is removed first (the root "/" stays): a folder kept with one
