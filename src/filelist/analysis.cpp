@@ -156,6 +156,7 @@ FactsRequest AnalyseRun::Request(const engine::FileEntry& entry) {
   if (!list)
     list = std::make_shared<const platform::HiddenNames>(platform::HiddenNames::Read(folder));
   request.HiddenList = list;
+  request.Stores = &m_stores;
   return request;
 }
 

@@ -77,6 +77,7 @@ class AnalyseRun {
   std::size_t m_readFrom = 0;
   std::vector<FactsRequest> m_requests;
   std::vector<EntryFacts> m_read;
+  platform::AttributeStores m_stores;
   FactsReader m_reader;
 };
 

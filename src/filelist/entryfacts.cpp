@@ -11,9 +11,14 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
   EntryFacts facts;
   facts.Found = platform::LookUp(request.Path);
   if (facts.Found && request.ReadAttrib) {
-    const auto attrib = request.HiddenList
-                            ? platform::ReadAttributes(request.Path, *request.HiddenList)
-                            : platform::ReadAttributes(request.Path);
+    std::optional<std::uint32_t> attrib;
+    if (request.HiddenList && request.Stores != nullptr) {
+      attrib = platform::ReadAttributes(request.Path, *facts.Found, *request.HiddenList,
+                                        *request.Stores);
+    } else {
+      attrib = request.HiddenList ? platform::ReadAttributes(request.Path, *request.HiddenList)
+                                  : platform::ReadAttributes(request.Path);
+    }
     facts.Attrib = attrib.value_or(0);
   }
   if (!request.IsFile) return facts;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/entry.h"
+#include "platform/attributes.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
 
@@ -32,6 +33,8 @@ struct FactsRequest {
   // The names the ".hidden" file of the path's folder lists, when the caller read it already;
   // else the reading reads it.
   std::shared_ptr<const platform::HiddenNames> HiddenList;
+  // The attribute stores of the devices, known from earlier entries of the same run.
+  platform::AttributeStores* Stores = nullptr;
 };
 
 struct EntryFacts {
