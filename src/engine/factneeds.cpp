@@ -62,7 +62,12 @@ FactNeeds FactsOfText(std::string_view text) {
 
 FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntry>& entries,
                       std::string_view replaceChar, std::string_view workingDirectory) {
-  if (settings.Method == kMethodAttributes) return FactNeeds::All();
+  // The attribute method reads nothing but the attributes and expands no tags.
+  if (settings.Method == kMethodAttributes) {
+    FactNeeds attrib;
+    attrib.Attrib = true;
+    return attrib;
+  }
   // Every text a method may expand, whatever the method: more than needed is only slower.
   FactNeeds needs;
   for (const std::string* text : {&settings.Pattern, &settings.WordSeparators, &settings.NameList,
