@@ -62,8 +62,7 @@ class LinePrinter {
 
   int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
-    std::fprintf(stderr, "%s\n%s\n",
-                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+    std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
                  engine::TotalErrorsText(result.ErrorCount).c_str());
     if (!result.JournalSaved) {
       std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s\n", m_command,
@@ -112,9 +111,9 @@ int RunRename(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
-  const auto result =
-      journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
-                                 journal::UndoFilePath(), printer.Callback(), stop.Flag());
+  const auto result = journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts, .KeepRunPaths = false}, journal::UndoFilePath(),
+      printer.Callback(), stop.Flag());
   return std::max(notTaken, printer.Finish(result, stop));
 }
 
@@ -146,7 +145,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, journal::UndoFilePath(),
-                                     add, printer.Callback(), stop.Flag());
+                                     add, printer.Callback(), stop.Flag(), false);
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

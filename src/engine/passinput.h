@@ -30,6 +30,9 @@ struct PassInput {
   // Where the name checks look names up, one listing per folder; without one the pass keeps
   // its own. A real run gives its own and reports each rename to it.
   platform::FolderListings* Listings = nullptr;
+  // A real run lists the paths it renamed, failed and left (RunReport), for the progress
+  // window's choice of what to put back in the list; a caller that only counts them says no.
+  bool KeepRunPaths = true;
 };
 
 struct PassCounts {

@@ -73,7 +73,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
                                     const std::atomic<bool>* stop) {
   engine::RunReport result;
   result.TotalFiles = list.Entries.size();
-  result.AllPaths.reserve(result.TotalFiles);
+  const bool keepPaths = input.KeepRunPaths;
+  if (keepPaths) result.AllPaths.reserve(result.TotalFiles);
   UndoJournal journal;
   HiddenListFollower hiddenLists;
   std::size_t index = 0;
@@ -84,9 +85,9 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   platform::FolderListings listings;
   const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
                              int& status) {
-    result.AllPaths.push_back(newFullPath);
+    if (keepPaths) result.AllPaths.push_back(newFullPath);
     if (stop != nullptr && stop->load()) {
-      result.FailedPaths.push_back(entry.FullPath);
+      if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
       ++result.Untried;
       return;
     }
@@ -99,13 +100,14 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
                          entry.NewName, !entry.IsFile);
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
-        result.SucceededPaths.push_back(newFullPath);
+        ++result.SucceededCount;
+        if (keepPaths) result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry);
       } else {
         status = RecheckedStatus(entry, status);
       }
     }
-    if (!renamed) result.FailedPaths.push_back(entry.FullPath);
+    if (!renamed && keepPaths) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
