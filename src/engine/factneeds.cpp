@@ -27,6 +27,8 @@ FactNeeds FactsOfTag(std::string_view name) {
     needs.ID3 = true;
   } else if (name.starts_with("img ")) {
     needs.Image = true;
+  } else if (name.starts_with("exif ")) {
+    needs.Exif = true;
   } else if (name.find(" created") != std::string_view::npos ||
              name.find(" modified") != std::string_view::npos) {
     needs.Times = true;
@@ -41,6 +43,7 @@ FactNeeds& FactNeeds::operator|=(const FactNeeds& other) {
   Counts = Counts || other.Counts;
   ID3 = ID3 || other.ID3;
   Image = Image || other.Image;
+  Exif = Exif || other.Exif;
   Attrib = Attrib || other.Attrib;
   Size = Size || other.Size;
   return *this;
@@ -79,7 +82,7 @@ FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntr
   for (const FileEntry& entry : entries) {
     if (HasAngle(entry.FullPath)) return FactNeeds::All();
   }
-  if (needs.ID3 && HasAngle(replaceChar)) return FactNeeds::All();
+  if ((needs.ID3 || needs.Exif) && HasAngle(replaceChar)) return FactNeeds::All();
   return needs;
 }
 

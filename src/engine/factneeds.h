@@ -21,12 +21,13 @@ struct FactNeeds {
   bool Counts = false;  // NumFiles, NumDirs
   bool ID3 = false;
   bool Image = false;
+  bool Exif = false;
   bool Attrib = false;
   bool Size = false;
 
-  static FactNeeds All() { return {true, true, true, true, true, true}; }
+  static FactNeeds All() { return {true, true, true, true, true, true, true}; }
   static FactNeeds None() { return {}; }
-  bool Any() const { return Times || Counts || ID3 || Image || Attrib || Size; }
+  bool Any() const { return Times || Counts || ID3 || Image || Exif || Attrib || Size; }
   FactNeeds& operator|=(const FactNeeds& other);
   bool operator==(const FactNeeds&) const = default;
 };
@@ -36,7 +37,7 @@ struct FactNeeds {
 FactNeeds FactsOfText(std::string_view text);
 
 // What a pass with these settings over these entries can read. replaceChar is what the
-// analysis puts in place of forbidden characters in ID3 texts; workingDirectory names the
+// analysis puts in place of forbidden characters in ID3 and EXIF texts; workingDirectory names the
 // folder of relative paths.
 FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntry>& entries,
                       std::string_view replaceChar, std::string_view workingDirectory);

@@ -52,15 +52,18 @@ const FolderCounts& CountsOf(const std::string& folder, CountCache& cache) {
 }
 
 FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& options) {
-  return {AbsolutePath(entry.FullPath),
-          entry.IsFile,
-          entry.Ext,
-          options.ID3First,
-          options.ID3Second,
-          options.Needs.Attrib,
-          options.Needs.Image,
-          options.Needs.ID3,
-          nullptr};
+  FactsRequest request;
+  request.Path = AbsolutePath(entry.FullPath);
+  request.IsFile = entry.IsFile;
+  request.Ext = entry.Ext;
+  request.ID3First = options.ID3First;
+  request.ID3Second = options.ID3Second;
+  request.OtherMusicTags = options.OtherMusicTags;
+  request.ReadAttrib = options.Needs.Attrib;
+  request.ReadImage = options.Needs.Image;
+  request.ReadID3 = options.Needs.ID3;
+  request.ReadExif = options.ReadExif && options.Needs.Exif;
+  return request;
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
@@ -101,6 +104,18 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
+  if (needs.Exif) {
+    entry.ExifDate = 0;
+    entry.ExifMake.clear();
+    entry.ExifModel.clear();
+    if (entry.IsFile && facts.Exif) {
+      if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
+      entry.ExifMake = std::move(facts.Exif->Make);
+      entry.ExifModel = std::move(facts.Exif->Model);
+      ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
+      ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+    }
+  }
   if (!needs.Counts) return;
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);
@@ -117,7 +132,7 @@ unsigned ReaderThreads() {
 }  // namespace
 
 AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
-  return {general.ID3First, general.ID3Second, general.ReplaceChar};
+  return {general.ID3First, general.ID3Second, general.ReplaceChar, general.OtherMusicTags};
 }
 
 bool IsAnalysed(const engine::FileEntry& entry) {

@@ -27,6 +27,8 @@ TEST(FactsOfText, EachTagReadsItsOwnFactsAndAnyDoubtReadsThemAll) {
   times.Times = true;
   FactNeeds counts;
   counts.Counts = true;
+  FactNeeds exif;
+  exif.Exif = true;
   struct Case {
     const char* Text;
     FactNeeds Needs;
@@ -42,6 +44,7 @@ TEST(FactsOfText, EachTagReadsItsOwnFactsAndAnyDoubtReadsThemAll) {
       {"<NumFiles>", counts},
       {"<numdirs>", counts},
       {"<IncNrDir:5>", counts},
+      {"<EXIF Model>", exif},
       // A tag made during expansion, or one without its end, may read anything.
       {"<id<Ext>>", FactNeeds::All()},
       {"<img <name>", FactNeeds::All()},
