@@ -1,5 +1,6 @@
 #include "filelist/entryfacts.h"
 
+#include "metadata/bytesource.h"
 #include "metadata/id3.h"
 #include "metadata/imagesize.h"
 #include "metadata/musictags.h"
@@ -23,8 +24,12 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
     facts.Attrib = attrib.value_or(0);
   }
   if (!request.IsFile) return facts;
-  if (request.ReadImage && metadata::IsImageExtension(request.Ext)) {
-    if (const auto size = metadata::ReadImageSize(request.Path)) {
+  // The picture reader and both ID3 readers share one open of the file.
+  const bool image = request.ReadImage && metadata::IsImageExtension(request.Ext);
+  metadata::FileSource file;
+  const bool opened = (image || request.ReadID3) && file.Open(request.Path);
+  if (image && opened) {
+    if (const auto size = metadata::ReadImageSize(request.Path, file)) {
       facts.ImgWidth = size->Width;
       facts.ImgHeight = size->Height;
     }
@@ -34,7 +39,7 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
   if (!request.ReadID3) return facts;
   engine::FileEntry tag;
   tag.FullPath = request.Path;
-  if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second) ||
+  if ((opened && metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second, file)) ||
       (request.OtherMusicTags && metadata::LoadOtherMusicTag(tag))) {
     facts.Tag = std::move(tag);
   }
