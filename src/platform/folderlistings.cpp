@@ -33,15 +33,23 @@ std::string CaseSwapped(const std::string& name) {
 }  // namespace
 
 FolderListings::Listing& FolderListings::ListingOf(std::string_view directory) {
+  Listing* found = nullptr;
   for (auto it = m_listings.begin(); it != m_listings.end(); ++it) {
     if (it->Directory == directory) {
       if (it != m_listings.begin()) m_listings.splice(m_listings.begin(), m_listings, it);
-      return m_listings.front();
+      found = &m_listings.front();
+      break;
     }
   }
-  if (m_listings.size() >= kListingsKept) m_listings.pop_back();
-  Listing& listing = m_listings.emplace_front();
-  listing.Directory = directory;
+  if (found == nullptr) {
+    if (m_listings.size() >= kListingsKept) m_listings.pop_back();
+    found = &m_listings.emplace_front();
+    found->Directory = directory;
+  }
+  Listing& listing = *found;
+  // A few names of a large folder are cheaper to look up one by one than to list the folder.
+  if (listing.Listed || listing.Questions++ < m_lookUpsFirst) return listing;
+  listing.Listed = true;
   const std::string folder = directory.empty() ? "." : std::string(directory);
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return listing;

@@ -5,10 +5,11 @@
 // call per question. The answer is only as fresh as the listing: a name that appears after it
 // is not seen, so the rename itself (which never replaces anything) stays the last word.
 //
-// A folder is answered by look-ups instead when it cannot be listed (search permission
-// without read permission) or when its file system matches names without regard to letter
-// case (vfat, exFAT, a case-folding ext4 folder), where a name absent from the listing may
-// still be taken by another spelling.
+// The first questions about a folder are answered by look-ups, so that a few entries of a large
+// folder do not read all of it. A folder is answered by look-ups throughout when it cannot be
+// listed (search permission without read permission) or when its file system matches names
+// without regard to letter case (vfat, exFAT, a case-folding ext4 folder), where a name absent
+// from the listing may still be taken by another spelling.
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -22,6 +23,9 @@ namespace velto::platform {
 
 class FolderListings {
  public:
+  // lookUpsFirst: the questions about a folder answered by look-ups before it is listed.
+  explicit FolderListings(std::size_t lookUpsFirst = 16) : m_lookUpsFirst(lookUpsFirst) {}
+
   // The kind at directory + name, where directory is empty (the working directory) or ends in
   // "/"; a name with a "/" of its own is looked up by itself.
   PathKind KindAt(std::string_view directory, std::string_view name);
@@ -45,8 +49,10 @@ class FolderListings {
   };
   struct Listing {
     std::string Directory;
-    // False when the folder is answered by look-ups.
+    // False when the folder is answered by look-ups: not listed yet, or not to be trusted.
     bool Usable = false;
+    bool Listed = false;
+    std::size_t Questions = 0;
     // Name -> its dirent type.
     std::unordered_map<std::string, unsigned char, NameHash, std::equal_to<>> Names;
   };
@@ -57,6 +63,7 @@ class FolderListings {
 
   // Most recently used first; passes take their entries folder by folder, so a few suffice.
   std::list<Listing> m_listings;
+  std::size_t m_lookUpsFirst;
 };
 
 }  // namespace velto::platform

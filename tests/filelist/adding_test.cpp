@@ -48,7 +48,7 @@ TEST(AddOnePath, FolderListingsAdmitWhatLookUpsAdmit) {
       SCOPED_TRACE(path + (files ? " (Files)" : " (Folders)"));
       engine::EntryList alone = files ? FilesList() : FoldersList();
       engine::EntryList listed = files ? FilesList() : FoldersList();
-      platform::FolderListings listings;
+      platform::FolderListings listings(0);
       EXPECT_EQ(AddOnePath(listed, path, &listings), AddOnePath(alone, path));
       EXPECT_EQ(Paths(listed), Paths(alone));
     }

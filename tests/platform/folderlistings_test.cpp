@@ -26,7 +26,7 @@ TEST(FolderListings, AnswersAsALookUpOfEachName) {
   ASSERT_EQ(symlink("folder", tree.Path("d/to-folder").c_str()), 0);
   ASSERT_EQ(symlink("file.txt", tree.Path("d/to-file").c_str()), 0);
   ASSERT_EQ(symlink("nowhere", tree.Path("d/dangling").c_str()), 0);
-  FolderListings listings;
+  FolderListings listings(0);
   const std::string dir = tree.Path("d/");
   for (const char* name : {"file.txt", "folder", "to-folder", "to-file", "dangling", "absent",
                            "FILE.TXT", ".", "..", "folder/inner.txt", "folder/absent"}) {
@@ -36,11 +36,27 @@ TEST(FolderListings, AnswersAsALookUpOfEachName) {
   EXPECT_EQ(listings.KindAt(tree.Path("gone/"), "x"), PathKind::None);
 }
 
+// A folder is listed only after its first questions, so that a few entries of a large folder
+// do not read all of it; until then, and after, the answers are the same.
+TEST(FolderListings, ListsAFolderAfterItsFirstQuestions) {
+  TempTree tree;
+  tree.File("d/a.txt");
+  FolderListings listings(2);
+  const std::string dir = tree.Path("d/");
+  EXPECT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
+  tree.File("d/b.txt");
+  EXPECT_EQ(listings.KindAt(dir, "b.txt"), PathKind::File);
+  EXPECT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
+  // Listed now: a name that appears afterwards is left to the rename to find.
+  tree.File("d/c.txt");
+  EXPECT_EQ(listings.KindAt(dir, "c.txt"), PathKind::None);
+}
+
 TEST(FolderListings, FollowsTheRenamesItIsTold) {
   TempTree tree;
   tree.File("d/a.txt");
   tree.File("d/sub/inner.txt");
-  FolderListings listings;
+  FolderListings listings(0);
   const std::string dir = tree.Path("d/");
   ASSERT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
   ASSERT_EQ(listings.KindAt(dir + "sub/", "inner.txt"), PathKind::File);
@@ -70,7 +86,7 @@ TEST(FolderListings, FoldersThatCannotBeListedOrSearchedAnswerAsLookUps) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(99);
-    FolderListings listings;
+    FolderListings listings(0);
     const std::string searchOnly = tree.Path("search-only/");
     const std::string readOnly = tree.Path("read-only/");
     const bool same = listings.KindAt(searchOnly, "a.txt") == PathKind::File &&
@@ -98,7 +114,7 @@ TEST(FolderListings, CaseFoldingFileSystemAnswersAsLookUps) {
                            image + "' '" + mountPoint + "' 2>/dev/null";
   if (std::system(make.c_str()) != 0) GTEST_SKIP() << "this machine cannot loop-mount vfat";
   ASSERT_EQ(WriteFileAtomic(mountPoint + "/Photo.JPG", "x"), 0);
-  FolderListings listings;
+  FolderListings listings(0);
   const PathKind other = listings.KindAt(mountPoint + "/", "photo.jpg");
   const PathKind same = listings.KindAt(mountPoint + "/", "Photo.JPG");
   umount2(mountPoint.c_str(), MNT_DETACH);
