@@ -85,10 +85,11 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   list.IsFileList = !m_folders;
   m_notTaken.clear();
   platform::FolderListings listings;
-  const auto add = [&](std::string_view path) {
-    if (path.empty() || filelist::AddOnePath(list, path, &listings)) return;
-    const std::string reason = NotAnEntryReason(std::string(path), m_folders);
-    if (!reason.empty()) m_notTaken.push_back("'" + std::string(path) + "': " + reason);
+  const auto add = [&](std::string_view view) {
+    if (view.empty() || filelist::AddOnePath(list, view, &listings)) return;
+    const std::string path(view);
+    const std::string reason = NotAnEntryReason(path, m_folders);
+    if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
   };
   for (const auto& path : m_paths) add(path);
   if (m_pathsFrom) {
