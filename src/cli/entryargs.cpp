@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unordered_set>
 
 #include "engine/factneeds.h"
 #include "filelist/adding.h"
@@ -104,8 +103,6 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
     list.KnownPaths.reserve(list.Entries.capacity());
     for (const auto& path : paths) add(path);
   }
-  // A command adds no path after these, so the set that kept them apart has done its work.
-  std::unordered_set<std::string>().swap(list.KnownPaths);
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   settings::GeneralSettings general =
       m_ignoreSettings ? settings::GeneralSettings{}
