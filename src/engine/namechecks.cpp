@@ -1,5 +1,7 @@
 #include "engine/namechecks.h"
 
+#include <algorithm>
+
 #include "engine/errortexts.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
@@ -22,6 +24,25 @@ bool HasControlChar(const std::string& name) {
 }
 
 }  // namespace
+
+PathSet::PathSet(std::initializer_list<std::string_view> paths) {
+  for (const std::string_view path : paths) insert(path);
+}
+
+void PathSet::insert(std::string_view path) {
+  if (m_paths.count(path) != 0) return;
+  constexpr std::size_t kBlockBytes = 1 << 16;
+  if (path.size() > m_left) {
+    const std::size_t size = std::max(kBlockBytes, path.size());
+    m_blocks.push_back(std::make_unique<char[]>(size));
+    m_free = m_blocks.back().get();
+    m_left = size;
+  }
+  std::copy(path.begin(), path.end(), m_free);
+  m_paths.emplace(m_free, path.size());
+  m_free += path.size();
+  m_left -= path.size();
+}
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,
                     std::string& newFullPath) {

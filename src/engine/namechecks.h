@@ -2,9 +2,13 @@
 // The ten name checks every new name goes through, in their order. Statuses 102, 103 and 104
 // do not end the checks, so a later check can replace them; the status an entry gets is the
 // last one that applied. The checks ask the disk through the platform layer and change nothing.
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/entry.h"
 #include "platform/folderlistings.h"
@@ -12,8 +16,23 @@
 namespace velto::engine {
 
 // The new full paths of the entries a preview has processed so far; compared exactly, since
-// Linux file systems tell Photo.jpg from photo.jpg.
-using PathSet = std::unordered_set<std::string>;
+// Linux file systems tell Photo.jpg from photo.jpg. The paths are kept in large blocks, so a
+// preview of a million entries allocates a few hundred blocks for them, not a million strings.
+class PathSet {
+ public:
+  PathSet() = default;
+  PathSet(std::initializer_list<std::string_view> paths);
+
+  void reserve(std::size_t count) { m_paths.reserve(count); }
+  void insert(std::string_view path);
+  std::size_t count(std::string_view path) const { return m_paths.count(path); }
+
+ private:
+  std::unordered_set<std::string_view> m_paths;
+  std::vector<std::unique_ptr<char[]>> m_blocks;
+  char* m_free = nullptr;
+  std::size_t m_left = 0;
+};
 
 class NameChecks {
  public:
