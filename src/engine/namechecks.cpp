@@ -47,6 +47,7 @@ void PathSet::insert(std::string_view path) {
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,
                     std::string& newFullPath) {
   newFullPath.clear();
+  m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
   if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
   if (HasControlChar(newName)) status = kCodeControlChar;
@@ -61,7 +62,8 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   const platform::PathKind blocking =
       entry.IsFile ? platform::PathKind::File : platform::PathKind::Folder;
   if (atNewPath == blocking && !platform::IsSameEntry(entry.FullPath, newFullPath)) {
-    return kCodeExists;
+    if (!m_heldByRun || !m_heldByRun(newFullPath)) return kCodeExists;
+    m_targetHeldByRun = true;
   }
   if (!DirectoryExists(directory)) return kCodeNoDirectory;
   const std::string_view name = std::string_view(entry.FullPath).substr(directory.size());
