@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/tagcatalogue.h"
 #include "settings/columnsetstore.h"
 #include "ui/dialogs/adddir.h"
 #include "ui/dialogs/customizecols.h"
+#include "ui/dialogs/inserttagwnd.h"
 #include "ui/dialogs/paterns.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
@@ -135,6 +137,16 @@ class DialogShots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::qWait(20);
     Save(dialog, QStringLiteral("paterns"));
+  }
+
+  void insertTag() {
+    for (int category : {0, 4}) {
+      velto::ui::InsertTagWnd window(velto::engine::TagCatalogue(), category);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTest::qWait(20);
+      Save(window, QStringLiteral("insert-tag-%1").arg(category));
+    }
   }
 
   void settingsDialog() {
