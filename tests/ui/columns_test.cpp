@@ -51,11 +51,12 @@ void ChooseInPopup(TMain& window, const QString& caption, QStringList* items = n
   emit header->customContextMenuRequested(QPoint(5, 5));
 }
 
-// Once the Customize Columns dialog is open, unticks the entries of those captions and presses
-// Enter; notes the captions it listed.
+// Once the Customize Columns dialog is open, asks for help with F1, unticks the entries of
+// those captions and presses Enter; notes the captions it listed.
 void CustomizeFromPopup(TMain& window, const QStringList& untick, QStringList* listed) {
   velto::test::WhenModal<velto::ui::CustomizeCols>(&window, [untick, listed](QDialog& dialog) {
     auto* columns = dialog.findChild<QListWidget*>(QStringLiteral("Columns"));
+    QTest::keyClick(columns, Qt::Key_F1);
     for (int row = 0; row < columns->count(); ++row) {
       listed->append(columns->item(row)->text());
       if (!untick.contains(columns->item(row)->text())) continue;
@@ -143,7 +144,10 @@ class ColumnsTest : public QObject {
         !ShownCells(window, velto::ui::kFilesTab)[QStringLiteral("NewName")].first().isEmpty());
     QMap<QString, QStringList> before = ShownCells(window, velto::ui::kFilesTab);
     QStringList listed;
+    QSignalSpy help(&window, &TMain::HelpRequested);
     CustomizeFromPopup(window, {QStringLiteral("Directory")}, &listed);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("columns"));
     QCOMPARE(listed.size(), qsizetype(velto::settings::AllColumnNames(true).size()));
     const QStringList after = {QStringLiteral("Name"),      QStringLiteral("Extension"),
                                QStringLiteral("Size"),      QStringLiteral("Date Created"),

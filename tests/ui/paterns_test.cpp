@@ -159,13 +159,17 @@ class PaternsTest : public QObject {
     auto* button = velto::test::Child<QAbstractButton>(window, "PatternListButton");
 
     QString shown;
+    QSignalSpy help(&window, &velto::ui::TMain::HelpRequested);
     velto::test::WhenModal<TPatern>(&window, [&](TPatern& d) {
       shown = Field(d)->text();
+      QTest::keyClick(&d, Qt::Key_F1);
       List(d)->setFocus();
       QTest::keyClick(List(d), Qt::Key_Return);
     });
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(shown, QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("method_newname"));
     QCOMPARE(read(), QByteArray("P1\r\nP2\r\n"));
     QCOMPARE(pattern->text(), QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
 

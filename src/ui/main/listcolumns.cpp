@@ -89,6 +89,7 @@ void ListController::CustomizeColumns() {
   for (const auto& column : present) captions.push_back(column.Caption);
   settings::ColumnSetFiles store(FilesTab());
   CustomizeCols dialog(FilesTab(), captions, store, m_view->window());
+  connect(&dialog, &CustomizeCols::HelpRequested, this, &ListController::HelpRequested);
   if (dialog.exec() != QDialog::Accepted) return;
   try {
     settings::IniStore ini = settings::OpenSettings();

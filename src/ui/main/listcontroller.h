@@ -77,10 +77,12 @@ class ListController : public QObject {
   // The header's popup: every shown column ticked ("Name" cannot be hidden), then the hidden
   // ones of the catalogue, then customize; a click hides or shows one column and stores it.
   void ShowColumnPopup(const QPoint& globalPos, QAction* customize);
-  // The Customize Columns dialog on this list; OK makes its ticked entries the columns.
+  // The Customize Columns dialog on this list; OK makes its ticked entries the columns. F1 in
+  // it leaves as HelpRequested.
   void CustomizeColumns();
 
  signals:
+  void HelpRequested(const QString& topic);
   void ListChanged(const velto::ui::ListChange& change);
   void RowsShown();
   // Load List read these paths; the list was cleared first unless the user kept it.

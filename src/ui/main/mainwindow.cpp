@@ -106,7 +106,9 @@ void TMain::WireActions() {
   on(kUndo, [this] { m_runs->Undo(); });
   on(kStartRenaming, [this] { m_runs->StartRenaming(); });
   on(kCustomizeColumns, [this] { Active().CustomizeColumns(); });
-  on(kPatternList, [this] { EditPatternList(this, *m_methods); });
+  on(kPatternList, [this] {
+    EditPatternList(this, *m_methods, [this](const QString& topic) { emit HelpRequested(topic); });
+  });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
     if (checked)
       m_scheduler->Start(true);
@@ -126,6 +128,7 @@ void TMain::WireLists() {
     EntryListView* view = &list->View();
     connect(list, &ListController::ListChanged, m_scheduler, &PassScheduler::React);
     connect(list, &ListController::RowsShown, this, &TMain::UpdateItemCount);
+    connect(list, &ListController::HelpRequested, this, &TMain::HelpRequested);
     connect(list, &ListController::PathsLoaded, m_batches, &BatchRunner::Add);
     connect(view, &EntryListView::AddRequested, m_add, &AddCommands::AddFiles);
     connect(view, &EntryListView::PopupRequested, this, &TMain::ShowListPopup);

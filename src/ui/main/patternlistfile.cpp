@@ -11,7 +11,8 @@
 
 namespace velto::ui {
 
-void EditPatternList(QWidget* parent, MethodPanel& methods) {
+void EditPatternList(QWidget* parent, MethodPanel& methods,
+                     const std::function<void(const QString&)>& help) {
   const std::string path = settings::PatternListPath();
   const std::optional<std::vector<std::string>> patterns = settings::LoadPatterns(path);
   if (!patterns) {
@@ -19,6 +20,7 @@ void EditPatternList(QWidget* parent, MethodPanel& methods) {
     return;
   }
   TPatern dialog(*patterns, methods.Options().Pattern, parent);
+  QObject::connect(&dialog, &TPatern::HelpRequested, &dialog, help);
   if (dialog.exec() != QDialog::Accepted) return;
   try {
     settings::SavePatterns(path, dialog.Patterns());
