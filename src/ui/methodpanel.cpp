@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/helptopics.h"
 #include "ui/linenumberedit.h"
 #include "ui/qtext.h"
 #include "ui/textboxmenu.h"
@@ -91,12 +92,7 @@ QString MethodPanel::PageCaption(int method) {
 }
 
 QString MethodPanel::HelpTopic(int method) {
-  static const QStringList topics = {
-      QStringLiteral("method_newname"),   QStringLiteral("method_newcase"),
-      QStringLiteral("method_remove"),    QStringLiteral("method_list"),
-      QStringLiteral("method_replace"),   QStringLiteral("method_add"),
-      QStringLiteral("method_attributes")};
-  return topics.value(method);
+  return topic::kMethods.value(method);
 }
 
 QLineEdit* MethodPanel::TextBox(QWidget* parent) {
