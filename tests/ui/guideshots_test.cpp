@@ -1,0 +1,177 @@
+// Draws the pictures of the user guide from the program's own windows. Runs only when
+// VELTO_GUIDE_SHOTS names the folder to write them to (scripts/guide-shots does that); the
+// windows show a made-up user's files under /tmp/velto-guide, so the pictures come out the same
+// on every machine.
+#include <QDir>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+#include <algorithm>
+
+#include "settings/ini.h"
+#include "support/temptree.h"
+#include "ui/adddir.h"
+#include "ui/dialogs/prerenaming.h"
+#include "ui/dialogs/progress.h"
+#include "ui/mainwindow.h"
+#include "ui/methodpanel.h"
+#include "uitestsupport.h"
+
+using velto::engine::RenameSettings;
+using velto::ui::TMain;
+
+namespace {
+
+// The lowest edge of the panel's visible controls, so a page is shown without the empty space
+// below its last control.
+int ContentBottom(const QWidget& panel) {
+  int bottom = 0;
+  for (const QWidget* w : panel.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&panel) || !w->findChildren<QWidget*>().isEmpty()) continue;
+    bottom = std::max(bottom, w->mapTo(&panel, QPoint(0, w->height())).y());
+  }
+  return bottom;
+}
+
+const QString kRoot = QStringLiteral("/tmp/velto-guide");
+const QString kHome = kRoot + QStringLiteral("/ann");
+const QString kRome = kHome + QStringLiteral("/Pictures/Rome");
+
+void Touch(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+class GuideShots : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    m_shots = qEnvironmentVariable("VELTO_GUIDE_SHOTS");
+    if (m_shots.isEmpty()) QSKIP("VELTO_GUIDE_SHOTS is not set");
+    QDir().mkpath(m_shots);
+    QDir(kRoot).removeRecursively();
+    QDir().mkpath(kHome);
+    qputenv("HOME", kHome.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (kRoot + QStringLiteral("/config")).toUtf8());
+    qputenv("VELTO_DATA_DIR", (kRoot + QStringLiteral("/data")).toUtf8());
+    QDir().mkpath(kRoot + QStringLiteral("/data"));
+    // Not the first start: no question over the pictures.
+    velto::settings::IniFile store((kRoot + QStringLiteral("/data/registry.ini")).toStdString());
+    store.WriteString("Velto", "firsttime", "0");
+    for (int i = 12; i <= 23; ++i) Touch(kRome + QStringLiteral("/IMG_04%1.JPG").arg(i));
+    Touch(kRome + QStringLiteral("/Rome_03.JPG"));
+  }
+  void cleanupTestCase() { QDir(kRoot).removeRecursively(); }
+
+  void mainWindowAndMethodPages() {
+    std::vector<std::string> paths;
+    for (int i = 12; i <= 23; ++i)
+      paths.push_back((kRome + QStringLiteral("/IMG_04%1.JPG").arg(i)).toStdString());
+    TMain window(paths);
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.resize(1060, 480);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    window.Methods()->PatternBox()->setText(QStringLiteral("Rome_<IncNr:1>.<Ext>"));
+    QTRY_VERIFY(previews.count() >= 1);
+    QTest::qWait(50);
+    Save(window, QStringLiteral("main-window"));
+
+    RenameSettings examples;
+    examples.Pattern = "Rome_<IncNr:1>.<Ext>";
+    examples.CaseMode = velto::engine::kCaseUpperWords;
+    examples.RemoveStart = "1";
+    examples.RemoveLength = "4";
+    examples.NameList = "Colosseum.jpg\nForum.jpg\nPantheon.jpg";
+    examples.FindText = "IMG_";
+    examples.ReplaceText = "Rome ";
+    examples.AddText = "2004-";
+    examples.ReadOnlyChoice = velto::engine::kAttribUnset;
+    examples.HiddenChoice = velto::engine::kAttribUnset;
+    window.Methods()->LoadOptions(examples);
+    const QStringList names = {QStringLiteral("newname"),   QStringLiteral("newcase"),
+                               QStringLiteral("remove"),    QStringLiteral("list"),
+                               QStringLiteral("replace"),   QStringLiteral("add"),
+                               QStringLiteral("attributes")};
+    for (int method = 0; method < 7; ++method) {
+      window.Methods()->SetMethod(method);
+      QTest::qWait(50);
+      QWidget* panel = window.Methods();
+      Save(*panel, QStringLiteral("method-") + names[method],
+           QSize(panel->width(), std::min(ContentBottom(*panel) + 8, 330)));
+    }
+  }
+
+  void addDirectory() {
+    velto::settings::IniFile ini((kRoot + QStringLiteral("/data/settings.ini")).toStdString());
+    ini.WriteString("wndset-AddDir", "Path", (kHome + QStringLiteral("/Pictures")).toStdString());
+    ini.WriteString("wndset-AddDir", "Mask", "*.jpg;*.png");
+    velto::ui::TAddDir dialog(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The drives of the machine that draws the picture are no part of it.
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    QVERIFY(tree != nullptr);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* node = tree->topLevelItem(i);
+      node->setHidden(node->text(0) != QStringLiteral("/") &&
+                      node->text(0) != QStringLiteral("ann"));
+    }
+    QTest::qWait(50);
+    Save(dialog, QStringLiteral("add-directory"));
+  }
+
+  void startRenamingAndProgress() {
+    RenameSettings settings;
+    settings.Pattern = "Rome_<IncNr:1>.<Ext>";
+    velto::ui::TPreRenaming summary(settings, 12, 1);
+    summary.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&summary));
+    QTest::qWait(20);
+    Save(summary, QStringLiteral("start-renaming"));
+
+    velto::ui::TProgress progress(velto::ui::TProgress::RunKind::Rename, nullptr);
+    progress.setAttribute(Qt::WA_DeleteOnClose, false);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    progress.Begin(12);
+    velto::journal::RunResult result;
+    result.TotalFiles = 12;
+    const std::string rome = kRome.toStdString();
+    for (int i = 1; i <= 12; ++i)
+      if (i != 3)
+        result.SucceededPaths.push_back(rome + "/Rome_" + (i < 10 ? "0" : "") + std::to_string(i) +
+                                        ".JPG");
+    result.FailedPaths = {rome + "/IMG_0414.JPG"};
+    result.AllPaths.resize(12);
+    result.Errors = {{rome + "/IMG_0414.JPG", "Rome_03.JPG", 105, "File allready exists"}};
+    result.ErrorCount = 1;
+    progress.Finish(result);
+    progress.SeeErrorsButton()->click();
+    QTest::qWait(50);
+    Save(progress, QStringLiteral("progress"));
+  }
+
+ private:
+  // Pictures of windows have few colours: a palette of 256 keeps them small and sharp.
+  void Save(QWidget& widget, const QString& name, QSize size = {}) {
+    QImage image = widget.grab(QRect(QPoint(), size.isValid() ? size : QSize(-1, -1))).toImage();
+    image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QImageWriter writer(QDir(m_shots).filePath(name + QStringLiteral(".png")));
+    writer.setQuality(0);
+    QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+  }
+
+  QString m_shots;
+};
+
+QTEST_MAIN(GuideShots)
+#include "guideshots_test.moc"
