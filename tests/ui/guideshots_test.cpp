@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -14,10 +15,13 @@
 #include "settings/ini.h"
 #include "support/temptree.h"
 #include "ui/adddir.h"
+#include "ui/dialogs/about.h"
+#include "ui/dialogs/manual.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
+#include "ui/userguide.h"
 #include "uitestsupport.h"
 
 using velto::engine::RenameSettings;
@@ -158,6 +162,38 @@ class GuideShots : public QObject {
     progress.SeeErrorsButton()->click();
     QTest::qWait(50);
     Save(progress, QStringLiteral("progress"));
+  }
+
+  // The guide on its New Name page, and the About box. With VELTO_SHOT_DIR set, two more pages
+  // go there for a person to look at.
+  void guideAndAbout() {
+    const QString help = kRoot + QStringLiteral("/help");
+    QVERIFY(QProcess::execute(
+                QStringLiteral("cp"),
+                {QStringLiteral("-r"), QStringLiteral(VELTO_HELP_SOURCE_DIR), help}) == 0);
+    const velto::ui::GuideFiles files{help, help + QStringLiteral("/menu.ini")};
+    velto::ui::TManual* guide = velto::ui::ShowUserGuide(QStringLiteral("method_newname"), files);
+    QVERIFY(guide != nullptr);
+    guide->resize(820, 560);
+    QVERIFY(QTest::qWaitForWindowExposed(guide));
+    QTest::qWait(50);
+    Save(*guide, QStringLiteral("user-guide"));
+    const QString review = qEnvironmentVariable("VELTO_SHOT_DIR");
+    if (!review.isEmpty()) {
+      for (const QString& topic : {QStringLiteral("tags_default"), QStringLiteral("codes")}) {
+        velto::ui::ShowUserGuide(topic, files);
+        QTest::qWait(50);
+        QVERIFY(guide->grab().save(review + QStringLiteral("/guide-") + topic +
+                                   QStringLiteral(".png")));
+      }
+    }
+    guide->close();
+
+    velto::ui::TAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::qWait(500);
+    Save(about, QStringLiteral("about"));
   }
 
  private:

@@ -27,7 +27,7 @@ class TManual : public QDialog {
 
  public:
   // The designed width of the contents tree, the default of the stored one.
-  static constexpr int kDesignedMenuWidth = 200;
+  static constexpr int kDesignedMenuWidth = 230;
 
   // docFolder: the folder the topics' file names are in.
   TManual(const std::vector<settings::GuideTopic>& topics, const QString& docFolder, int menuWidth,
