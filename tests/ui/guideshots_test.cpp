@@ -3,6 +3,7 @@
 // windows show a made-up user's files under /tmp/velto-guide, so the pictures come out the same
 // on every machine.
 #include <QDir>
+#include <QHeaderView>
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include "ui/dialogs/manual.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
+#include "ui/entrylistview.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
 #include "ui/userguide.h"
@@ -80,12 +82,22 @@ class GuideShots : public QObject {
       paths.push_back((kRome + QStringLiteral("/IMG_04%1.JPG").arg(i)).toStdString());
     TMain window(paths);
     QSignalSpy batches(&window, &TMain::BatchFinished);
-    window.resize(1060, 480);
+    window.resize(670, 420);
     window.show();
     QTRY_COMPARE(batches.count(), 1);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     window.Methods()->PatternBox()->setText(QStringLiteral("Rome_<IncNr:1>.<Ext>"));
     QTRY_VERIFY(previews.count() >= 1);
+    // The guide's page is narrower than the window's usual size: the columns that matter here
+    // stay, the others step aside.
+    QHeaderView* header = window.View(velto::ui::kFilesTab)->header();
+    for (int column = 0; column < header->count(); ++column) {
+      const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+      header->setSectionHidden(column, caption == QStringLiteral("Extension") ||
+                                           caption == QStringLiteral("Directory") ||
+                                           caption == QStringLiteral("Size") ||
+                                           caption == QStringLiteral("Date Created"));
+    }
     QTest::qWait(50);
     Save(window, QStringLiteral("main-window"));
 
@@ -164,7 +176,7 @@ class GuideShots : public QObject {
     Save(progress, QStringLiteral("progress"));
   }
 
-  // The guide on its New Name page, and the About box. With VELTO_SHOT_DIR set, two more pages
+  // The guide on its New Name page, and the About box. With VELTO_SHOT_DIR set, more pages
   // go there for a person to look at.
   void guideAndAbout() {
     const QString help = kRoot + QStringLiteral("/help");
@@ -174,13 +186,15 @@ class GuideShots : public QObject {
     const velto::ui::GuideFiles files{help, help + QStringLiteral("/menu.ini")};
     velto::ui::TManual* guide = velto::ui::ShowUserGuide(QStringLiteral("method_newname"), files);
     QVERIFY(guide != nullptr);
-    guide->resize(820, 560);
+    guide->resize(960, 640);
     QVERIFY(QTest::qWaitForWindowExposed(guide));
     QTest::qWait(50);
     Save(*guide, QStringLiteral("user-guide"));
     const QString review = qEnvironmentVariable("VELTO_SHOT_DIR");
     if (!review.isEmpty()) {
-      for (const QString& topic : {QStringLiteral("tags_default"), QStringLiteral("codes")}) {
+      for (const QString& topic :
+           {QStringLiteral("tags_default"), QStringLiteral("codes"), QStringLiteral("about"),
+            QStringLiteral("method_newcase"), QStringLiteral("renaming")}) {
         velto::ui::ShowUserGuide(topic, files);
         QTest::qWait(50);
         QVERIFY(guide->grab().save(review + QStringLiteral("/guide-") + topic +

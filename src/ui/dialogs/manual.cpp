@@ -64,7 +64,7 @@ TManual::TManual(const std::vector<settings::GuideTopic>& topics, const QString&
   for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it)
     (*it)->setExpanded((*it)->data(0, kOpenRole).toBool());
 
-  resize(760, 540);
+  resize(960, 640);
   m_splitter->setSizes({menuWidth, width() - menuWidth});
   LoadDialogPlace(*this, kWindowName, true);
 
