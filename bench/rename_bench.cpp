@@ -74,17 +74,16 @@ int main() {
   settings.Pattern = "r<IncNr:1>.<Ext>";
   velto::engine::EntryList list;
   FillList(list);
-  velto::engine::PassState state;
   start = std::chrono::steady_clock::now();
-  const auto run =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const auto run = velto::journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
+                                                     kRoot + "/undo.dat");
   const double real = Seconds(start);
 
   const auto add = [](velto::engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) velto::filelist::AddOnePath(target, path);
   };
   start = std::chrono::steady_clock::now();
-  const auto undo = velto::journal::RunUndo(list, settings, texts, state, kRoot + "/undo.dat", add);
+  const auto undo = velto::journal::RunUndo(list, settings, texts, kRoot + "/undo.dat", add);
   const double undoTime = Seconds(start);
 
   // Every file listed in its folder's .hidden: each rename moves its line there too.
@@ -99,8 +98,8 @@ int main() {
   }
   FillList(list);
   start = std::chrono::steady_clock::now();
-  const auto hidden =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const auto hidden = velto::journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts}, kRoot + "/undo.dat");
   const double hiddenTime = Seconds(start);
 
   std::printf("files:                          %d\n", total);

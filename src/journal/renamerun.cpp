@@ -57,11 +57,11 @@ class HiddenListFollower {
 
 }  // namespace
 
-RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
-                            const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                            const std::string& journalPath, const RunStepCallback& onStep,
-                            const std::atomic<bool>* stop) {
-  RunResult result;
+engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
+                                    const std::string& journalPath,
+                                    const engine::RunStepCallback& onStep,
+                                    const std::atomic<bool>* stop) {
+  engine::RunReport result;
   result.TotalFiles = list.Entries.size();
   result.AllPaths.reserve(result.TotalFiles);
   UndoJournal journal;
@@ -71,8 +71,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
   // leave the journal of the run before, which undo would then replay.
   platform::DeleteFile(journalPath);
-  state.TestOnly = false;
-  state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
+  const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
+                             int& status) {
     result.AllPaths.push_back(newFullPath);
     if (stop != nullptr && stop->load()) {
       result.FailedPaths.push_back(entry.FullPath);
@@ -95,16 +95,17 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Errors.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
     }
     ++index;
     if (onStep) {
-      onStep(RunStep{entry, newFullPath, status, renamed, result.TotalFiles,
-                     result.TotalFiles - index, result.ErrorCount});
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
+                             result.ErrorCount});
     }
   };
-  engine::RunRenamePass(list, settings, errorTexts, state);
-  state.OnEntry = nullptr;
+  engine::PassInput real = input;
+  real.TestOnly = false;
+  engine::RunRenamePass(list, real, renameOne);
   hiddenLists.Write();
 
   filelist::ClearList(list);

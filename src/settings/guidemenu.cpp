@@ -35,8 +35,7 @@ GuideTopic Build(std::vector<Node>& nodes, std::size_t index) {
 
 }  // namespace
 
-std::vector<GuideTopic> ReadGuideMenu(const IniFile& menu, const IniFile& states) {
-  const bool separateStates = states.Path() != menu.Path();
+std::vector<GuideTopic> ReadGuideMenu(const IniDocument& menu, const IniDocument& states) {
   std::vector<Node> nodes;
   std::vector<std::size_t> roots;
   for (const std::string& section : menu.ReadSections()) {
@@ -45,8 +44,7 @@ std::vector<GuideTopic> ReadGuideMenu(const IniFile& menu, const IniFile& states
     node.Topic.Name = section;
     node.Topic.Title = ValueOf(values, "title");
     node.Topic.FileName = ValueOf(values, "filename");
-    node.Topic.Closed = ParseIniInteger(ValueOf(values, "closed"), 0) != 0;
-    if (separateStates) node.Topic.Closed = states.ReadBool(section, "closed", node.Topic.Closed);
+    node.Topic.Closed = states.ReadBool(section, "closed", menu.ReadBool(section, "closed", false));
     node.Key = engine::LowerAscii(section);
     const std::string parent = engine::LowerAscii(ValueOf(values, "parent"));
     const std::size_t index = nodes.size();
@@ -66,10 +64,9 @@ std::vector<GuideTopic> ReadGuideMenu(const IniFile& menu, const IniFile& states
   return tree;
 }
 
-void WriteGuideClosed(IniFile& states, const std::vector<std::pair<std::string, bool>>& closed) {
-  states.Edit([&](IniEdit& e) {
-    for (const auto& [name, isClosed] : closed) e.WriteBool(name, "closed", isClosed);
-  });
+void WriteGuideClosed(IniDocument& states,
+                      const std::vector<std::pair<std::string, bool>>& closed) {
+  for (const auto& [name, isClosed] : closed) states.WriteBool(name, "closed", isClosed);
 }
 
 }  // namespace velto::settings

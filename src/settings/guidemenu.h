@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 namespace velto::settings {
 
@@ -23,9 +23,9 @@ struct GuideTopic {
 
 // states is where the "closed" values are kept: menu.ini itself, or a file of the same sections
 // in the data folder when the guide cannot be written; a value missing there is read from menu.
-std::vector<GuideTopic> ReadGuideMenu(const IniFile& menu, const IniFile& states);
+std::vector<GuideTopic> ReadGuideMenu(const IniDocument& menu, const IniDocument& states);
 
-// Each topic's name with whether its branch is collapsed, written as 1 and 0 in one write.
-void WriteGuideClosed(IniFile& states, const std::vector<std::pair<std::string, bool>>& closed);
+// Each topic's name with whether its branch is collapsed, written as 1 and 0.
+void WriteGuideClosed(IniDocument& states, const std::vector<std::pair<std::string, bool>>& closed);
 
 }  // namespace velto::settings

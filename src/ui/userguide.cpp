@@ -12,6 +12,7 @@
 #include "platform/helpfiles.h"
 #include "settings/dialogsettings.h"
 #include "settings/guidemenu.h"
+#include "settings/inistore.h"
 #include "settings/settingsfile.h"
 #include "ui/dialogs/manual.h"
 #include "ui/qtext.h"
@@ -29,15 +30,18 @@ QPointer<TManual>& OpenGuide() {
 
 // Kept when the window closes: which branches were collapsed, and the contents' width.
 void StoreGuideState(const TManual& guide, const GuideFiles& files) {
+  const auto closed = guide.ClosedStates();
   try {
-    settings::IniFile states(ToStd(files.StateFile));
-    settings::WriteGuideClosed(states, guide.ClosedStates());
+    settings::IniStore(ToStd(files.StateFile)).Edit([&](settings::IniDocument& states) {
+      settings::WriteGuideClosed(states, closed);
+    });
   } catch (const settings::WriteError&) {
     // The branches open as before next time; the guide itself is unharmed.
   }
   try {
-    settings::IniFile ini = settings::OpenSettings();
-    settings::WriteManualMenuWidth(ini, guide.MenuWidth());
+    settings::OpenSettings().Edit([&](settings::IniDocument& ini) {
+      settings::WriteManualMenuWidth(ini, guide.MenuWidth());
+    });
   } catch (const settings::WriteError&) {
   }
 }
@@ -56,12 +60,14 @@ TManual* ShowUserGuide(const QString& topic) {
 TManual* ShowUserGuide(const QString& topic, const GuideFiles& files) {
   QPointer<TManual>& guide = OpenGuide();
   if (guide.isNull()) {
-    const settings::IniFile menu(ToStd(files.HelpFolder + QStringLiteral("/menu.ini")));
-    const settings::IniFile states(ToStd(files.StateFile));
-    const std::vector<settings::GuideTopic> topics = settings::ReadGuideMenu(menu, states);
+    const QString menuPath = files.HelpFolder + QStringLiteral("/menu.ini");
+    const settings::IniDocument menu = settings::IniStore(ToStd(menuPath)).Load();
+    const std::vector<settings::GuideTopic> topics = settings::ReadGuideMenu(
+        menu,
+        files.StateFile == menuPath ? menu : settings::IniStore(ToStd(files.StateFile)).Load());
     if (topics.empty()) return nullptr;
     const int menuWidth =
-        settings::ReadManualMenuWidth(settings::OpenSettings(), TManual::kDesignedMenuWidth);
+        settings::ReadManualMenuWidth(settings::OpenSettings().Load(), TManual::kDesignedMenuWidth);
     guide = new TManual(topics, files.HelpFolder + QStringLiteral("/doc"), menuWidth);
     guide->setAttribute(Qt::WA_DeleteOnClose);
     TManual* window = guide;

@@ -22,7 +22,7 @@ class Undo : public RunFixture {
     const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
       for (const auto& path : paths) filelist::AddOnePath(list, path);
     };
-    return RunUndo(m_list, m_settings, m_texts, m_state, m_journalPath, add, m_onStep);
+    return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
   }
 };
 
@@ -38,7 +38,6 @@ TEST_F(Undo, RestoresTheNamesAndASecondUndoRepeatsTheRun) {
   EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("b.txt"), m_tree.Path("a.txt")}}));
-  EXPECT_FALSE(m_state.UndoMode);
 
   TakeSnapshot();
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::Ran);
@@ -127,7 +126,6 @@ TEST_F(Undo, KeepsTheJournalWhenNoRowCanBeAddedAgain) {
   m_list.IsFileList = false;  // the Folders tab is showing
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NothingAdded);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), journal);
-  EXPECT_FALSE(m_state.UndoMode);
 }
 
 TEST(UndoJournalFile, LivesInTheDataFolder) {

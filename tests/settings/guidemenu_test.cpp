@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fs.h"
-#include "support/temptree.h"
-
 namespace velto::settings {
 namespace {
 
@@ -20,8 +17,7 @@ std::string Shape(const std::vector<GuideTopic>& topics) {
 }
 
 std::vector<GuideTopic> Read(const std::string& menuText) {
-  test::TempTree tree;
-  const IniFile menu(tree.File("menu.ini", menuText));
+  const IniDocument menu = IniDocument::Parse(menuText);
   return ReadGuideMenu(menu, menu);
 }
 
@@ -48,11 +44,10 @@ TEST(GuideMenu, AParentNotYetReadPutsTheTopicUnderTheFirstTopic) {
 }
 
 TEST(GuideMenu, TopicFieldsAndClosedStatesComeFromTheirFiles) {
-  test::TempTree tree;
-  const IniFile menu(tree.File("help/menu.ini",
-                               "[about]\nTitle=About\nFileName=about.html\nclosed=1\n"
-                               "[tags]\ntitle=Tags\nclosed=1\n"
-                               "[tags_id3]\ntitle=ID3\nfilename=tags_id3.html\nparent=tags\n"));
+  const IniDocument menu = IniDocument::Parse(
+      "[about]\nTitle=About\nFileName=about.html\nclosed=1\n"
+      "[tags]\ntitle=Tags\nclosed=1\n"
+      "[tags_id3]\ntitle=ID3\nfilename=tags_id3.html\nparent=tags\n");
   const auto inPlace = ReadGuideMenu(menu, menu);
   ASSERT_EQ(inPlace.size(), 2u);
   EXPECT_EQ(inPlace[0].FileName, "about.html");
@@ -60,11 +55,9 @@ TEST(GuideMenu, TopicFieldsAndClosedStatesComeFromTheirFiles) {
   EXPECT_TRUE(inPlace[1].FileName.empty()) << "a group without a document";
   EXPECT_FALSE(inPlace[1].Children[0].Closed) << "closed is false when missing";
 
-  tree.Folder("data");
-  IniFile states(tree.Path("data/help-menu.ini"));
+  IniDocument states;
   WriteGuideClosed(states, {{"tags", false}, {"tags_id3", true}});
-  EXPECT_EQ(platform::ReadFile(states.Path()).value_or(""),
-            "[tags]\nclosed=0\n[tags_id3]\nclosed=1\n");
+  EXPECT_EQ(states.Serialise(), "[tags]\nclosed=0\n[tags_id3]\nclosed=1\n");
   const auto apart = ReadGuideMenu(menu, states);
   EXPECT_TRUE(apart[0].Closed) << "a value the state file lacks is the guide's own";
   EXPECT_FALSE(apart[1].Closed);

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "settings/guidemenu.h"
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "ui/helptopics.h"
 #include "ui/qtext.h"
 
@@ -37,7 +37,8 @@ class GuideContentTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const velto::settings::IniFile menu(velto::ui::ToStd(kHelp + QStringLiteral("/menu.ini")));
+    const velto::settings::IniDocument menu =
+        velto::settings::IniStore(velto::ui::ToStd(kHelp + QStringLiteral("/menu.ini"))).Load();
     Collect(velto::settings::ReadGuideMenu(menu, menu), m_documents);
     QVERIFY(!m_documents.isEmpty());
   }

@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "support/temptree.h"
 #include "ui/adddir.h"
 #include "ui/dialogs/about.h"
@@ -69,8 +69,10 @@ class GuideShots : public QObject {
     qputenv("VELTO_DATA_DIR", (kRoot + QStringLiteral("/data")).toUtf8());
     QDir().mkpath(kRoot + QStringLiteral("/data"));
     // Not the first start: no question over the pictures.
-    velto::settings::IniFile store((kRoot + QStringLiteral("/data/registry.ini")).toStdString());
-    store.WriteString("Velto", "firsttime", "0");
+    velto::settings::IniStore((kRoot + QStringLiteral("/data/registry.ini")).toStdString())
+        .Edit([](velto::settings::IniDocument& store) {
+          store.WriteString("Velto", "firsttime", "0");
+        });
     for (int i = 12; i <= 23; ++i) Touch(kRome + QStringLiteral("/IMG_04%1.JPG").arg(i));
     Touch(kRome + QStringLiteral("/Rome_03.JPG"));
   }
@@ -127,9 +129,12 @@ class GuideShots : public QObject {
   }
 
   void addDirectory() {
-    velto::settings::IniFile ini((kRoot + QStringLiteral("/data/settings.ini")).toStdString());
-    ini.WriteString("wndset-AddDir", "Path", (kHome + QStringLiteral("/Pictures")).toStdString());
-    ini.WriteString("wndset-AddDir", "Mask", "*.jpg;*.png");
+    velto::settings::IniStore((kRoot + QStringLiteral("/data/settings.ini")).toStdString())
+        .Edit([](velto::settings::IniDocument& ini) {
+          ini.WriteString("wndset-AddDir", "Path",
+                          (kHome + QStringLiteral("/Pictures")).toStdString());
+          ini.WriteString("wndset-AddDir", "Mask", "*.jpg;*.png");
+        });
     velto::ui::TAddDir dialog(false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -159,7 +164,7 @@ class GuideShots : public QObject {
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     progress.Begin(12);
-    velto::journal::RunResult result;
+    velto::engine::RunReport result;
     result.TotalFiles = 12;
     const std::string rome = kRome.toStdString();
     for (int i = 1; i <= 12; ++i)
@@ -168,7 +173,7 @@ class GuideShots : public QObject {
                                         ".JPG");
     result.FailedPaths = {rome + "/IMG_0414.JPG"};
     result.AllPaths.resize(12);
-    result.Errors = {{rome + "/IMG_0414.JPG", "Rome_03.JPG", 105, "File allready exists"}};
+    result.Failures = {{rome + "/IMG_0414.JPG", "Rome_03.JPG", 105, "File allready exists"}};
     result.ErrorCount = 1;
     progress.Finish(result);
     progress.SeeErrorsButton()->click();

@@ -108,7 +108,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent), m_fade(new QTimer(this)) {
 }
 
 void TAbout::Place() {
-  settings::IniFile store = settings::OpenUserStore();
+  settings::IniStore store = settings::OpenUserStore();
   const settings::LegacyPlacement legacy =
       settings::TakeLegacyAboutPlacement(store, ScreenOf(*this));
   if (!legacy.Found) {
