@@ -1,8 +1,11 @@
 #pragma once
-// The names of the guide topics the program opens. The guide's menu.ini has a section for each;
-// a test holds the guide to that, so a topic added here needs its page in help/.
+// The names of the guide topics the program opens; the tag categories carry theirs in the tag
+// catalogue. The guide's menu.ini has a section for each, and a test holds the guide to that,
+// so a topic added here needs its page in help/.
 #include <QString>
 #include <QStringList>
+
+#include "engine/tagcatalogue.h"
 
 namespace velto::ui::topic {
 
@@ -19,14 +22,12 @@ inline const QStringList kMethods = {
     QStringLiteral("method_remove"),    QStringLiteral("method_list"),
     QStringLiteral("method_replace"),   QStringLiteral("method_add"),
     QStringLiteral("method_attributes")};
-// By tag category, in the order of the tag picker's list.
-inline const QStringList kTags = {
-    QStringLiteral("tags_default"),         QStringLiteral("tags_id3"),
-    QStringLiteral("tags_image"),           QStringLiteral("tags_datetime"),
-    QStringLiteral("tags_datetimecreated"), QStringLiteral("tags_datetimemodified")};
-
+// Every topic above, and the topic of each tag category of the picker.
 inline QStringList All() {
-  return QStringList{kAbout, kHotKeys, kList, kColumns, kSettings} + kMethods + kTags;
+  QStringList all = QStringList{kAbout, kHotKeys, kList, kColumns, kSettings} + kMethods;
+  for (const engine::TagCategory& category : engine::TagCatalogue())
+    all << QString::fromStdString(category.HelpTopic);
+  return all;
 }
 
 }  // namespace velto::ui::topic

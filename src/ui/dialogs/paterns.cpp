@@ -11,6 +11,7 @@
 
 #include "settings/patternlist.h"
 #include "ui/headingband.h"
+#include "ui/helptopics.h"
 #include "ui/qtext.h"
 #include "ui/settingsaccess.h"
 
@@ -156,7 +157,7 @@ bool TPatern::eventFilter(QObject* watched, QEvent* event) {
 
 void TPatern::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(QStringLiteral("method_newname"));
+    emit HelpRequested(topic::kMethods.value(0));
     return;
   }
   QDialog::keyPressEvent(event);

@@ -15,6 +15,7 @@
 
 #include "ui/apptitle.h"
 #include "ui/headingband.h"
+#include "ui/helptopics.h"
 #include "ui/qtext.h"
 #include "ui/settingsaccess.h"
 
@@ -137,7 +138,7 @@ void TSettings::AskForDefaults() {
 
 void TSettings::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(QStringLiteral("settings"));
+    emit HelpRequested(topic::kSettings);
     return;
   }
   QDialog::keyPressEvent(event);
