@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -201,9 +202,8 @@ class GuideShots : public QObject {
            {QStringLiteral("tags_default"), QStringLiteral("codes"), QStringLiteral("about"),
             QStringLiteral("method_newcase"), QStringLiteral("renaming")}) {
         velto::ui::ShowUserGuide(topic, files);
-        QTest::qWait(50);
-        QVERIFY(guide->grab().save(review + QStringLiteral("/guide-") + topic +
-                                   QStringLiteral(".png")));
+        QTest::qWait(200);
+        SaveAsShown(*guide, review + QStringLiteral("/guide-") + topic + QStringLiteral(".png"));
       }
     }
     guide->close();
@@ -213,9 +213,18 @@ class GuideShots : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::qWait(500);
     Save(about, QStringLiteral("about"));
+    if (!review.isEmpty()) SaveAsShown(about, review + QStringLiteral("/about-box.png"));
   }
 
  private:
+  // The window as the screen shows it, with the window manager's frame where there is one.
+  static void SaveAsShown(QWidget& window, const QString& path) {
+    const QRect frame = window.frameGeometry();
+    QVERIFY(window.screen()
+                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                .save(path));
+  }
+
   // Pictures of windows have few colours: a palette of 256 keeps them small and sharp.
   void Save(QWidget& widget, const QString& name, QSize size = {}) {
     QImage image = widget.grab(QRect(QPoint(), size.isValid() ? size : QSize(-1, -1))).toImage();
