@@ -1,10 +1,13 @@
 #include "cli/entryargs.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "platform/fs.h"
+#include "platform/pathkind.h"
 #include "settings/generalsettings.h"
 #include "settings/settingsfile.h"
 
@@ -27,10 +30,11 @@ const char EntryArgs::kHelp[] =
     "  PATH...               files (or folders) to list, in this order\n"
     "  --paths-from FILE     then one path per line of FILE; \"-\" reads standard input\n"
     "  --folders             the entries are folders (the Folders list), not files\n"
-    "A path that names no existing file (no folder, with --folders) or that is listed already\n"
-    "is left out, as the window's lists leave it out. The entries are analysed (size, dates,\n"
-    "ID3 tag, image size) before their names are computed, with the ID3 versions and the\n"
-    "replacement character that the window's Settings dialog saved.\n";
+    "A path that names no existing file (no folder, with --folders) is left out and named on\n"
+    "standard error with the reason, and the exit status is 1; a path listed already is left\n"
+    "out without a word. The entries are analysed (size, dates, ID3 tag, image size) before\n"
+    "their names are computed, with the ID3 versions and the replacement character that the\n"
+    "window's Settings dialog saved.\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
@@ -44,9 +48,38 @@ OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i
   return match;
 }
 
-bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
+std::string NotAnEntryReason(const std::string& path, bool folders) {
+  const int lookUp = platform::LookUpError(path);
+  switch (lookUp) {
+    case 0:
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      return "no such file or folder";
+    case EACCES:
+      return "cannot be looked up: permission denied";
+    case ENAMETOOLONG:
+      return "the path is too long";
+    default:
+      return std::string("cannot be looked up: ") + std::strerror(lookUp);
+  }
+  if (!folders && platform::DirExists(path))
+    return "is a folder (folders are listed with --folders)";
+  if (folders && !platform::DirExists(path)) {
+    return "is not a folder (files are listed without --folders)";
+  }
+  return {};
+}
+
+bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
   list.IsFileList = !m_folders;
-  for (const auto& path : m_paths) filelist::AddOnePath(list, path);
+  m_notTaken.clear();
+  const auto add = [&](const std::string& path) {
+    if (path.empty() || filelist::AddOnePath(list, path)) return;
+    const std::string reason = NotAnEntryReason(path, m_folders);
+    if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
+  };
+  for (const auto& path : m_paths) add(path);
   if (m_pathsFrom) {
     const auto content =
         *m_pathsFrom == "-" ? ReadStandardInput() : platform::ReadFile(*m_pathsFrom);
@@ -54,13 +87,22 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
     }
-    for (const auto& path : filelist::SplitPathLines(*content)) filelist::AddOnePath(list, path);
+    for (const auto& path : filelist::SplitPathLines(*content)) add(path);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =
-      settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
+      m_ignoreSettings ? settings::GeneralSettings{}
+                       : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
+}
+
+bool EntryArgs::PrintNotTaken(std::string_view command) const {
+  for (const auto& line : m_notTaken) {
+    std::fprintf(stderr, "velto-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 line.c_str());
+  }
+  return !m_notTaken.empty();
 }
 
 }  // namespace velto::cli

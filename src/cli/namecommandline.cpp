@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/json.h"
+#include "platform/paths.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -14,6 +15,7 @@ const char kOutputHelp[] =
     "                        \"ErrorCode\" and \"ErrorText\". Names are bytes: valid UTF-8 is\n"
     "                        written as it is, and each byte that is not valid UTF-8 as\n"
     "                        \\u00XX, XX being the byte's value.\n"
+    "  --only-changed        list only the entries whose name changes; the counts stay\n"
     "  --help                show this text\n"
     "  --                    the arguments that follow are paths\n";
 
@@ -24,7 +26,15 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
                                         NameCommandLine& line) {
   bool pathsOnly = false;
   std::string error;
-  line.Method.StartFrom(settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
+  // The values the other options change come first, wherever the switch stands.
+  for (const auto& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--ignore-settings") line.IgnoreSettings = true;
+  }
+  line.Entries.IgnoreSettings(line.IgnoreSettings);
+  line.Method.StartFrom(
+      line.IgnoreSettings ? engine::RenameSettings{}
+                          : settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -41,6 +51,12 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       return 0;
     } else if (arg == "--json") {
       line.Json = true;
+    } else if (arg == "--only-changed") {
+      line.OnlyChanged = true;
+    } else if (arg == "--ignore-settings") {
+      // taken before the loop
+    } else if (arg == "--use-settings") {
+      line.UseSettings = true;
     } else {
       OptionMatch match = line.Entries.Take(args, i, error);
       if (match == OptionMatch::NotMine) match = line.Method.Take(args, i, error);
@@ -48,6 +64,10 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       if (match == OptionMatch::Error) return UsageError(command, error);
     }
   }
+  if (line.IgnoreSettings && line.UseSettings) {
+    return UsageError(command, "--ignore-settings and --use-settings exclude each other");
+  }
+  if (const auto problem = line.Method.Problem()) return UsageError(command, *problem);
   return std::nullopt;
 }
 
@@ -62,6 +82,8 @@ void AppendResultLine(std::string& out, std::string_view fullPath, std::string_v
                       int code, const engine::ErrorTexts& texts, bool json) {
   if (!json) {
     out += std::to_string(code);
+    out += ' ';
+    out += texts.Text(code);
     out += '\t';
     out += newName;
     out += '\t';
@@ -78,6 +100,10 @@ void AppendResultLine(std::string& out, std::string_view fullPath, std::string_v
   out += ",\"ErrorText\":";
   out += JsonQuote(texts.Text(code));
   out += "}\n";
+}
+
+bool NameChanges(std::string_view fullPath, std::string_view newName) {
+  return platform::FileNamePart(fullPath) != newName;
 }
 
 void FlushWhenLarge(std::string& out) {

@@ -16,6 +16,9 @@ struct NameCommandLine {
   EntryArgs Entries;
   MethodOptions Method;
   bool Json = false;
+  bool OnlyChanged = false;
+  bool IgnoreSettings = false;
+  bool UseSettings = false;
 };
 
 // Reads args into line. Nothing when the command should go on; else the exit status: 0 after
@@ -27,10 +30,13 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
 // Prints "velto-cli COMMAND: MESSAGE (see ...)" on standard error; returns 2.
 int UsageError(std::string_view command, const std::string& message);
 
-// One result line: the code, a tab, the new name, a tab, the full path; or with json one object
-// with "FullPath", "NewName", "ErrorCode" and "ErrorText".
+// One result line: the code and its text, a tab, the new name, a tab, the full path; or with
+// json one object with "FullPath", "NewName", "ErrorCode" and "ErrorText".
 void AppendResultLine(std::string& out, std::string_view fullPath, std::string_view newName,
                       int code, const engine::ErrorTexts& texts, bool json);
+
+// The entry's name changes: the new name differs from the last part of its path.
+bool NameChanges(std::string_view fullPath, std::string_view newName);
 
 // Writes out to standard output once it has grown large, so long runs stream their lines.
 void FlushWhenLarge(std::string& out);

@@ -1,6 +1,9 @@
 #include "platform/pathkind.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 namespace velto::platform {
 
@@ -9,6 +12,18 @@ PathKind KindAt(const std::string& path) {
   if (lstat(path.c_str(), &st) != 0) return PathKind::None;
   if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0) return PathKind::File;
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+int LookUpError(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? 0 : errno;
+}
+
+int FolderListError(const std::string& path) {
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return errno;
+  closedir(dir);
+  return 0;
 }
 
 }  // namespace velto::platform
