@@ -9,7 +9,7 @@ _velto_cli() {
     return
   fi
 
-  local entries="--folders --paths-from --json --help --"
+  local entries="--folders --paths-from --other-music-tags --no-other-music-tags --json --help --"
   local method="--method --pattern --case --separators --apply-to --start --length --names
     --find --with --case-sensitive --no-case-sensitive --position --text --ignore-extension
     --no-ignore-extension --backwards --no-backwards --archive --read-only --hidden --system
@@ -19,7 +19,7 @@ _velto_cli() {
     preview) options="$entries $method" ;;
     rename) options="$entries $method --use-settings" ;;
     undo) options="--folders --json --help" ;;
-    info) options="--folders --paths-from --json --help --" ;;
+    info) options="--folders --paths-from --other-music-tags --no-other-music-tags --json --help --" ;;
     scan) options="--subdirs --mask --help --" ;;
     *) options="--help" ;;
   esac

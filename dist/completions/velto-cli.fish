@@ -17,6 +17,8 @@ complete -c velto-cli -n "$entries" -F
 complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo" -l folders -d 'the entries are folders'
 complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo" -l json -d 'one JSON object per line'
 complete -c velto-cli -n "$entries" -l paths-from -r -F -d 'then one path per line of FILE'
+complete -c velto-cli -n "$entries" -l other-music-tags -d 'files without an ID3 tag take the tags of their music format'
+complete -c velto-cli -n "$entries" -l no-other-music-tags -d 'only ID3 tags are read'
 
 complete -c velto-cli -n "$named" -l method -x -a 'new-name new-case remove list replace add attributes' -d 'the renaming method'
 complete -c velto-cli -n "$named" -l pattern -x -d 'New Name: the pattern of text and tags'

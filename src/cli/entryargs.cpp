@@ -32,14 +32,21 @@ const char EntryArgs::kHelp[] =
     "  --folders             the entries are folders (the Folders list), not files\n"
     "A path that names no existing file (no folder, with --folders) is left out and named on\n"
     "standard error with the reason, and the exit status is 1; a path listed already is left\n"
-    "out without a word. The entries are analysed (size, dates, ID3 tag, image size) before\n"
-    "their names are computed, with the ID3 versions and the replacement character that the\n"
-    "window's Settings dialog saved.\n";
+    "out without a word. The entries are analysed (size, dates, ID3 tag, EXIF facts, image\n"
+    "size) before their names are computed, with the ID3 versions, the replacement character\n"
+    "and \"Read tags of other music formats\" as the window's Settings dialog saved them.\n"
+    "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
+    "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
+    "  --no-other-music-tags only ID3 tags are read\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--other-music-tags" || args[i] == "--no-other-music-tags") {
+    m_otherMusicTags = args[i] == "--other-music-tags";
     return OptionMatch::Taken;
   }
   std::string value;
@@ -90,9 +97,10 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
     for (const auto& path : filelist::SplitPathLines(*content)) add(path);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
-  const settings::GeneralSettings general =
+  settings::GeneralSettings general =
       m_ignoreSettings ? settings::GeneralSettings{}
                        : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
+  if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
 }

@@ -13,7 +13,8 @@ namespace velto::cli {
 
 class EntryArgs {
  public:
-  // Takes --folders or --paths-from at args[i]; NotMine for any other argument.
+  // Takes --folders, --paths-from or the music-tag switches at args[i]; NotMine for any other
+  // argument.
   OptionMatch Take(const std::vector<std::string>& args, std::size_t& i, std::string& error);
   void AddPath(const std::string& path) { m_paths.push_back(path); }
   // The analysis takes the default ID3 order and replacement character, not the saved ones.
@@ -33,6 +34,8 @@ class EntryArgs {
  private:
   bool m_folders = false;
   bool m_ignoreSettings = false;
+  // Replaces the saved "Read tags of other music formats" when given.
+  std::optional<bool> m_otherMusicTags;
   std::optional<std::string> m_pathsFrom;
   std::vector<std::string> m_paths;
   std::vector<std::string> m_notTaken;

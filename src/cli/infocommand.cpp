@@ -67,6 +67,9 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
           str("ID3Title", e.ID3Title),
           num("ID3Track", e.ID3Track),
           str("ID3Year", e.ID3Year),
+          e.ExifDate != 0 ? date("ExifDate", e.ExifDate) : str("ExifDate", ""),
+          str("ExifMake", e.ExifMake),
+          str("ExifModel", e.ExifModel),
           num("NumFiles", e.NumFiles),
           num("NumDirs", e.NumDirs)};
 }
@@ -124,12 +127,14 @@ int RunInfo(const std::vector<std::string>& args) {
       std::fputs(kOutputHelp, stdout);
       return 0;
     }
+    const bool isSwitch = args[i] == "--folders" || args[i] == "--other-music-tags" ||
+                          args[i] == "--no-other-music-tags";
     std::string error;
     const OptionMatch match = entries.Take(args, i, error);
     if (match == OptionMatch::Error) return UsageError("info", error);
     if (match == OptionMatch::Taken) {
-      // Anything taken but the switch is the file of paths.
-      if (args[i] != "--folders") anyPath = true;
+      // Anything taken but a switch is the file of paths.
+      if (!isSwitch) anyPath = true;
       continue;
     }
     if (args[i] == "--json") {

@@ -78,12 +78,14 @@ int UsageError(std::string_view command, const std::string& message) {
   return 2;
 }
 
-void AppendResultLine(std::string& out, std::string_view fullPath, std::string_view newName,
-                      int code, const engine::ErrorTexts& texts, bool json) {
+void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
+                      const engine::ErrorTexts& texts, bool json) {
+  const std::string& fullPath = entry.FullPath;
+  const std::string& newName = entry.NewName;
   if (!json) {
     out += std::to_string(code);
     out += ' ';
-    out += texts.Text(code);
+    out += texts.Text(code, entry);
     out += '\t';
     out += newName;
     out += '\t';
@@ -98,7 +100,7 @@ void AppendResultLine(std::string& out, std::string_view fullPath, std::string_v
   out += ",\"ErrorCode\":";
   out += std::to_string(code);
   out += ",\"ErrorText\":";
-  out += JsonQuote(texts.Text(code));
+  out += JsonQuote(texts.Text(code, entry));
   out += "}\n";
 }
 

@@ -45,7 +45,7 @@ int RunPreview(const std::vector<std::string>& args) {
   std::string out;
   for (const auto& entry : list.Entries) {
     if (line.OnlyChanged && !NameChanges(entry.FullPath, entry.NewName)) continue;
-    AppendResultLine(out, entry.FullPath, entry.NewName, entry.ErrorCode, texts, line.Json);
+    AppendResultLine(out, entry, entry.ErrorCode, texts, line.Json);
     FlushWhenLarge(out);
   }
   Flush(out);

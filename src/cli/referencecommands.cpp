@@ -55,6 +55,16 @@ const Meaning kMeanings[] = {
     {"<Hour Modified>", "the hour it was last modified"},
     {"<Min Modified>", "the minute it was last modified"},
     {"<Sec Modified>", "the second it was last modified"},
+    {"<EXIF Year>",
+     "the year the photo was taken, from its EXIF data (code 112, \"No EXIF value found\","
+     " when it has none)"},
+    {"<EXIF Month>", "the month the photo was taken"},
+    {"<EXIF Day>", "the day the photo was taken"},
+    {"<EXIF Hour>", "the hour the photo was taken, 00 to 23"},
+    {"<EXIF Min>", "the minute the photo was taken"},
+    {"<EXIF Sec>", "the second the photo was taken"},
+    {"<EXIF Make>", "the maker of the camera"},
+    {"<EXIF Model>", "the model of the camera"},
 };
 
 // The meaning of a tag; the picker's caption for a tag not described here.
@@ -114,6 +124,12 @@ int RunCodes(const std::vector<std::string>& args) {
                        : engine::IsWarning(code) ? "   (a warning: the entry is renamed)"
                                                  : "   (the entry is not renamed)";
     std::printf("%d %s%s\n", code, texts.Text(code).c_str(), kind);
+    // The same warning given by an EXIF tag has a text of its own.
+    if (code == engine::kCodeNoID3) {
+      engine::FileEntry exif;
+      exif.ExifWarning = true;
+      std::printf("%d %s%s\n", code, texts.Text(code, exif).c_str(), kind);
+    }
   }
   return 0;
 }

@@ -54,8 +54,7 @@ class LinePrinter {
   engine::RunStepCallback Callback() {
     return [this](const engine::RunStep& step) {
       if (m_onlyChanged && !NameChanges(step.Entry.FullPath, step.Entry.NewName)) return;
-      AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
-                       m_json);
+      AppendResultLine(m_out, step.Entry, step.Status, m_texts, m_json);
       FlushWhenLarge(m_out);
     };
   }

@@ -145,9 +145,7 @@ void TMain::ReadGeneralSettings() {
   m_general =
       settings::ReadGeneralSettings(settings::OpenSettings().Load(), !m_infoPanel->isHidden());
   m_infoPanel->setVisible(m_general.FileInfoShow);
-  m_analyseOptions.ID3First = m_general.ID3First;
-  m_analyseOptions.ID3Second = m_general.ID3Second;
-  m_analyseOptions.ReplaceChar = m_general.ReplaceChar;
+  m_analyseOptions = filelist::AnalyseOptionsFrom(m_general);
 }
 
 void TMain::AskFirstTime() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,49 @@ TEST(CliInfo, FoldersAndPathsFromAFile) {
   EXPECT_EQ(run.Out.rfind(f + "\n", 0), 0u);
   EXPECT_NE(run.Out.find("  Name:            f.d\n"), std::string::npos) << run.Out;
   EXPECT_EQ(VeltoCli(tree, "info --paths-from '" + tree.Path("nope") + "'").Status, 2);
+}
+
+bool Made(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(CliInfo, ExifFactsAndTheTagsOfOtherMusicFormats) {
+  velto::test::TempTree tree;
+  const std::string photo = tree.Path("photo.jpg");
+  const std::string song = tree.Path("song.flac");
+  const std::string raw = tree.File("s.raw", std::string(4000, '\0'));
+  if (!Made("convert -size 4x4 xc:red '" + photo +
+            "' && exiftool -q -overwrite_original '-DateTimeOriginal=2004:05:06 07:08:09' "
+            "-Make=Canon '-Model=Canon EOS 5D' '" +
+            photo + "'") ||
+      !Made("flac --silent --force-raw-format --endian=little --sign=signed --channels=1 "
+            "--bps=16 --sample-rate=8000 '" +
+            raw + "' -o '" + song + "' && metaflac --set-tag=TITLE=Song '" + song + "'")) {
+    GTEST_SKIP() << "ImageMagick, exiftool or flac is missing";
+  }
+  auto run = VeltoCli(tree, "info --json --other-music-tags '" + photo + "' '" + song + "'");
+  EXPECT_EQ(run.Status, 0);
+  for (const std::string& part :
+       {std::string("\"ExifDate\":\"2004-05-06T07:08:09.000\",\"ExifMake\":\"Canon\","
+                    "\"ExifModel\":\"Canon EOS 5D\""),
+        std::string("\"EXIF Date\":\"05/06/04 07:08:09\",\"EXIF Camera\":\"Canon EOS 5D\""),
+        std::string("\"HasID3\":true,\"ID3Album\":\"\",\"ID3Artist\":\"\",\"ID3Genre\":\"\","
+                    "\"ID3Title\":\"Song\""),
+        std::string("\"ExifDate\":\"\",\"ExifMake\":\"\",\"ExifModel\":\"\"")}) {
+    EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
+  }
+  run = VeltoCli(tree, "info --no-other-music-tags '" + song + "'");
+  EXPECT_NE(run.Out.find("  HasID3           false\n"), std::string::npos) << run.Out;
+
+  // An entry without the value warns with a text of its own, and is still renamed.
+  run = VeltoCli(
+      tree, "preview --json --pattern '<EXIF Year>_<Name>.<Ext>' '" + photo + "' '" + song + "'");
+  EXPECT_EQ(run.Out, "{\"FullPath\":\"" + photo +
+                         "\",\"NewName\":\"2004_photo.jpg\",\"ErrorCode\":100,\"ErrorText\":"
+                         "\"OK\"}\n{\"FullPath\":\"" +
+                         song +
+                         "\",\"NewName\":\"_song.flac\",\"ErrorCode\":112,\"ErrorText\":\"No "
+                         "EXIF value found\"}\n");
 }
 
 }  // namespace

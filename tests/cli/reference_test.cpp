@@ -24,15 +24,17 @@ class ReferenceTest : public ::testing::Test {
 TEST_F(ReferenceTest, CodesAndTagsAreListed) {
   const auto codes = Cli({"codes"});
   EXPECT_EQ(codes.Status, 0);
-  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 14);
+  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 15);
   EXPECT_NE(codes.Out.find("105 File allready exists   (the entry is not renamed)\n"),
             std::string::npos);
-  EXPECT_NE(codes.Out.find("112 No ID3 TAG found   (a warning: the entry is renamed)\n"),
+  EXPECT_NE(codes.Out.find("112 No ID3 TAG found   (a warning: the entry is renamed)\n"
+                           "112 No EXIF value found   (a warning: the entry is renamed)\n"),
             std::string::npos);
   const auto tags = Cli({"tags"});
   EXPECT_EQ(tags.Status, 0);
-  for (const char* tag : {"<IncNr:1>", "<IncNrDir:1>", "<IncAlpha:A>", "<ID3 Track>",
-                          "<IMG Height>", "<NumItems>", "<Sec Modified>", "<Year Created>"}) {
+  for (const char* tag :
+       {"<IncNr:1>", "<IncNrDir:1>", "<IncAlpha:A>", "<ID3 Track>", "<IMG Height>", "<NumItems>",
+        "<Sec Modified>", "<Year Created>", "<EXIF Year>", "<EXIF Model>"}) {
     EXPECT_NE(tags.Out.find(std::string("  ") + tag + " "), std::string::npos) << tag;
   }
   // A tag of the picker's catalogue without a meaning of its own would show its caption.

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 
 #include "support/temptree.h"
@@ -83,6 +84,39 @@ class AddingTest : public QObject {
     QCOMPARE(CellOf(window.FilesList(), 1, "ErrorCode"), QStringLiteral("100"));
     QCOMPARE(CellOf(window.FilesList(), 1, "Error Desc"), QStringLiteral("OK"));
     QCOMPARE(CellOf(window.FilesList(), 1, "Extension"), QStringLiteral("txt"));
+  }
+
+  // The saved "Read tags of other music formats" and the EXIF columns of a stored layout reach
+  // the window's own analysis and list.
+  void otherMusicTagsAndExifColumnsReachTheList() {
+    velto::test::TempTree tree;
+    const std::string raw = tree.File("s.raw", std::string(4000, '\0'));
+    const std::string song = tree.Path("song.flac");
+    const std::string photo = tree.Path("photo.jpg");
+    if (std::system(("flac --silent --force-raw-format --endian=little --sign=signed "
+                     "--channels=1 --bps=16 --sample-rate=8000 '" +
+                     raw + "' -o '" + song + "' && metaflac --set-tag=TITLE=Song '" + song +
+                     "' && convert -size 4x4 xc:red '" + photo +
+                     "' && exiftool -q -overwrite_original -Make=Canon '-Model=Canon EOS 5D' '" +
+                     photo + "'")
+                        .c_str()) != 0) {
+      QSKIP("flac, ImageMagick or exiftool is missing");
+    }
+    QFile settings(m_home->DataDir() + QStringLiteral("/settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(
+        "[Velto]\nOtherMusicTags=1\n[Method-NewName]\nText=<ID3 Title>.<Ext>\n"
+        "[Main-Columns]\nColumn-0=Name\nColumn-1=EXIF Camera\nColumn-2=NewName\n"
+        "Column-3=Error Desc\n");
+    settings.close();
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({song, photo});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTRY_COMPARE(CellOf(window.FilesList(), 1, "NewName"), QStringLiteral("Song.flac"));
+    QCOMPARE(CellOf(window.FilesList(), 0, "EXIF Camera"), QStringLiteral("Canon EOS 5D"));
+    QCOMPARE(CellOf(window.FilesList(), 0, "Error Desc"), QStringLiteral("No ID3 TAG found"));
   }
 
   void everyTextMethodShowsItsNewNameInTheList() {
