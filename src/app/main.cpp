@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/appicon.h"
-#include "ui/mainwindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/support/appicon.h"
 
 namespace {
 

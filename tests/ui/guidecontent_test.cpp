@@ -9,8 +9,8 @@
 
 #include "settings/guidemenu.h"
 #include "settings/inistore.h"
-#include "ui/helptopics.h"
-#include "ui/qtext.h"
+#include "ui/support/helptopics.h"
+#include "ui/support/qtext.h"
 
 namespace {
 

@@ -16,16 +16,17 @@
 
 #include "settings/inistore.h"
 #include "support/temptree.h"
-#include "ui/adddir.h"
 #include "ui/dialogs/about.h"
+#include "ui/dialogs/adddir.h"
 #include "ui/dialogs/manual.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
-#include "ui/entrylistview.h"
-#include "ui/mainwindow.h"
-#include "ui/methodpanel.h"
-#include "ui/userguide.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/methodpanel.h"
+#include "ui/support/userguide.h"
+#include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::engine::RenameSettings;
 using velto::ui::TMain;
@@ -89,11 +90,11 @@ class GuideShots : public QObject {
     window.show();
     QTRY_COMPARE(batches.count(), 1);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    window.Methods()->PatternBox()->setText(QStringLiteral("Rome_<IncNr:1>.<Ext>"));
+    velto::test::PatternBox(window)->setText(QStringLiteral("Rome_<IncNr:1>.<Ext>"));
     QTRY_VERIFY(previews.count() >= 1);
     // The guide's page is narrower than the window's usual size: the columns that matter here
     // stay, the others step aside.
-    QHeaderView* header = window.View(velto::ui::kFilesTab)->header();
+    QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
     for (int column = 0; column < header->count(); ++column) {
       const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
       header->setSectionHidden(column, caption == QStringLiteral("Extension") ||
@@ -115,28 +116,25 @@ class GuideShots : public QObject {
     examples.AddText = "2004-";
     examples.ReadOnlyChoice = velto::engine::kAttribUnset;
     examples.HiddenChoice = velto::engine::kAttribUnset;
-    window.Methods()->LoadOptions(examples);
+    velto::test::Methods(window)->LoadOptions(examples);
     const QStringList names = {QStringLiteral("newname"),   QStringLiteral("newcase"),
                                QStringLiteral("remove"),    QStringLiteral("list"),
                                QStringLiteral("replace"),   QStringLiteral("add"),
                                QStringLiteral("attributes")};
     for (int method = 0; method < 7; ++method) {
-      window.Methods()->SetMethod(method);
+      velto::test::Methods(window)->SetMethod(method);
       QTest::qWait(50);
-      QWidget* panel = window.Methods();
+      QWidget* panel = velto::test::Methods(window);
       Save(*panel, QStringLiteral("method-") + names[method],
            QSize(panel->width(), std::min(ContentBottom(*panel) + 8, 330)));
     }
   }
 
   void addDirectory() {
-    velto::settings::IniStore((kRoot + QStringLiteral("/data/settings.ini")).toStdString())
-        .Edit([](velto::settings::IniDocument& ini) {
-          ini.WriteString("wndset-AddDir", "Path",
-                          (kHome + QStringLiteral("/Pictures")).toStdString());
-          ini.WriteString("wndset-AddDir", "Mask", "*.jpg;*.png");
-        });
-    velto::ui::TAddDir dialog(false);
+    velto::settings::AddDirSettings start;
+    start.Path = (kHome + QStringLiteral("/Pictures")).toStdString();
+    start.Mask = "*.jpg;*.png";
+    velto::ui::TAddDir dialog(false, start);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The drives of the machine that draws the picture are no part of it.
@@ -160,7 +158,7 @@ class GuideShots : public QObject {
     QTest::qWait(20);
     Save(summary, QStringLiteral("start-renaming"));
 
-    velto::ui::TProgress progress(velto::ui::TProgress::RunKind::Rename, nullptr);
+    velto::ui::TProgress progress(velto::ui::TProgress::RunKind::Rename, 0, nullptr);
     progress.setAttribute(Qt::WA_DeleteOnClose, false);
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
@@ -177,7 +175,7 @@ class GuideShots : public QObject {
     result.Failures = {{rome + "/IMG_0414.JPG", "Rome_03.JPG", 105, "File allready exists"}};
     result.ErrorCount = 1;
     progress.Finish(result);
-    progress.SeeErrorsButton()->click();
+    velto::test::Button(progress, "SeeErrors")->click();
     QTest::qWait(50);
     Save(progress, QStringLiteral("progress"));
   }

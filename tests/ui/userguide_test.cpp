@@ -1,4 +1,5 @@
 // The user guide window, F1 help and the About box.
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -11,8 +12,8 @@
 #include "support/temptree.h"
 #include "ui/dialogs/about.h"
 #include "ui/dialogs/manual.h"
-#include "ui/headingband.h"
-#include "ui/userguide.h"
+#include "ui/support/userguide.h"
+#include "ui/widgets/headingband.h"
 #include "uitestsupport.h"
 
 using velto::ui::GuideFiles;
@@ -65,6 +66,17 @@ QTreeWidgetItem* Item(const TManual& guide, const QString& title) {
   const auto found = Contents(guide)->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
   return found.value(0);
 }
+
+// Takes the files the desktop would be asked to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void Open(const QUrl& url) { Urls << url; }
+
+ public:
+  QList<QUrl> Urls;
+};
 
 }  // namespace
 
@@ -207,12 +219,27 @@ class UserGuideTest : public QObject {
     QCOMPARE(velto::ui::HelpTopicFor(&window, nullptr), QStringLiteral("tags_default"));
   }
 
-  void versionLogMissingSaysSo() {
-    velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
-    velto::ui::ShowVersionLog(nullptr);
-    QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Error")});
-    QCOMPARE(answerer.Texts,
-             QStringList{QStringLiteral("Error\n\nCannot the file \"versions.txt\".")});
+  void versionLogOpensTheFirstFoundOrSaysSo() {
+    velto::test::TempTree tree;
+    const std::vector<std::string> places = {
+        tree.Path("versions.txt"), tree.Path("doc/versions.txt"), tree.Path("data/versions.txt")};
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+    {
+      velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
+      velto::ui::ShowVersionLog(nullptr, places);
+      QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Error")});
+      QCOMPARE(answerer.Texts,
+               QStringList{QStringLiteral("Error\n\nCannot the file \"versions.txt\".")});
+    }
+    tree.File("data/versions.txt", "1.1");
+    velto::ui::ShowVersionLog(nullptr, places);
+    tree.File("doc/versions.txt", "1.1");
+    tree.File("versions.txt", "1.1");
+    velto::ui::ShowVersionLog(nullptr, places);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened.Urls,
+             (QList<QUrl>{QUrl::fromLocalFile(Q(places[2])), QUrl::fromLocalFile(Q(places[0]))}));
   }
 
   void aboutFadesInOverEightTicks() {

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "settings/userstore.h"
-#include "ui/apptitle.h"
-#include "ui/headingband.h"
-#include "ui/settingsaccess.h"
-#include "ui/userguide.h"
+#include "ui/support/apptitle.h"
+#include "ui/support/placement.h"
+#include "ui/support/userguide.h"
+#include "ui/widgets/headingband.h"
 
 namespace velto::ui {
 

@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/headingband.h"
-#include "ui/qtext.h"
-#include "ui/settingsaccess.h"
+#include "ui/support/placement.h"
+#include "ui/support/qtext.h"
+#include "ui/widgets/headingband.h"
 
 namespace velto::ui {
 

@@ -13,11 +13,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ui/apptitle.h"
-#include "ui/headingband.h"
-#include "ui/helptopics.h"
-#include "ui/qtext.h"
-#include "ui/settingsaccess.h"
+#include "ui/support/apptitle.h"
+#include "ui/support/helptopics.h"
+#include "ui/support/placement.h"
+#include "ui/support/qtext.h"
+#include "ui/widgets/headingband.h"
 
 namespace velto::ui {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "filelist/celltext.h"
 #include "metadata/imagesize.h"
-#include "ui/qtext.h"
+#include "ui/support/qtext.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/previewloader.h"
 #include "ui/widgets/valuelabel.h"
