@@ -146,6 +146,13 @@ class UserGuideTest : public QObject {
     QCOMPARE(Shown(*guide), fixture.Doc("about.html"));
     QVERIFY(!view->isBackwardAvailable());
 
+    // Back on the page outside the contents, a click on the selected topic leads back to it.
+    view->setSource(QUrl::fromLocalFile(fixture.Doc("extra.html")));
+    QTreeWidgetItem* selected = Contents(*guide)->currentItem();
+    QTest::mouseClick(Contents(*guide)->viewport(), Qt::LeftButton, {},
+                      Contents(*guide)->visualItemRect(selected).center());
+    QCOMPARE(Shown(*guide), fixture.Doc("about.html"));
+
     Contents(*guide)->setCurrentItem(Item(*guide, QStringLiteral("Default tags")));
     QCOMPARE(Shown(*guide), fixture.Doc("default.html"));
   }

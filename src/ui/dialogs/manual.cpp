@@ -72,6 +72,12 @@ TManual::TManual(const std::vector<settings::GuideTopic>& topics, const QString&
   connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item != nullptr && !m_selecting) Navigate(item->data(0, kDocumentRole).toString());
   });
+  // A click on the topic already selected opens it too: after a link led off the contents, it
+  // is the way back.
+  connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (LocalPathOf(m_view->source()) != item->data(0, kDocumentRole).toString())
+      Navigate(item->data(0, kDocumentRole).toString());
+  });
 }
 
 void TManual::AddTopics(const std::vector<settings::GuideTopic>& topics, QTreeWidgetItem* parent,
