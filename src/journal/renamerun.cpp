@@ -27,18 +27,18 @@ class HiddenListFollower {
   // Before the entry is renamed, so that a folder renamed later in the run is still there when
   // its list is written, and a rename of a list itself, or onto its name, finds the list on
   // disk as the renames before it left it. Only the edits of one folder are ever kept.
-  void BeforeRename(const engine::FileEntry& entry) {
-    std::string folder = platform::ParentFolder(entry.FullPath);
-    const bool listItself = platform::FileNamePart(entry.FullPath) == platform::kHiddenListName ||
-                            entry.NewName == platform::kHiddenListName;
+  void BeforeRename(const std::string& path, const std::string& newName) {
+    std::string folder = platform::ParentFolder(path);
+    const bool listItself = platform::FileNamePart(path) == platform::kHiddenListName ||
+                            newName == platform::kHiddenListName;
     if (listItself || folder != m_folder || m_pending >= kRenamesPerListWrite) {
       Write();
       m_folder = std::move(folder);
     }
   }
 
-  void Renamed(const engine::FileEntry& entry) {
-    m_edits.Rename(m_folder, platform::FileNamePart(entry.FullPath), entry.NewName);
+  void Renamed(const std::string& path, const std::string& newName) {
+    m_edits.Rename(m_folder, platform::FileNamePart(path), newName);
     ++m_pending;
   }
 
@@ -54,6 +54,63 @@ class HiddenListFollower {
   std::string m_folder;
   std::size_t m_pending = 0;
 };
+
+// The real run with chains resolved: the renames happen in the order the chains need, each
+// entry is reported once it has settled, and the journal records where each entry ended.
+void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& chain,
+                     const engine::ErrorTexts& errorTexts, engine::RunReport& result,
+                     UndoJournal& journal, HiddenListFollower& hiddenLists,
+                     const engine::RunStepCallback& onStep, const std::atomic<bool>* stop) {
+  engine::DiskPathKeys diskKeys;
+  const engine::ChainDisk disk{
+      [&](const std::string& from, const std::string& to) {
+        const std::string name = platform::FileNamePart(to);
+        hiddenLists.BeforeRename(from, name);
+        const int err = platform::RenameNoReplace(from, to);
+        if (err == 0) hiddenLists.Renamed(from, name);
+        return err;
+      },
+      [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
+  std::size_t settled = 0;
+  engine::ChainReport report;
+  report.Stop = [stop] { return stop != nullptr && stop->load(); };
+  report.Settled = [&](std::size_t index, int status, const std::string& path) {
+    engine::FileEntry& entry = list.Entries[index];
+    engine::ChainEntry& planned = chain[index];
+    result.AllPaths.push_back(planned.To);
+    ++settled;
+    if (status < 0) {
+      result.FailedPaths.push_back(entry.FullPath);
+      ++result.Untried;
+      return;
+    }
+    planned.Status = status;
+    // An entry renamed to the name it has succeeds as in a plain run; one kept at its temporary
+    // name failed, but the journal must know where it is.
+    const bool renamed = engine::MayRename(status) && path == planned.To;
+    if (renamed || path != entry.FullPath) {
+      journal.Record(Absolute(entry.FullPath), Absolute(path));
+      if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(path));
+    }
+    if (renamed) {
+      result.SucceededPaths.push_back(path);
+    } else {
+      // An entry kept at its temporary name is listed there, so adding the failures back finds it.
+      result.FailedPaths.push_back(path);
+    }
+    if (status != engine::kCodeOk) {
+      ++result.ErrorCount;
+      result.Failures.push_back(
+          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry)});
+    }
+    if (onStep) {
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - settled,
+                             result.ErrorCount});
+    }
+  };
+  engine::RunChains(
+      chain, [&diskKeys](const std::string& path) { return diskKeys(path); }, disk, report);
+}
 
 }  // namespace
 
@@ -81,13 +138,13 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     }
     bool renamed = false;
     if (engine::MayRename(status)) {
-      hiddenLists.BeforeRename(entry);
+      hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
         result.SucceededPaths.push_back(newFullPath);
-        hiddenLists.Renamed(entry);
+        hiddenLists.Renamed(entry.FullPath, entry.NewName);
       } else {
         status = engine::kCodeUnknownError;
       }
@@ -106,7 +163,13 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   };
   engine::PassInput real = input;
   real.TestOnly = false;
-  engine::RunRenamePass(list, real, renameOne);
+  if (input.Settings.ResolveChains) {
+    engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
+      RunChainsOnDisk(list, chain, input.Texts, result, journal, hiddenLists, onStep, stop);
+    });
+  } else {
+    engine::RunRenamePass(list, real, renameOne);
+  }
   hiddenLists.Write();
 
   filelist::ClearList(list);
