@@ -10,6 +10,7 @@
 #include "ui/dialogs/manual.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
+#include "ui/widgets/tagpicker.h"
 #include "uitestsupport.h"
 #include "windowaccess.h"
 
@@ -81,6 +82,29 @@ class HelpKeysTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_F1);
     QCOMPARE(GuidePage(), QStringLiteral("list.html"));
+  }
+
+  void settingsDialogF1OpensItsPage() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    QTimer::singleShot(100, [] {
+      QWidget* settings = QApplication::activeModalWidget();
+      QVERIFY(settings != nullptr);
+      QTest::keyClick(settings, Qt::Key_F1);
+      QCOMPARE(GuidePage(), QStringLiteral("settings.html"));
+      QMetaObject::invokeMethod(settings, "reject");
+    });
+    velto::test::Action(window, "Settings")->trigger();
+    QCOMPARE(GuidePage(), QStringLiteral("settings.html"));
+  }
+
+  void tagPickerHelpOpensItsCategoryPage() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    auto* picker = window.findChild<velto::ui::TagPicker*>();
+    QVERIFY(picker != nullptr);
+    emit picker->HelpRequested(picker->HelpTopic());  // as its popup's "&Help" does
+    QCOMPARE(GuidePage(), QStringLiteral("tags_default.html"));
   }
 
   void aboutIsShownModally() {

@@ -101,7 +101,9 @@ void ShowContextHelp(QWidget* window, QWidget* focused) {
 void InstallHelpKey(QWidget* window, const QString& topic) {
   window->setProperty(kTopicProperty, topic);
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-  key->setContext(Qt::WindowShortcut);
+  // Only while the focus is in this window itself: a tool window it owns (Insert Tag) answers F1
+  // with its own topic.
+  key->setContext(Qt::WidgetWithChildrenShortcut);
   QObject::connect(key, &QShortcut::activated, window, [window] {
     QWidget* focused = QApplication::focusWidget();
     ShowContextHelp(window, focused != nullptr && window->isAncestorOf(focused) ? focused : window);
