@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/support/apptitle.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/headingband.h"
@@ -151,7 +152,7 @@ void TSettings::AskForDefaults() {
 
 void TSettings::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(QStringLiteral("settings"));
+    emit HelpRequested(topic::kSettings);
     return;
   }
   QDialog::keyPressEvent(event);

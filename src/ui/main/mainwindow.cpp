@@ -20,6 +20,7 @@
 #include "journal/undojournal.h"
 #include "platform/localeformats.h"
 #include "platform/paths.h"
+#include "ui/dialogs/about.h"
 #include "ui/dialogs/questions.h"
 #include "ui/main/actions.h"
 #include "ui/main/addcommands.h"
@@ -35,8 +36,10 @@
 #include "ui/main/settingscommand.h"
 #include "ui/support/appicon.h"
 #include "ui/support/apptitle.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
+#include "ui/support/userguide.h"
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
@@ -109,6 +112,13 @@ void TMain::WireActions() {
   on(kPatternList, [this] {
     EditPatternList(this, *m_methods, [this](const QString& topic) { emit HelpRequested(topic); });
   });
+  on(kHelpIndex, [] { ShowUserGuide(topic::kAbout); });
+  on(kHotKeys, [] { ShowUserGuide(topic::kHotKeys); });
+  on(kVersionLog, [this] { ShowVersionLog(this); });
+  on(kAbout, [this] {
+    TAbout about(this);
+    about.exec();
+  });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
     if (checked)
       m_scheduler->Start(true);
@@ -121,6 +131,9 @@ void TMain::WireActions() {
   });
   auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(refreshKey, &QShortcut::activated, this, &TMain::Refresh);
+  // The method pages and the method list name their own topics.
+  InstallHelpKey(this, topic::kAbout);
+  connect(this, &TMain::HelpRequested, this, [](const QString& topic) { ShowUserGuide(topic); });
 }
 
 void TMain::WireLists() {
@@ -292,6 +305,7 @@ void TMain::closeEvent(QCloseEvent* event) {
   m_scheduler->Stop();
   m_batches->Stop();
   RunExitSequence();
+  CloseUserGuide();
   event->accept();
 }
 
@@ -300,7 +314,7 @@ void TMain::RunStartupSequence() {
   ShowSession(ReadSession(refused));
   ShowWriteErrors(this, refused);
   ReadGeneralSettings();
-  if (IsFirstStart()) ShowFirstTimeNotice(this);
+  if (IsFirstStart() && ShowFirstTimeNotice(this)) ShowUserGuide(topic::kAbout);
   setAcceptDrops(true);
   setWindowTitle(AppTitle());
   m_passes.Errors.emplace();

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "engine/tagcatalogue.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/linenumberedit.h"
 #include "ui/widgets/tagpicker.h"
@@ -94,12 +95,7 @@ QString MethodPanel::PageCaption(int method) {
 }
 
 QString MethodPanel::HelpTopic(int method) {
-  static const QStringList topics = {
-      QStringLiteral("method_newname"),   QStringLiteral("method_newcase"),
-      QStringLiteral("method_remove"),    QStringLiteral("method_list"),
-      QStringLiteral("method_replace"),   QStringLiteral("method_add"),
-      QStringLiteral("method_attributes")};
-  return topics.value(method);
+  return topic::kMethods.value(method);
 }
 
 QLineEdit* MethodPanel::TextBox(QWidget* parent) {
