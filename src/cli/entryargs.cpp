@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
+#include "filelist/listops.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
 #include "settings/generalsettings.h"
@@ -37,12 +39,25 @@ const char EntryArgs::kHelp[] =
     "and \"Read tags of other music formats\" as the window's Settings dialog saved them.\n"
     "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
     "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
-    "  --no-other-music-tags only ID3 tags are read\n";
+    "  --no-other-music-tags only ID3 tags are read\n"
+    "  --sort-by-name        then sort the entries by name, as a click on the first column's\n"
+    "                        header does (letters a to z without regard to case, by bytes)\n"
+    "  --natural-sort, --no-natural-sort   that sort takes runs of digits by value (IMG_2\n"
+    "                        before IMG_10) and letters by the locale's collation (default:\n"
+    "                        the window's \"Natural sort\" setting)\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--sort-by-name") {
+    m_sortByName = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--natural-sort" || args[i] == "--no-natural-sort") {
+    m_naturalSort = args[i] == "--natural-sort";
     return OptionMatch::Taken;
   }
   if (args[i] == "--other-music-tags" || args[i] == "--no-other-music-tags") {
@@ -78,11 +93,14 @@ std::string NotAnEntryReason(const std::string& path, bool folders) {
   return {};
 }
 
-bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
+bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
+                          const engine::RenameSettings* settings) {
   list.IsFileList = !m_folders;
   m_notTaken.clear();
-  const auto add = [&](const std::string& path) {
-    if (path.empty() || filelist::AddOnePath(list, path)) return;
+  platform::FolderListings listings;
+  const auto add = [&](std::string_view view) {
+    if (view.empty() || filelist::AddOnePath(list, view, &listings)) return;
+    const std::string path(view);
     const std::string reason = NotAnEntryReason(path, m_folders);
     if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
   };
@@ -94,14 +112,31 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
     }
-    for (const auto& path : filelist::SplitPathLines(*content)) add(path);
+    const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
+    list.Entries.reserve(list.Entries.size() + paths.size());
+    list.KnownPaths.reserve(list.Entries.capacity());
+    for (const auto& path : paths) add(path);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   settings::GeneralSettings general =
       m_ignoreSettings ? settings::GeneralSettings{}
                        : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
-  filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
+  filelist::AnalyseOptions options = filelist::AnalyseOptionsFrom(general);
+  if (settings != nullptr) {
+    options.Needs = engine::FactsOfPass(*settings, list.Entries, options.ReplaceChar,
+                                        platform::CurrentDirectory());
+  }
+  // Nothing a pass shows comes from the analysis: the entries need not be read at all.
+  if (options.Needs.Any()) filelist::AnalyseList(list, options);
+  if (m_sortByName) {
+    // The first column shows the caption, whatever the columns of the window.
+    std::vector<engine::ListColumn> columns = std::move(list.Columns);
+    list.Columns = {{"Filename", -1}};
+    filelist::SortState state{1, false};
+    filelist::SortByColumn(list, state, 0, m_naturalSort.value_or(general.NaturalSort));
+    list.Columns = std::move(columns);
+  }
   return true;
 }
 

@@ -8,13 +8,14 @@
 
 #include "cli/options.h"
 #include "engine/entrylist.h"
+#include "engine/renamesettings.h"
 
 namespace velto::cli {
 
 class EntryArgs {
  public:
-  // Takes --folders, --paths-from or the music-tag switches at args[i]; NotMine for any other
-  // argument.
+  // Takes --folders, --paths-from, the music-tag switches, --sort-by-name or
+  // --[no-]natural-sort at args[i]; NotMine for any other argument.
   OptionMatch Take(const std::vector<std::string>& args, std::size_t& i, std::string& error);
   void AddPath(const std::string& path) { m_paths.push_back(path); }
   // The analysis takes the default ID3 order and replacement character, not the saved ones.
@@ -22,8 +23,10 @@ class EntryArgs {
 
   // The list, added and analysed as the window adds paths. False with a message when FILE cannot
   // be read. Each path that is not taken is kept with the reason, for PrintNotTaken; a path
-  // listed already and an empty line are passed over without one.
-  bool BuildList(engine::EntryList& list, std::string& error);
+  // listed already and an empty line are passed over without one. With settings, only the
+  // facts a pass with them can show are read.
+  bool BuildList(engine::EntryList& list, std::string& error,
+                 const engine::RenameSettings* settings = nullptr);
 
   // Prints "velto-cli COMMAND: 'PATH': REASON" on standard error for every path not taken;
   // true when there was one.
@@ -34,6 +37,9 @@ class EntryArgs {
  private:
   bool m_folders = false;
   bool m_ignoreSettings = false;
+  bool m_sortByName = false;
+  // Unset: what the window's Settings dialog saved.
+  std::optional<bool> m_naturalSort;
   // Replaces the saved "Read tags of other music formats" when given.
   std::optional<bool> m_otherMusicTags;
   std::optional<std::string> m_pathsFrom;

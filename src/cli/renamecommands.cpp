@@ -13,6 +13,7 @@
 #include "filelist/adding.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
+#include "settings/settingsfile.h"
 
 namespace velto::cli {
 namespace {
@@ -25,7 +26,8 @@ const char kRenameUsage[] =
     "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
     "entry: the code and its text (101 when the rename itself failed), a tab, the new name, a\n"
     "tab, the entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard\n"
-    "error. The renames are kept in undo.dat in the data folder for velto-cli undo.\n"
+    "error. The renames are kept in undo.dat in the data folder for velto-cli undo. With\n"
+    "--resolve-chains the lines come in the order the entries settle, chains first to last.\n"
     "A command line that names no method (--method, or an option only one method has) and no\n"
     "--pattern is refused, with the method that the saved settings would give, unless\n"
     "--use-settings is given: with fresh settings that is New Name with \"Prefix_<IncNr:1>\".\n"
@@ -37,10 +39,12 @@ const char kRenameUsage[] =
     "\n";
 
 const char kUndoUsage[] =
-    "Usage: velto-cli undo [--folders] [--json]\n"
+    "Usage: velto-cli undo [--folders] [--resolve-chains|--no-resolve-chains] [--json]\n"
     "\n"
     "Gives the entries of the last rename run their old names back, first rename first, and\n"
     "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
+    "A run that swapped names needs --resolve-chains (or the option saved by the window) to be\n"
+    "undone, since the undo swaps them back.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
     "Exit status: 0 when every entry has code 100; 1 otherwise, without undo information or\n"
     "when it cannot be read; 2 for a usage error.\n";
@@ -61,8 +65,7 @@ class LinePrinter {
 
   int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
-    std::fprintf(stderr, "%s\n%s\n",
-                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+    std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
                  engine::TotalErrorsText(result.ErrorCount).c_str());
     if (!result.JournalSaved) {
       std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s\n", m_command,
@@ -103,7 +106,7 @@ int RunRename(const std::vector<std::string>& args) {
                           " would rename with " + taken + "; give --method or --pattern" +
                           (line.IgnoreSettings ? "" : ", or --use-settings to run with them"));
   }
-  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
+  if (!line.Entries.BuildList(list, error, &settings)) return UsageError("rename", error);
   const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
   if (settings.Method == engine::kMethodAttributes) {
     return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
@@ -111,15 +114,18 @@ int RunRename(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
-  const auto result =
-      journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
-                                 journal::UndoFilePath(), printer.Callback(), stop.Flag());
+  const auto result = journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts, .KeepRunPaths = false}, journal::UndoFilePath(),
+      printer.Callback(), stop.Flag());
   return std::max(notTaken, printer.Finish(result, stop));
 }
 
 int RunUndoCommand(const std::vector<std::string>& args) {
   bool folders = false;
   bool json = false;
+  engine::RenameSettings settings;
+  settings.ResolveChains =
+      settings::ReadStartingRenameSettings(settings::OpenSettings().Load()).ResolveChains;
   for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUndoUsage, stdout);
@@ -129,6 +135,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
       folders = true;
     } else if (arg == "--json") {
       json = true;
+    } else if (arg == "--resolve-chains" || arg == "--no-resolve-chains") {
+      settings.ResolveChains = arg == "--resolve-chains";
     } else {
       return UsageError("undo", "unknown argument '" + arg + "'");
     }
@@ -138,11 +146,14 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("undo", texts, json, false);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) filelist::AddOnePath(target, path);
+    target.Entries.reserve(target.Entries.size() + paths.size());
+    target.KnownPaths.reserve(target.Entries.capacity());
+    platform::FolderListings listings;
+    for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, journal::UndoFilePath(),
-                                     add, printer.Callback(), stop.Flag());
+  const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
+                                     printer.Callback(), stop.Flag(), false);
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

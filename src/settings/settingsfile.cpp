@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/rename.h"
+#include "settings/generalsettings.h"
 #include "settings/methodsettings.h"
 #include "settings/patternlist.h"
 
@@ -48,13 +49,15 @@ void ConvertBracketTagSettings(IniStore& ini, const std::string& patternListPath
     });
   }
   if (!platform::FileExists(patternListPath)) return;
-  std::vector<std::string> patterns = LoadPatterns(patternListPath);
-  for (auto& pattern : patterns) pattern = ConvertBracketTags(pattern);
-  SavePatterns(patternListPath, patterns);
+  std::optional<std::vector<std::string>> patterns = LoadPatterns(patternListPath);
+  if (!patterns) return;
+  for (auto& pattern : *patterns) pattern = ConvertBracketTags(pattern);
+  SavePatterns(patternListPath, *patterns);
 }
 
 engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {
   engine::RenameSettings settings = ReadMethodSettings(ini).Rename;
+  settings.ResolveChains = ReadGeneralSettings(ini, true).ResolveChains;
   if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);
   return settings;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's questions before a command that cannot be taken back, each true when the
-// user goes on, and the first-start notice.
+// user goes on, and the first-start notice, true when the user wants to see the user guide.
 class QString;
 class QWidget;
 
@@ -9,7 +9,7 @@ namespace velto::ui {
 bool AskClearList(QWidget* parent);
 bool AskQuitWithEntries(QWidget* parent);
 bool AskUndo(QWidget* parent);
-void ShowFirstTimeNotice(QWidget* parent);
+bool ShowFirstTimeNotice(QWidget* parent);
 // Why Undo left the list alone: none of the last run's entries fits the active list.
 void ShowUndoNotHere(QWidget* parent, const QString& text);
 

@@ -135,7 +135,7 @@ void ListController::Drop(int source, int target) {
 }
 
 void ListController::Sort(int column) {
-  if (!filelist::SortByColumn(m_list, m_sortState, column)) {
+  if (!filelist::SortByColumn(m_list, m_sortState, column, m_naturalSort)) {
     // The header moves its mark on every click; the list kept its order.
     RestoreSortMark(m_view->header()->isSortIndicatorShown());
     return;

@@ -51,6 +51,8 @@ class ListController : public QObject {
   bool HasSelection() const;
   // Asks before Clear List when set (the general settings' choice).
   void SetConfirmClear(bool confirm) { m_confirmClear = confirm; }
+  // "Natural sort" of the Settings dialog, for the text columns.
+  void SetNaturalSort(bool natural) { m_naturalSort = natural; }
 
   // After entries joined or left the list from outside (adding, a run): the rows and the count.
   void ShowRows();
@@ -74,12 +76,17 @@ class ListController : public QObject {
   void FitNewColumnWidths();
   // The columns as they stand now: in the order shown, with their present widths.
   settings::ColumnLayout PresentLayout() const;
+  // After a header was dragged; a refused write is reported and the order shown stays.
   void StoreColumnLayout() const;
   // The header's popup: every shown column ticked ("Name" cannot be hidden), then the hidden
   // ones of the catalogue, then customize; a click hides or shows one column and stores it.
   void ShowColumnPopup(const QPoint& globalPos, QAction* customize);
+  // The Customize Columns dialog on this list; OK makes its ticked entries the columns. F1 in
+  // it leaves as HelpRequested.
+  void CustomizeColumns();
 
  signals:
+  void HelpRequested(const QString& topic);
   void ListChanged(const velto::ui::ListChange& change);
   void RowsShown();
   // Load List read these paths; the list was cleared first unless the user kept it.
@@ -104,6 +111,7 @@ class ListController : public QObject {
   EntryListModel* m_model;
   EntryListView* m_view;
   bool m_confirmClear = true;
+  bool m_naturalSort = false;
 };
 
 }  // namespace velto::ui

@@ -20,23 +20,30 @@
 #include "journal/undojournal.h"
 #include "platform/localeformats.h"
 #include "platform/paths.h"
+#include "ui/dialogs/about.h"
 #include "ui/dialogs/questions.h"
 #include "ui/main/actions.h"
 #include "ui/main/addcommands.h"
 #include "ui/main/batchrunner.h"
+#include "ui/main/inserttagcontroller.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/namelistfiles.h"
 #include "ui/main/passscheduler.h"
+#include "ui/main/patternlistfile.h"
 #include "ui/main/runcontroller.h"
 #include "ui/main/session.h"
+#include "ui/main/settingscommand.h"
 #include "ui/support/appicon.h"
 #include "ui/support/apptitle.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
+#include "ui/support/userguide.h"
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/tagpicker.h"
 
 namespace velto::ui {
 
@@ -84,6 +91,7 @@ void TMain::MakeControllers() {
   const auto active = [this]() -> ListController& { return Active(); };
   m_scheduler = new PassScheduler(m_passes, *m_methods, *m_actions->Get(actions::kAutoRefresh),
                                   *m_actions->Get(actions::kUndo), active, this);
+  m_insertTag = new InsertTagController(*this, this);
   m_batches = new BatchRunner(*this, m_busy, active, this);
   m_add = new AddCommands(
       *this, *m_batches, m_folders, [this] { return m_tabs->currentIndex() == kFilesTab; }, this);
@@ -108,9 +116,20 @@ void TMain::WireActions() {
   on(kRun, [this] { Active().OpenSelected(); });
   on(kProperties, [this] { Active().ShowProperties(); });
   on(kRefresh, [this] { Refresh(); });
-  on(kSettings, [this] { ReadGeneralSettings(); });
+  on(kSettings, [this] { OpenSettings(); });
   on(kUndo, [this] { m_runs->Undo(); });
   on(kStartRenaming, [this] { m_runs->StartRenaming(); });
+  on(kCustomizeColumns, [this] { Active().CustomizeColumns(); });
+  on(kPatternList, [this] {
+    EditPatternList(this, *m_methods, [this](const QString& topic) { emit HelpRequested(topic); });
+  });
+  on(kHelpIndex, [] { ShowUserGuide(topic::kAbout); });
+  on(kHotKeys, [] { ShowUserGuide(topic::kHotKeys); });
+  on(kVersionLog, [this] { ShowVersionLog(this); });
+  on(kAbout, [this] {
+    TAbout about(this);
+    about.exec();
+  });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
     if (checked)
       m_scheduler->Start(true);
@@ -123,6 +142,9 @@ void TMain::WireActions() {
   });
   auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(refreshKey, &QShortcut::activated, this, &TMain::Refresh);
+  // The method pages and the method list name their own topics.
+  InstallHelpKey(this, topic::kAbout);
+  connect(this, &TMain::HelpRequested, this, [](const QString& topic) { ShowUserGuide(topic); });
 }
 
 void TMain::WireLists() {
@@ -130,6 +152,7 @@ void TMain::WireLists() {
     EntryListView* view = &list->View();
     connect(list, &ListController::ListChanged, m_scheduler, &PassScheduler::React);
     connect(list, &ListController::RowsShown, this, &TMain::UpdateItemCount);
+    connect(list, &ListController::HelpRequested, this, &TMain::HelpRequested);
     connect(list, &ListController::PathsLoaded, m_batches, &BatchRunner::Add);
     connect(view, &EntryListView::AddRequested, m_add, &AddCommands::AddFiles);
     connect(view, &EntryListView::PopupRequested, this, &TMain::ShowListPopup);
@@ -148,6 +171,7 @@ void TMain::WireLists() {
 void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::MethodChosen, this, [this](int method) {
     m_heading->SetTitle(MethodPanel::PageCaption(method) + tr(" Method"));
+    m_insertTag->Close();
     m_scheduler->Start(true);
   });
   connect(m_methods, &MethodPanel::OptionChanged, this, [this] {
@@ -156,10 +180,16 @@ void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::PatternEdited, this, [this] {
     if (m_scheduler->AutoRefresh()) m_scheduler->StartDelay();
   });
+  connect(m_methods, &MethodPanel::PatternListRequested, m_actions->Get(actions::kPatternList),
+          &QAction::trigger);
   connect(m_methods, &MethodPanel::LoadListRequested, this, [this] {
     if (LoadNameList(this, m_folders, *m_methods->NameListEditor()) && m_scheduler->AutoRefresh())
       m_scheduler->Start(true);
   });
+  connect(m_methods, &MethodPanel::InsertTagRequested, m_insertTag, &InsertTagController::Open);
+  connect(m_methods, &MethodPanel::TextBoxEdited, m_insertTag, &InsertTagController::Retarget);
+  connect(m_methods, &MethodPanel::HelpRequested, this, &TMain::HelpRequested);
+  connect(m_insertTag, &InsertTagController::HelpRequested, this, &TMain::HelpRequested);
   connect(m_methods, &MethodPanel::SaveListRequested, this,
           [this] { SaveNameList(this, m_folders, *m_methods->NameListEditor()); });
 }
@@ -286,6 +316,7 @@ void TMain::closeEvent(QCloseEvent* event) {
   m_scheduler->Stop();
   m_batches->Stop();
   RunExitSequence();
+  CloseUserGuide();
   event->accept();
 }
 
@@ -294,7 +325,7 @@ void TMain::RunStartupSequence() {
   ShowSession(ReadSession(refused));
   ShowWriteErrors(this, refused);
   ReadGeneralSettings();
-  if (IsFirstStart()) ShowFirstTimeNotice(this);
+  if (IsFirstStart() && ShowFirstTimeNotice(this)) ShowUserGuide(topic::kAbout);
   setAcceptDrops(true);
   setWindowTitle(AppTitle());
   m_passes.Errors.emplace();
@@ -329,7 +360,7 @@ void TMain::ShowSession(const SessionValues& values) {
   }
   SetActiveTab(stored.FilesFolders);
   m_methods->LoadOptions(values.Methods.Rename);
-  m_tagPageIndex = values.Methods.NewNameTagPageIndex;
+  m_methods->Tags()->SetCategory(values.Methods.NewNameTagPageIndex);
   List(kFilesTab).ShowColumnLayout(values.Files);
   List(kFoldersTab).ShowColumnLayout(values.Folders);
   if (values.FilesWidthsNew) List(kFilesTab).FitNewColumnWidths();
@@ -360,24 +391,35 @@ SessionValues TMain::PresentSession() const {
   window.MethodIndex = m_methods->Method();
   window.FilesFolders = m_tabs->currentIndex();
   values.Methods.Rename = m_methods->Options();
-  values.Methods.NewNameTagPageIndex = m_tagPageIndex;
+  values.Methods.NewNameTagPageIndex = m_methods->Tags()->Category();
   values.Files = List(kFilesTab).PresentLayout();
   values.Folders = List(kFoldersTab).PresentLayout();
   return values;
 }
 
 void TMain::RunExitSequence() {
+  // An Insert Tag window still open keeps its category and place for the next start.
+  m_insertTag->Close();
   QStringList refused;
   StoreSession(PresentSession(), !m_infoPanel->isHidden(), refused);
   ShowWriteErrors(this, refused);
   journal::DiscardUndoJournal();
 }
 
+void TMain::OpenSettings() {
+  RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
+  ReadGeneralSettings();
+}
+
 void TMain::ReadGeneralSettings() {
   m_general = ReadGeneral(!m_infoPanel->isHidden());
   m_infoPanel->setVisible(m_general.FileInfoShow);
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
-  for (ListController* list : m_lists) list->SetConfirmClear(m_general.ConfirmClearList);
+  m_passes.ResolveChains = m_general.ResolveChains;
+  for (ListController* list : m_lists) {
+    list->SetConfirmClear(m_general.ConfirmClearList);
+    list->SetNaturalSort(m_general.NaturalSort);
+  }
 }
 
 }  // namespace velto::ui

@@ -16,8 +16,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/tagcatalogue.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/tagpicker.h"
 #include "ui/widgets/textboxmenu.h"
 #include "ui/widgets/updownedit.h"
 
@@ -81,6 +84,7 @@ MethodPanel::MethodPanel(QWidget* parent)
 
   connect(m_methodList, &QComboBox::currentIndexChanged, this, &MethodPanel::ChooseMethod);
   connect(m_menu, &TextBoxMenu::InsertTagRequested, this, &MethodPanel::InsertTagRequested);
+  connect(m_tags, &TagPicker::HelpRequested, this, &MethodPanel::HelpRequested);
   m_methodList->setProperty("helpTopic", HelpTopic(0));
 }
 
@@ -91,18 +95,19 @@ QString MethodPanel::PageCaption(int method) {
 }
 
 QString MethodPanel::HelpTopic(int method) {
-  static const QStringList topics = {
-      QStringLiteral("method_newname"),   QStringLiteral("method_newcase"),
-      QStringLiteral("method_remove"),    QStringLiteral("method_list"),
-      QStringLiteral("method_replace"),   QStringLiteral("method_add"),
-      QStringLiteral("method_attributes")};
-  return topics.value(method);
+  return topic::kMethods.value(method);
 }
 
 QLineEdit* MethodPanel::TextBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   m_menu->Attach(box);
   return box;
+}
+
+void MethodPanel::ReportEdits(QLineEdit* box) {
+  connect(box, &QLineEdit::textChanged, this, [this, box] {
+    if (!m_loading) emit TextBoxEdited(box);
+  });
 }
 
 QCheckBox* MethodPanel::CheckBox(const QString& caption, bool checked, QWidget* parent) {
@@ -119,13 +124,17 @@ QWidget* MethodPanel::BuildNewNamePage() {
   m_pattern->setText(FromStd(engine::RenameSettings{}.Pattern));
   m_pattern->installEventFilter(this);
   m_patternList = new QToolButton(page);
+  m_patternList->setObjectName(QStringLiteral("PatternListButton"));
   m_patternList->setText(QStringLiteral("..."));
   auto* row = new QHBoxLayout;
   row->addWidget(m_pattern, 1);
   row->addWidget(m_patternList);
+  m_tags = new TagPicker(engine::TagCatalogue(), page);
+  m_tags->setObjectName(QStringLiteral("NewNameTags"));
+  m_tags->SetTarget(m_pattern);
   auto* layout = PageLayout(page);
   layout->addLayout(row);
-  layout->addStretch();
+  layout->addWidget(m_tags, 1);
   connect(m_pattern, &QLineEdit::textChanged, this, [this] {
     if (!m_loading) emit PatternEdited();
   });
@@ -144,10 +153,25 @@ QWidget* MethodPanel::BuildNewCasePage() {
                                 tr("Upper case first letter in every word"),
                                 tr("Lower case first letter in every word"),
                                 tr("Invert case")};
+  // Beyond the designed page: off, only A to Z change case. It sits beside the short last
+  // option, so the tallest page keeps the window's designed minimum height.
+  m_allLetters = CheckBox(tr("All letters"), false, page);
+  m_allLetters->setObjectName(QStringLiteral("AllLetters"));
+  m_allLetters->setToolTip(
+      tr("Change every letter Unicode knows (\u00c4 to \u00e4, \u00df to SS), "
+         "not only A to Z"));
   for (int mode = 0; mode < kCaseCount; ++mode) {
     auto* option = new QRadioButton(captions[mode], page);
     m_caseGroup->addButton(option, mode);
-    layout->addWidget(option);
+    if (mode + 1 < kCaseCount) {
+      layout->addWidget(option);
+      continue;
+    }
+    auto* last = new QHBoxLayout;
+    last->addWidget(option);
+    last->addStretch();
+    last->addWidget(m_allLetters);
+    layout->addLayout(last);
   }
   m_caseGroup->button(0)->setChecked(true);
 
@@ -175,6 +199,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
   connect(m_caseGroup, &QButtonGroup::idClicked, this, &MethodPanel::CaseOptionChanged);
   connect(m_applyTo, &QComboBox::currentIndexChanged, this, &MethodPanel::CaseOptionChanged);
   connect(m_separator, &QLineEdit::textChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_separator);
   return page;
 }
 
@@ -200,6 +225,8 @@ QWidget* MethodPanel::BuildRemovePage() {
   layout->addStretch();
   connect(m_removeStart, &UpDownEdit::TextChanged, this, &MethodPanel::Changed);
   connect(m_removeLength, &UpDownEdit::TextChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_removeStart->Edit());
+  ReportEdits(m_removeLength->Edit());
   return page;
 }
 
@@ -227,8 +254,15 @@ QWidget* MethodPanel::BuildReplacePage() {
   m_findText = TextBox(page);
   m_findText->setObjectName(QStringLiteral("FindText"));
   m_replaceText = TextBox(page);
+  m_replaceText->setObjectName(QStringLiteral("ReplaceText"));
   m_replaceIgnoreExt = CheckBox(tr("Ignore Extension"), false, page);
   m_replaceCaseSensitive = CheckBox(tr("Case Sensitive"), false, page);
+  // Beyond the designed page: off, the find text is a "/"-separated list of texts.
+  m_replaceRegex = CheckBox(tr("Regular expression"), false, page);
+  m_replaceRegex->setObjectName(QStringLiteral("RegularExpression"));
+  m_replaceRegex->setToolTip(
+      tr("The text to be replaced is one regular expression; the replacement may hold $1 to $9 "
+         "and ${name}"));
   auto* layout = PageLayout(page);
   layout->addWidget(new QLabel(tr("Text to be replaced:"), page));
   layout->addWidget(m_findText);
@@ -236,9 +270,12 @@ QWidget* MethodPanel::BuildReplacePage() {
   layout->addWidget(m_replaceText);
   layout->addWidget(m_replaceIgnoreExt);
   layout->addWidget(m_replaceCaseSensitive);
+  layout->addWidget(m_replaceRegex);
   layout->addStretch();
   connect(m_findText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
   connect(m_replaceText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_findText);
+  ReportEdits(m_replaceText);
   return page;
 }
 
@@ -247,6 +284,7 @@ QWidget* MethodPanel::BuildAddPage() {
   m_addPosition = new UpDownEdit(1, 255, true, page);
   m_addPosition->SetText(QStringLiteral("1"));
   m_addText = TextBox(page);
+  m_addText->setObjectName(QStringLiteral("AddText"));
   m_addIgnoreExt = CheckBox(tr("Ignore Extension"), true, page);
   m_addBackwards = CheckBox(tr("Backwards"), false, page);
   auto* grid = new QGridLayout;
@@ -262,6 +300,8 @@ QWidget* MethodPanel::BuildAddPage() {
   layout->addStretch();
   connect(m_addPosition, &UpDownEdit::TextChanged, this, &MethodPanel::Changed);
   connect(m_addText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_addPosition->Edit());
+  ReportEdits(m_addText);
   return page;
 }
 
@@ -334,6 +374,7 @@ engine::RenameSettings MethodPanel::Options() const {
   options.CaseMode = std::max(0, m_caseGroup->checkedId());
   options.WordSeparators = ToStd(m_separator->text());
   options.ApplyTo = m_applyTo->currentIndex();
+  options.CaseAllLetters = m_allLetters->isChecked();
   options.RemoveStart = ToStd(m_removeStart->Text());
   options.RemoveLength = ToStd(m_removeLength->Text());
   options.RemoveIgnoreExtension = m_removeIgnoreExt->isChecked();
@@ -342,6 +383,7 @@ engine::RenameSettings MethodPanel::Options() const {
   options.FindText = ToStd(m_findText->text());
   options.ReplaceText = ToStd(m_replaceText->text());
   options.ReplaceCaseSensitive = m_replaceCaseSensitive->isChecked();
+  options.ReplaceRegex = m_replaceRegex->isChecked();
   options.ReplaceIgnoreExtension = m_replaceIgnoreExt->isChecked();
   options.AddPosition = ToStd(m_addPosition->Text());
   options.AddText = ToStd(m_addText->text());
@@ -354,6 +396,10 @@ engine::RenameSettings MethodPanel::Options() const {
   return options;
 }
 
+void MethodPanel::SetPattern(const std::string& pattern) {
+  m_pattern->setText(FromStd(pattern));
+}
+
 void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   m_loading = true;
   m_pattern->setText(FromStd(options.Pattern));
@@ -361,6 +407,7 @@ void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   if (QAbstractButton* mode = m_caseGroup->button(options.CaseMode)) mode->setChecked(true);
   m_separator->setText(FromStd(options.WordSeparators));
   m_applyTo->setCurrentIndex(options.ApplyTo);
+  m_allLetters->setChecked(options.CaseAllLetters);
   m_removeStart->SetText(FromStd(options.RemoveStart));
   m_removeLength->SetText(FromStd(options.RemoveLength));
   m_removeIgnoreExt->setChecked(options.RemoveIgnoreExtension);
@@ -369,6 +416,7 @@ void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   m_findText->setText(FromStd(options.FindText));
   m_replaceText->setText(FromStd(options.ReplaceText));
   m_replaceCaseSensitive->setChecked(options.ReplaceCaseSensitive);
+  m_replaceRegex->setChecked(options.ReplaceRegex);
   m_replaceIgnoreExt->setChecked(options.ReplaceIgnoreExtension);
   m_addPosition->SetText(FromStd(options.AddPosition));
   m_addText->setText(FromStd(options.AddText));
