@@ -45,7 +45,7 @@ int RunPreview(const std::vector<std::string>& args) {
   }
   Flush(out);
   std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
-  return state.ErrorCount == 0 ? 0 : 1;
+  return WithOutputError(state.ErrorCount == 0 ? 0 : 1);
 }
 
 }  // namespace velto::cli

@@ -2,6 +2,7 @@
 // it; the journal goes to undo.dat in the data folder and stays there from one call to the
 // next, so undo reverses the last rename (and a second undo repeats it).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cli/attribcommand.h"
@@ -9,22 +10,28 @@
 #include "cli/namecommands.h"
 #include "cli/stopsignals.h"
 #include "filelist/adding.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
+#include "platform/fs.h"
 
 namespace velto::cli {
 namespace {
 
 const char kRenameUsage[] =
     "Usage: velto-cli rename [--folders] [--paths-from FILE] [method options] [--json] "
-    "[PATH...]\n"
+    "[--no-undo] [PATH...]\n"
     "\n"
     "Renames every entry that passes the checks, in list order, as the window's Start\n"
     "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
     "entry: the code (101 when the rename itself failed), a tab, the new name, a tab, the\n"
     "entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard error.\n"
-    "The renames are kept in undo.dat in the data folder for velto-cli undo.\n"
-    "Exit status: 0 when every entry has code 100, 1 otherwise, 2 for a usage error.\n"
+    "The renames are kept in undo.dat in the data folder for velto-cli undo, and while the\n"
+    "run goes on in undo.dat.run beside it, so that a run killed halfway can be undone too.\n"
+    "A run is refused before its first rename when its journal cannot be written and the\n"
+    "journal of the last run cannot be removed; --no-undo runs it without a journal.\n"
+    "Exit status: 0 when every entry has code 100 and the journal, the report and the\n"
+    ".hidden lists were written; 1 otherwise; 2 for a usage error.\n"
     "Interrupted (SIGINT, SIGTERM, SIGHUP), it renames no further entry, keeps the journal of\n"
     "the renames done, and exits with 128 plus the signal's number.\n"
     "\n";
@@ -32,8 +39,10 @@ const char kRenameUsage[] =
 const char kUndoUsage[] =
     "Usage: velto-cli undo [--folders] [--json]\n"
     "\n"
-    "Gives the entries of the last rename run their old names back, first rename first, and\n"
+    "Gives the entries of the last rename run their old names back, last rename first, and\n"
     "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
+    "An undo with failures keeps the journal as it was, so that it can be tried again.\n"
+    "The record of a run that was interrupted becomes its journal first.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
     "Exit status: 0 when every entry has code 100; 1 otherwise, without undo information or\n"
     "when it cannot be read; 2 for a usage error.\n";
@@ -53,18 +62,50 @@ class LinePrinter {
 
   int Finish(const journal::RunResult& result, const StopOnSignals& stop) {
     Flush(m_out);
+    if (result.Refused) {
+      std::fprintf(stderr,
+                   "velto-cli: nothing renamed: %s, so undo would give back the names of the "
+                   "last run instead (--no-undo renames without a journal)\n",
+                   result.RefusedReason.c_str());
+      return WithOutputError(1);
+    }
     std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
                  result.ErrorCount);
-    if (!result.JournalSaved) {
-      std::fprintf(stderr, "velto-cli: could not save the undo journal %s\n",
-                   journal::UndoFilePath().c_str());
+    bool failed = result.ErrorCount != 0;
+    for (const auto& hidden : result.HiddenListFailures) {
+      std::fprintf(stderr,
+                   "velto-cli: %s: renamed, but the .hidden list of its folder could not be "
+                   "changed (%s): it is no longer hidden\n",
+                   QuotedName(hidden.Path).c_str(), std::strerror(hidden.Errno));
+      failed = true;
+    }
+    const std::string journalPath = journal::UndoFilePath();
+    switch (result.Journal) {
+      case journal::JournalOutcome::Saved:
+      case journal::JournalOutcome::NotKept:
+        break;
+      case journal::JournalOutcome::KeptForRetry:
+        std::fprintf(stderr,
+                     "velto-cli: the undo journal is kept as it was; velto-cli undo tries the "
+                     "entries that failed again\n");
+        break;
+      case journal::JournalOutcome::NotSaved:
+        std::fprintf(stderr, "velto-cli: could not save the undo journal %s: %s\n",
+                     journalPath.c_str(), result.JournalError.c_str());
+        if (platform::FileExists(journal::RunRecordPath(journalPath))) {
+          std::fprintf(stderr, "velto-cli: velto-cli undo reads the renames from %s\n",
+                       journal::RunRecordPath(journalPath).c_str());
+        }
+        failed = true;
+        break;
     }
     if (stop.Signal() != 0) {
       std::fprintf(stderr, "velto-cli: stopped by signal %d; %zu entries left as they were\n",
                    stop.Signal(), result.Untried);
+      WithOutputError(0);
       return 128 + stop.Signal();
     }
-    return result.ErrorCount == 0 ? 0 : 1;
+    return WithOutputError(failed ? 1 : 0);
   }
 
  private:
@@ -92,7 +133,8 @@ int RunRename(const std::vector<std::string>& args) {
   LinePrinter printer(texts, line.Json);
   const StopOnSignals stop;
   const auto result = journal::RunRealRenamePass(
-      list, settings, texts, state, journal::UndoFilePath(), printer.Callback(), stop.Flag());
+      list, settings, texts, state, journal::UndoFilePath(), printer.Callback(), stop.Flag(),
+      line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
   return printer.Finish(result, stop);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/errortexts.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
+#include "platform/paths.h"
 
 namespace velto::engine {
 namespace {
@@ -24,11 +25,13 @@ bool HasControlChar(const std::string& name) {
 }  // namespace
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,
-                    std::string& newFullPath) {
+                    std::string& newFullPath, bool restored) {
   newFullPath.clear();
   if (newName.empty()) return kCodeNoName;
-  if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
-  if (HasControlChar(newName)) status = kCodeControlChar;
+  if (!restored && newName != platform::FileNamePart(entry.FullPath)) {
+    if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
+    if (HasControlChar(newName)) status = kCodeControlChar;
+  }
   if (newName.size() > kMaxNameBytes) status = kCodeTooLong;
 
   const std::string directory = EntryDirectory(entry);

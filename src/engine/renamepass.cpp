@@ -1,5 +1,6 @@
 #include "engine/renamepass.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/resultcolumns.h"
@@ -19,9 +20,17 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
   int status = method.Status();
   NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr);
 
-  std::unordered_map<std::string, const std::string*> undoNames;
+  // Each entry's name to restore, paired up before the first rename: an undo run moves the
+  // entries inside a folder along with it, so their paths change while the run goes on.
+  std::vector<const std::string*> undoNames;
   if (state.UndoMode) {
-    for (const auto& row : state.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
+    std::unordered_map<std::string_view, const std::string*> byPath;
+    for (const auto& row : state.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
+    undoNames.reserve(numItems);
+    for (const FileEntry& entry : list.Entries) {
+      const auto found = byPath.find(entry.FullPath);
+      undoNames.push_back(found == byPath.end() ? nullptr : found->second);
+    }
   }
 
   std::string newFullPath;
@@ -31,9 +40,7 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
     const int entryIndex = static_cast<int>(i);
     if (state.UndoMode) {
       status = kCodeOk;
-      if (const auto found = undoNames.find(entry.FullPath); found != undoNames.end()) {
-        entry.NewName = *found->second;
-      }
+      if (undoNames[i] != nullptr) entry.NewName = *undoNames[i];
     } else if (status != kCodeBadMethod) {
       // Once the method has proved invalid, it stays so for the rest of the pass.
       status = kCodeOk;
@@ -41,7 +48,9 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
     }
 
     newFullPath.clear();
-    if (MayRename(status)) status = checks.Run(entry, entry.NewName, status, newFullPath);
+    if (MayRename(status)) {
+      status = checks.Run(entry, entry.NewName, status, newFullPath, state.UndoMode);
+    }
     if (state.TestOnly && !newFullPath.empty()) state.PlannedPaths.insert(newFullPath);
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);

@@ -25,7 +25,8 @@ std::vector<std::string> SplitPathLines(std::string_view text) {
 
 bool AddOnePath(engine::EntryList& list, std::string_view path) {
   std::string p(path);
-  if (p.empty()) return false;
+  // The system would take the name to end at a NUL byte, and find some other file.
+  if (p.empty() || p.find('\0') != std::string::npos) return false;
   while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
   if (list.KnownPaths.count(p) != 0) return false;
   if (list.IsFileList ? !platform::FileExists(p) : !platform::DirExists(p)) return false;

@@ -1,6 +1,10 @@
 #include "journal/renamerun.h"
 
+#include <cstring>
+#include <map>
+
 #include "filelist/listops.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
@@ -11,10 +15,9 @@ namespace velto::journal {
 namespace {
 
 // The journal outlives the working directory of the run (velto-cli keeps it between calls), so
-// its paths are absolute.
-std::string Absolute(const std::string& path) {
-  if (path.starts_with('/')) return path;
-  return platform::JoinPath(platform::CurrentDirectory(), path);
+// its paths are absolute, and spelled one way so that a folder's rows are found under it.
+std::string Absolute(const std::string& path, const std::string& currentDirectory) {
+  return platform::LexicallyNormal(path.starts_with('/') ? path : currentDirectory + "/" + path);
 }
 
 // The renames of listed names go into the folders' .hidden lists in memory, and a list is
@@ -24,6 +27,8 @@ constexpr std::size_t kRenamesPerListWrite = 256;
 
 class HiddenListFollower {
  public:
+  explicit HiddenListFollower(std::vector<HiddenListFailure>& failures) : m_failures(failures) {}
+
   // Before the entry is renamed, so that a folder renamed later in the run is still there when
   // its list is written, and a rename of a list itself, or onto its name, finds the list on
   // disk as the renames before it left it. Only the edits of one folder are ever kept.
@@ -31,49 +36,113 @@ class HiddenListFollower {
     std::string folder = platform::ParentFolder(entry.FullPath);
     const bool listItself = platform::FileNamePart(entry.FullPath) == platform::kHiddenListName ||
                             entry.NewName == platform::kHiddenListName;
-    if (listItself || folder != m_folder || m_pending >= kRenamesPerListWrite) {
+    if (listItself || folder != m_folder || m_pending.size() >= kRenamesPerListWrite) {
       Write();
       m_folder = std::move(folder);
     }
   }
 
-  void Renamed(const engine::FileEntry& entry) {
-    m_edits.Rename(m_folder, platform::FileNamePart(entry.FullPath), entry.NewName);
-    ++m_pending;
+  void Renamed(const engine::FileEntry& entry, const std::string& newFullPath) {
+    if (m_edits.Rename(m_folder, platform::FileNamePart(entry.FullPath), entry.NewName)) {
+      m_pending.push_back(newFullPath);
+    }
   }
 
-  // The rename itself has happened; a .hidden file that cannot be rewritten only costs the new
-  // names their hidden look, so it fails no entry.
+  // The rename itself has happened; a .hidden file that cannot be rewritten costs the new
+  // names their hidden look, which is reported for each of them.
   void Write() {
-    m_edits.Save();
-    m_pending = 0;
+    const auto failed = m_edits.Save();
+    if (!failed.empty()) {
+      for (auto& path : m_pending) m_failures.push_back({std::move(path), failed.front().second});
+    }
+    m_pending.clear();
   }
 
  private:
   platform::HiddenListEdits m_edits;
   std::string m_folder;
-  std::size_t m_pending = 0;
+  // The new paths of the entries whose lines the unwritten edits change.
+  std::vector<std::string> m_pending;
+  std::vector<HiddenListFailure>& m_failures;
 };
+
+// An undo run goes through the journal backwards, so a folder is given its old name back
+// before the entries inside it; those entries then lie under the old name, and their paths in
+// the list follow it. Only the Folders list can hold entries inside one another.
+class NestedEntries {
+ public:
+  NestedEntries(engine::EntryList& list, bool active) : m_list(list) {
+    if (!active) return;
+    for (std::size_t i = 0; i < list.Entries.size(); ++i)
+      m_ahead.emplace(list.Entries[i].FullPath, i);
+  }
+
+  void Reached(const engine::FileEntry& entry) { m_ahead.erase(entry.FullPath); }
+
+  void FolderMoved(const std::string& oldPath, const std::string& newPath) {
+    const std::string inside = oldPath + "/";
+    std::vector<std::size_t> moved;
+    auto it = m_ahead.lower_bound(inside);
+    while (it != m_ahead.end() && it->first.starts_with(inside)) {
+      moved.push_back(it->second);
+      it = m_ahead.erase(it);
+    }
+    for (const std::size_t index : moved) {
+      std::string& path = m_list.Entries[index].FullPath;
+      path.replace(0, oldPath.size(), newPath);
+      m_ahead.emplace(path, index);
+    }
+  }
+
+ private:
+  engine::EntryList& m_list;
+  std::map<std::string, std::size_t> m_ahead;
+};
+
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
 
 }  // namespace
 
 RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
                             const engine::ErrorTexts& errorTexts, engine::PassState& state,
                             const std::string& journalPath, const RunStepCallback& onStep,
-                            const std::atomic<bool>* stop) {
+                            const std::atomic<bool>* stop, JournalMode journalMode) {
   RunResult result;
   result.TotalFiles = list.Entries.size();
+  const bool undoRun = state.UndoMode;
+  const bool keepJournal = journalMode == JournalMode::Keep;
+  const std::string recordPath = RunRecordPath(journalPath);
+
+  // An undo run leaves the journal it replays until its end. Any other run removes the journal
+  // of the run before first: undo must never replay that run as if it were this one.
+  RunRecord record;
+  if (!undoRun) {
+    const int recordError = keepJournal ? record.Create(recordPath) : 0;
+    if (!keepJournal) platform::DeleteFile(recordPath);
+    const int oldJournalError = platform::RemoveFile(journalPath);
+    if (keepJournal && recordError != 0 && oldJournalError != 0) {
+      result.Refused = true;
+      result.RefusedReason = "the undo journal cannot be written beside " + journalPath + " (" +
+                             ErrnoText(recordError) +
+                             ") and the journal of the last run cannot be removed (" +
+                             ErrnoText(oldJournalError) + ")";
+      return result;
+    }
+  }
+
   result.AllPaths.reserve(result.TotalFiles);
+  const std::string currentDirectory = platform::CurrentDirectory();
   UndoJournal journal;
-  HiddenListFollower hiddenLists;
+  HiddenListFollower hiddenLists(result.HiddenListFailures);
+  NestedEntries nested(list, undoRun && !list.IsFileList);
   std::size_t index = 0;
 
-  // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
-  // leave the journal of the run before, which undo would then replay.
-  platform::DeleteFile(journalPath);
   state.TestOnly = false;
   state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
     result.AllPaths.push_back(newFullPath);
+    nested.Reached(entry);
     if (stop != nullptr && stop->load()) {
       result.FailedPaths.push_back(entry.FullPath);
       ++result.Untried;
@@ -82,13 +151,20 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     bool renamed = false;
     if (engine::MayRename(status)) {
       hiddenLists.BeforeRename(entry);
+      const std::string from = Absolute(entry.FullPath, currentDirectory);
+      const std::string to = Absolute(newFullPath, currentDirectory);
+      record.Announce(from, to, !entry.IsFile);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
-        journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
-        if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
+        journal.Record(from, to);
+        if (!entry.IsFile) {
+          journal.FolderMoved(from, to);
+          nested.FolderMoved(entry.FullPath, newFullPath);
+        }
         result.SucceededPaths.push_back(newFullPath);
-        hiddenLists.Renamed(entry);
+        hiddenLists.Renamed(entry, newFullPath);
       } else {
+        record.Failed();
         status = engine::kCodeUnknownError;
       }
     }
@@ -106,12 +182,27 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   engine::RunRenamePass(list, settings, errorTexts, state);
   state.OnEntry = nullptr;
   hiddenLists.Write();
+  // A record cut short by a failing write still holds the renames before the failure, in order.
+  const bool haveRecord = record.IsOpen();
+  record.Close();
 
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();
-  result.JournalSaved = journal.Save(journalPath);
-  // A journal of an earlier run left in place would let Undo replay that run instead.
-  if (!result.JournalSaved) platform::DeleteFile(journalPath);
+  if (!keepJournal) {
+    result.Journal = JournalOutcome::NotKept;
+  } else if (undoRun && (result.ErrorCount > 0 || result.Untried > 0)) {
+    result.Journal = JournalOutcome::KeptForRetry;
+  } else if (const int err = journal.Save(journalPath); err == 0) {
+    result.Journal = JournalOutcome::Saved;
+    platform::DeleteFile(recordPath);
+  } else {
+    result.Journal = JournalOutcome::NotSaved;
+    result.JournalError = ErrnoText(err);
+    // The record of a rename run still holds its renames, and undo reads them from there; a
+    // journal left of the run before would undo the wrong run.
+    if (!haveRecord) platform::DeleteFile(recordPath);
+    platform::DeleteFile(journalPath);
+  }
   return result;
 }
 

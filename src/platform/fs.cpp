@@ -236,7 +236,12 @@ int WriteFileAtomic(const std::string& linkOrPath, std::string_view content) {
 }
 
 bool DeleteFile(const std::string& path) {
-  return unlink(path.c_str()) == 0 || errno == ENOENT;
+  return RemoveFile(path) == 0;
+}
+
+int RemoveFile(const std::string& path) {
+  // ENOTDIR: a folder on the way is a file, so nothing can be there.
+  return unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR ? 0 : errno;
 }
 
 bool MakeFolders(const std::string& folder) {

@@ -56,6 +56,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path);
 int WriteFileAtomic(const std::string& path, std::string_view content);
 // Removes a file; true when it is gone afterwards.
 bool DeleteFile(const std::string& path);
+// The same, giving 0 when it is gone afterwards and else the errno of the refusal.
+int RemoveFile(const std::string& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 

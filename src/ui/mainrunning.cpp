@@ -64,6 +64,14 @@ void TMain::RunRealPass() {
   m_errorCount = result.ErrorCount;
   RefreshActiveRows();
   progress->Finish(result);
+  if (result.Refused) {
+    ShowErrorBox(
+        progress,
+        tr("Error\n\nNothing was renamed: %1.").arg(QString::fromStdString(result.RefusedReason)));
+  } else if (result.Journal == journal::JournalOutcome::NotSaved) {
+    ShowErrorBox(progress, tr("Error\n\nThe undo information could not be saved: %1.")
+                               .arg(QString::fromStdString(result.JournalError)));
+  }
   UpdateUndoEnabled();
   emit RunFinished();
 }

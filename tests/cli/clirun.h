@@ -20,11 +20,13 @@ struct CliResult {
 };
 
 // ioFolder receives the captured output and the standard input, from input; dataFolder
-// becomes VELTO_DATA_DIR.
+// becomes VELTO_DATA_DIR. A wrapper (strace, setpriv) starts velto-cli when one is given.
 inline CliResult RunCli(std::vector<std::string> args, const std::string& folder,
                         const std::string& dataFolder, const std::string& ioFolder,
-                        const std::string& input = {}) {
+                        const std::string& input = {},
+                        const std::vector<std::string>& wrapper = {}) {
   args.insert(args.begin(), VELTO_CLI_PATH);
+  args.insert(args.begin(), wrapper.begin(), wrapper.end());
   const std::string in = ioFolder + "/stdin";
   const std::string out = ioFolder + "/stdout";
   const std::string err = ioFolder + "/stderr";
@@ -39,7 +41,7 @@ inline CliResult RunCli(std::vector<std::string> args, const std::string& folder
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;

@@ -133,7 +133,7 @@ TEST_F(RealRun, NothingRenamedStillSavesAnEmptyJournalAndEmptiesTheList) {
   RunResult result = RunWithNames({"b.txt", ""});
   EXPECT_EQ(m_codes, (Codes{105, 108}));
   EXPECT_EQ(result.FailedPaths, (Paths{m_tree.Path("a.txt"), m_tree.Path("b.txt")}));
-  EXPECT_TRUE(result.JournalSaved);
+  EXPECT_EQ(result.Journal, JournalOutcome::Saved);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_TRUE(m_list.KnownPaths.empty());
@@ -277,7 +277,7 @@ TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
   EXPECT_EQ(result.Untried, 2u);
   EXPECT_EQ(result.FailedPaths.size(), 2u);
   EXPECT_EQ(result.ErrorCount, 0);
-  EXPECT_TRUE(result.JournalSaved);
+  EXPECT_EQ(result.Journal, JournalOutcome::Saved);
   EXPECT_EQ(JournalRows().size(), 1u);
   ExpectNothingLost();
 }
@@ -305,7 +305,7 @@ TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   const bool stale = platform::FileExists(m_journalPath);
   umount2(data.c_str(), MNT_DETACH);
   ASSERT_TRUE(firstSaved);
-  EXPECT_FALSE(second.JournalSaved);
+  EXPECT_EQ(second.Journal, JournalOutcome::NotSaved);
   EXPECT_EQ(second.SucceededPaths.size(), 1u);
   EXPECT_FALSE(stale) << "undo would replay the run before this one";
 }
