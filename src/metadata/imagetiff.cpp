@@ -1,7 +1,8 @@
-// TIFF (.tif, .tiff, and fax files, which are TIFF): every directory of the chain is read, each
-// of its values must lie inside the file, and so must every strip or tile of every page, so a
-// cut file (whose directory is often at the end) fails. Classic and BigTIFF layouts, either
-// byte order. The size is the first directory's, the main image.
+// TIFF (.tif, .tiff, and fax files, which are TIFF): the first directory, the main image, must
+// be whole: each of its values and every strip or tile inside the file, so a cut file (whose
+// directory is often at the end) fails. Later pages are walked as decoders walk them: a damaged
+// directory or a chain that loops back ends the walk and leaves the first page's size. Classic
+// and BigTIFF layouts, either byte order.
 #include <set>
 
 #include "metadata/imagereaders.h"
@@ -206,9 +207,9 @@ SizeResult ReadTiffSize(const ByteSource& source) {
   SizeResult size;
   std::set<std::uint64_t> seen;
   while (offset != 0) {
-    if (!seen.insert(offset).second || seen.size() > kMaxDirectories) return std::nullopt;
+    if (!seen.insert(offset).second || seen.size() > kMaxDirectories) break;
     std::uint64_t next = 0;
-    if (!file.ReadDirectory(offset, next, size)) return std::nullopt;
+    if (!file.ReadDirectory(offset, next, size)) return seen.size() == 1 ? std::nullopt : size;
     offset = next;
   }
   return size;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "metadata/imagesize.h"
@@ -57,7 +58,8 @@ const Sample kSamples[] = {
      {7, 5}},
     {"strips.tif", PICTURE "-define tiff:rows-per-strip=1", {7, 5}},
     {"big.tiff", PICTURE "TIFF64:", {7, 5}},
-    {"pages.tif", "-size 7x5 xc:red -size 3x2 xc:blue", {7, 5}},
+    // The second page comes last: a cut damages it, not the first.
+    {"pages.tif", "-size 7x5 xc:red -size 3x2 xc:blue", {7, 5}, false},
     {"group4.fax", PICTURE "-monochrome -compress Group4 TIFF:", {7, 5}},
     {"raw.tga", PICTURE "-compress None", {7, 5}},
     {"runs.vst", PICTURE "-compress RLE TGA:", {7, 5}},
@@ -183,6 +185,81 @@ TEST_F(ImageFiles, JpegSizeComesFromTheFrame) {
   later[frame + 6] = 0;
   later.insert(later.size() - 2, std::string("\xFF\xDC\x00\x04\x00\x05", 6));
   EXPECT_EQ(ReadImageSize(edited.File("dnl.jpg", later)).value_or(ImageSize{}), (ImageSize{7, 5}));
+}
+
+// Damage that the formats' own decoders pass over with a warning keeps the size; damage they
+// stop at gives none. Each case was checked against djpeg, giftext and tiffinfo.
+TEST_F(ImageFiles, DecodersJudgeDamage) {
+  std::string jpeg = Bytes(s_tree->Path("baseline.jpg"));
+  std::size_t app0 = jpeg.find("\xFF\xE0");
+  std::size_t dqt = jpeg.find("\xFF\xDB");
+  std::size_t frame = jpeg.find("\xFF\xC0");
+  ASSERT_EQ(app0, 2u);
+  ASSERT_NE(dqt, std::string::npos);
+  ASSERT_NE(frame, std::string::npos);
+  auto withLength = [](std::string bytes, std::size_t segment, int change) {
+    auto length = static_cast<unsigned>(static_cast<unsigned char>(bytes[segment + 2]) << 8 |
+                                        static_cast<unsigned char>(bytes[segment + 3]));
+    length = static_cast<unsigned>(static_cast<int>(length) + change);
+    bytes[segment + 2] = static_cast<char>(length >> 8);
+    bytes[segment + 3] = static_cast<char>(length & 0xFF);
+    return bytes;
+  };
+  std::string strayBytes = jpeg;
+  strayBytes.insert(dqt, std::string("\x12\x34\x00\xFF\x00", 5));
+  std::string strayBeforeFrame = jpeg;
+  strayBeforeFrame.insert(frame, "garbage");
+  // Read with the cut APP segment's length, a comment segment after it is what gets skipped.
+  std::string comment = std::string("\xFF\xFE\x00\x10", 4) + std::string(14, 'c');
+  std::string badSelector = jpeg;
+  badSelector[frame + 12] = 0x5E;  // the first component's quantisation table
+
+  std::string gif = Bytes(s_tree->Path("plain.gif"));
+  std::string smallScreen = gif;
+  smallScreen[6] = 4;
+  smallScreen[8] = 3;
+
+  std::string tiff = Bytes(s_tree->Path("pages.tif"));
+  std::string lastPageCut = tiff.substr(0, tiff.size() - 1);
+  // Little-endian offsets: the header's points at the first directory; its last four bytes
+  // point at the second, whose link is turned back to the first.
+  auto u32 = [&tiff](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+      v = v << 8 | static_cast<unsigned char>(tiff[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+  };
+  auto u16 = [&tiff](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(tiff[at]) |
+                                      static_cast<unsigned char>(tiff[at + 1]) << 8);
+  };
+  std::size_t first = u32(4);
+  std::size_t second = u32(first + 2 + 12 * u16(first));
+  std::string looped = tiff;
+  looped.replace(second + 2 + 12 * u16(second), 4, tiff.substr(4, 4));
+
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    std::optional<ImageSize> Size;
+  };
+  const Case cases[] = {
+      {"stray bytes before a marker.jpg", strayBytes, ImageSize{7, 5}},
+      {"stray text before the frame.jpg", strayBeforeFrame, ImageSize{7, 5}},
+      {"APP segment that ends early.jpg", withLength(jpeg, app0, -4), ImageSize{7, 5}},
+      {"APP segment cut short.jpg", jpeg.substr(0, app0 + 8) + comment + jpeg.substr(dqt),
+       ImageSize{7, 5}},
+      {"APP segment that swallows a table.jpg", withLength(jpeg, app0, 1), std::nullopt},
+      {"table number out of range.jpg", badSelector, std::nullopt},
+      {"frame larger than the screen.gif", smallScreen, ImageSize{4, 3}},
+      {"second page cut.tif", lastPageCut, ImageSize{7, 5}},
+      {"second page links back.tif", looped, ImageSize{7, 5}},
+  };
+  test::TempTree damaged;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadImageSize(damaged.File(c.Name, c.Bytes)), c.Size) << c.Name;
+  }
 }
 
 // A PNG carries checksums, so a changed byte anywhere in it is noticed, not only a cut.
