@@ -1,10 +1,13 @@
 // A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
 // rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, the
 // undo run that puts the names back, and a run whose names are all listed in .hidden files.
+// The cost of the write-ahead record is the run with it next to the same run without any
+// journal (--no-undo), less the saving of undo.dat, which is timed on its own.
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,7 @@
 #include "engine/renamepass.h"
 #include "filelist/adding.h"
 #include "journal/renamerun.h"
+#include "journal/undojournal.h"
 #include "journal/undorun.h"
 #include "platform/fs.h"
 
@@ -36,6 +40,16 @@ void FillList(velto::engine::EntryList& list) {
   for (int d = 0; d < kFolders; ++d) {
     for (int f = 0; f < kFilesPerFolder; ++f)
       velto::filelist::AddOnePath(list, FilePath(d, f, "f"));
+  }
+}
+
+// Every file of the folders, whatever their names are now.
+void FillListAsTheyAre(velto::engine::EntryList& list) {
+  for (int d = 0; d < kFolders; ++d) {
+    const std::string folder = kRoot + "/d" + std::to_string(d);
+    for (const auto& item :
+         velto::platform::ListDirectory(folder).value_or(std::vector<velto::platform::DirItem>{}))
+      velto::filelist::AddOnePath(list, folder + "/" + item.Name);
   }
 }
 
@@ -80,6 +94,39 @@ int main() {
       velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
   const double real = Seconds(start);
 
+  // Runs with and without the record (and journal) in turn, the best of three each.
+  double withRecord = 1e9;
+  double withoutJournal = 1e9;
+  for (int round = 0; round < 6; ++round) {
+    const bool keep = round % 2 == 0;
+    velto::engine::RenameSettings renaming;
+    renaming.Pattern = (round % 2 == 0 ? "p<IncNr:1>.<Ext>" : "q<IncNr:1>.<Ext>");
+    velto::engine::EntryList current;
+    FillListAsTheyAre(current);
+    velto::engine::PassState pass;
+    start = std::chrono::steady_clock::now();
+    velto::journal::RunRealRenamePass(
+        current, renaming, texts, pass, kRoot + "/undo-pairs.dat", {}, nullptr,
+        keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::None);
+    (keep ? withRecord : withoutJournal) =
+        std::min(keep ? withRecord : withoutJournal, Seconds(start));
+  }
+  velto::journal::UndoJournal fullJournal;
+  for (int i = 0; i < total; ++i)
+    fullJournal.Record(FilePath(i % kFolders, i, "f"), FilePath(i % kFolders, i, "r"));
+  start = std::chrono::steady_clock::now();
+  fullJournal.Save(kRoot + "/undo-alone.dat");
+  const double journalSave = Seconds(start);
+  // Back to the names the undo below expects.
+  {
+    velto::engine::EntryList current;
+    FillListAsTheyAre(current);
+    velto::engine::PassState pass;
+    velto::engine::RenameSettings back;
+    back.Pattern = "r<IncNr:1>.<Ext>";
+    velto::journal::RunRealRenamePass(current, back, texts, pass, kRoot + "/undo-pairs.dat");
+  }
+
   const auto add = [](velto::engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) velto::filelist::AddOnePath(target, path);
   };
@@ -108,6 +155,13 @@ int main() {
   std::printf("real run:                       %.3f s (%zu renamed, %d errors)\n", real,
               run.SucceededPaths.size(), run.ErrorCount);
   std::printf("real run / bare renameat2:      %.2f\n", real / bare);
+  const double recordCost = withRecord - withoutJournal - journalSave;
+  std::printf("run with record and journal:    %.3f s (best of 3)\n", withRecord);
+  std::printf("run without them (--no-undo):   %.3f s (best of 3)\n", withoutJournal);
+  std::printf("saving undo.dat alone:          %.3f s\n", journalSave);
+  std::printf(
+      "write-ahead record:             %.3f s = %.1f%% of the run without it (goal < 5%%)\n",
+      recordCost, 100.0 * recordCost / withoutJournal);
   std::printf("undo run (adding included):     %.3f s (%zu renamed)\n", undoTime,
               undo.Run.SucceededPaths.size());
   std::printf("real run, all names in .hidden: %.3f s (%zu renamed)\n", hiddenTime,
