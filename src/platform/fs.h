@@ -1,6 +1,8 @@
 #pragma once
 // The file system as the core sees it: look-ups, existence tests, folder listings, whole-file
 // reads and atomic writes. Every call goes to the disk; nothing is cached here.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ struct FileFacts {
 
 // One statx of the path, following a final symbolic link; nothing when it does not exist.
 std::optional<FileFacts> LookUp(const std::string& path);
+// A stat of the path (flags as fstatat takes them), of any length; false when it fails.
+bool StatAt(const std::string& path, struct stat& st, int flags);
 // Something that is not a folder exists at the path.
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);

@@ -10,6 +10,7 @@
 
 #include "clirun.h"
 #include "platform/fs.h"
+#include "support/deepfolders.h"
 #include "support/temptree.h"
 
 namespace velto::cli {
@@ -204,6 +205,23 @@ TEST_F(RenameCommand, OneFileInSeveralSpellingsIsOneEntry) {
                       "d/../d/a.txt", m_tree.Path("d/a.txt")});
   EXPECT_EQ(r.Out, "100\tb.txt\td/a.txt\n");
   EXPECT_EQ(r.Status, 0);
+}
+
+// A file whose full path is longer than PATH_MAX, renamed by a path relative to a folder
+// halfway down and undone from the top.
+TEST_F(RenameCommand, PathsLongerThanPathMaxAreRenamedAndUndoneFromAnyFolder) {
+  const std::string deep = test::MakeDeepFolders(m_tree.Root(), 20, "deep");
+  const std::size_t half = m_tree.Root().size() + 10 * 251;
+  const std::string middle = deep.substr(0, half);
+  const std::string relative = deep.substr(half + 1) + "/f";
+  const auto renamed =
+      test::RunCli({"rename", "--pattern", "g", relative}, middle, m_dataDir, m_io.Root());
+  EXPECT_EQ(renamed.Status, 0) << renamed.Err;
+  EXPECT_TRUE(platform::FileExists(deep + "/g"));
+  const auto undone = Cli({"undo"});
+  EXPECT_EQ(undone.Status, 0) << undone.Err;
+  EXPECT_TRUE(platform::FileExists(deep + "/f"));
+  test::RemoveTree(m_tree.Path(std::string(250, 'a')));
 }
 
 // SIGKILL gives the run no chance to write its journal: the record it kept while it went on

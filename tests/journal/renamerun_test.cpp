@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "filelist/adding.h"
+#include "journal/undorun.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
 #include "runtestsupport.h"
+#include "support/deepfolders.h"
 
 namespace velto::journal::test {
 namespace {
@@ -196,15 +199,26 @@ TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(JournalRows().size(), 2u);
 }
 
-TEST_F(RealRun, NameTheFileSystemRejectsGives101) {
-  // A folder path so long that the old path still works but the new one passes PATH_MAX.
-  std::string deep;
-  for (int i = 0; i < 16; ++i) deep += std::string(250, static_cast<char>('a' + i)) + "/";
-  AddFiles({deep + "f", "short.txt"});
-  TakeSnapshot();
-  RunWithNames({std::string(250, 'n'), "short2.txt"});
-  EXPECT_EQ(m_codes, (Codes{101, 100}));
-  ExpectNothingLost();
+// Deep folders of long names: the paths pass PATH_MAX, which no single system call takes.
+TEST_F(RealRun, PathsLongerThanPathMaxAreRenamedAndUndone) {
+  const std::string deep = velto::test::MakeDeepFolders(m_tree.Root(), 20, "deep");
+  ASSERT_GT(deep.size(), 4096u);
+  m_list.IsFileList = true;
+  ASSERT_TRUE(filelist::AddOnePath(m_list, deep + "/f"));
+  RunWithNames({"g"});
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_TRUE(platform::FileExists(deep + "/g"));
+  const Rows rows = JournalRows();
+  EXPECT_TRUE(rows == (Rows{{deep + "/f", deep + "/g"}})) << "the journal has other rows";
+
+  const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
+    for (const auto& path : paths) filelist::AddOnePath(list, path);
+  };
+  m_codes.clear();
+  RunUndo(m_list, m_settings, m_texts, m_state, m_journalPath, add, m_onStep);
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_TRUE(platform::FileExists(deep + "/f"));
+  velto::test::RemoveTree(m_tree.Path(std::string(250, 'a')));
 }
 
 // Root ignores permission bits, so the run goes to a child that gives up its rights.
