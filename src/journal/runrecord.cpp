@@ -111,9 +111,13 @@ int RunRecord::Close() {
 std::optional<UndoJournal> ReadRunRecord(const std::string& path) {
   const auto bytes = platform::ReadRegularFile(path);
   if (!bytes) return std::nullopt;
+  return RunRecordJournal(*bytes);
+}
+
+UndoJournal RunRecordJournal(std::string_view bytes) {
   UndoJournal journal;
-  if (!std::string_view(*bytes).starts_with(kSignature)) return journal;
-  Reader reader(std::string_view(*bytes).substr(kSignature.size()));
+  if (!bytes.starts_with(kSignature)) return journal;
+  Reader reader(bytes.substr(kSignature.size()));
   std::optional<Announced> pending;
   for (;;) {
     const std::size_t start = reader.Position();
@@ -123,7 +127,7 @@ std::optional<UndoJournal> ReadRunRecord(const std::string& path) {
     if (!reader.Byte(type) || !reader.Text(next.OldPath) || !reader.Text(next.NewPath)) break;
     const std::size_t end = reader.Position();
     if (!reader.U32(crc)) break;
-    if (crc != Crc(std::string_view(*bytes).substr(kSignature.size() + start, end - start))) break;
+    if (crc != Crc(bytes.substr(kSignature.size() + start, end - start))) break;
     if (type == 'x') {
       pending.reset();
       continue;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "journal/undojournal.h"
 #include "platform/appendfile.h"
@@ -44,6 +45,8 @@ class RunRecord {
 // folders' rows following their moves as in a run. A rename announced last without an outcome
 // counts when its old path is gone and its new path is there. Nothing when there is no record.
 std::optional<UndoJournal> ReadRunRecord(const std::string& path);
+// The same from the bytes of a record.
+UndoJournal RunRecordJournal(std::string_view bytes);
 
 // A record left by a run that did not finish, turned into the journal beside it; nothing when
 // there is no record. The record is removed once the journal is saved; when the journal cannot
