@@ -75,10 +75,6 @@ void Apply(UndoJournal& journal, const Announced& rename) {
 
 }  // namespace
 
-std::string RunRecordPath(const std::string& journalPath) {
-  return journalPath + ".run";
-}
-
 int RunRecord::Create(const std::string& path) {
   if (const int err = m_file.Create(path)) return err;
   return m_file.Append(kSignature);

@@ -15,12 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/undofile.h"
 #include "journal/undojournal.h"
 #include "platform/appendfile.h"
 
 namespace velto::journal {
 
-std::string RunRecordPath(const std::string& journalPath);
+using engine::RunRecordPath;
 
 class RunRecord {
  public:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "filelist/adding.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "runtestsupport.h"
@@ -171,8 +172,10 @@ TEST(UndoJournalFile, LivesInTheDataFolder) {
   EXPECT_EQ(input->UndoNames[0].OldName, "x");
   EXPECT_EQ(input->UndoNames[0].Path, "/a/y");
   EXPECT_EQ(input->PathsToAdd, (std::vector<std::string>{"/a/y"}));
+  platform::WriteFileAtomic(RunRecordPath(UndoFilePath()), "VELTORUN");
   DiscardUndoJournal();
   EXPECT_FALSE(UndoFileExists());
+  EXPECT_FALSE(platform::FileExists(RunRecordPath(UndoFilePath())));
   DiscardUndoJournal();
   unsetenv("VELTO_DATA_DIR");
 }
