@@ -1,0 +1,72 @@
+#include "ui/dialogs/inserttagwnd.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/settingsaccess.h"
+#include "ui/widgets/tagpicker.h"
+
+namespace velto::ui {
+namespace {
+
+constexpr const char* kWindowName = "InsertTagWnd";
+
+}  // namespace
+
+InsertTagWnd::InsertTagWnd(const std::vector<engine::TagCategory>& catalogue, int category,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QString::fromLatin1(kWindowName));
+  setWindowTitle(tr("Insert Tag"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  m_picker = new TagPicker(catalogue);
+  layout->addWidget(m_picker, 1);
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+  close->setObjectName(QStringLiteral("Close"));
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  layout->addWidget(buttons);
+  connect(m_picker, &TagPicker::HelpRequested, this, &InsertTagWnd::HelpRequested);
+  resize(259 + 8, 221 + 8);
+  LoadDialogPlace(*this, kWindowName, true);
+  m_picker->SetCategory(category);
+}
+
+void InsertTagWnd::SetTarget(QLineEdit* target) {
+  m_picker->SetTarget(target);
+}
+
+int InsertTagWnd::Category() const {
+  return m_picker->Category();
+}
+
+void InsertTagWnd::closeEvent(QCloseEvent* event) {
+  SaveDialogPlace(*this, kWindowName, true);
+  emit Closing(Category());
+  QDialog::closeEvent(event);
+}
+
+void InsertTagWnd::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(m_picker->HelpTopic());
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace velto::ui

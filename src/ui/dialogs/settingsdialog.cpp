@@ -1,0 +1,151 @@
+#include "ui/dialogs/settingsdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "ui/apptitle.h"
+#include "ui/headingband.h"
+#include "ui/qtext.h"
+#include "ui/settingsaccess.h"
+
+namespace velto::ui {
+namespace {
+
+constexpr const char* kWindowName = "Settings";
+constexpr int kDesignItem = 0;  // "ID3v1, ID3v2"
+constexpr std::pair<int, int> kPairs[] = {{1, 2}, {2, 1}, {1, 0}, {2, 0}};
+
+QCheckBox* Check(const QString& caption, const char* name) {
+  auto* box = new QCheckBox(caption);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+}  // namespace
+
+int Id3SequenceIndex(int first, int second) {
+  if (first == 1 && second == 2) return 0;
+  if (first == 2 && second == 1) return 1;
+  if (first == 1) return 2;
+  if (first == 2) return 3;
+  return -1;
+}
+
+std::pair<int, int> Id3SequencePair(int index) {
+  return index >= 0 && index < 4 ? kPairs[index] : kPairs[kDesignItem];
+}
+
+TSettings::TSettings(const SettingsValues& values, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_given(values) {
+  setObjectName(QString::fromLatin1(kWindowName));
+  setWindowTitle(tr("Settings"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 8);
+  auto* heading = new HeadingBand;
+  heading->SetTitle(tr("Settings"));
+  layout->addWidget(heading);
+
+  auto* form = new QFormLayout;
+  form->setContentsMargins(12, 8, 12, 0);
+  m_id3 = new QComboBox;
+  m_id3->setObjectName(QStringLiteral("ID3Sequence"));
+  m_id3->addItems({tr("ID3v1, ID3v2"), tr("ID3v2, ID3v1"), tr("ID3v1"), tr("ID3v2")});
+  auto* id3Label = new QLabel(tr("ID&3 Sequence:"));
+  id3Label->setBuddy(m_id3);
+  form->addRow(id3Label, m_id3);
+  m_fileInfo = Check(tr("Show &FileInfo Box"), "ShowFileInfo");
+  m_confirmClear = Check(tr("Confirm &Clear list"), "ConfirmClearList");
+  form->addRow(m_fileInfo);
+  form->addRow(m_confirmClear);
+  m_replaceChar = new QLineEdit;
+  m_replaceChar->setObjectName(QStringLiteral("ReplaceChar"));
+  m_replaceChar->setMaxLength(1);
+  m_replaceChar->setFixedWidth(m_replaceChar->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
+                               3);
+  // The characters file names here cannot hold are refused as they are typed.
+  m_replaceChar->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[^<>:\"/\\\\|*]?")), m_replaceChar));
+  form->addRow(new QLabel(tr("Replace Unsupported With:")), m_replaceChar);
+  m_folderMenu = Check(tr("Directory Context Menu"), "DirectoryContextMenu");
+  form->addRow(m_folderMenu);
+  layout->addLayout(form);
+  layout->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(12, 0, 12, 0);
+  auto* defaults = new QPushButton(tr("Default"));
+  defaults->setObjectName(QStringLiteral("Default"));
+  defaults->setAutoDefault(false);
+  connect(defaults, &QPushButton::clicked, this, &TSettings::AskForDefaults);
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+  box->button(QDialogButtonBox::Ok)->setDefault(true);
+  box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
+  connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons->addWidget(defaults);
+  buttons->addStretch(1);
+  buttons->addWidget(box);
+  layout->addLayout(buttons);
+
+  Show(values);
+  setFixedSize(QSize(330, 232).expandedTo(sizeHint()));
+  LoadDialogPlace(*this, kWindowName);
+}
+
+void TSettings::Show(const SettingsValues& values) {
+  const int index = Id3SequenceIndex(values.General.ID3First, values.General.ID3Second);
+  m_id3->setCurrentIndex(index >= 0 ? index : kDesignItem);
+  m_fileInfo->setChecked(values.General.FileInfoShow);
+  m_confirmClear->setChecked(values.General.ConfirmClearList);
+  m_replaceChar->setText(FromStd(values.General.ReplaceChar));
+  m_folderMenu->setChecked(values.FolderMenu);
+}
+
+SettingsValues TSettings::Values() const {
+  SettingsValues values = m_given;
+  std::tie(values.General.ID3First, values.General.ID3Second) =
+      Id3SequencePair(m_id3->currentIndex());
+  values.General.FileInfoShow = m_fileInfo->isChecked();
+  values.General.ConfirmClearList = m_confirmClear->isChecked();
+  values.General.ReplaceChar = ToStd(m_replaceChar->text());
+  values.FolderMenu = m_folderMenu->isChecked();
+  return values;
+}
+
+void TSettings::AskForDefaults() {
+  const auto answer = QMessageBox::question(
+      this, AppTitle(),
+      tr("This will revert all your changes to default settings.\n\nDo you want to continue?"),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (answer != QMessageBox::Yes) return;
+  SettingsValues defaults;
+  defaults.General = settings::GeneralSettings{};
+  defaults.FolderMenu = false;
+  Show(defaults);
+}
+
+void TSettings::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(QStringLiteral("settings"));
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TSettings::done(int result) {
+  SaveDialogPlace(*this, kWindowName);
+  QDialog::done(result);
+}
+
+}  // namespace velto::ui

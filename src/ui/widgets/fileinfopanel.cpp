@@ -1,0 +1,269 @@
+#include "ui/widgets/fileinfopanel.h"
+
+#include <QFileIconProvider>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMimeDatabase>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "filelist/celltext.h"
+#include "metadata/imagesize.h"
+#include "ui/qtext.h"
+#include "ui/widgets/picturebox.h"
+#include "ui/widgets/previewloader.h"
+#include "ui/widgets/valuelabel.h"
+
+namespace velto::ui {
+namespace {
+
+constexpr int kDelayMs = 100;
+constexpr int kIconSize = 32;
+constexpr int kMaxTypeName = 80;
+constexpr int kIconGap = 6;
+// The pages' captions line up with the captions beside the icon.
+constexpr int kPageIndent = 4 + kIconSize + kIconGap;
+
+ValueLabel* AddPair(QGridLayout* grid, int row, const QString& caption, const QString& name,
+                    QLabel** captionOut = nullptr, Qt::TextElideMode elide = Qt::ElideRight) {
+  auto* label = new QLabel(caption);
+  auto* value = new ValueLabel(elide);
+  value->setObjectName(name);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(value, row, 1);
+  if (captionOut != nullptr) *captionOut = label;
+  return value;
+}
+
+QGridLayout* PairGrid(QWidget* owner) {
+  auto* grid = new QGridLayout(owner);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(1);
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+}  // namespace
+
+FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FileInfoPanel"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+
+  m_title = new QLabel;
+  m_title->setObjectName(QStringLiteral("FileInfoTitle"));
+  m_title->setAutoFillBackground(true);
+  QPalette band = m_title->palette();
+  band.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+  band.setColor(QPalette::WindowText, Qt::white);
+  m_title->setPalette(band);
+  QFont bold = m_title->font();
+  bold.setBold(true);
+  m_title->setFont(bold);
+  m_title->setContentsMargins(4, 2, 4, 2);
+  layout->addWidget(m_title);
+  layout->addWidget(BuildFacts());
+
+  m_pages = new QStackedWidget;
+  m_pages->setObjectName(QStringLiteral("FileInfoPages"));
+  m_imagePage = BuildImagePage();
+  m_id3Page = BuildId3Page();
+  m_dirPage = BuildDirPage();
+  m_pages->addWidget(m_imagePage);
+  m_pages->addWidget(m_id3Page);
+  m_pages->addWidget(m_dirPage);
+  layout->addWidget(m_pages, 1);
+  layout->addStretch(0);
+
+  m_delay.setSingleShot(true);
+  m_delay.setInterval(kDelayMs);
+  connect(&m_delay, &QTimer::timeout, this,
+          [this] { ShowFileInfo(m_source ? m_source() : nullptr); });
+  ShowFileInfo(nullptr);
+}
+
+QWidget* FileInfoPanel::BuildFacts() {
+  auto* facts = new QWidget;
+  auto* row = new QHBoxLayout(facts);
+  row->setContentsMargins(4, 0, 4, 0);
+  row->setSpacing(kIconGap);
+  m_icon = new QLabel;
+  m_icon->setObjectName(QStringLiteral("FileInfoIcon"));
+  m_icon->setFixedSize(kIconSize, kIconSize);
+  row->addWidget(m_icon, 0, Qt::AlignTop);
+  auto* pairs = new QWidget;
+  QGridLayout* grid = PairGrid(pairs);
+  const std::array<std::pair<const char*, const char*>, kValueCount> names = {{
+      {"Filename: ", "FileInfoFilename"},
+      {"Directory:", "FileInfoDirectory"},
+      {"Size:", "FileInfoSize"},
+      {"Date Created:", "FileInfoDateCreated"},
+      {"Date Modified:", "FileInfoDateModified"},
+      {"Filetype:", "FileInfoFiletype"},
+      {"Attributes:", "FileInfoAttributes"},
+  }};
+  for (int i = 0; i < kValueCount; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    m_values[at] = AddPair(grid, i, tr(names[at].first), QString::fromLatin1(names[at].second),
+                           &m_captions[at], i == kDirectory ? Qt::ElideMiddle : Qt::ElideRight);
+  }
+  row->addWidget(pairs, 1);
+  return facts;
+}
+
+QWidget* FileInfoPanel::BuildImagePage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("Img"));
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(kPageIndent, 0, 4, 4);
+  auto* pairs = new QWidget;
+  QGridLayout* grid = PairGrid(pairs);
+  m_dimensions = AddPair(grid, 0, tr("Dimensions:"), QStringLiteral("FileInfoDimensions"));
+  column->addWidget(pairs);
+  m_picture = new PictureBox;
+  m_picture->setObjectName(QStringLiteral("FileInfoPicture"));
+  column->addWidget(m_picture, 1);
+  return page;
+}
+
+QWidget* FileInfoPanel::BuildId3Page() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("ID3"));
+  QGridLayout* grid = PairGrid(page);
+  grid->setContentsMargins(kPageIndent, 0, 4, 0);
+  const std::array<std::pair<const char*, const char*>, kId3Count> names = {{
+      {"Title:", "FileInfoTitleValue"},
+      {"Artist:", "FileInfoArtist"},
+      {"Album:", "FileInfoAlbum"},
+      {"Track:", "FileInfoTrack"},
+      {"Year:", "FileInfoYear"},
+      {"Genre:", "FileInfoGenre"},
+  }};
+  for (int i = 0; i < kId3Count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    m_id3[at] = AddPair(grid, i, tr(names[at].first), QString::fromLatin1(names[at].second));
+  }
+  grid->setRowStretch(kId3Count, 1);
+  return page;
+}
+
+QWidget* FileInfoPanel::BuildDirPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("Dir"));
+  QGridLayout* grid = PairGrid(page);
+  grid->setContentsMargins(kPageIndent, 0, 4, 0);
+  m_contains = AddPair(grid, 0, tr("Contains:"), QStringLiteral("FileInfoContains"));
+  grid->setRowStretch(1, 1);
+  return page;
+}
+
+void FileInfoPanel::SelectionChanged(const std::string& path) {
+  if (isHidden() || path == m_shownPath) return;
+  m_delay.start();
+}
+
+void FileInfoPanel::Clear() {
+  m_pages->hide();
+  m_picture->SetPicture(QImage());
+  m_title->setText(tr("FileInfo"));
+  for (ValueLabel* value : m_values) value->SetValue(QString());
+  for (ValueLabel* value : m_id3) value->SetValue(QString());
+  m_dimensions->SetValue(QString());
+  m_contains->SetValue(QString());
+}
+
+void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
+  m_delay.stop();
+  Clear();
+  m_shownPath = entry != nullptr ? entry->FullPath : std::string();
+  const bool shown = entry != nullptr;
+  for (QWidget* part : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_icon)}) {
+    part->setEnabled(shown);
+  }
+  for (std::size_t i = 0; i < m_values.size(); ++i) {
+    m_values[i]->setEnabled(shown);
+    m_captions[i]->setEnabled(shown);
+  }
+  m_pages->setEnabled(shown);
+  if (!shown) {
+    m_icon->clear();
+    return;
+  }
+  const std::string& path = entry->FullPath;
+  const std::size_t slash = path.rfind('/');
+  m_values[kName]->SetValue(FromStd(slash == std::string::npos ? path : path.substr(slash + 1)));
+  std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  if (directory.empty() && slash == 0) directory = "/";
+  m_values[kDirectory]->SetValue(FromStd(directory));
+  m_values[kAttributes]->SetValue(FromStd(engine::AttribText(entry->Attrib)));
+  m_values[kCreated]->SetValue(FromStd(filelist::DateText(entry->DateCreated, m_formats)));
+  if (entry->IsFile) {
+    m_values[kModified]->SetValue(FromStd(filelist::DateText(entry->DateModified, m_formats)));
+    m_values[kSize]->SetValue(FromStd(filelist::SizeText(entry->Size, m_formats.DecimalSeparator)));
+  } else {
+    for (Value v : {kSize, kModified}) {
+      m_values[v]->setEnabled(false);
+      m_captions[v]->setEnabled(false);
+    }
+    m_contains->SetValue(
+        (entry->NumFiles == 1 ? tr("%1 file, ") : tr("%1 files, ")).arg(entry->NumFiles) +
+        (entry->NumDirs == 1 ? tr("%1 folder") : tr("%1 folders")).arg(entry->NumDirs));
+    m_pages->setCurrentWidget(m_dirPage);
+    m_pages->show();
+    m_title->setText(tr("FileInfo - Folder"));
+  }
+  ShowTypeAndIcon(*entry);
+  if (entry->IsFile && ShowPicture(*entry)) return;
+  if (entry->IsFile && entry->HasID3) ShowId3(*entry);
+}
+
+void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
+  QMimeDatabase mimes;
+  QMimeType type =
+      entry.IsFile ? mimes.mimeTypeForFile(FromStd(entry.FullPath), QMimeDatabase::MatchExtension)
+                   : mimes.mimeTypeForName(QStringLiteral("inode/directory"));
+  m_values[kType]->SetValue(type.comment().left(kMaxTypeName));
+  QIcon icon = QIcon::fromTheme(type.iconName());
+  if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
+  if (icon.isNull()) {
+    icon = QFileIconProvider().icon(entry.IsFile ? QAbstractFileIconProvider::File
+                                                 : QAbstractFileIconProvider::Folder);
+  }
+  m_icon->setPixmap(icon.pixmap(kIconSize, kIconSize));
+}
+
+bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
+  if (!metadata::IsImageExtension(entry.Ext)) return false;
+  // The page is shown to learn the size its picture area will have.
+  m_pages->setCurrentWidget(m_imagePage);
+  m_pages->show();
+  layout()->activate();
+  std::optional<PreviewPicture> loaded = LoadPreview(entry.FullPath, entry.Ext, m_picture->size());
+  if (!loaded) {
+    m_pages->hide();
+    return false;
+  }
+  m_picture->SetPicture(loaded->Picture);
+  m_dimensions->SetValue(
+      QStringLiteral("%1x%2").arg(loaded->OwnSize.width()).arg(loaded->OwnSize.height()));
+  m_title->setText(tr("FileInfo - Image File"));
+  return true;
+}
+
+void FileInfoPanel::ShowId3(const engine::FileEntry& entry) {
+  m_id3[kTitle]->SetValue(FromStd(entry.ID3Title));
+  m_id3[kArtist]->SetValue(FromStd(entry.ID3Artist));
+  m_id3[kAlbum]->SetValue(FromStd(entry.ID3Album));
+  m_id3[kTrack]->SetValue(entry.ID3Track == 0 ? QString() : QString::number(entry.ID3Track));
+  m_id3[kYear]->SetValue(FromStd(entry.ID3Year));
+  m_id3[kGenre]->SetValue(FromStd(entry.ID3Genre));
+  m_pages->setCurrentWidget(m_id3Page);
+  m_pages->show();
+  m_title->setText(tr("FileInfo - Music File"));
+}
+
+}  // namespace velto::ui

@@ -1,0 +1,74 @@
+#pragma once
+// FileInfoPanel: the box below the method panel that shows the facts of the active list's first
+// selected entry (the facts the tags use): a title band, the type's icon, seven caption and
+// value pairs, and one page for a folder, a picture or a music file. Selection changes reach it
+// through a 100 ms delay, so moving through a list loads it once, after the last move.
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/entry.h"
+#include "platform/localeformats.h"
+
+class QLabel;
+class QStackedWidget;
+
+namespace velto::ui {
+
+class PictureBox;
+class ValueLabel;
+
+class FileInfoPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Which entry the delay shows when it runs out: the active list's first selected entry, or
+  // nullptr when nothing is selected.
+  using EntrySource = std::function<const engine::FileEntry*()>;
+
+  explicit FileInfoPanel(QWidget* parent = nullptr);
+
+  void SetEntrySource(EntrySource source) { m_source = std::move(source); }
+  void SetLocaleFormats(const platform::LocaleFormats& formats) { m_formats = formats; }
+
+  // Shows the entry, or clears and greys the panel for nullptr.
+  void ShowFileInfo(const engine::FileEntry* entry);
+  const std::string& ShownPath() const { return m_shownPath; }
+  // An entry changed its selection: unless it is the one shown, or the panel is hidden, the
+  // delay starts again.
+  void SelectionChanged(const std::string& path);
+
+ private:
+  enum Value { kName, kDirectory, kSize, kCreated, kModified, kType, kAttributes, kValueCount };
+  enum Id3Value { kTitle, kArtist, kAlbum, kTrack, kYear, kGenre, kId3Count };
+
+  QWidget* BuildFacts();
+  QWidget* BuildImagePage();
+  QWidget* BuildId3Page();
+  QWidget* BuildDirPage();
+  void Clear();
+  void ShowTypeAndIcon(const engine::FileEntry& entry);
+  bool ShowPicture(const engine::FileEntry& entry);
+  void ShowId3(const engine::FileEntry& entry);
+
+  QLabel* m_title = nullptr;
+  QLabel* m_icon = nullptr;
+  std::array<QLabel*, kValueCount> m_captions{};
+  std::array<ValueLabel*, kValueCount> m_values{};
+  std::array<ValueLabel*, kId3Count> m_id3{};
+  ValueLabel* m_dimensions = nullptr;
+  ValueLabel* m_contains = nullptr;
+  PictureBox* m_picture = nullptr;
+  QStackedWidget* m_pages = nullptr;
+  QWidget* m_imagePage = nullptr;
+  QWidget* m_id3Page = nullptr;
+  QWidget* m_dirPage = nullptr;
+  QTimer m_delay;
+  EntrySource m_source;
+  platform::LocaleFormats m_formats;
+  std::string m_shownPath;
+};
+
+}  // namespace velto::ui

@@ -1,0 +1,71 @@
+#include "ui/widgets/previewloader.h"
+
+#include <QByteArray>
+#include <QImageReader>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+#include <utility>
+
+#include "metadata/imagesize.h"
+#include "preview/magickdecoder.h"
+#include "ui/qtext.h"
+
+namespace velto::ui {
+namespace {
+
+// The Qt reader for each listed extension it serves (qt6-image-formats-plugins brings TIFF and
+// Targa).
+constexpr std::array<std::pair<std::string_view, const char*>, 19> kQtFormats = {{
+    {"bmp", "bmp"},   {"rle", "bmp"},   {"dib", "bmp"},  {"ico", "ico"},  {"jpg", "jpeg"},
+    {"jpeg", "jpeg"}, {"win", "tga"},   {"vst", "tga"},  {"vda", "tga"},  {"tga", "tga"},
+    {"icb", "tga"},   {"tiff", "tiff"}, {"tif", "tiff"}, {"fax", "tiff"}, {"ppm", "ppm"},
+    {"pgm", "pgm"},   {"pbm", "pbm"},   {"gif", "gif"},  {"png", "png"},
+}};
+
+const char* QtFormat(const std::string& extension) {
+  std::string lower = extension;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const auto& [ext, format] : kQtFormats) {
+    if (ext == lower) return format;
+  }
+  return nullptr;
+}
+
+std::optional<PreviewPicture> LoadWithQt(const std::string& path, const char* format, QSize box) {
+  QImageReader reader(FromStd(path), QByteArray(format));
+  reader.setAutoDetectImageFormat(false);
+  QSize own = reader.size();
+  if (own.isValid() && (own.width() > box.width() || own.height() > box.height())) {
+    reader.setScaledSize(own.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+  }
+  QImage picture = reader.read();
+  if (picture.isNull()) return std::nullopt;
+  if (!own.isValid()) own = picture.size();
+  return PreviewPicture{picture, own};
+}
+
+}  // namespace
+
+std::optional<PreviewPicture> LoadPreview(const std::string& path, const std::string& extension,
+                                          QSize box) {
+  if (box.width() < 1 || box.height() < 1) box = QSize(1, 1);
+  if (const char* format = QtFormat(extension)) {
+    if (!metadata::ReadImageSize(path)) return std::nullopt;
+    return LoadWithQt(path, format, box);
+  }
+  std::optional<preview::DecodedPicture> decoded =
+      preview::DecodeWithMagick(path, extension, box.width(), box.height());
+  if (!decoded) return std::nullopt;
+  QImage picture(decoded->ScaledWidth, decoded->ScaledHeight, QImage::Format_RGBA8888);
+  for (int y = 0; y < decoded->ScaledHeight; ++y) {
+    const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(decoded->ScaledWidth);
+    std::copy_n(decoded->Rgba.data() + row * 4u,
+                static_cast<std::size_t>(decoded->ScaledWidth) * 4u, picture.scanLine(y));
+  }
+  return PreviewPicture{picture, QSize(decoded->Width, decoded->Height)};
+}
+
+}  // namespace velto::ui

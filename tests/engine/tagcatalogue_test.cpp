@@ -1,0 +1,37 @@
+#include "engine/tagcatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/tags.h"
+
+namespace velto::engine {
+namespace {
+
+// Every tag the picker inserts is one the pattern language knows: expanded for an entry that
+// has every fact, nothing of it is left and no error is set.
+TEST(TagCatalogue, EveryInsertedTagExpands) {
+  ASSERT_EQ(TagCatalogue().size(), 6u);
+  for (const TagCategory& category : TagCatalogue()) {
+    for (const TagLabel& label : category.Labels) {
+      FileEntry entry = MakeEntry("/music/Song.mp3", true, 0);
+      entry.HasID3 = true;
+      entry.ID3Title = "Title";
+      entry.ID3Artist = "Artist";
+      entry.ID3Album = "Album";
+      entry.ID3Genre = "Rock";
+      entry.ID3Year = "1999";
+      entry.ID3Track = 3;
+      entry.ImgWidth = 4;
+      entry.ImgHeight = 3;
+      DirCounters counters;
+      EXPECT_EQ(CheckPattern(label.Text), 100) << label.Text;
+      std::string run = ExpandRunTags(LowerTagNames(label.Text), 1);
+      std::string name = ExpandEntryTags(run, entry, 0, counters, 1);
+      EXPECT_EQ(name.find('<'), std::string::npos) << label.Text << " gave " << name;
+      EXPECT_EQ(entry.ErrorCode, 0) << label.Text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velto::engine

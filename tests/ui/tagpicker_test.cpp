@@ -1,0 +1,198 @@
+// The tag picker, the Insert Tag window and the Settings dialog, driven by clicks and keys.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "engine/tagcatalogue.h"
+#include "ui/dialogs/inserttagwnd.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/widgets/tagpicker.h"
+#include "uitestsupport.h"
+
+using velto::ui::InsertTagWnd;
+using velto::ui::TagPicker;
+using velto::ui::TSettings;
+
+namespace {
+
+QLabel* Link(QWidget& owner, const char* caption) {
+  for (QLabel* label : owner.findChildren<QLabel*>()) {
+    if (label->text() == QString::fromLatin1(caption)) return label;
+  }
+  return nullptr;
+}
+
+void Click(QWidget& owner, const char* caption) {
+  QLabel* link = Link(owner, caption);
+  QVERIFY2(link != nullptr, caption);
+  QVERIFY2(link->isVisible(), caption);
+  QTest::mouseClick(link, Qt::LeftButton);
+}
+
+}  // namespace
+
+class TagPickerTest : public QObject {
+  Q_OBJECT
+
+  velto::test::PrivateHome m_home;
+
+ private slots:
+  void clickInsertsInFrontOfTheSelection() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit;
+    auto* picker = new TagPicker(velto::engine::TagCatalogue());
+    layout->addWidget(box);
+    layout->addWidget(picker);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    box->setText(QStringLiteral("Photo_"));
+    Click(*picker, "<IncNr> - Incrementing numbers");
+    QCOMPARE(box->text(), QStringLiteral("Photo_"));  // no target yet
+
+    picker->SetTarget(box);
+    QSignalSpy typed(box, &QLineEdit::textChanged);
+    Click(*picker, "<IncNr> - Incrementing numbers");
+    QCOMPARE(box->text(), QStringLiteral("Photo_<IncNr:1>"));
+    QCOMPARE(box->cursorPosition(), box->text().size());
+    QVERIFY(box->hasFocus());
+    QCOMPARE(typed.count(), 1);
+
+    box->setText(QStringLiteral("abcdef"));
+    box->setSelection(2, 2);
+    picker->SetCategory(2);
+    Click(*picker, "<IMG Width> Image Width");
+    QCOMPARE(box->text(), QStringLiteral("ab<IMG Width>cdef"));
+    QCOMPARE(box->cursorPosition(), 13);
+    QVERIFY(!box->hasSelectedText());
+  }
+
+  void categoriesFollowTheDropDownList() {
+    TagPicker picker(velto::engine::TagCatalogue());
+    picker.show();
+    auto* list = picker.findChild<QComboBox*>(QStringLiteral("TagCategory"));
+    QCOMPARE(list->count(), 6);
+    QCOMPARE(list->itemText(4), QStringLiteral("Date/Time Created Tags"));
+    QSignalSpy changed(&picker, &TagPicker::CategoryChanged);
+    list->setCurrentIndex(4);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(picker.HelpTopic(), QStringLiteral("tags_datetimecreated"));
+    QVERIFY(Link(picker, "<Min Created>")->isVisible());
+    QVERIFY(!Link(picker, "<Ext> - Extenstion")->isVisible());
+    picker.SetCategory(99);
+    QCOMPARE(picker.Category(), 0);
+  }
+
+  void insertTagWindowServesItsBoxAndKeepsItsCategory() {
+    QLineEdit replace;
+    replace.show();
+    auto* window = new InsertTagWnd(velto::engine::TagCatalogue(), 0);
+    window->SetTarget(&replace);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Insert Tag"));
+    Click(*window, "<Name> - File name without extension");
+    Click(*window, "<Ext> - Extenstion");
+    QCOMPARE(replace.text(), QStringLiteral("<Name><Ext>"));
+
+    window->Picker()->SetCategory(4);
+    QSignalSpy help(window, &InsertTagWnd::HelpRequested);
+    QTest::keyClick(window, Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("tags_datetimecreated"));
+    QSignalSpy closing(window, &InsertTagWnd::Closing);
+    QPointer<InsertTagWnd> alive(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(closing.count(), 1);
+    QCOMPARE(closing.at(0).at(0).toInt(), 4);
+    QTRY_VERIFY(alive.isNull());
+
+    InsertTagWnd again(velto::engine::TagCatalogue(), 4);
+    again.show();
+    QCOMPARE(again.findChild<QComboBox*>(QStringLiteral("TagCategory"))->currentText(),
+             QStringLiteral("Date/Time Created Tags"));
+  }
+
+  void settingsMapTheId3OrderBothWays() {
+    const struct {
+      int First, Second;
+      QString Shown;
+    } stored[] = {
+        {1, 2, QStringLiteral("ID3v1, ID3v2")}, {2, 1, QStringLiteral("ID3v2, ID3v1")},
+        {1, 0, QStringLiteral("ID3v1")},        {2, 7, QStringLiteral("ID3v2")},
+        {0, 0, QStringLiteral("ID3v1, ID3v2")},
+    };
+    for (const auto& row : stored) {
+      velto::ui::SettingsValues values;
+      values.General.ID3First = row.First;
+      values.General.ID3Second = row.Second;
+      TSettings dialog(values);
+      QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("ID3Sequence"))->currentText(),
+               row.Shown);
+    }
+    velto::ui::SettingsValues values;
+    values.General.ID3First = 1;
+    values.General.ID3Second = 2;
+    TSettings dialog(values);
+    dialog.findChild<QComboBox*>(QStringLiteral("ID3Sequence"))->setCurrentIndex(3);
+    QCOMPARE(dialog.Values().General.ID3First, 2);
+    QCOMPARE(dialog.Values().General.ID3Second, 0);
+  }
+
+  void replacementBoxRefusesForbiddenCharacters() {
+    TSettings dialog(velto::ui::SettingsValues{});
+    dialog.show();
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("ReplaceChar"));
+    QCOMPARE(box->text(), QStringLiteral("_"));
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral(":*<>|\"/\\"));
+    QCOMPARE(box->text(), QStringLiteral("_"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QString());
+    QTest::keyClicks(box, QStringLiteral("-+"));
+    QCOMPARE(box->text(), QStringLiteral("-"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
+  }
+
+  // "Default" resets the controls only after Yes; Cancel afterwards leaves the caller nothing
+  // to write.
+  void defaultsAskFirstAndCancelKeepsEverything() {
+    velto::ui::SettingsValues values;
+    values.General.ID3First = 1;
+    values.General.ID3Second = 0;
+    values.General.FileInfoShow = false;
+    values.General.ReplaceChar = "-";
+    values.FolderMenu = true;
+    for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+      TSettings dialog(values);
+      dialog.show();
+      velto::test::MessageBoxAnswerer answerer(answer);
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Default")), Qt::LeftButton);
+      QCOMPARE(answerer.Texts.size(), 1);
+      QCOMPARE(
+          answerer.Texts.front(),
+          QStringLiteral("This will revert all your changes to default settings.\n\nDo you want to "
+                         "continue?"));
+      const velto::ui::SettingsValues shown = dialog.Values();
+      const bool reset = answer == QMessageBox::Yes;
+      QCOMPARE(shown.General.ID3First, reset ? 2 : 1);
+      QCOMPARE(shown.General.ID3Second, reset ? 1 : 0);
+      QCOMPARE(shown.General.FileInfoShow, reset);
+      QCOMPARE(shown.General.ReplaceChar, std::string(reset ? "_" : "-"));
+      QCOMPARE(shown.FolderMenu, !reset);
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+  }
+};
+
+QTEST_MAIN(TagPickerTest)
+#include "tagpicker_test.moc"
