@@ -123,11 +123,13 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (!keepJournal) platform::DeleteFile(recordPath);
     const int oldJournalError = platform::RemoveFile(journalPath);
     if (keepJournal && recordError != 0 && oldJournalError != 0) {
+      record.Close();
+      platform::DeleteFile(recordPath);
       result.Refused = true;
-      result.RefusedReason = "the undo journal cannot be written beside " + journalPath + " (" +
-                             ErrnoText(recordError) +
-                             ") and the journal of the last run cannot be removed (" +
-                             ErrnoText(oldJournalError) + ")";
+      result.RefusedReason = "no undo journal can be written in " +
+                             platform::ParentFolder(journalPath) + " (" + ErrnoText(recordError) +
+                             ") and the journal of the last run, " + journalPath +
+                             ", cannot be removed (" + ErrnoText(oldJournalError) + ")";
       return result;
     }
   }
