@@ -94,10 +94,10 @@ int main() {
       velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
   const double real = Seconds(start);
 
-  // Runs with and without the record (and journal) in turn, the best of three each.
+  // Runs with and without the record (and journal) in turn, the best of five each.
   double withRecord = 1e9;
   double withoutJournal = 1e9;
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < 10; ++round) {
     const bool keep = round % 2 == 0;
     velto::engine::RenameSettings renaming;
     renaming.Pattern = (round % 2 == 0 ? "p<IncNr:1>.<Ext>" : "q<IncNr:1>.<Ext>");
@@ -156,8 +156,8 @@ int main() {
               run.SucceededPaths.size(), run.ErrorCount);
   std::printf("real run / bare renameat2:      %.2f\n", real / bare);
   const double recordCost = withRecord - withoutJournal - journalSave;
-  std::printf("run with record and journal:    %.3f s (best of 3)\n", withRecord);
-  std::printf("run without them (--no-undo):   %.3f s (best of 3)\n", withoutJournal);
+  std::printf("run with record and journal:    %.3f s (best of 5)\n", withRecord);
+  std::printf("run without them (--no-undo):   %.3f s (best of 5)\n", withoutJournal);
   std::printf("saving undo.dat alone:          %.3f s\n", journalSave);
   std::printf(
       "write-ahead record:             %.3f s = %.1f%% of the run without it (goal < 5%%)\n",
