@@ -65,11 +65,10 @@ velto::engine::EntryList MakeList(Layout layout = {}, bool listsOnce = false) {
 double Run(const velto::engine::RenameSettings& settings, int& changed, Layout layout = {}) {
   velto::engine::EntryList list = MakeList(layout, true);
   const velto::engine::ErrorTexts texts;
-  velto::engine::AttribPassState state;
-  state.TestOnly = false;
   const auto start = std::chrono::steady_clock::now();
-  velto::engine::RunAttribPass(list, settings, texts, state);
-  changed = static_cast<int>(state.SucceededPaths.size());
+  const auto report =
+      velto::engine::RunRealAttribPass(list, {.Settings = settings, .Texts = texts});
+  changed = static_cast<int>(report.SucceededPaths.size());
   return Seconds(start);
 }
 

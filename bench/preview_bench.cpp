@@ -57,11 +57,11 @@ int main() {
 
   const engine::RenameSettings settings;
   const engine::ErrorTexts texts;
-  engine::PassState state;
   std::vector<double> previews;
+  engine::PassCounts counts;
   for (int round = 0; round < kRounds; ++round) {
     const auto start = Clock::now();
-    engine::RunRenamePass(list, settings, texts, state);
+    counts = engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
     previews.push_back(Seconds(start));
   }
 
@@ -88,12 +88,12 @@ int main() {
   const double preview = Median(previews);
   const double stat = Median(stats);
   std::printf("entries: %zu in %d folders, %d errors, %d look-ups found\n", list.Entries.size(),
-              kFolders, state.ErrorCount, found / kRounds);
+              kFolders, counts.ErrorCount, found / kRounds);
   std::printf("preview (default pattern): %8.1f ms (median of %d)\n", preview * 1000, kRounds);
   std::printf("bare stat calls:           %8.1f ms (median of %d)\n", stat * 1000, kRounds);
   std::printf("ratio preview / stats:     %8.2f\n", preview / stat);
 
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
-  return state.ErrorCount == 0 ? 0 : 1;
+  return counts.ErrorCount == 0 ? 0 : 1;
 }

@@ -42,15 +42,13 @@ double Run(const char* fromPrefix, const char* pattern, velto::ui::TProgress* wi
   settings.Pattern = pattern;
   velto::engine::EntryList list;
   FillList(list, fromPrefix);
-  velto::engine::PassState state;
   const auto start = std::chrono::steady_clock::now();
   if (window != nullptr) window->Begin(list.Entries.size());
-  const auto result =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat",
-                                        [window](const velto::journal::RunStep& step) {
-                                          if (window != nullptr)
-                                            window->Step(step.Remaining, step.ErrorCount);
-                                        });
+  const auto result = velto::journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts}, kRoot + "/undo.dat",
+      [window](const velto::engine::RunStep& step) {
+        if (window != nullptr) window->Step(step.Remaining, step.ErrorCount);
+      });
   if (window != nullptr) window->Finish(result);
   const double seconds = Seconds(start);
   if (result.ErrorCount != 0) std::printf("  %d errors\n", result.ErrorCount);

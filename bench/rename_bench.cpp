@@ -88,10 +88,9 @@ int main() {
   settings.Pattern = "r<IncNr:1>.<Ext>";
   velto::engine::EntryList list;
   FillList(list);
-  velto::engine::PassState state;
   start = std::chrono::steady_clock::now();
-  const auto run =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const auto run = velto::journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
+                                                     kRoot + "/undo.dat");
   const double real = Seconds(start);
 
   // Runs with and without the record (and journal) in turn, the best of five each.
@@ -103,10 +102,9 @@ int main() {
     renaming.Pattern = (round % 2 == 0 ? "p<IncNr:1>.<Ext>" : "q<IncNr:1>.<Ext>");
     velto::engine::EntryList current;
     FillListAsTheyAre(current);
-    velto::engine::PassState pass;
     start = std::chrono::steady_clock::now();
     velto::journal::RunRealRenamePass(
-        current, renaming, texts, pass, kRoot + "/undo-pairs.dat", {}, nullptr,
+        current, {.Settings = renaming, .Texts = texts}, kRoot + "/undo-pairs.dat", {}, nullptr,
         keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::None);
     (keep ? withRecord : withoutJournal) =
         std::min(keep ? withRecord : withoutJournal, Seconds(start));
@@ -121,17 +119,17 @@ int main() {
   {
     velto::engine::EntryList current;
     FillListAsTheyAre(current);
-    velto::engine::PassState pass;
     velto::engine::RenameSettings back;
     back.Pattern = "r<IncNr:1>.<Ext>";
-    velto::journal::RunRealRenamePass(current, back, texts, pass, kRoot + "/undo-pairs.dat");
+    velto::journal::RunRealRenamePass(current, {.Settings = back, .Texts = texts},
+                                      kRoot + "/undo-pairs.dat");
   }
 
   const auto add = [](velto::engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) velto::filelist::AddOnePath(target, path);
   };
   start = std::chrono::steady_clock::now();
-  const auto undo = velto::journal::RunUndo(list, settings, texts, state, kRoot + "/undo.dat", add);
+  const auto undo = velto::journal::RunUndo(list, settings, texts, kRoot + "/undo.dat", add);
   const double undoTime = Seconds(start);
 
   // Every file listed in its folder's .hidden: each rename moves its line there too.
@@ -146,8 +144,8 @@ int main() {
   }
   FillList(list);
   start = std::chrono::steady_clock::now();
-  const auto hidden =
-      velto::journal::RunRealRenamePass(list, settings, texts, state, kRoot + "/undo.dat");
+  const auto hidden = velto::journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts}, kRoot + "/undo.dat");
   const double hiddenTime = Seconds(start);
 
   std::printf("files:                          %d\n", total);

@@ -1,7 +1,7 @@
 // The settings file at the moments the window touches it most: the first start (default column
 // layouts and widths), a whole start-up read, and the exit write (main window, methods, both
-// column layouts). Every call reads the file and every write replaces it, so these figures are
-// what the user waits for.
+// column layouts). Every group is loaded from the file and every group written replaces it, so
+// these figures are what the user waits for.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -33,24 +33,25 @@ int main() {
   double exit = 0;
   for (int round = 0; round < kRounds; ++round) {
     velto::platform::DeleteFile(path);
-    IniFile ini(path);
+    IniStore ini(path);
     auto t = std::chrono::steady_clock::now();
-    PrepareColumnSections(ini);
+    ini.Edit(PrepareColumnSections);
     first += Milliseconds(t);
 
+    // Each group is read from the file as it is then, as the window's start reads them.
     t = std::chrono::steady_clock::now();
-    const MainWindowSettings window = ReadMainWindowSettings(ini);
-    const MethodSettings methods = ReadMethodSettings(ini);
-    const GeneralSettings general = ReadGeneralSettings(ini, true);
-    const ColumnLayout files = ApplyColumnLayout(ini, true);
-    const ColumnLayout folders = ApplyColumnLayout(ini, false);
+    const MainWindowSettings window = ReadMainWindowSettings(ini.Load());
+    const MethodSettings methods = ReadMethodSettings(ini.Load());
+    const GeneralSettings general = ReadGeneralSettings(ini.Load(), true);
+    const ColumnLayout files = ApplyColumnLayout(ini.Load(), true);
+    const ColumnLayout folders = ApplyColumnLayout(ini.Load(), false);
     start += Milliseconds(t);
 
     t = std::chrono::steady_clock::now();
-    WriteMainWindowSettings(ini, window, general.FileInfoShow);
-    WriteMethodSettings(ini, methods);
-    SaveColumnLayout(ini, true, files);
-    SaveColumnLayout(ini, false, folders);
+    ini.Edit([&](IniDocument& doc) { WriteMainWindowSettings(doc, window, general.FileInfoShow); });
+    ini.Edit([&](IniDocument& doc) { WriteMethodSettings(doc, methods); });
+    ini.Edit([&](IniDocument& doc) { SaveColumnLayout(doc, true, files); });
+    ini.Edit([&](IniDocument& doc) { SaveColumnLayout(doc, false, folders); });
     exit += Milliseconds(t);
   }
   std::printf("first start, column defaults: %8.2f ms\n", first / kRounds);

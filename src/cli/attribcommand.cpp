@@ -5,6 +5,7 @@
 
 #include "cli/json.h"
 #include "engine/attribpass.h"
+#include "engine/runtexts.h"
 
 namespace velto::cli {
 namespace {
@@ -48,30 +49,31 @@ void Flush(std::string& out, bool always) {
 int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
                      bool json) {
   const engine::ErrorTexts texts;
-  engine::AttribPassState state;
-  state.TestOnly = testOnly;
+  const engine::PassInput input{.Settings = settings, .Texts = texts, .TestOnly = testOnly};
   std::string out;
-  // A real run empties the list at its end, so its lines are written as the entries are done.
-  state.OnEntry = [&](const engine::FileEntry& entry, std::size_t, int status) {
-    AppendLine(out, entry, status, texts, json);
-    Flush(out, false);
-  };
-  const auto summary = engine::RunAttribPass(list, settings, texts, state);
   if (testOnly) {
+    const int errorCount = engine::RunAttribPass(list, input).ErrorCount;
     for (const auto& entry : list.Entries) {
       AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);
     }
+    Flush(out, true);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", engine::ErrorsText(errorCount).c_str());
+    return errorCount == 0 ? 0 : 1;
   }
+  // A real run empties the list at its end, so its lines are written as the entries are done.
+  const engine::RunReport report =
+      engine::RunRealAttribPass(list, input, [&](const engine::RunStep& step) {
+        AppendLine(out, step.Entry, step.Status, texts, json);
+        Flush(out, false);
+      });
   Flush(out, true);
   std::fflush(stdout);
-  if (testOnly) {
-    std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
-  } else {
-    std::fprintf(stderr, "Changed Files: %zu\nTotal Errors: %d\n", state.SucceededPaths.size(),
-                 state.ErrorCount);
-  }
-  return state.ErrorCount == 0 ? 0 : 1;
+  std::fprintf(stderr, "%s\n%s\n",
+               engine::DoneFilesText(true, report.SucceededPaths.size()).c_str(),
+               engine::TotalErrorsText(report.ErrorCount).c_str());
+  return report.ErrorCount == 0 ? 0 : 1;
 }
 
 }  // namespace velto::cli

@@ -80,7 +80,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   const settings::GeneralSettings general =
-      settings::ReadGeneralSettings(settings::OpenSettings(), true);
+      settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
 }

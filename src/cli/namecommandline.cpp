@@ -30,7 +30,7 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
                                         NameCommandLine& line) {
   bool pathsOnly = false;
   std::string error;
-  line.Method.StartFrom(settings::ReadStartingRenameSettings(settings::OpenSettings()));
+  line.Method.StartFrom(settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {

@@ -6,6 +6,7 @@
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "engine/renamepass.h"
+#include "engine/runtexts.h"
 
 namespace velto::cli {
 namespace {
@@ -35,8 +36,8 @@ int RunPreview(const std::vector<std::string>& args) {
     return RunAttribCommand(list, settings, true, line.Json);
   }
   const engine::ErrorTexts texts;
-  engine::PassState state;
-  const auto summary = engine::RunRenamePass(list, settings, texts, state);
+  const engine::PassCounts counts =
+      engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
 
   std::string out;
   for (const auto& entry : list.Entries) {
@@ -44,8 +45,8 @@ int RunPreview(const std::vector<std::string>& args) {
     FlushWhenLarge(out);
   }
   Flush(out);
-  std::fprintf(stderr, "%s\n", summary.ErrorsText.c_str());
-  return WithOutputError(state.ErrorCount == 0 ? 0 : 1);
+  std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
+  return WithOutputError(counts.ErrorCount == 0 ? 0 : 1);
 }
 
 }  // namespace velto::cli

@@ -9,6 +9,7 @@
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "cli/stopsignals.h"
+#include "engine/runtexts.h"
 #include "filelist/adding.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
@@ -52,15 +53,15 @@ class LinePrinter {
  public:
   LinePrinter(const engine::ErrorTexts& texts, bool json) : m_texts(texts), m_json(json) {}
 
-  journal::RunStepCallback Callback() {
-    return [this](const journal::RunStep& step) {
+  engine::RunStepCallback Callback() {
+    return [this](const engine::RunStep& step) {
       AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
                        m_json);
       FlushWhenLarge(m_out);
     };
   }
 
-  int Finish(const journal::RunResult& result, const StopOnSignals& stop) {
+  int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
     if (result.Refused) {
       std::fprintf(stderr,
@@ -69,8 +70,9 @@ class LinePrinter {
                    result.RefusedReason.c_str());
       return WithOutputError(1);
     }
-    std::fprintf(stderr, "Renamed Files: %zu\nTotal Errors: %d\n", result.SucceededPaths.size(),
-                 result.ErrorCount);
+    std::fprintf(stderr, "%s\n%s\n",
+                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+                 engine::TotalErrorsText(result.ErrorCount).c_str());
     bool failed = result.ErrorCount != 0;
     for (const auto& hidden : result.HiddenListFailures) {
       std::fprintf(stderr,
@@ -81,15 +83,15 @@ class LinePrinter {
     }
     const std::string journalPath = journal::UndoFilePath();
     switch (result.Journal) {
-      case journal::JournalOutcome::Saved:
-      case journal::JournalOutcome::NotKept:
+      case engine::JournalOutcome::Saved:
+      case engine::JournalOutcome::NotKept:
         break;
-      case journal::JournalOutcome::KeptForRetry:
+      case engine::JournalOutcome::KeptForRetry:
         std::fprintf(stderr,
                      "velto-cli: the undo journal is kept as it was; velto-cli undo tries the "
                      "entries that failed again\n");
         break;
-      case journal::JournalOutcome::NotSaved:
+      case engine::JournalOutcome::NotSaved:
         std::fprintf(stderr, "velto-cli: could not save the undo journal %s: %s\n",
                      journalPath.c_str(), result.JournalError.c_str());
         if (platform::FileExists(journal::RunRecordPath(journalPath))) {
@@ -129,12 +131,11 @@ int RunRename(const std::vector<std::string>& args) {
     return RunAttribCommand(list, settings, false, line.Json);
   }
   const engine::ErrorTexts texts;
-  engine::PassState state;
   LinePrinter printer(texts, line.Json);
   const StopOnSignals stop;
   const auto result = journal::RunRealRenamePass(
-      list, settings, texts, state, journal::UndoFilePath(), printer.Callback(), stop.Flag(),
-      line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
+      list, {.Settings = settings, .Texts = texts}, journal::UndoFilePath(), printer.Callback(),
+      stop.Flag(), line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
   return printer.Finish(result, stop);
 }
 
@@ -157,14 +158,13 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   engine::EntryList list;
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
-  engine::PassState state;
   LinePrinter printer(texts, json);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, state,
-                                     journal::UndoFilePath(), add, printer.Callback(), stop.Flag());
+  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, journal::UndoFilePath(),
+                                     add, printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("No undo information found.\n", stderr);

@@ -53,27 +53,21 @@ struct Done {
   int Status = kCodeOk;
 };
 
-void RealRun(EntryList& list, const RenameSettings& settings, const ErrorTexts& errorTexts,
-             AttribPassState& state) {
+// Returns the number of entries whose change failed.
+int RealRun(EntryList& list, const RenameSettings& settings, const AttribHook& onEntry) {
   platform::HiddenListEdits edits;
   std::vector<Done> pending;
   std::string pendingFolder;
+  int errorCount = 0;
   const auto settle = [&] {
     const bool listFailed = !edits.Save().empty();
     for (Done& done : pending) {
-      FileEntry& entry = list.Entries[done.Index];
+      const FileEntry& entry = list.Entries[done.Index];
       if (listFailed && ((entry.Attrib ^ entry.NewAttrib) & kAttrHidden) != 0) {
         done.Status = kCodeUnknownError;
       }
-      if (done.Status != kCodeOk) {
-        state.FailedPaths.push_back(entry.FullPath);
-        ++state.ErrorCount;
-        state.Failures.push_back({entry.FullPath, AttribText(entry.NewAttrib), done.Status,
-                                  errorTexts.Text(done.Status)});
-      } else if (entry.NewAttrib != entry.Attrib) {
-        state.SucceededPaths.push_back(entry.FullPath);
-      }
-      if (state.OnEntry) state.OnEntry(entry, done.Index, done.Status);
+      if (done.Status != kCodeOk) ++errorCount;
+      if (onEntry) onEntry(entry, done.Index, done.Status);
     }
     pending.clear();
   };
@@ -87,7 +81,6 @@ void RealRun(EntryList& list, const RenameSettings& settings, const ErrorTexts& 
       settle();
     }
     pendingFolder = std::move(folder);
-    state.AllPaths.push_back(entry.FullPath);
     int status = kCodeOk;
     if (entry.NewAttrib != entry.Attrib &&
         platform::WriteAttributes(entry.FullPath, entry.NewAttrib, edits) != 0) {
@@ -99,27 +92,47 @@ void RealRun(EntryList& list, const RenameSettings& settings, const ErrorTexts& 
   // The paths are reported; the entries' facts are out of date now.
   list.Entries.clear();
   list.KnownPaths.clear();
+  return errorCount;
 }
 
 }  // namespace
 
-PassSummary RunAttribPass(EntryList& list, const RenameSettings& settings,
-                          const ErrorTexts& errorTexts, AttribPassState& state) {
+PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry) {
   DiscardUndoJournal();
-  state.ErrorCount = 0;
-  state.AllPaths.clear();
-  state.SucceededPaths.clear();
-  state.FailedPaths.clear();
-  state.Failures.clear();
-  if (state.TestOnly) {
-    Preview(list, settings, errorTexts);
+  PassCounts counts;
+  counts.Entries = list.Entries.size();
+  if (input.TestOnly) {
+    Preview(list, input.Settings, input.Texts);
   } else {
-    RealRun(list, settings, errorTexts, state);
+    counts.ErrorCount = RealRun(list, input.Settings, onEntry);
   }
-  PassSummary summary;
-  summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";
-  summary.StatusText = state.ErrorCount == 0 ? "Status: OK" : "Status: Got Errors";
-  return summary;
+  return counts;
+}
+
+RunReport RunRealAttribPass(EntryList& list, const PassInput& input,
+                            const RunStepCallback& onStep) {
+  RunReport report;
+  report.TotalFiles = list.Entries.size();
+  report.AllPaths.reserve(report.TotalFiles);
+  const auto count = [&](const FileEntry& entry, std::size_t index, int status) {
+    report.AllPaths.push_back(entry.FullPath);
+    if (status != kCodeOk) {
+      report.FailedPaths.push_back(entry.FullPath);
+      ++report.ErrorCount;
+      report.Failures.push_back(
+          {entry.FullPath, AttribText(entry.NewAttrib), status, input.Texts.Text(status)});
+    } else if (entry.NewAttrib != entry.Attrib) {
+      report.SucceededPaths.push_back(entry.FullPath);
+    }
+    if (onStep) {
+      onStep(RunStep{entry, status, report.TotalFiles, report.TotalFiles - index - 1,
+                     report.ErrorCount});
+    }
+  };
+  PassInput real = input;
+  real.TestOnly = false;
+  RunAttribPass(list, real, count);
+  return report;
 }
 
 }  // namespace velto::engine

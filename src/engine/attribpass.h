@@ -2,50 +2,30 @@
 // RunAttribPass: the pass of the Attributes method, over a list in list order. Every entry's
 // NewAttrib is its Attrib with the four choices applied. A preview touches nothing on disk and
 // gives every entry 100; a real run writes each changed value to the disk, gives 101 to an
-// entry whose change fails, reports every entry to the caller, and empties the list at the
-// end. Both kinds discard the undo journal first: after an attribute change the names it
+// entry whose change fails, reports every entry to the caller's hook, and empties the list at
+// the end. Both kinds discard the undo journal first: after an attribute change the names it
 // records may no longer be the whole story of the files.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "engine/entrylist.h"
-#include "engine/errortexts.h"
-#include "engine/renamepass.h"
-#include "engine/renamesettings.h"
+#include "engine/passinput.h"
+#include "engine/runreport.h"
 
 namespace velto::engine {
 
 // The attribute value the four choices make of attrib; every other bit is carried along.
 std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings);
 
-// One row of the failure list of a real run.
-struct AttribFailure {
-  std::string FullPath;
-  std::string NewAttribText;
-  int Code = kCodeOk;
-  std::string Text;
-};
+// Real run: called after each entry with its position and status, in list order.
+using AttribHook = std::function<void(const FileEntry& entry, std::size_t index, int status)>;
 
-struct AttribPassState {
-  bool TestOnly = true;
-  // Real run: called after each entry with its position and status, so a progress display can
-  // count down.
-  std::function<void(const FileEntry& entry, std::size_t index, int status)> OnEntry;
+PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry = {});
 
-  // Results of the last pass.
-  int ErrorCount = 0;
-  std::vector<std::string> AllPaths;
-  // Entries whose attributes were written.
-  std::vector<std::string> SucceededPaths;
-  std::vector<std::string> FailedPaths;
-  std::vector<AttribFailure> Failures;
-};
-
-// The preview's status texts ("0 Errors", "Status: OK"); a real run returns them as well.
-PassSummary RunAttribPass(EntryList& list, const RenameSettings& settings,
-                          const ErrorTexts& errorTexts, AttribPassState& state);
+// The real run whatever input.TestOnly says, with its report: the entries whose attributes were
+// written, those whose change failed, and every entry's path. onStep hears of each entry.
+RunReport RunRealAttribPass(EntryList& list, const PassInput& input,
+                            const RunStepCallback& onStep = {});
 
 }  // namespace velto::engine

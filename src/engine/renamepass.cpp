@@ -2,30 +2,33 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/namechecks.h"
 #include "engine/resultcolumns.h"
 #include "engine/textmethods.h"
 #include "platform/paths.h"
 
 namespace velto::engine {
 
-PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
-                          const ErrorTexts& errorTexts, PassState& state) {
+PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry) {
   const std::size_t numItems = list.Entries.size();
-  state.PlannedPaths.clear();
-  if (state.TestOnly) state.PlannedPaths.reserve(numItems);
-  state.ErrorCount = 0;
+  PassCounts counts;
+  counts.Entries = numItems;
+  PathSet plannedPaths;
+  if (input.TestOnly) plannedPaths.reserve(numItems);
   const ResultColumns columns(list);
-  PreparedMethod method(settings, numItems);
+  PreparedMethod method(input.Settings, numItems);
   int status = method.Status();
-  NameChecks checks(state.TestOnly ? &state.PlannedPaths : nullptr);
+  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr);
 
   // Each entry's name to restore, paired up before the first rename: an undo run moves the
   // entries inside a folder along with it, so their paths change while the run goes on.
+  const bool undoMode = input.UndoNames != nullptr;
   std::vector<const std::string*> undoNames;
-  if (state.UndoMode) {
+  if (undoMode) {
     std::unordered_map<std::string_view, const std::string*> byPath;
-    for (const auto& row : state.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
+    for (const auto& row : *input.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
     undoNames.reserve(numItems);
     for (const FileEntry& entry : list.Entries) {
       const auto found = byPath.find(entry.FullPath);
@@ -38,7 +41,7 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     const int entryIndex = static_cast<int>(i);
-    if (state.UndoMode) {
+    if (undoMode) {
       status = kCodeOk;
       if (undoNames[i] != nullptr) entry.NewName = *undoNames[i];
     } else if (status != kCodeBadMethod) {
@@ -49,31 +52,26 @@ PassSummary RunRenamePass(EntryList& list, const RenameSettings& settings,
 
     newFullPath.clear();
     if (MayRename(status)) {
-      status = checks.Run(entry, entry.NewName, status, newFullPath, state.UndoMode);
+      status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
     }
-    if (state.TestOnly && !newFullPath.empty()) state.PlannedPaths.insert(newFullPath);
+    if (input.TestOnly && !newFullPath.empty()) plannedPaths.insert(newFullPath);
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);
 
-    if (state.OnEntry) {
-      state.OnEntry(entry, EntryDirectory(entry) + entry.NewName, status);
-    }
-    if (status != kCodeOk) ++state.ErrorCount;
+    if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);
+    if (status != kCodeOk) ++counts.ErrorCount;
 
-    if (state.TestOnly) {
+    if (input.TestOnly) {
       entry.ErrorCode = status;
       columns.Attrib.Write(entry, {});
       columns.NewAttrib.Write(entry, {});
       columns.NewName.Write(entry, entry.NewName);
       columns.ErrorCode.Write(entry, std::to_string(status));
-      columns.ErrorDesc.Write(entry, errorTexts.Text(status));
+      columns.ErrorDesc.Write(entry, input.Texts.Text(status));
     }
   }
 
-  PassSummary summary;
-  summary.ErrorsText = std::to_string(state.ErrorCount) + " Errors";
-  summary.StatusText = state.ErrorCount == 0 ? "Status: OK" : "Status: Got Errors";
-  return summary;
+  return counts;
 }
 
 }  // namespace velto::engine

@@ -27,7 +27,8 @@ constexpr std::size_t kRenamesPerListWrite = 256;
 
 class HiddenListFollower {
  public:
-  explicit HiddenListFollower(std::vector<HiddenListFailure>& failures) : m_failures(failures) {}
+  explicit HiddenListFollower(std::vector<engine::HiddenListFailure>& failures)
+      : m_failures(failures) {}
 
   // Before the entry is renamed, so that a folder renamed later in the run is still there when
   // its list is written, and a rename of a list itself, or onto its name, finds the list on
@@ -63,7 +64,7 @@ class HiddenListFollower {
   std::string m_folder;
   // The new paths of the entries whose lines the unwritten edits change.
   std::vector<std::string> m_pending;
-  std::vector<HiddenListFailure>& m_failures;
+  std::vector<engine::HiddenListFailure>& m_failures;
 };
 
 // An undo run goes through the journal backwards, so a folder is given its old name back
@@ -105,13 +106,13 @@ std::string ErrnoText(int err) {
 
 }  // namespace
 
-RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSettings& settings,
-                            const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                            const std::string& journalPath, const RunStepCallback& onStep,
-                            const std::atomic<bool>* stop, JournalMode journalMode) {
-  RunResult result;
+engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
+                                    const std::string& journalPath,
+                                    const engine::RunStepCallback& onStep,
+                                    const std::atomic<bool>* stop, JournalMode journalMode) {
+  engine::RunReport result;
   result.TotalFiles = list.Entries.size();
-  const bool undoRun = state.UndoMode;
+  const bool undoRun = input.UndoNames != nullptr;
   const bool keepJournal = journalMode == JournalMode::Keep;
   const std::string recordPath = RunRecordPath(journalPath);
 
@@ -141,8 +142,8 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   NestedEntries nested(list, undoRun && !list.IsFileList);
   std::size_t index = 0;
 
-  state.TestOnly = false;
-  state.OnEntry = [&](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
+  const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
+                             int& status) {
     result.AllPaths.push_back(newFullPath);
     nested.Reached(entry);
     if (stop != nullptr && stop->load()) {
@@ -173,16 +174,17 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Errors.push_back({entry.FullPath, entry.NewName, status, errorTexts.Text(status)});
+      result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
     }
     ++index;
     if (onStep) {
-      onStep(RunStep{entry, newFullPath, status, renamed, result.TotalFiles,
-                     result.TotalFiles - index, result.ErrorCount});
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
+                             result.ErrorCount});
     }
   };
-  engine::RunRenamePass(list, settings, errorTexts, state);
-  state.OnEntry = nullptr;
+  engine::PassInput real = input;
+  real.TestOnly = false;
+  engine::RunRenamePass(list, real, renameOne);
   hiddenLists.Write();
   // A record cut short by a failing write still holds the renames before the failure, in order.
   const bool haveRecord = record.IsOpen();
@@ -191,14 +193,14 @@ RunResult RunRealRenamePass(engine::EntryList& list, const engine::RenameSetting
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();
   if (!keepJournal) {
-    result.Journal = JournalOutcome::NotKept;
+    result.Journal = engine::JournalOutcome::NotKept;
   } else if (undoRun && (result.ErrorCount > 0 || result.Untried > 0)) {
-    result.Journal = JournalOutcome::KeptForRetry;
+    result.Journal = engine::JournalOutcome::KeptForRetry;
   } else if (const int err = journal.Save(journalPath); err == 0) {
-    result.Journal = JournalOutcome::Saved;
+    result.Journal = engine::JournalOutcome::Saved;
     platform::DeleteFile(recordPath);
   } else {
-    result.Journal = JournalOutcome::NotSaved;
+    result.Journal = engine::JournalOutcome::NotSaved;
     result.JournalError = ErrnoText(err);
     // The record of a rename run still holds its renames, and undo reads them from there; a
     // journal left of the run before would undo the wrong run.

@@ -6,9 +6,9 @@
 namespace velto::journal {
 
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
-                   const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                   const std::string& journalPath, const AddPathsFunction& addPaths,
-                   const RunStepCallback& onStep, const std::atomic<bool>* stop) {
+                   const engine::ErrorTexts& errorTexts, const std::string& journalPath,
+                   const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep,
+                   const std::atomic<bool>* stop) {
   UndoResult result;
   auto input = ReadUndoJournal(journalPath);
   if (!input) return result;
@@ -29,11 +29,9 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
     result.Outcome = UndoOutcome::NothingAdded;
     return result;
   }
-  state.UndoMode = true;
-  state.UndoNames = std::move(input->UndoNames);
-  result.Run = RunRealRenamePass(list, settings, errorTexts, state, journalPath, onStep, stop);
-  state.UndoMode = false;
-  state.UndoNames.clear();
+  const engine::PassInput undo{
+      .Settings = settings, .Texts = errorTexts, .TestOnly = false, .UndoNames = &input->UndoNames};
+  result.Run = RunRealRenamePass(list, undo, journalPath, onStep, stop);
   result.Outcome = UndoOutcome::Ran;
   return result;
 }

@@ -21,7 +21,7 @@ enum class UndoOutcome {
 struct UndoResult {
   UndoOutcome Outcome = UndoOutcome::NoJournal;
   std::string LoadError;
-  RunResult Run;
+  engine::RunReport Run;
 };
 
 // Adds the paths, in order, to the emptied list; the Files list takes only files and the
@@ -30,8 +30,8 @@ using AddPathsFunction =
     std::function<void(engine::EntryList& list, const std::vector<std::string>& paths)>;
 
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
-                   const engine::ErrorTexts& errorTexts, engine::PassState& state,
-                   const std::string& journalPath, const AddPathsFunction& addPaths,
-                   const RunStepCallback& onStep = {}, const std::atomic<bool>* stop = nullptr);
+                   const engine::ErrorTexts& errorTexts, const std::string& journalPath,
+                   const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep = {},
+                   const std::atomic<bool>* stop = nullptr);
 
 }  // namespace velto::journal

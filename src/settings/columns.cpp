@@ -38,14 +38,14 @@ bool Contains(const ColumnLayout& layout, std::string_view caption) {
                      [&](const LayoutColumn& c) { return c.Caption == caption; });
 }
 
-void WriteLayout(IniEdit& ini, std::string_view section,
+void WriteLayout(IniDocument& ini, std::string_view section,
                  const std::vector<std::string_view>& captions) {
   for (std::size_t i = 0; i < captions.size(); ++i)
     ini.WriteString(section, ColumnKey(i), captions[i]);
 }
 
 // "Date" and "Filename" were the captions of older releases.
-void RenameOldWidthKey(IniEdit& ini, std::string_view section, std::string_view oldKey,
+void RenameOldWidthKey(IniDocument& ini, std::string_view section, std::string_view oldKey,
                        std::string_view newKey) {
   if (!ini.ValueExists(section, oldKey)) return;
   const std::string value = ini.ReadString(section, oldKey, "");
@@ -106,11 +106,7 @@ ColumnSections LayoutSections(bool fileList) {
   return {"Main-Columns-Folders", "Main-Columns-Folders-Set"};
 }
 
-namespace {
-
-// Reader is an IniFile or an IniEdit: a layout reads the same from the file or from an edit.
-template <class Reader>
-ColumnLayout LayoutOf(const Reader& ini, bool fileList) {
+ColumnLayout ApplyColumnLayout(const IniDocument& ini, bool fileList) {
   const ColumnSections sections = LayoutSections(fileList);
   const auto captions = ini.ReadSectionValues(sections.Columns);
   const auto widths = ini.ReadSectionValues(sections.Widths);
@@ -137,38 +133,24 @@ ColumnLayout LayoutOf(const Reader& ini, bool fileList) {
   return layout;
 }
 
-}  // namespace
-
-ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList) {
-  return LayoutOf(ini, fileList);
-}
-
-ColumnLayout ApplyColumnLayout(const IniEdit& ini, bool fileList) {
-  return LayoutOf(ini, fileList);
-}
-
-void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present) {
+void SaveColumnWidths(IniDocument& ini, bool fileList, const ColumnLayout& present) {
   const ColumnSections sections = LayoutSections(fileList);
-  ini.Edit([&](IniEdit& e) {
-    for (const auto& column : present) {
-      e.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.WidthSpec));
-    }
-  });
+  for (const auto& column : present) {
+    ini.WriteString(sections.Widths, column.Caption, FormatColumnWidthSpec(column.WidthSpec));
+  }
 }
 
-void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present) {
+void SaveColumnLayout(IniDocument& ini, bool fileList, const ColumnLayout& present) {
   const ColumnSections sections = LayoutSections(fileList);
-  ini.Edit([&](IniEdit& e) {
-    e.EraseSection(sections.Columns);
-    for (std::size_t i = 0; i < present.size(); ++i) {
-      e.WriteString(sections.Columns, ColumnKey(i), present[i].Caption);
-      e.WriteString(sections.Widths, present[i].Caption,
+  ini.EraseSection(sections.Columns);
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    ini.WriteString(sections.Columns, ColumnKey(i), present[i].Caption);
+    ini.WriteString(sections.Widths, present[i].Caption,
                     FormatColumnWidthSpec(present[i].WidthSpec));
-    }
-  });
+  }
 }
 
-void PrepareColumnSections(IniEdit& ini) {
+void PrepareColumnSections(IniDocument& ini) {
   const ColumnSections files = LayoutSections(true);
   const ColumnSections folders = LayoutSections(false);
   if (ini.SectionExists(files.Columns)) {
@@ -198,10 +180,6 @@ void PrepareColumnSections(IniEdit& ini) {
   }
 }
 
-void PrepareColumnSections(IniFile& file) {
-  file.Edit([](IniEdit& ini) { PrepareColumnSections(ini); });
-}
-
 std::vector<engine::ListColumn> ToListColumns(const ColumnLayout& layout) {
   std::vector<engine::ListColumn> columns;
   for (const auto& column : layout) columns.push_back({column.Caption, column.CellIndex});
@@ -219,12 +197,12 @@ std::vector<PopupItem> ColumnPopupItems(const ColumnLayout& present, bool fileLi
   return items;
 }
 
-ColumnLayout HideColumn(IniFile& ini, const ColumnLayout& present, std::string_view caption,
+ColumnLayout HideColumn(IniStore& store, const ColumnLayout& present, std::string_view caption,
                         engine::EntryList& list) {
   const auto hidden = std::find_if(present.begin(), present.end(),
                                    [&](const LayoutColumn& c) { return c.Caption == caption; });
   if (caption == kName || hidden == present.end()) return present;
-  SaveColumnWidths(ini, list.IsFileList, present);
+  store.Edit([&](IniDocument& ini) { SaveColumnWidths(ini, list.IsFileList, present); });
   if (hidden->CellIndex >= 0) {
     const auto cell = static_cast<std::size_t>(hidden->CellIndex);
     for (auto& entry : list.Entries) {
@@ -235,13 +213,13 @@ ColumnLayout HideColumn(IniFile& ini, const ColumnLayout& present, std::string_v
   }
   ColumnLayout remaining = present;
   remaining.erase(remaining.begin() + (hidden - present.begin()));
-  SaveColumnLayout(ini, list.IsFileList, remaining);
-  ColumnLayout layout = ApplyColumnLayout(ini, list.IsFileList);
+  store.Edit([&](IniDocument& ini) { SaveColumnLayout(ini, list.IsFileList, remaining); });
+  ColumnLayout layout = ApplyColumnLayout(store.Load(), list.IsFileList);
   list.Columns = ToListColumns(layout);
   return layout;
 }
 
-ColumnLayout ShowColumn(IniFile& ini, const ColumnLayout& present, std::string_view caption,
+ColumnLayout ShowColumn(IniStore& store, const ColumnLayout& present, std::string_view caption,
                         engine::EntryList& list) {
   const auto& catalogue = AllColumnNames(list.IsFileList);
   if (Contains(present, caption) ||
@@ -250,12 +228,13 @@ ColumnLayout ShowColumn(IniFile& ini, const ColumnLayout& present, std::string_v
   }
   for (auto& entry : list.Entries) entry.Cells.emplace_back();
   LayoutColumn column{std::string(caption), static_cast<int>(present.size()) - 1, {}};
-  const std::string widthSpec = ini.ReadString(LayoutSections(list.IsFileList).Widths, caption, "");
+  const std::string widthSpec =
+      store.Load().ReadString(LayoutSections(list.IsFileList).Widths, caption, "");
   if (!widthSpec.empty()) column.WidthSpec = ParseColumnWidthSpec(widthSpec);
   ColumnLayout shown = present;
   shown.push_back(std::move(column));
-  SaveColumnLayout(ini, list.IsFileList, shown);
-  ColumnLayout layout = ApplyColumnLayout(ini, list.IsFileList);
+  store.Edit([&](IniDocument& ini) { SaveColumnLayout(ini, list.IsFileList, shown); });
+  ColumnLayout layout = ApplyColumnLayout(store.Load(), list.IsFileList);
   list.Columns = ToListColumns(layout);
   return layout;
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/entrylist.h"
-#include "settings/ini.h"
+#include "settings/inidocument.h"
+#include "settings/inistore.h"
 
 namespace velto::settings {
 
@@ -47,17 +48,15 @@ using ColumnLayout = std::vector<LayoutColumn>;
 
 // The list's columns as stored: captions in order up to the first missing "Column-n", each once,
 // with its stored width; "Name" first (added when the section lacks it), then cells 0, 1, ...
-ColumnLayout ApplyColumnLayout(const IniFile& ini, bool fileList);
-ColumnLayout ApplyColumnLayout(const IniEdit& ini, bool fileList);
+ColumnLayout ApplyColumnLayout(const IniDocument& ini, bool fileList);
 // Replaces the stored captions with the present ones and stores each one's width.
-void SaveColumnLayout(IniFile& ini, bool fileList, const ColumnLayout& present);
+void SaveColumnLayout(IniDocument& ini, bool fileList, const ColumnLayout& present);
 // Widths only: each present column's width, under its caption.
-void SaveColumnWidths(IniFile& ini, bool fileList, const ColumnLayout& present);
+void SaveColumnWidths(IniDocument& ini, bool fileList, const ColumnLayout& present);
 
 // At start: old captions "date" and "filename" of the Files list renamed, the default layouts of
 // lists that have none, and the designed width of every caption that has none.
-void PrepareColumnSections(IniFile& ini);
-void PrepareColumnSections(IniEdit& ini);
+void PrepareColumnSections(IniDocument& ini);
 
 // The engine's view of a layout.
 std::vector<engine::ListColumn> ToListColumns(const ColumnLayout& layout);
@@ -71,12 +70,13 @@ struct PopupItem {
 // captions in catalogue order.
 std::vector<PopupItem> ColumnPopupItems(const ColumnLayout& present, bool fileList);
 
-// The popup's two steps. Each updates the entries' cells and list.Columns, stores the layout and
-// returns it as read back; the caller refills the cells. Hiding "Name", hiding a column that is
-// not shown and showing one that is (or that the catalogue lacks) change nothing.
-ColumnLayout HideColumn(IniFile& ini, const ColumnLayout& present, std::string_view caption,
+// The popup's two steps. Each stores the present widths, updates the entries' cells and
+// list.Columns, stores the layout and returns it as read back; the caller refills the cells. Hiding
+// "Name", hiding a column that is not shown and showing one that is (or that the catalogue lacks)
+// change nothing.
+ColumnLayout HideColumn(IniStore& ini, const ColumnLayout& present, std::string_view caption,
                         engine::EntryList& list);
-ColumnLayout ShowColumn(IniFile& ini, const ColumnLayout& present, std::string_view caption,
+ColumnLayout ShowColumn(IniStore& ini, const ColumnLayout& present, std::string_view caption,
                         engine::EntryList& list);
 
 }  // namespace velto::settings

@@ -60,41 +60,38 @@ std::string DeleteSetQuestion(std::string_view name) {
   return "Delete Column Set\n\nSure you want to delete the set called " + std::string(name);
 }
 
-std::vector<std::string> ListColumnSets(const IniFile& sets) {
+std::vector<std::string> ListColumnSets(const IniDocument& sets) {
   std::vector<std::string> names = sets.ReadSections();
   std::stable_sort(names.begin(), names.end(), LessNoCase);
   return names;
 }
 
-std::vector<std::string> ReadColumnSet(const IniFile& sets, std::string_view name) {
+std::vector<std::string> ReadColumnSet(const IniDocument& sets, std::string_view name) {
   std::vector<std::string> captions;
   for (auto& pair : sets.ReadSectionValues(name)) captions.push_back(std::move(pair.second));
   return captions;
 }
 
-void SaveColumnSet(IniFile& sets, std::string_view name, const std::vector<std::string>& captions) {
-  sets.Edit([&](IniEdit& e) {
-    e.EraseSection(name);
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-      e.WriteString(name, "Column-" + std::to_string(i), captions[i]);
-    }
-  });
+void SaveColumnSet(IniDocument& sets, std::string_view name,
+                   const std::vector<std::string>& captions) {
+  sets.EraseSection(name);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    sets.WriteString(name, "Column-" + std::to_string(i), captions[i]);
+  }
 }
 
-void DeleteColumnSet(IniFile& sets, std::string_view name) {
+void DeleteColumnSet(IniDocument& sets, std::string_view name) {
   sets.EraseSection(name);
 }
 
-void ConvertColumnSetNames(IniFile& sets) {
-  sets.Edit([&](IniEdit& e) {
-    for (const auto& section : e.ReadSections()) {
-      for (const auto& [key, value] : e.ReadSectionValues(section)) {
-        const std::string lower = LowerText(value);
-        if (lower == "date") e.WriteString(section, key, "Date Created");
-        if (lower == "filename") e.WriteString(section, key, "Name");
-      }
+void ConvertColumnSetNames(IniDocument& sets) {
+  for (const auto& section : sets.ReadSections()) {
+    for (const auto& [key, value] : sets.ReadSectionValues(section)) {
+      const std::string lower = LowerText(value);
+      if (lower == "date") sets.WriteString(section, key, "Date Created");
+      if (lower == "filename") sets.WriteString(section, key, "Name");
     }
-  });
+  }
 }
 
 std::vector<ColumnChoice> ChoicesForSet(bool fileList, const std::vector<std::string>& captions) {
@@ -152,14 +149,14 @@ std::size_t MoveChoice(std::vector<ColumnChoice>& choices, std::size_t place, Ch
   return to;
 }
 
-std::string ChoiceWidthText(const IniFile& ini, bool fileList, std::string_view caption) {
+std::string ChoiceWidthText(const IniDocument& ini, bool fileList, std::string_view caption) {
   const std::string widthSpec =
       ini.ReadString(LayoutSections(fileList).Widths, caption, kDefaultWidth);
   const std::string width = widthSpec.substr(0, widthSpec.find(','));
   return IsNumber(width) ? width : std::string();
 }
 
-void SetChoiceWidth(IniFile& ini, bool fileList, std::string_view caption,
+void SetChoiceWidth(IniDocument& ini, bool fileList, std::string_view caption,
                     std::string_view widthText) {
   if (!IsNumber(widthText)) return;
   const std::string section = LayoutSections(fileList).Widths;
@@ -170,7 +167,7 @@ void SetChoiceWidth(IniFile& ini, bool fileList, std::string_view caption,
   ini.WriteString(section, caption, std::string(widthText) + alignment);
 }
 
-ColumnLayout ApplyColumnChoices(IniFile& ini, const ColumnLayout& present,
+ColumnLayout ApplyColumnChoices(IniStore& store, const ColumnLayout& present,
                                 std::vector<ColumnChoice> choices, engine::EntryList& list) {
   const auto name = std::find_if(choices.begin(), choices.end(),
                                  [](const ColumnChoice& c) { return c.Caption == kName; });
@@ -180,8 +177,8 @@ ColumnLayout ApplyColumnChoices(IniFile& ini, const ColumnLayout& present,
     name->Ticked = true;
     std::rotate(choices.begin(), name, name + 1);
   }
-  SaveColumnWidths(ini, list.IsFileList, present);
-  const auto widths = ini.ReadSectionValues(LayoutSections(list.IsFileList).Widths);
+  store.Edit([&](IniDocument& ini) { SaveColumnWidths(ini, list.IsFileList, present); });
+  const auto widths = store.Load().ReadSectionValues(LayoutSections(list.IsFileList).Widths);
   ColumnLayout layout;
   for (const auto& choice : choices) {
     if (!choice.Ticked) continue;

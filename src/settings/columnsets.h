@@ -10,7 +10,7 @@
 
 #include "engine/entrylist.h"
 #include "settings/columns.h"
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 namespace velto::settings {
 
@@ -28,16 +28,17 @@ std::string OverwriteSetQuestion(std::string_view name);
 std::string DeleteSetQuestion(std::string_view name);
 
 // Set names sorted alphabetically without regard to case.
-std::vector<std::string> ListColumnSets(const IniFile& sets);
+std::vector<std::string> ListColumnSets(const IniDocument& sets);
 // The set's captions in the order they stand in the file.
-std::vector<std::string> ReadColumnSet(const IniFile& sets, std::string_view name);
+std::vector<std::string> ReadColumnSet(const IniDocument& sets, std::string_view name);
 // Replaces the set with these captions.
-void SaveColumnSet(IniFile& sets, std::string_view name, const std::vector<std::string>& captions);
-void DeleteColumnSet(IniFile& sets, std::string_view name);
+void SaveColumnSet(IniDocument& sets, std::string_view name,
+                   const std::vector<std::string>& captions);
+void DeleteColumnSet(IniDocument& sets, std::string_view name);
 
 // At start, in the Files list's sets: values "date" and "filename" (any case) of older releases
 // become "Date Created" and "Name".
-void ConvertColumnSetNames(IniFile& sets);
+void ConvertColumnSetNames(IniDocument& sets);
 
 struct ColumnChoice {
   std::string Caption;
@@ -58,14 +59,14 @@ std::size_t MoveChoice(std::vector<ColumnChoice>& choices, std::size_t place, Ch
 // The width box: the width part of the caption's stored width when it is a number, else empty;
 // and storing a new width part, keeping the alignment (a caption without one counts as
 // "100,left").
-std::string ChoiceWidthText(const IniFile& ini, bool fileList, std::string_view caption);
-void SetChoiceWidth(IniFile& ini, bool fileList, std::string_view caption,
+std::string ChoiceWidthText(const IniDocument& ini, bool fileList, std::string_view caption);
+void SetChoiceWidth(IniDocument& ini, bool fileList, std::string_view caption,
                     std::string_view widthText);
 
 // OK: "Name" moved to the top, the widths of the present columns stored, then the ticked
 // entries become the list's columns (with their stored widths) and every entry gets a cell for
 // each. Returns the new layout and sets list.Columns; the caller refills the cells.
-ColumnLayout ApplyColumnChoices(IniFile& ini, const ColumnLayout& present,
+ColumnLayout ApplyColumnChoices(IniStore& ini, const ColumnLayout& present,
                                 std::vector<ColumnChoice> choices, engine::EntryList& list);
 
 }  // namespace velto::settings

@@ -2,7 +2,7 @@
 
 namespace velto::settings {
 
-AddDirSettings ReadAddDirSettings(const IniFile& ini) {
+AddDirSettings ReadAddDirSettings(const IniDocument& ini) {
   AddDirSettings v;
   v.IncludeSubDirs = ini.ReadBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
   v.Path = ini.ReadString("wndset-AddDir", "Path", v.Path);
@@ -10,36 +10,34 @@ AddDirSettings ReadAddDirSettings(const IniFile& ini) {
   return v;
 }
 
-void WriteAddDirSettings(IniFile& ini, const AddDirSettings& v) {
-  ini.Edit([&](IniEdit& e) {
-    e.WriteBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
-    e.WriteString("wndset-AddDir", "Path", v.Path);
-    e.WriteString("wndset-AddDir", "Mask", v.Mask);
-  });
+void WriteAddDirSettings(IniDocument& ini, const AddDirSettings& v) {
+  ini.WriteBool("wndset-AddDir", "IncludeSubDirs", v.IncludeSubDirs);
+  ini.WriteString("wndset-AddDir", "Path", v.Path);
+  ini.WriteString("wndset-AddDir", "Mask", v.Mask);
 }
 
-int ReadInsertTagPageIndex(const IniFile& ini) {
+int ReadInsertTagPageIndex(const IniDocument& ini) {
   return ini.ReadInteger("wndset-InsertTagWnd", "TagPageIndex", 0);
 }
 
-void WriteInsertTagPageIndex(IniFile& ini, int index) {
+void WriteInsertTagPageIndex(IniDocument& ini, int index) {
   ini.WriteInteger("wndset-InsertTagWnd", "TagPageIndex", index);
 }
 
-int ReadManualMenuWidth(const IniFile& ini, int designedWidth) {
+int ReadManualMenuWidth(const IniDocument& ini, int designedWidth) {
   return ini.ReadInteger("wndset-Manual", "Menu-W", designedWidth);
 }
 
-void WriteManualMenuWidth(IniFile& ini, int width) {
+void WriteManualMenuWidth(IniDocument& ini, int width) {
   ini.WriteInteger("wndset-Manual", "Menu-W", width);
 }
 
-int ReadProgressAddFiles(const IniFile& ini) {
+int ReadProgressAddFiles(const IniDocument& ini) {
   const int choice = ini.ReadInteger("wndset-Progress", "AddFiles", 0);
   return choice >= 0 && choice <= 3 ? choice : 0;
 }
 
-void WriteProgressAddFiles(IniFile& ini, int choice) {
+void WriteProgressAddFiles(IniDocument& ini, int choice) {
   ini.WriteInteger("wndset-Progress", "AddFiles", choice);
 }
 

@@ -4,7 +4,7 @@
 // choice.
 #include <string>
 
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 namespace velto::settings {
 
@@ -13,19 +13,19 @@ struct AddDirSettings {
   std::string Path;
   std::string Mask = "*.*";
 };
-AddDirSettings ReadAddDirSettings(const IniFile& ini);
-void WriteAddDirSettings(IniFile& ini, const AddDirSettings& values);
+AddDirSettings ReadAddDirSettings(const IniDocument& ini);
+void WriteAddDirSettings(IniDocument& ini, const AddDirSettings& values);
 
-int ReadInsertTagPageIndex(const IniFile& ini);
-void WriteInsertTagPageIndex(IniFile& ini, int index);
+int ReadInsertTagPageIndex(const IniDocument& ini);
+void WriteInsertTagPageIndex(IniDocument& ini, int index);
 
 // designedWidth is the contents tree's width as the window is built.
-int ReadManualMenuWidth(const IniFile& ini, int designedWidth);
-void WriteManualMenuWidth(IniFile& ini, int width);
+int ReadManualMenuWidth(const IniDocument& ini, int designedWidth);
+void WriteManualMenuWidth(IniDocument& ini, int width);
 
 // 0 "None", 1 the renamed files, 2 the files that could not be renamed, 3 all files; out of
 // range reads as 0.
-int ReadProgressAddFiles(const IniFile& ini);
-void WriteProgressAddFiles(IniFile& ini, int choice);
+int ReadProgressAddFiles(const IniDocument& ini);
+void WriteProgressAddFiles(IniDocument& ini, int choice);
 
 }  // namespace velto::settings

@@ -13,7 +13,7 @@ std::string CorrectReplaceChar(std::string_view stored) {
   return std::string(stored);
 }
 
-GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
+GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown) {
   GeneralSettings g;
   g.ID3First = ini.ReadInteger("Velto", "ID3-1st", 2);
   g.ID3Second = ini.ReadInteger("Velto", "ID3-2nd", 1);
@@ -23,14 +23,12 @@ GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown) {
   return g;
 }
 
-void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general) {
-  ini.Edit([&](IniEdit& e) {
-    e.WriteInteger("Velto", "ID3-1st", general.ID3First);
-    e.WriteInteger("Velto", "ID3-2nd", general.ID3Second);
-    e.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
-    e.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
-    e.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
-  });
+void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general) {
+  ini.WriteInteger("Velto", "ID3-1st", general.ID3First);
+  ini.WriteInteger("Velto", "ID3-2nd", general.ID3Second);
+  ini.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
+  ini.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
+  ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
 }
 
 }  // namespace velto::settings

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 namespace velto::settings {
 
@@ -24,7 +24,7 @@ struct GeneralSettings {
 std::string CorrectReplaceChar(std::string_view stored);
 
 // fileInfoShown is the panel's present state, used when the file does not say.
-GeneralSettings ReadGeneralSettings(const IniFile& ini, bool fileInfoShown);
-void WriteGeneralSettings(IniFile& ini, const GeneralSettings& general);
+GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown);
+void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general);
 
 }  // namespace velto::settings

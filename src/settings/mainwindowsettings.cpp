@@ -12,7 +12,7 @@ int InRange(int value, int last) {
 
 }  // namespace
 
-MainWindowSettings ReadMainWindowSettings(const IniFile& ini) {
+MainWindowSettings ReadMainWindowSettings(const IniDocument& ini) {
   MainWindowSettings v;
   v.X = ini.ReadInteger(kMain, "X", v.X);
   v.Y = ini.ReadInteger(kMain, "Y", v.Y);
@@ -32,28 +32,26 @@ MainWindowSettings ReadMainWindowSettings(const IniFile& ini) {
   return v;
 }
 
-void WriteMainWindowSettings(IniFile& ini, const MainWindowSettings& v, bool fileInfoShown) {
-  ini.Edit([&](IniEdit& e) {
-    e.WriteInteger(kMain, "X", v.X);
-    e.WriteInteger(kMain, "Y", v.Y);
-    if (!v.State) {
-      e.WriteInteger(kMain, "W", v.W);
-      e.WriteInteger(kMain, "H", v.H);
-    }
-    e.WriteBool(kMain, "State", v.State);
-    e.WriteInteger(kMain, "SideBar-W", v.SideBarW);
-    if (fileInfoShown) e.WriteInteger(kMain, "FileInfo-H", v.FileInfoH);
-    e.WriteString(kMain, "InitialOpenDir", v.InitialOpenDir);
-    e.WriteString(kMain, "InitialSaveDir", v.InitialSaveDir);
-    e.WriteString(kMain, "ToolBarDock", v.ToolBarDock);
-    if (v.ToolBarDock.empty()) {
-      e.WriteInteger(kMain, "ToolBar-X", v.ToolBarX);
-      e.WriteInteger(kMain, "ToolBar-Y", v.ToolBarY);
-    }
-    e.WriteBool("Velto", "AutoRefresh", v.AutoRefresh);
-    e.WriteInteger("Velto", "MethodIndex", v.MethodIndex);
-    e.WriteInteger("Velto", "FilesFolders", v.FilesFolders);
-  });
+void WriteMainWindowSettings(IniDocument& ini, const MainWindowSettings& v, bool fileInfoShown) {
+  ini.WriteInteger(kMain, "X", v.X);
+  ini.WriteInteger(kMain, "Y", v.Y);
+  if (!v.State) {
+    ini.WriteInteger(kMain, "W", v.W);
+    ini.WriteInteger(kMain, "H", v.H);
+  }
+  ini.WriteBool(kMain, "State", v.State);
+  ini.WriteInteger(kMain, "SideBar-W", v.SideBarW);
+  if (fileInfoShown) ini.WriteInteger(kMain, "FileInfo-H", v.FileInfoH);
+  ini.WriteString(kMain, "InitialOpenDir", v.InitialOpenDir);
+  ini.WriteString(kMain, "InitialSaveDir", v.InitialSaveDir);
+  ini.WriteString(kMain, "ToolBarDock", v.ToolBarDock);
+  if (v.ToolBarDock.empty()) {
+    ini.WriteInteger(kMain, "ToolBar-X", v.ToolBarX);
+    ini.WriteInteger(kMain, "ToolBar-Y", v.ToolBarY);
+  }
+  ini.WriteBool("Velto", "AutoRefresh", v.AutoRefresh);
+  ini.WriteInteger("Velto", "MethodIndex", v.MethodIndex);
+  ini.WriteInteger("Velto", "FilesFolders", v.FilesFolders);
 }
 
 WindowGeometry PlaceMainWindow(const MainWindowSettings& values, ScreenSize screen) {

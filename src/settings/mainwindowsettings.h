@@ -5,7 +5,7 @@
 // present screen are here, the window applies them.
 #include <string>
 
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 #include "settings/placement.h"
 
 namespace velto::settings {
@@ -31,10 +31,11 @@ struct MainWindowSettings {
   int FilesFolders = 0;
 };
 
-MainWindowSettings ReadMainWindowSettings(const IniFile& ini);
+MainWindowSettings ReadMainWindowSettings(const IniDocument& ini);
 // The exit write: the size only while not maximised, the file info height only while the panel
 // shows, the toolbar's position only while it floats; then the toggle, method and tab.
-void WriteMainWindowSettings(IniFile& ini, const MainWindowSettings& values, bool fileInfoShown);
+void WriteMainWindowSettings(IniDocument& ini, const MainWindowSettings& values,
+                             bool fileInfoShown);
 
 // The stored place, moved back onto the screen in a direction where it lies off it.
 WindowGeometry PlaceMainWindow(const MainWindowSettings& values, ScreenSize screen);

@@ -18,11 +18,11 @@ int Choice(int value, int last, int designed) {
 }
 
 // The position boxes hold 1 to 255, as their arrows allow.
-std::string Position(const IniFile& ini, std::string_view section, std::string_view key) {
+std::string Position(const IniDocument& ini, std::string_view section, std::string_view key) {
   return std::to_string(std::clamp(ini.ReadInteger(section, key, 1), 1, 255));
 }
 
-void WritePosition(IniEdit& ini, std::string_view section, std::string_view key,
+void WritePosition(IniDocument& ini, std::string_view section, std::string_view key,
                    const std::string& text) {
   ini.WriteInteger(section, key, ParseIniInteger(text, 1));
 }
@@ -38,7 +38,7 @@ std::string EncodeWordSeperator(std::string_view separators) {
   return "<" + std::string(separators) + ">";
 }
 
-MethodSettings ReadMethodSettings(const IniFile& ini) {
+MethodSettings ReadMethodSettings(const IniDocument& ini) {
   MethodSettings m;
   engine::RenameSettings& r = m.Rename;
   r.Method = Choice(ini.ReadInteger("Velto", "MethodIndex", 0), engine::kMethodAttributes,
@@ -73,31 +73,29 @@ MethodSettings ReadMethodSettings(const IniFile& ini) {
   return m;
 }
 
-void WriteMethodSettings(IniFile& ini, const MethodSettings& m) {
-  ini.Edit([&](IniEdit& e) {
-    const engine::RenameSettings& r = m.Rename;
-    e.WriteString(kNewName, "Text", r.Pattern);
-    e.WriteInteger(kNewName, "TagPageIndex", m.NewNameTagPageIndex);
-    e.WriteInteger(kNewCase, "Case", r.CaseMode);
-    e.WriteString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators));
-    e.WriteInteger(kNewCase, "ApplyTo", r.ApplyTo);
-    e.WriteBool(kRemove, "IgnoreExtension", r.RemoveIgnoreExtension);
-    e.WriteBool(kRemove, "BackWards", r.RemoveBackwards);
-    WritePosition(e, kRemove, "Start", r.RemoveStart);
-    WritePosition(e, kRemove, "Length", r.RemoveLength);
-    e.WriteString(kReplace, "TextToBeReplaced", r.FindText);
-    e.WriteString(kReplace, "ReplaceItWith", r.ReplaceText);
-    e.WriteBool(kReplace, "CaseSensitive", r.ReplaceCaseSensitive);
-    e.WriteBool(kReplace, "IgnoreExtension", r.ReplaceIgnoreExtension);
-    e.WriteBool(kAdd, "IgnoreExtension", r.AddIgnoreExtension);
-    e.WriteBool(kAdd, "BackWards", r.AddBackwards);
-    WritePosition(e, kAdd, "Position", r.AddPosition);
-    e.WriteString(kAdd, "Text", r.AddText);
-    e.WriteInteger(kAttrib, "Archive", r.ArchiveChoice);
-    e.WriteInteger(kAttrib, "ReadOnly", r.ReadOnlyChoice);
-    e.WriteInteger(kAttrib, "Hidden", r.HiddenChoice);
-    e.WriteInteger(kAttrib, "System", r.SystemChoice);
-  });
+void WriteMethodSettings(IniDocument& ini, const MethodSettings& m) {
+  const engine::RenameSettings& r = m.Rename;
+  ini.WriteString(kNewName, "Text", r.Pattern);
+  ini.WriteInteger(kNewName, "TagPageIndex", m.NewNameTagPageIndex);
+  ini.WriteInteger(kNewCase, "Case", r.CaseMode);
+  ini.WriteString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators));
+  ini.WriteInteger(kNewCase, "ApplyTo", r.ApplyTo);
+  ini.WriteBool(kRemove, "IgnoreExtension", r.RemoveIgnoreExtension);
+  ini.WriteBool(kRemove, "BackWards", r.RemoveBackwards);
+  WritePosition(ini, kRemove, "Start", r.RemoveStart);
+  WritePosition(ini, kRemove, "Length", r.RemoveLength);
+  ini.WriteString(kReplace, "TextToBeReplaced", r.FindText);
+  ini.WriteString(kReplace, "ReplaceItWith", r.ReplaceText);
+  ini.WriteBool(kReplace, "CaseSensitive", r.ReplaceCaseSensitive);
+  ini.WriteBool(kReplace, "IgnoreExtension", r.ReplaceIgnoreExtension);
+  ini.WriteBool(kAdd, "IgnoreExtension", r.AddIgnoreExtension);
+  ini.WriteBool(kAdd, "BackWards", r.AddBackwards);
+  WritePosition(ini, kAdd, "Position", r.AddPosition);
+  ini.WriteString(kAdd, "Text", r.AddText);
+  ini.WriteInteger(kAttrib, "Archive", r.ArchiveChoice);
+  ini.WriteInteger(kAttrib, "ReadOnly", r.ReadOnlyChoice);
+  ini.WriteInteger(kAttrib, "Hidden", r.HiddenChoice);
+  ini.WriteInteger(kAttrib, "System", r.SystemChoice);
 }
 
 }  // namespace velto::settings

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/renamesettings.h"
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 namespace velto::settings {
 
@@ -23,7 +23,7 @@ std::string EncodeWordSeperator(std::string_view separators);
 
 // Choices out of their range read as the designed ones; positions and lengths are kept within
 // 1 to 255.
-MethodSettings ReadMethodSettings(const IniFile& ini);
-void WriteMethodSettings(IniFile& ini, const MethodSettings& settings);
+MethodSettings ReadMethodSettings(const IniDocument& ini);
+void WriteMethodSettings(IniDocument& ini, const MethodSettings& settings);
 
 }  // namespace velto::settings

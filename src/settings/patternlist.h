@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/ini.h"
+#include "settings/inistore.h"
 
 namespace velto::settings {
 

@@ -24,7 +24,7 @@ WindowGeometry KeepOnScreen(WindowGeometry geometry, ScreenSize screen) {
   return geometry;
 }
 
-WindowGeometry LoadWindowPlacement(const IniFile& ini, std::string_view windowName,
+WindowGeometry LoadWindowPlacement(const IniDocument& ini, std::string_view windowName,
                                    const WindowGeometry& current, WindowKind kind,
                                    ScreenSize screen) {
   const std::string section = WindowSection(windowName);
@@ -41,22 +41,20 @@ WindowGeometry LoadWindowPlacement(const IniFile& ini, std::string_view windowNa
   return KeepOnScreen(g, screen);
 }
 
-void SaveWindowPlacement(IniFile& ini, std::string_view windowName, const WindowGeometry& geometry,
-                         WindowKind kind) {
-  ini.Edit([&](IniEdit& e) {
-    const std::string section = WindowSection(windowName);
-    if (kind.Resizable) {
-      if (!geometry.Maximised) {
-        e.WriteInteger(section, "W", geometry.Width);
-        e.WriteInteger(section, "H", geometry.Height);
-        if (kind.HasMaximise) e.WriteBool(section, "State", false);
-      } else if (kind.HasMaximise) {
-        e.WriteBool(section, "State", true);
-      }
+void SaveWindowPlacement(IniDocument& ini, std::string_view windowName,
+                         const WindowGeometry& geometry, WindowKind kind) {
+  const std::string section = WindowSection(windowName);
+  if (kind.Resizable) {
+    if (!geometry.Maximised) {
+      ini.WriteInteger(section, "W", geometry.Width);
+      ini.WriteInteger(section, "H", geometry.Height);
+      if (kind.HasMaximise) ini.WriteBool(section, "State", false);
+    } else if (kind.HasMaximise) {
+      ini.WriteBool(section, "State", true);
     }
-    e.WriteInteger(section, "X", geometry.Left);
-    e.WriteInteger(section, "Y", geometry.Top);
-  });
+  }
+  ini.WriteInteger(section, "X", geometry.Left);
+  ini.WriteInteger(section, "Y", geometry.Top);
 }
 
 }  // namespace velto::settings

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 namespace velto::settings {
 
@@ -35,12 +35,12 @@ WindowGeometry KeepOnScreen(WindowGeometry geometry, ScreenSize screen);
 
 // The place a dialog opens at. current is its designed geometry: its size is the default size,
 // and a missing position centres it on the screen.
-WindowGeometry LoadWindowPlacement(const IniFile& ini, std::string_view windowName,
+WindowGeometry LoadWindowPlacement(const IniDocument& ini, std::string_view windowName,
                                    const WindowGeometry& current, WindowKind kind,
                                    ScreenSize screen);
 // Position always; size and the maximised state only for a resizable window, and the size only
 // while it is not maximised (so the normal size survives).
-void SaveWindowPlacement(IniFile& ini, std::string_view windowName, const WindowGeometry& geometry,
-                         WindowKind kind);
+void SaveWindowPlacement(IniDocument& ini, std::string_view windowName,
+                         const WindowGeometry& geometry, WindowKind kind);
 
 }  // namespace velto::settings

@@ -22,15 +22,15 @@ std::string SettingsFilePath() {
   return platform::JoinPath(platform::DataFolder(), "settings.ini");
 }
 
-IniFile OpenSettings() {
-  return IniFile(SettingsFilePath());
+IniStore OpenSettings() {
+  return IniStore(SettingsFilePath());
 }
 
-std::string ReadVersion(const IniFile& ini) {
+std::string ReadVersion(const IniDocument& ini) {
   return ini.ReadString("Velto", "Version", "");
 }
 
-void WriteVersion(IniEdit& ini) {
+void WriteVersion(IniDocument& ini) {
   ini.WriteString("Velto", "Version", kApplicationTitle);
 }
 
@@ -40,16 +40,20 @@ std::string ConvertBracketTags(std::string_view text) {
   return engine::ReplaceAll(out, "<filename>", "<name>", true);
 }
 
-void ConvertBracketTagSettings(IniFile& ini, const std::string& patternListPath) {
-  const std::string text = ini.ReadString("Method-NewName", "Text", "");
-  if (!text.empty()) ini.WriteString("Method-NewName", "Text", ConvertBracketTags(text));
+void ConvertBracketTagSettings(IniStore& ini, const std::string& patternListPath) {
+  const std::string text = ini.Load().ReadString("Method-NewName", "Text", "");
+  if (!text.empty()) {
+    ini.Edit([&](IniDocument& doc) {
+      doc.WriteString("Method-NewName", "Text", ConvertBracketTags(text));
+    });
+  }
   if (!platform::FileExists(patternListPath)) return;
   std::vector<std::string> patterns = LoadPatterns(patternListPath);
   for (auto& pattern : patterns) pattern = ConvertBracketTags(pattern);
   SavePatterns(patternListPath, patterns);
 }
 
-engine::RenameSettings ReadStartingRenameSettings(const IniFile& ini) {
+engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {
   engine::RenameSettings settings = ReadMethodSettings(ini).Rename;
   if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);
   return settings;

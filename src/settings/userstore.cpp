@@ -30,9 +30,9 @@ std::vector<std::string> Fields(const std::string& value) {
 
 // A value the store refuses to give up is used all the same; the exit then reports the store
 // it cannot write, and the value is used again until it can be deleted.
-void DropLegacyValue(IniFile& store, std::string_view name) {
+void DropLegacyValue(IniStore& store, std::string_view name) {
   try {
-    store.DeleteKey(kSection, name);
+    store.Edit([&](IniDocument& doc) { doc.DeleteKey(kSection, name); });
   } catch (const WriteError&) {
   }
 }
@@ -43,23 +43,24 @@ int Field(const std::vector<std::string>& fields, std::size_t i, int fallback) {
 
 }  // namespace
 
-IniFile OpenUserStore() {
-  return IniFile(platform::UserStorePath());
+IniStore OpenUserStore() {
+  return IniStore(platform::UserStorePath());
 }
 
-bool IsFirstTime(const IniFile& store) {
+bool IsFirstTime(const IniDocument& store) {
   return store.ReadInteger(kSection, "firsttime", 1) != 0;
 }
 
-void MarkNotFirstTime(IniFile& store) {
+void MarkNotFirstTime(IniStore& store) {
   platform::MakeFolders(platform::ParentFolder(store.Path()));
-  store.WriteString(kSection, "firsttime", "0");
+  store.Edit([](IniDocument& doc) { doc.WriteString(kSection, "firsttime", "0"); });
 }
 
-LegacyPlacement TakeLegacyAboutPlacement(IniFile& store, ScreenSize screen) {
+LegacyPlacement TakeLegacyAboutPlacement(IniStore& store, ScreenSize screen) {
   LegacyPlacement p;
-  if (!store.ValueExists(kSection, "About")) return p;
-  const auto fields = Fields(store.ReadString(kSection, "About", ""));
+  const IniDocument stored = store.Load();
+  if (!stored.ValueExists(kSection, "About")) return p;
+  const auto fields = Fields(stored.ReadString(kSection, "About", ""));
   p.Found = true;
   p.Left = Field(fields, 0, -1);
   p.Top = Field(fields, 1, -1);
@@ -68,10 +69,11 @@ LegacyPlacement TakeLegacyAboutPlacement(IniFile& store, ScreenSize screen) {
   return p;
 }
 
-LegacyPlacement TakeLegacyAddDirPlacement(IniFile& store, ScreenSize screen) {
+LegacyPlacement TakeLegacyAddDirPlacement(IniStore& store, ScreenSize screen) {
   LegacyPlacement p;
-  if (!store.ValueExists(kSection, "AddDir")) return p;
-  const auto fields = Fields(store.ReadString(kSection, "AddDir", "-1\r-1\r0\r"));
+  const IniDocument stored = store.Load();
+  if (!stored.ValueExists(kSection, "AddDir")) return p;
+  const auto fields = Fields(stored.ReadString(kSection, "AddDir", "-1\r-1\r0\r"));
   p.Found = true;
   p.Left = Field(fields, 0, -1);
   p.Top = Field(fields, 1, -1);

@@ -4,18 +4,18 @@
 // are used once and then deleted.
 #include <string>
 
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "settings/placement.h"
 
 namespace velto::settings {
 
 // The user store at its usual place.
-IniFile OpenUserStore();
+IniStore OpenUserStore();
 
 // True until the program has been closed once ("firsttime" is "0").
-bool IsFirstTime(const IniFile& store);
+bool IsFirstTime(const IniDocument& store);
 // Written at exit; creates the store's folder when needed.
-void MarkNotFirstTime(IniFile& store);
+void MarkNotFirstTime(IniStore& store);
 
 struct LegacyPlacement {
   // The store held a value; it has been deleted (when the store could be written) and the
@@ -29,7 +29,7 @@ struct LegacyPlacement {
   bool IncludeSubDirs = false;
 };
 
-LegacyPlacement TakeLegacyAboutPlacement(IniFile& store, ScreenSize screen);
-LegacyPlacement TakeLegacyAddDirPlacement(IniFile& store, ScreenSize screen);
+LegacyPlacement TakeLegacyAboutPlacement(IniStore& store, ScreenSize screen);
+LegacyPlacement TakeLegacyAddDirPlacement(IniStore& store, ScreenSize screen);
 
 }  // namespace velto::settings

@@ -57,7 +57,7 @@ TAddDir::TAddDir(bool pickerForm, QWidget* parent)
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  settings::IniFile store = settings::OpenUserStore();
+  settings::IniStore store = settings::OpenUserStore();
   const settings::LegacyPlacement legacy =
       settings::TakeLegacyAddDirPlacement(store, ScreenOf(*this));
   if (legacy.Found) {
@@ -66,7 +66,8 @@ TAddDir::TAddDir(bool pickerForm, QWidget* parent)
     if (!legacy.Centre) move(legacy.Left, legacy.Top);
     return;
   }
-  const settings::AddDirSettings stored = settings::ReadAddDirSettings(settings::OpenSettings());
+  const settings::AddDirSettings stored =
+      settings::ReadAddDirSettings(settings::OpenSettings().Load());
   m_subdirs->setChecked(stored.IncludeSubDirs);
   m_mask->setText(QString::fromStdString(stored.Mask));
   m_tree->SetPath(QString::fromStdString(stored.Path));
@@ -88,10 +89,11 @@ bool TAddDir::IncludeSubdirectories() const {
 void TAddDir::done(int result) {
   SaveDialogPlace(*this, "AddDir");
   try {
-    settings::IniFile ini = settings::OpenSettings();
-    settings::WriteAddDirSettings(
-        ini, {m_subdirs->isChecked(), m_tree->ChosenPath().toUtf8().toStdString(),
-              m_mask->text().toUtf8().toStdString()});
+    const settings::AddDirSettings values{m_subdirs->isChecked(),
+                                          m_tree->ChosenPath().toUtf8().toStdString(),
+                                          m_mask->text().toUtf8().toStdString()};
+    settings::OpenSettings().Edit(
+        [&](settings::IniDocument& ini) { settings::WriteAddDirSettings(ini, values); });
   } catch (const settings::WriteError& error) {
     ShowErrorBox(this, QString::fromStdString(error.what()));
   }

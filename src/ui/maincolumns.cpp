@@ -30,7 +30,7 @@ void TMain::ShowColumnPopup(const QPoint& globalPos) {
   if (chosen == nullptr || !chosen->data().isValid()) return;
   const std::string caption = chosen->data().toString().toStdString();
   try {
-    settings::IniFile ini = settings::OpenSettings();
+    settings::IniStore ini = settings::OpenSettings();
     // The action's tick has already flipped: a column that was shown is now unticked.
     const settings::ColumnLayout layout =
         chosen->isChecked() ? settings::ShowColumn(ini, present, caption, ActiveList())

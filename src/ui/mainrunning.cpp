@@ -17,6 +17,14 @@
 #include "ui/mainwindow.h"
 
 namespace velto::ui {
+namespace {
+
+engine::RunStepCallback ProgressSteps(TProgress* progress) {
+  return
+      [progress](const engine::RunStep& step) { progress->Step(step.Remaining, step.ErrorCount); };
+}
+
+}  // namespace
 
 TProgress* TMain::Progress() const {
   return m_progress.data();
@@ -54,13 +62,15 @@ void TMain::ProgressClosed() {
 
 void TMain::RunRealPass() {
   TProgress* progress = OpenProgress(false);
-  const journal::RunResult result =
-      journal::RunRealRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState,
-                                 journal::UndoFilePath(), [progress](const journal::RunStep& step) {
-                                   progress->Step(step.Remaining, step.ErrorCount);
-                                 });
-  m_passState.UndoMode = false;
-  m_passState.UndoNames.clear();
+  const engine::RenameSettings options = m_methods->Options();
+  const engine::RunReport result =
+      journal::RunRealRenamePass(ActiveList(),
+                                 {.Settings = options,
+                                  .Texts = *m_errorTexts,
+                                  .TestOnly = false,
+                                  .UndoNames = m_undoNames ? &*m_undoNames : nullptr},
+                                 journal::UndoFilePath(), ProgressSteps(progress));
+  m_undoNames.reset();
   m_errorCount = result.ErrorCount;
   RefreshActiveRows();
   progress->Finish(result);
@@ -68,7 +78,7 @@ void TMain::RunRealPass() {
     ShowErrorBox(
         progress,
         tr("Error\n\nNothing was renamed: %1.").arg(QString::fromStdString(result.RefusedReason)));
-  } else if (result.Journal == journal::JournalOutcome::NotSaved) {
+  } else if (result.Journal == engine::JournalOutcome::NotSaved) {
     ShowErrorBox(progress, tr("Error\n\nThe undo information could not be saved: %1.")
                                .arg(QString::fromStdString(result.JournalError)));
   }
@@ -78,24 +88,10 @@ void TMain::RunRealPass() {
 
 void TMain::RunRealAttribPass() {
   TProgress* progress = OpenProgress(true);
-  const std::size_t total = ActiveList().Entries.size();
-  int errors = 0;
-  m_attribState.TestOnly = false;
-  m_attribState.OnEntry = [&](const engine::FileEntry&, std::size_t index, int status) {
-    if (status != engine::kCodeOk) ++errors;
-    progress->Step(total - index - 1, errors);
-  };
-  engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
-  m_attribState.OnEntry = nullptr;
-
-  journal::RunResult result;
-  result.TotalFiles = total;
-  result.SucceededPaths = m_attribState.SucceededPaths;
-  result.FailedPaths = m_attribState.FailedPaths;
-  result.AllPaths = m_attribState.AllPaths;
-  result.ErrorCount = m_attribState.ErrorCount;
-  for (const engine::AttribFailure& failure : m_attribState.Failures)
-    result.Errors.push_back({failure.FullPath, failure.NewAttribText, failure.Code, failure.Text});
+  const engine::RenameSettings options = m_methods->Options();
+  const engine::RunReport result = engine::RunRealAttribPass(
+      ActiveList(), {.Settings = options, .Texts = *m_errorTexts, .TestOnly = false},
+      ProgressSteps(progress));
   m_errorCount = result.ErrorCount;
   RefreshActiveRows();
   progress->Finish(result);
@@ -124,8 +120,7 @@ void TMain::UndoCommand() {
   if (input->UndoNames.empty()) return;
   filelist::ClearList(ActiveList());
   RefreshActiveRows();
-  m_passState.UndoMode = true;
-  m_passState.UndoNames = std::move(input->UndoNames);
+  m_undoNames = std::move(input->UndoNames);
   m_undoPending = true;
   AddPathBatch(input->PathsToAdd);
 }
@@ -140,8 +135,7 @@ void TMain::ContinueUndo() {
   }
   if (ActiveList().Entries.empty()) {
     // Nothing of the run could be found again: the journal stays for a later try.
-    m_passState.UndoMode = false;
-    m_passState.UndoNames.clear();
+    m_undoNames.reset();
     return;
   }
   if (m_renThread) m_renThread->deleteLater();

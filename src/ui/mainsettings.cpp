@@ -54,10 +54,11 @@ void ShowWriteErrors(QWidget* parent, const QStringList& refused) {
 void TMain::RunStartupSequence() {
   QStringList refused;
   settings::MoveOldPatternList(platform::ExecutableFolder(), platform::DataFolder());
-  settings::IniFile ini = settings::OpenSettings();
-  const std::string version = settings::ReadVersion(ini);
+  settings::IniStore ini = settings::OpenSettings();
+  const settings::IniDocument atStart = ini.Load();
+  const std::string version = settings::ReadVersion(atStart);
 
-  settings::MainWindowSettings stored = settings::ReadMainWindowSettings(ini);
+  settings::MainWindowSettings stored = settings::ReadMainWindowSettings(atStart);
   FitDesktop(*this, stored.W, stored.H);
   const settings::ScreenSize screen = ScreenOf(*this);
   const settings::WindowGeometry place = settings::PlaceMainWindow(stored, screen);
@@ -88,7 +89,7 @@ void TMain::RunStartupSequence() {
     Attempt(refused,
             [&] { settings::ConvertBracketTagSettings(ini, settings::PatternListPath()); });
   }
-  settings::MethodSettings methods = settings::ReadMethodSettings(ini);
+  settings::MethodSettings methods = settings::ReadMethodSettings(ini.Load());
   // Converting again what was converted and stored changes nothing; a conversion the file
   // refused still gives this run the pattern in angle brackets.
   if (version.empty())
@@ -101,18 +102,18 @@ void TMain::RunStartupSequence() {
   std::optional<settings::ColumnLayout> files;
   std::optional<settings::ColumnLayout> folders;
   Attempt(refused, [&] {
-    ini.Edit([&](settings::IniEdit& e) {
+    ini.Edit([&](settings::IniDocument& e) {
       settings::PrepareColumnSections(e);
       settings::WriteVersion(e);
       files = settings::ApplyColumnLayout(e, true);
       folders = settings::ApplyColumnLayout(e, false);
     });
   });
-  ShowColumnLayout(kFilesTab, files ? *files : settings::ApplyColumnLayout(ini, true));
-  ShowColumnLayout(kFoldersTab, folders ? *folders : settings::ApplyColumnLayout(ini, false));
+  ShowColumnLayout(kFilesTab, files ? *files : settings::ApplyColumnLayout(ini.Load(), true));
+  ShowColumnLayout(kFoldersTab,
+                   folders ? *folders : settings::ApplyColumnLayout(ini.Load(), false));
   Attempt(refused, [] {
-    settings::IniFile sets(settings::SetsFilePath(true));
-    settings::ConvertColumnSetNames(sets);
+    settings::IniStore(settings::SetsFilePath(true)).Edit(settings::ConvertColumnSetNames);
   });
   ShowWriteErrors(this, refused);
 
@@ -141,7 +142,8 @@ void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {
 }
 
 void TMain::ReadGeneralSettings() {
-  m_general = settings::ReadGeneralSettings(settings::OpenSettings(), !m_infoPanel->isHidden());
+  m_general =
+      settings::ReadGeneralSettings(settings::OpenSettings().Load(), !m_infoPanel->isHidden());
   m_infoPanel->setVisible(m_general.FileInfoShow);
   m_analyseOptions.ID3First = m_general.ID3First;
   m_analyseOptions.ID3Second = m_general.ID3Second;
@@ -149,7 +151,7 @@ void TMain::ReadGeneralSettings() {
 }
 
 void TMain::AskFirstTime() {
-  if (!settings::IsFirstTime(settings::OpenUserStore())) return;
+  if (!settings::IsFirstTime(settings::OpenUserStore().Load())) return;
   QMessageBox box(QMessageBox::Information, tr("First time?"),
                   tr("This might be your first time using Velto. It is a good idea to take a look "
                      "at the user guide before using this program.\n\nDo you want to see the user "
@@ -163,10 +165,10 @@ void TMain::RunExitSequence() {
   // others from being stored.
   QStringList refused;
   Attempt(refused, [] {
-    settings::IniFile store = settings::OpenUserStore();
+    settings::IniStore store = settings::OpenUserStore();
     settings::MarkNotFirstTime(store);
   });
-  settings::IniFile ini = settings::OpenSettings();
+  settings::IniStore ini = settings::OpenSettings();
   settings::MainWindowSettings values;
   const QRect normal = isMaximized() ? normalGeometry() : geometry();
   values.X = normal.x();
@@ -188,12 +190,17 @@ void TMain::RunExitSequence() {
   values.AutoRefresh = AutoRefresh();
   values.MethodIndex = m_methods->Method();
   values.FilesFolders = ActiveTab();
-  Attempt(refused,
-          [&] { settings::WriteMainWindowSettings(ini, values, !m_infoPanel->isHidden()); });
+  Attempt(refused, [&] {
+    ini.Edit([&](settings::IniDocument& doc) {
+      settings::WriteMainWindowSettings(doc, values, !m_infoPanel->isHidden());
+    });
+  });
   settings::MethodSettings methods;
   methods.Rename = m_methods->Options();
   methods.NewNameTagPageIndex = m_tagPageIndex;
-  Attempt(refused, [&] { settings::WriteMethodSettings(ini, methods); });
+  Attempt(refused, [&] {
+    ini.Edit([&](settings::IniDocument& doc) { settings::WriteMethodSettings(doc, methods); });
+  });
   Attempt(refused, [this] { SaveColumnLayout(kFilesTab); });
   Attempt(refused, [this] { SaveColumnLayout(kFoldersTab); });
   ShowWriteErrors(this, refused);
@@ -239,8 +246,10 @@ settings::ColumnLayout TMain::PresentLayout(int tab) const {
 }
 
 void TMain::SaveColumnLayout(int tab) {
-  settings::IniFile ini = settings::OpenSettings();
-  settings::SaveColumnLayout(ini, tab == kFilesTab, PresentLayout(tab));
+  const settings::ColumnLayout present = PresentLayout(tab);
+  settings::OpenSettings().Edit([&](settings::IniDocument& ini) {
+    settings::SaveColumnLayout(ini, tab == kFilesTab, present);
+  });
 }
 
 }  // namespace velto::ui

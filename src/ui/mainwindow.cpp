@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/runtexts.h"
 #include "filelist/startup.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
@@ -385,11 +386,13 @@ void TMain::RunPass(bool testOnly) {
     RunRealPass();
     return;
   }
-  m_passState.TestOnly = testOnly;
-  const engine::PassSummary summary =
-      engine::RunRenamePass(ActiveList(), m_methods->Options(), *m_errorTexts, m_passState);
-  m_errorCount = m_passState.ErrorCount;
-  ShowPassResult(testOnly, summary);
+  const engine::RenameSettings options = m_methods->Options();
+  const engine::PassCounts counts =
+      engine::RunRenamePass(ActiveList(), {.Settings = options,
+                                           .Texts = *m_errorTexts,
+                                           .UndoNames = m_undoNames ? &*m_undoNames : nullptr});
+  m_errorCount = counts.ErrorCount;
+  ShowPassResult(testOnly, counts);
 }
 
 void TMain::RunAttribPass(bool testOnly) {
@@ -397,19 +400,19 @@ void TMain::RunAttribPass(bool testOnly) {
     RunRealAttribPass();
     return;
   }
-  m_attribState.TestOnly = testOnly;
-  const engine::PassSummary summary =
-      engine::RunAttribPass(ActiveList(), m_methods->Options(), *m_errorTexts, m_attribState);
-  m_errorCount = m_attribState.ErrorCount;
-  ShowPassResult(testOnly, summary);
+  const engine::RenameSettings options = m_methods->Options();
+  const engine::PassCounts counts =
+      engine::RunAttribPass(ActiveList(), {.Settings = options, .Texts = *m_errorTexts});
+  m_errorCount = counts.ErrorCount;
+  ShowPassResult(testOnly, counts);
 }
 
-void TMain::ShowPassResult(bool testOnly, const engine::PassSummary& summary) {
+void TMain::ShowPassResult(bool testOnly, const engine::PassCounts& counts) {
   // The pass wrote every row; the list repaints once, here.
   ActiveModel()->TextsChanged();
   if (testOnly) {
-    SetStatus(1, QString::fromStdString(summary.ErrorsText));
-    SetStatus(2, QString::fromStdString(summary.StatusText));
+    SetStatus(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
+    SetStatus(2, QString::fromStdString(engine::PassStatusText(counts.ErrorCount)));
   }
   UpdateUndoEnabled();
   if (testOnly) emit PreviewFinished();

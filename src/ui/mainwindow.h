@@ -25,7 +25,7 @@
 #include "filelist/listops.h"
 #include "settings/columns.h"
 #include "settings/generalsettings.h"
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "settings/mainwindowsettings.h"
 #include "ui/methodpanel.h"
 #include "ui/renthread.h"
@@ -144,7 +144,7 @@ class TMain : public QMainWindow {
   void AddStartupPaths();
   void RunPass(bool testOnly);
   void RunAttribPass(bool testOnly);
-  void ShowPassResult(bool testOnly, const engine::PassSummary& summary);
+  void ShowPassResult(bool testOnly, const engine::PassCounts& counts);
   void UpdateUndoEnabled();
   void TabChanged(int tab);
   void UpdateAddMenu();
@@ -219,7 +219,6 @@ class TMain : public QMainWindow {
   QTimer* m_batchTimer = nullptr;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;
-  engine::AttribPassState m_attribState;
   std::unique_ptr<filelist::AddBatch> m_addBatch;
   QPointer<StepWorker> m_addThread;
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
@@ -233,7 +232,8 @@ class TMain : public QMainWindow {
   filelist::AnalyseOptions m_analyseOptions;
   filelist::CellContext m_cellContext;
   std::optional<engine::ErrorTexts> m_errorTexts;
-  engine::PassState m_passState;
+  // From the Undo command to its run: the journal's names, which every pass until then uses.
+  std::optional<std::vector<engine::UndoName>> m_undoNames;
   int m_errorCount = 0;
   bool m_shownOnce = false;
   settings::GeneralSettings m_general;

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "settings/ini.h"
 #include "settings/settingsfile.h"
 
 namespace velto::ui {
@@ -28,7 +27,7 @@ void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
   const settings::WindowGeometry current{dialog.x(), dialog.y(), dialog.width(), dialog.height(),
                                          false};
   settings::WindowGeometry place = settings::LoadWindowPlacement(
-      settings::OpenSettings(), name, current, {resizable, false}, ScreenOf(dialog));
+      settings::OpenSettings().Load(), name, current, {resizable, false}, ScreenOf(dialog));
   if (resizable) {
     FitDesktop(dialog, place.Width, place.Height);
     place = settings::KeepOnScreen(place, ScreenOf(dialog));
@@ -38,11 +37,12 @@ void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
 }
 
 void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable) {
-  settings::IniFile ini = settings::OpenSettings();
   try {
-    settings::SaveWindowPlacement(ini, name,
-                                  {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
-                                  {resizable, false});
+    settings::OpenSettings().Edit([&](settings::IniDocument& ini) {
+      settings::SaveWindowPlacement(
+          ini, name, {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
+          {resizable, false});
+    });
   } catch (const settings::WriteError&) {
     // A place that cannot be stored only means the dialog opens at its default place next time.
   }

@@ -63,7 +63,6 @@ class AttribPass : public ::testing::Test {
   std::string m_journal;
   EntryList m_list;
   ErrorTexts m_texts;
-  AttribPassState m_state;
 };
 
 TEST_F(AttribPass, PreviewWritesTheCellsAndTouchesNoFile) {
@@ -74,10 +73,10 @@ TEST_F(AttribPass, PreviewWritesTheCellsAndTouchesNoFile) {
   RenameSettings s;
   s.ReadOnlyChoice = kAttribUnset;
   s.HiddenChoice = kAttribSet;
-  const auto summary = RunAttribPass(m_list, s, m_texts, m_state);
+  const auto counts = RunAttribPass(m_list, {.Settings = s, .Texts = m_texts});
 
-  EXPECT_EQ(summary.ErrorsText, "0 Errors");
-  EXPECT_EQ(summary.StatusText, "Status: OK");
+  EXPECT_EQ(counts.Entries, 2u);
+  EXPECT_EQ(counts.ErrorCount, 0);
   const FileEntry& e = m_list.Entries[0];
   EXPECT_EQ(e.Cells, (std::vector<std::string>{"-R--", "--H-", "", "100", "OK"}));
   EXPECT_EQ(e.NewAttrib, kAttrHidden);
@@ -105,26 +104,27 @@ TEST_F(AttribPass, RealRunChangesWhatDiffersAndListsFailures) {
   RenameSettings s;
   s.ReadOnlyChoice = kAttribUnset;
   s.HiddenChoice = kAttribUnset;
-  std::vector<std::size_t> reported;
-  m_state.TestOnly = false;
-  m_state.OnEntry = [&](const FileEntry&, std::size_t index, int) { reported.push_back(index); };
-  const auto summary = RunAttribPass(m_list, s, m_texts, m_state);
+  std::vector<std::size_t> remaining;
+  const RunReport report =
+      RunRealAttribPass(m_list, {.Settings = s, .Texts = m_texts},
+                        [&](const RunStep& step) { remaining.push_back(step.Remaining); });
 
   struct stat st {};
   stat(readOnly.c_str(), &st);
   EXPECT_NE(st.st_mode & S_IWUSR, 0u) << "unset read-only makes the file writable";
   // The vanished file had nothing to change; the dot name cannot stop being hidden.
-  EXPECT_EQ(m_state.SucceededPaths, (std::vector<std::string>{readOnly}));
-  EXPECT_EQ(m_state.FailedPaths, (std::vector<std::string>{dotName}));
-  EXPECT_EQ(m_state.AllPaths, (std::vector<std::string>{readOnly, gone, dotName, folder}));
-  ASSERT_EQ(m_state.Failures.size(), 1u);
-  EXPECT_EQ(m_state.Failures[0].FullPath, dotName);
-  EXPECT_EQ(m_state.Failures[0].NewAttribText, "----");
-  EXPECT_EQ(m_state.Failures[0].Code, 101);
-  EXPECT_EQ(m_state.Failures[0].Text, "Unknown Error");
-  EXPECT_EQ(m_state.ErrorCount, 1);
-  EXPECT_EQ(summary.StatusText, "Status: Got Errors");
-  EXPECT_EQ(reported, (std::vector<std::size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(report.TotalFiles, 4u);
+  EXPECT_EQ(report.SucceededPaths, (std::vector<std::string>{readOnly}));
+  EXPECT_EQ(report.FailedPaths, (std::vector<std::string>{dotName}));
+  EXPECT_EQ(report.AllPaths, (std::vector<std::string>{readOnly, gone, dotName, folder}));
+  ASSERT_EQ(report.Failures.size(), 1u);
+  EXPECT_EQ(report.Failures[0].FullPath, dotName);
+  EXPECT_EQ(report.Failures[0].NewText, "----");
+  EXPECT_EQ(report.Failures[0].Code, 101);
+  EXPECT_EQ(report.Failures[0].Text, "Unknown Error");
+  EXPECT_EQ(report.ErrorCount, 1);
+  EXPECT_EQ(report.Journal, JournalOutcome::NotKept);
+  EXPECT_EQ(remaining, (std::vector<std::size_t>{3, 2, 1, 0}));
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_TRUE(m_list.KnownPaths.empty());
   EXPECT_FALSE(platform::PathExists(m_journal));
@@ -139,14 +139,13 @@ TEST_F(AttribPass, RealRunFailsForAFileDeletedBeforeItsChange) {
   platform::DeleteFile(gone);
   RenameSettings s;
   s.HiddenChoice = kAttribSet;
-  m_state.TestOnly = false;
-  RunAttribPass(m_list, s, m_texts, m_state);
+  const RunReport report = RunRealAttribPass(m_list, {.Settings = s, .Texts = m_texts});
 
-  EXPECT_EQ(m_state.FailedPaths, (std::vector<std::string>{gone}));
-  EXPECT_EQ(m_state.SucceededPaths.size(), 2u);
+  EXPECT_EQ(report.FailedPaths, (std::vector<std::string>{gone}));
+  EXPECT_EQ(report.SucceededPaths.size(), 2u);
   EXPECT_EQ(platform::ReadFile(m_files.Path(".hidden")).value_or(""), "kept.txt\nsub\n");
-  ASSERT_EQ(m_state.Failures.size(), 1u);
-  EXPECT_EQ(m_state.Failures[0].NewAttribText, "--H-");
+  ASSERT_EQ(report.Failures.size(), 1u);
+  EXPECT_EQ(report.Failures[0].NewText, "--H-");
 }
 
 TEST_F(AttribPass, HiddenListsOfManyEntriesAndFoldersEndUpComplete) {
@@ -161,16 +160,16 @@ TEST_F(AttribPass, HiddenListsOfManyEntriesAndFoldersEndUpComplete) {
   Add(m_files.File("b/y"));
   RenameSettings s;
   s.HiddenChoice = kAttribSet;
-  std::vector<std::size_t> reported;
-  m_state.TestOnly = false;
-  m_state.OnEntry = [&](const FileEntry&, std::size_t index, int) { reported.push_back(index); };
-  RunAttribPass(m_list, s, m_texts, m_state);
+  std::vector<std::size_t> remaining;
+  const RunReport report =
+      RunRealAttribPass(m_list, {.Settings = s, .Texts = m_texts},
+                        [&](const RunStep& step) { remaining.push_back(step.Remaining); });
 
   EXPECT_EQ(platform::ReadFile(m_files.Path("a/.hidden")).value_or(""), expectedA);
   EXPECT_EQ(platform::ReadFile(m_files.Path("b/.hidden")).value_or(""), "x\ny\n");
-  EXPECT_EQ(m_state.SucceededPaths.size(), 302u);
-  ASSERT_EQ(reported.size(), 302u);
-  for (std::size_t i = 0; i < reported.size(); ++i) ASSERT_EQ(reported[i], i);
+  EXPECT_EQ(report.SucceededPaths.size(), 302u);
+  ASSERT_EQ(remaining.size(), 302u);
+  for (std::size_t i = 0; i < remaining.size(); ++i) ASSERT_EQ(remaining[i], 301 - i);
 }
 
 }  // namespace

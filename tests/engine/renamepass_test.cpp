@@ -19,8 +19,8 @@ class RenamePassTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) AddFile("f/" + std::to_string(1000 + i) + ".txt");
   }
 
-  PassSummary Preview(const RenameSettings& settings) {
-    return RunRenamePass(list, settings, texts, state);
+  PassCounts Preview(const RenameSettings& settings) {
+    return RunRenamePass(list, {.Settings = settings, .Texts = texts});
   }
 
   static RenameSettings NewName(const std::string& pattern) {
@@ -38,13 +38,12 @@ class RenamePassTest : public ::testing::Test {
   test::TempTree tree;
   EntryList list;
   ErrorTexts texts;
-  PassState state;
 };
 
 TEST_F(RenamePassTest, AnEmptyListHasNoErrors) {
-  const auto summary = Preview(RenameSettings{});
-  EXPECT_EQ(summary.ErrorsText, "0 Errors");
-  EXPECT_EQ(summary.StatusText, "Status: OK");
+  const auto counts = Preview(RenameSettings{});
+  EXPECT_EQ(counts.Entries, 0u);
+  EXPECT_EQ(counts.ErrorCount, 0);
 }
 
 TEST_F(RenamePassTest, DefaultPatternWritesNamesCodesAndCellsByCaption) {
@@ -52,13 +51,12 @@ TEST_F(RenamePassTest, DefaultPatternWritesNamesCodesAndCellsByCaption) {
   AddFile("a/song.mp3");
   AddFile("a/photo.jpg");
   list.Entries[0].Cells[1] = "untouched";
-  const auto summary = Preview(RenameSettings{});
-  EXPECT_EQ(summary.ErrorsText, "0 Errors");
+  const auto counts = Preview(RenameSettings{});
+  EXPECT_EQ(counts.ErrorCount, 0);
   EXPECT_EQ(list.Entries[0].NewName, "Prefix_1.mp3");
   EXPECT_EQ(list.Entries[1].NewName, "Prefix_2.jpg");
   EXPECT_EQ(list.Entries[1].Cells, (std::vector<std::string>{"Prefix_2.jpg", "", "OK", "100"}));
   EXPECT_EQ(list.Entries[0].Cells[1], "untouched");
-  EXPECT_EQ(state.PlannedPaths.count(tree.Path("a/Prefix_2.jpg")), 1u);
 
   list.Columns = {{"NewName", -1}};
   Preview(RenameSettings{});
@@ -80,24 +78,23 @@ TEST_F(RenamePassTest, WholePassOutcomes) {
   };
   AddFiles(3);
   for (const auto& c : cases) {
-    const auto summary = Preview(NewName(c.Pattern));
+    const auto counts = Preview(NewName(c.Pattern));
     EXPECT_EQ(Codes(), c.Codes) << c.Case;
     EXPECT_EQ(list.Entries[0].NewName, c.FirstName) << c.Case;
     int errors = 0;
     for (int code : c.Codes) errors += code != 100 ? 1 : 0;
-    EXPECT_EQ(state.ErrorCount, errors) << c.Case;
-    EXPECT_EQ(summary.StatusText, errors == 0 ? "Status: OK" : "Status: Got Errors") << c.Case;
+    EXPECT_EQ(counts.ErrorCount, errors) << c.Case;
   }
 }
 
 TEST_F(RenamePassTest, RunningLettersRunOutAfterZ) {
   AddFiles(30);
-  const auto summary = Preview(NewName("<IncAlpha:A>_<Name>.txt"));
+  const auto counts = Preview(NewName("<IncAlpha:A>_<Name>.txt"));
   EXPECT_EQ(list.Entries[25].NewName, "Z_1025.txt");
   EXPECT_EQ(list.Entries[26].NewName, "_1026.txt");
   EXPECT_EQ(list.Entries[26].ErrorCode, 113);
   EXPECT_EQ(list.Entries[29].ErrorCode, 113);
-  EXPECT_EQ(summary.ErrorsText, "4 Errors");
+  EXPECT_EQ(counts.ErrorCount, 4);
 }
 
 TEST_F(RenamePassTest, ChecksSeeTheDisk) {
@@ -113,10 +110,9 @@ TEST_F(RenamePassTest, ChecksSeeTheDisk) {
 TEST_F(RenamePassTest, WarningsCountButTheNameIsChecked) {
   AddFile("m/song.mp3");
   tree.File("m/other.mp3");
-  Preview(NewName("<ID3 Title>new.mp3"));
+  EXPECT_EQ(Preview(NewName("<ID3 Title>new.mp3")).ErrorCount, 1);
   EXPECT_EQ(Codes(), std::vector<int>{112});
   EXPECT_EQ(list.Entries[0].NewName, "new.mp3");
-  EXPECT_EQ(state.ErrorCount, 1);
   Preview(NewName("<ID3 Title>other.mp3"));
   EXPECT_EQ(Codes(), std::vector<int>{105});
 }
@@ -124,10 +120,10 @@ TEST_F(RenamePassTest, WarningsCountButTheNameIsChecked) {
 TEST_F(RenamePassTest, UndoModeTakesTheRecordedNames) {
   AddFile("u/renamed1.txt");
   AddFile("u/renamed2.txt");
-  state.UndoMode = true;
-  state.UndoNames = {{"first.txt", tree.Path("u/renamed1.txt")},
-                     {"second.txt", tree.Path("u/renamed1.txt")}};
-  Preview(NewName("x<y"));
+  const std::vector<UndoName> undoNames = {{"first.txt", tree.Path("u/renamed1.txt")},
+                                           {"second.txt", tree.Path("u/renamed1.txt")}};
+  const RenameSettings settings = NewName("x<y");
+  RunRenamePass(list, {.Settings = settings, .Texts = texts, .UndoNames = &undoNames});
   EXPECT_EQ(list.Entries[0].NewName, "first.txt");
   EXPECT_EQ(Codes(), (std::vector<int>{100, 108}));
 }
@@ -135,17 +131,16 @@ TEST_F(RenamePassTest, UndoModeTakesTheRecordedNames) {
 TEST_F(RenamePassTest, ARealPassHandsEveryEntryToTheHookWithoutDuplicateCheck) {
   list.Columns = {{"NewName", 0}};
   AddFiles(3);
-  state.TestOnly = false;
   std::vector<std::pair<std::string, int>> seen;
-  state.OnEntry = [&](FileEntry&, const std::string& newFullPath, int& status) {
-    seen.emplace_back(newFullPath, status);
-    if (seen.size() == 2) status = 101;
-  };
-  Preview(NewName("Same.txt"));
+  const RenameSettings settings = NewName("Same.txt");
+  const auto counts = RunRenamePass(list, {.Settings = settings, .Texts = texts, .TestOnly = false},
+                                    [&](FileEntry&, const std::string& newFullPath, int& status) {
+                                      seen.emplace_back(newFullPath, status);
+                                      if (seen.size() == 2) status = 101;
+                                    });
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[2], (std::pair<std::string, int>{tree.Path("f/Same.txt"), 100}));
-  EXPECT_EQ(state.ErrorCount, 1);
-  EXPECT_TRUE(state.PlannedPaths.empty());
+  EXPECT_EQ(counts.ErrorCount, 1);
   EXPECT_EQ(list.Entries[0].Cells[0], "");
 }
 

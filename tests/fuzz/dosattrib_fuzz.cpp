@@ -1,4 +1,3 @@
-// links: velto_platform
 // The Samba attribute record comes from files anyone may have written.
 #include <cstddef>
 #include <cstdint>

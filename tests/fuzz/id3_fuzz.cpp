@@ -1,4 +1,3 @@
-// links: velto_metadata velto_engine velto_platform
 // Both ID3 readers on arbitrary bytes seen as a whole file: they must never read outside it,
 // and every text they return must be valid UTF-8.
 #include <cstddef>

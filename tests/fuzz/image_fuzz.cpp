@@ -1,4 +1,3 @@
-// links: velto_metadata velto_platform
 // Every image size reader on arbitrary bytes: the first byte picks the reader, the rest is
 // the file. No input may crash, hang or read outside the bytes.
 #include <cstddef>

@@ -1,4 +1,3 @@
-// links: velto_filelist velto_metadata velto_engine velto_platform
 // File masks come from the settings file and from typing: the first line is the mask text, the
 // rest a file name. Parsing and matching must end on any bytes, valid UTF-8 or not.
 #include <cstddef>

@@ -1,4 +1,3 @@
-// links: velto_journal velto_filelist velto_engine velto_platform
 // The write-ahead record of a run on arbitrary bytes, as a crash or a damaged disk may leave
 // it: it must never read outside the input, and every rename it gives back is one the bytes
 // announced.

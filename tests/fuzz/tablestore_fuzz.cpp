@@ -1,4 +1,3 @@
-// links: velto_journal velto_engine velto_platform
 // The table file reader on arbitrary bytes: it must never read outside the input, and a file
 // it accepts must save and load back to the same bytes.
 #include <cstddef>

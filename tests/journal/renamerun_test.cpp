@@ -26,7 +26,7 @@ class RealRun : public RunFixture {};
 TEST_F(RealRun, ChainsWorkInOneOrderOnly) {
   AddFiles({"x.txt", "y.txt"});
   TakeSnapshot();
-  RunResult result = RunWithNames({"y.txt", "z.txt"});
+  engine::RunReport result = RunWithNames({"y.txt", "z.txt"});
   EXPECT_EQ(m_codes, (Codes{105, 100}));
   EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("y.txt"), m_tree.Path("z.txt")}}));
   EXPECT_EQ(result.SucceededPaths, (Paths{m_tree.Path("z.txt")}));
@@ -58,7 +58,7 @@ TEST_F(RealRun, TargetsThatAppearAfterThePreviewAreNotReplaced) {
   EXPECT_EQ(PreviewWithNames({"new-a.txt", "new-b.txt", "new-c.txt"}), (Codes{100, 100, 100}));
   TakeSnapshot();
   Arrive("new-a.txt", "arrived before the run");
-  m_onStep = [this](const RunStep& step) {
+  m_onStep = [this](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
     if (m_codes.size() == 1) Arrive("new-c.txt", "arrived during the run");
   };
@@ -71,12 +71,12 @@ TEST_F(RealRun, RenameOntoAFolderNameFailsAtTheRenameItself) {
   AddFiles({"file.txt"});
   m_tree.Folder("taken");
   TakeSnapshot();
-  RunResult result = RunWithNames({"taken"});
+  engine::RunReport result = RunWithNames({"taken"});
   EXPECT_EQ(m_codes, (Codes{101}));
-  ASSERT_EQ(result.Errors.size(), 1u);
-  EXPECT_EQ(result.Errors[0].OldFileName, m_tree.Path("file.txt"));
-  EXPECT_EQ(result.Errors[0].NewFileName, "taken");
-  EXPECT_EQ(result.Errors[0].ErrorDesc, "Unknown Error");
+  ASSERT_EQ(result.Failures.size(), 1u);
+  EXPECT_EQ(result.Failures[0].FullPath, m_tree.Path("file.txt"));
+  EXPECT_EQ(result.Failures[0].NewText, "taken");
+  EXPECT_EQ(result.Failures[0].Text, "Unknown Error");
   ExpectNothingLost();
 }
 
@@ -117,12 +117,11 @@ TEST_F(RealRun, CountsWarningsAndFailures) {
   m_tree.File("in6_t.txt");
   m_tree.File("in9_t.txt");
   TakeSnapshot();
-  RunResult result = Run();
+  engine::RunReport result = Run();
   EXPECT_EQ(m_codes, (Codes{100, 100, 100, 112, 100, 105, 100, 100, 105, 100}));
   EXPECT_EQ(result.SucceededPaths.size(), 8u);
   EXPECT_EQ(result.ErrorCount, 3);
-  EXPECT_EQ(m_state.ErrorCount, 3);
-  EXPECT_EQ(result.Errors.size(), 3u);
+  EXPECT_EQ(result.Failures.size(), 3u);
   EXPECT_EQ(result.FailedPaths.size(), 2u);
   EXPECT_EQ(result.AllPaths.size(), 10u);
   EXPECT_EQ(JournalRows().size(), 8u);
@@ -133,16 +132,16 @@ TEST_F(RealRun, CountsWarningsAndFailures) {
 TEST_F(RealRun, NothingRenamedStillSavesAnEmptyJournalAndEmptiesTheList) {
   AddFiles({"a.txt", "b.txt"});
   TakeSnapshot();
-  RunResult result = RunWithNames({"b.txt", ""});
+  engine::RunReport result = RunWithNames({"b.txt", ""});
   EXPECT_EQ(m_codes, (Codes{105, 108}));
   EXPECT_EQ(result.FailedPaths, (Paths{m_tree.Path("a.txt"), m_tree.Path("b.txt")}));
-  EXPECT_EQ(result.Journal, JournalOutcome::Saved);
+  EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_TRUE(m_list.KnownPaths.empty());
   ExpectNothingLost();
 
-  RunResult empty = RunWithNames({});
+  engine::RunReport empty = RunWithNames({});
   EXPECT_EQ(empty.TotalFiles, 0u);
   EXPECT_EQ(empty.SucceededPaths.size(), 0u);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
@@ -152,7 +151,7 @@ TEST_F(RealRun, ProgressCountsDown) {
   AddFiles({"a", "b", "c"});
   std::vector<std::size_t> remaining;
   std::vector<int> errors;
-  m_onStep = [&](const RunStep& step) {
+  m_onStep = [&](const engine::RunStep& step) {
     EXPECT_EQ(step.Total, 3u);
     remaining.push_back(step.Remaining);
     errors.push_back(step.ErrorCount);
@@ -190,7 +189,7 @@ TEST_F(RealRun, HiddenListInAFolderRenamedLaterInTheRun) {
 
 TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
   AddFiles({"a.txt", "b.txt", "c.txt"});
-  m_onStep = [this](const RunStep& step) {
+  m_onStep = [this](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
     if (m_codes.size() == 1) platform::DeleteFile(m_tree.Path("b.txt"));
   };
@@ -215,7 +214,7 @@ TEST_F(RealRun, PathsLongerThanPathMaxAreRenamedAndUndone) {
     for (const auto& path : paths) filelist::AddOnePath(list, path);
   };
   m_codes.clear();
-  RunUndo(m_list, m_settings, m_texts, m_state, m_journalPath, add, m_onStep);
+  RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
   EXPECT_EQ(m_codes, (Codes{100}));
   EXPECT_TRUE(platform::FileExists(deep + "/f"));
   velto::test::RemoveTree(m_tree.Path(std::string(250, 'a')));
@@ -268,7 +267,7 @@ TEST_F(RealRun, ARunCutShortLeavesNoJournalOfTheRunBefore) {
   AddFiles({"c.txt", "d.txt"});
   // The process may be killed after any rename; undo must not then replay the run before.
   bool staleDuringRun = false;
-  m_onStep = [&](const RunStep& step) {
+  m_onStep = [&](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
     staleDuringRun |= platform::FileExists(m_journalPath);
   };
@@ -281,17 +280,17 @@ TEST_F(RealRun, ARunCutShortLeavesNoJournalOfTheRunBefore) {
 TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
   AddFiles({"a.txt", "b.txt", "c.txt"});
   TakeSnapshot();
-  m_onStep = [&](const RunStep& step) {
+  m_onStep = [&](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
     m_stop = true;
   };
-  const RunResult result = RunWithNames({"a2.txt", "b2.txt", "c2.txt"});
+  const engine::RunReport result = RunWithNames({"a2.txt", "b2.txt", "c2.txt"});
   EXPECT_EQ(m_codes, (Codes{100}));
   EXPECT_EQ(result.SucceededPaths.size(), 1u);
   EXPECT_EQ(result.Untried, 2u);
   EXPECT_EQ(result.FailedPaths.size(), 2u);
   EXPECT_EQ(result.ErrorCount, 0);
-  EXPECT_EQ(result.Journal, JournalOutcome::Saved);
+  EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
   EXPECT_EQ(JournalRows().size(), 1u);
   ExpectNothingLost();
 }
@@ -306,7 +305,7 @@ TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   RunWithNames({"b.txt"});
   const bool firstSaved = platform::FileExists(m_journalPath);
   // Nothing is left for the next journal, once the run has begun.
-  m_onStep = [&](const RunStep& step) {
+  m_onStep = [&](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
     const int fd = open((data + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
     const std::string block(4096, 'x');
@@ -315,11 +314,11 @@ TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
     if (fd >= 0) close(fd);
   };
   AddFiles({"b.txt"});
-  const RunResult second = RunWithNames({"c.txt"});
+  const engine::RunReport second = RunWithNames({"c.txt"});
   const bool stale = platform::FileExists(m_journalPath);
   umount2(data.c_str(), MNT_DETACH);
   ASSERT_TRUE(firstSaved);
-  EXPECT_EQ(second.Journal, JournalOutcome::NotSaved);
+  EXPECT_EQ(second.Journal, engine::JournalOutcome::NotSaved);
   EXPECT_EQ(second.SucceededPaths.size(), 1u);
   EXPECT_FALSE(stale) << "undo would replay the run before this one";
 }

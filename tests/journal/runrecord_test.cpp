@@ -74,7 +74,7 @@ TEST_F(Record, ARunThatDidNotFinishIsUndoneFromItsRecord) {
   const std::string record = RunRecordPath(m_journalPath);
   bool recordDuringRun = false;
   std::string kept;
-  m_onStep = [&](const RunStep& step) {
+  m_onStep = [&](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
     recordDuringRun = platform::FileExists(record);
     // What a kill after the second rename would leave.

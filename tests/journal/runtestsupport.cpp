@@ -39,7 +39,7 @@ TreeSnapshot Snapshot(const std::string& root) {
 
 RunFixture::RunFixture() : m_journalPath(m_data.Path("undo.dat")) {
   m_settings.Method = engine::kMethodList;
-  m_onStep = [this](const RunStep& step) { m_codes.push_back(step.Status); };
+  m_onStep = [this](const engine::RunStep& step) { m_codes.push_back(step.Status); };
 }
 
 void RunFixture::AddFiles(const std::vector<std::string>& names) {
@@ -63,20 +63,20 @@ static std::string JoinLines(const std::vector<std::string>& names) {
   return text;
 }
 
-RunResult RunFixture::Run() {
+engine::RunReport RunFixture::Run() {
   m_codes.clear();
-  return RunRealRenamePass(m_list, m_settings, m_texts, m_state, m_journalPath, m_onStep, &m_stop);
+  return RunRealRenamePass(m_list, {.Settings = m_settings, .Texts = m_texts}, m_journalPath,
+                           m_onStep, &m_stop);
 }
 
-RunResult RunFixture::RunWithNames(const std::vector<std::string>& names) {
+engine::RunReport RunFixture::RunWithNames(const std::vector<std::string>& names) {
   m_settings.NameList = JoinLines(names);
   return Run();
 }
 
 std::vector<int> RunFixture::PreviewWithNames(const std::vector<std::string>& names) {
   m_settings.NameList = JoinLines(names);
-  m_state.TestOnly = true;
-  engine::RunRenamePass(m_list, m_settings, m_texts, m_state);
+  engine::RunRenamePass(m_list, {.Settings = m_settings, .Texts = m_texts});
   std::vector<int> codes;
   for (const auto& entry : m_list.Entries) codes.push_back(entry.ErrorCode);
   return codes;

@@ -35,9 +35,9 @@ class RunFixture : public testing::Test {
   }
 
   // A real run with the settings as they stand.
-  RunResult Run();
+  engine::RunReport Run();
   // A real run in which entry i gets the name names[i]; m_codes holds each entry's status.
-  RunResult RunWithNames(const std::vector<std::string>& names);
+  engine::RunReport RunWithNames(const std::vector<std::string>& names);
   // The same names as a preview, returning each entry's code.
   std::vector<int> PreviewWithNames(const std::vector<std::string>& names);
 
@@ -51,9 +51,8 @@ class RunFixture : public testing::Test {
   engine::EntryList m_list;
   engine::RenameSettings m_settings;
   engine::ErrorTexts m_texts;
-  engine::PassState m_state;
   std::vector<int> m_codes;
-  RunStepCallback m_onStep;
+  engine::RunStepCallback m_onStep;
   std::atomic<bool> m_stop{false};
 
  private:

@@ -23,7 +23,7 @@ class Undo : public RunFixture {
     const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
       for (const auto& path : paths) filelist::AddOnePath(list, path);
     };
-    return RunUndo(m_list, m_settings, m_texts, m_state, m_journalPath, add, m_onStep);
+    return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
   }
 };
 
@@ -39,7 +39,6 @@ TEST_F(Undo, RestoresTheNamesAndASecondUndoRepeatsTheRun) {
   EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("b.txt"), m_tree.Path("a.txt")}}));
-  EXPECT_FALSE(m_state.UndoMode);
 
   TakeSnapshot();
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::Ran);
@@ -74,14 +73,14 @@ TEST_F(Undo, AnUndoWithFailuresKeepsTheJournalForAnotherTry) {
   m_tree.File("a.txt", "arrived");
   UndoResult first = RunUndoNow();
   EXPECT_EQ(m_codes, (Codes{100, 105}));
-  EXPECT_EQ(first.Run.Journal, JournalOutcome::KeptForRetry);
+  EXPECT_EQ(first.Run.Journal, engine::JournalOutcome::KeptForRetry);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), journal);
 
   platform::DeleteFile(m_tree.Path("a.txt"));
   UndoResult second = RunUndoNow();
   // b.txt is back already and its row is skipped.
   EXPECT_EQ(m_codes, (Codes{100}));
-  EXPECT_EQ(second.Run.Journal, JournalOutcome::Saved);
+  EXPECT_EQ(second.Run.Journal, engine::JournalOutcome::Saved);
   ExpectNothingLost();
   EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("a2.txt"), m_tree.Path("a.txt")}}));
 }
@@ -154,7 +153,6 @@ TEST_F(Undo, KeepsTheJournalWhenNoRowCanBeAddedAgain) {
   m_list.IsFileList = false;  // the Folders tab is showing
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NothingAdded);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), journal);
-  EXPECT_FALSE(m_state.UndoMode);
 }
 
 TEST(UndoJournalFile, LivesInTheDataFolder) {

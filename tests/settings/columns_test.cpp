@@ -44,8 +44,7 @@ TEST(Columns, WidthSpecsParseAndFormat) {
 }
 
 TEST(Columns, FirstStartWritesTheDefaultLayoutsAndWidths) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   PrepareColumnSections(ini);
   const ColumnLayout files = ApplyColumnLayout(ini, true);
   EXPECT_EQ(Captions(files),
@@ -63,10 +62,9 @@ TEST(Columns, FirstStartWritesTheDefaultLayoutsAndWidths) {
 }
 
 TEST(Columns, OlderCaptionsAreRenamedWithTheirWidths) {
-  TempTree tree;
-  IniFile ini(tree.File("settings.ini",
-                        "[Main-Columns]\nColumn-0=filename\nColumn-1=DATE\nColumn-2=Size\n"
-                        "[Main-Columns-Set]\nDate=130,right\nFilename=140,left\nSize=66,left\n"));
+  IniDocument ini = IniDocument::Parse(
+      "[Main-Columns]\nColumn-0=filename\nColumn-1=DATE\nColumn-2=Size\n"
+      "[Main-Columns-Set]\nDate=130,right\nFilename=140,left\nSize=66,left\n");
   PrepareColumnSections(ini);
   const ColumnLayout files = ApplyColumnLayout(ini, true);
   EXPECT_EQ(Captions(files), (std::vector<std::string>{"Name", "Date Created", "Size"}));
@@ -79,11 +77,10 @@ TEST(Columns, OlderCaptionsAreRenamedWithTheirWidths) {
 }
 
 TEST(Columns, ApplyPutsNameFirstAndStopsAtAGap) {
-  TempTree tree;
-  IniFile ini(tree.File("settings.ini",
-                        "[Main-Columns]\nColumn-0=Size\nColumn-1=Directory\nColumn-2=Name\n"
-                        "Column-3=Size\nColumn-5=Attrib\n"
-                        "[Main-Columns-Set]\nName=\n"));
+  IniDocument ini = IniDocument::Parse(
+      "[Main-Columns]\nColumn-0=Size\nColumn-1=Directory\nColumn-2=Name\n"
+      "Column-3=Size\nColumn-5=Attrib\n"
+      "[Main-Columns-Set]\nName=\n");
   const ColumnLayout layout = ApplyColumnLayout(ini, true);
   EXPECT_EQ(Captions(layout), (std::vector<std::string>{"Name", "Size", "Directory"}));
   // An empty width keeps the new column's 50 pixels.
@@ -91,14 +88,13 @@ TEST(Columns, ApplyPutsNameFirstAndStopsAtAGap) {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     EXPECT_EQ(layout[i].CellIndex, static_cast<int>(i) - 1);
   }
-  IniFile noName(tree.File("other.ini", "[Main-Columns-Folders]\nColumn-0=Directory\n"));
+  IniDocument noName = IniDocument::Parse("[Main-Columns-Folders]\nColumn-0=Directory\n");
   EXPECT_EQ(Captions(ApplyColumnLayout(noName, false)),
             (std::vector<std::string>{"Name", "Directory"}));
 }
 
 TEST(Columns, SaveReplacesTheCaptionsAndKeepsHiddenWidths) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   PrepareColumnSections(ini);
   SaveColumnLayout(ini, true, {{"Name", -1, {150, false}}, {"Size", 0, {90, true}}});
   EXPECT_EQ(ini.ReadSection("Main-Columns"), (std::vector<std::string>{"Column-0", "Column-1"}));
@@ -109,9 +105,9 @@ TEST(Columns, SaveReplacesTheCaptionsAndKeepsHiddenWidths) {
 class ColumnPopup : public ::testing::Test {
  protected:
   void SetUp() override {
-    PrepareColumnSections(ini);
+    ini.Edit(PrepareColumnSections);
     list.IsFileList = true;
-    layout = ApplyColumnLayout(ini, true);
+    layout = ApplyColumnLayout(ini.Load(), true);
     list.Columns = ToListColumns(layout);
     engine::FileEntry entry;
     entry.Caption = "a.txt";
@@ -120,7 +116,7 @@ class ColumnPopup : public ::testing::Test {
   }
 
   TempTree tree;
-  IniFile ini{tree.Path("settings.ini")};
+  IniStore ini{tree.Path("settings.ini")};
   engine::EntryList list;
   ColumnLayout layout;
 };
@@ -152,7 +148,7 @@ TEST_F(ColumnPopup, HidingAndShowingBringsTheColumnBackAtTheEndWithItsWidth) {
   EXPECT_EQ(layout.back().WidthSpec.Width, 177);
   EXPECT_EQ(layout.back().CellIndex, 6);
   EXPECT_EQ(list.Entries[0].Cells.size(), 7u);
-  EXPECT_EQ(Captions(ApplyColumnLayout(ini, true)), Captions(layout));
+  EXPECT_EQ(Captions(ApplyColumnLayout(ini.Load(), true)), Captions(layout));
 }
 
 TEST_F(ColumnPopup, NameCannotBeHidden) {

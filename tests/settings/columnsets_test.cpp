@@ -7,8 +7,6 @@
 namespace velto::settings {
 namespace {
 
-using test::TempTree;
-
 std::vector<std::string> Captions(const std::vector<ColumnChoice>& choices, bool tickedOnly) {
   std::vector<std::string> out;
   for (const auto& c : choices) {
@@ -28,8 +26,7 @@ TEST(ColumnSets, SetNames) {
 }
 
 TEST(ColumnSets, SaveListReadAndDelete) {
-  TempTree tree;
-  IniFile sets(tree.Path("columnsets.ini"));
+  IniDocument sets;
   SaveColumnSet(sets, "music", {"Name", "ID3 Artist", "ID3 Title"});
   SaveColumnSet(sets, "Basic", {"Name", "Size"});
   SaveColumnSet(sets, "music", {"Name", "ID3 Title"});
@@ -40,10 +37,8 @@ TEST(ColumnSets, SaveListReadAndDelete) {
 }
 
 TEST(ColumnSets, OldCaptionsInSetsAreRenamed) {
-  TempTree tree;
-  IniFile sets(
-      tree.File("columnsets.ini",
-                "[a]\nColumn-0=FileName\nColumn-1=DATE\nColumn-2=Size\n[b]\nColumn-0=date\n"));
+  IniDocument sets = IniDocument::Parse(
+      "[a]\nColumn-0=FileName\nColumn-1=DATE\nColumn-2=Size\n[b]\nColumn-0=date\n");
   ConvertColumnSetNames(sets);
   EXPECT_EQ(ReadColumnSet(sets, "a"), (std::vector<std::string>{"Name", "Date Created", "Size"}));
   EXPECT_EQ(ReadColumnSet(sets, "b"), (std::vector<std::string>{"Date Created"}));
@@ -71,8 +66,7 @@ TEST(ColumnSets, MovingEntriesKeepsTheFirstPlaceForName) {
 }
 
 TEST(ColumnSets, WidthBoxChangesOnlyTheWidthPart) {
-  TempTree tree;
-  IniFile ini(tree.File("settings.ini", "[Main-Columns-Set]\nSize=70,right\nOdd=wide,left\n"));
+  IniDocument ini = IniDocument::Parse("[Main-Columns-Set]\nSize=70,right\nOdd=wide,left\n");
   EXPECT_EQ(ChoiceWidthText(ini, true, "Size"), "70");
   EXPECT_EQ(ChoiceWidthText(ini, true, "Odd"), "");
   EXPECT_EQ(ChoiceWidthText(ini, true, "Attrib"), "100");
@@ -84,11 +78,11 @@ TEST(ColumnSets, WidthBoxChangesOnlyTheWidthPart) {
 }
 
 TEST(ColumnSets, OkBuildsTheTickedColumnsWithTheirWidths) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
-  PrepareColumnSections(ini);
+  test::TempTree tree;
+  IniStore ini(tree.Path("settings.ini"));
+  ini.Edit(PrepareColumnSections);
   engine::EntryList list;
-  ColumnLayout present = ApplyColumnLayout(ini, true);
+  ColumnLayout present = ApplyColumnLayout(ini.Load(), true);
   present[3].WidthSpec.Width = 99;  // "Size", dragged wider in the list
   engine::FileEntry entry;
   entry.Cells = {"x"};

@@ -1,29 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "platform/fs.h"
 #include "settings/dialogsettings.h"
 #include "settings/generalsettings.h"
 #include "settings/mainwindowsettings.h"
 #include "settings/methodsettings.h"
-#include "support/temptree.h"
 
 namespace velto::settings {
 namespace {
 
-using test::TempTree;
-
-std::string Content(const IniFile& ini) {
-  return platform::ReadFile(ini.Path()).value_or("");
-}
-
 TEST(MethodKeys, DefaultsAreWrittenUnderTheirOwnNamesAndTypes) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   const MethodSettings read = ReadMethodSettings(ini);
   EXPECT_EQ(read.Rename.Pattern, "Prefix_<IncNr:1>.<Ext>");
   EXPECT_EQ(read.Rename.WordSeparators, " .,_-(|");
   WriteMethodSettings(ini, read);
-  EXPECT_EQ(Content(ini),
+  EXPECT_EQ(ini.Serialise(),
             "[Method-NewName]\nText=Prefix_<IncNr:1>.<Ext>\nTagPageIndex=0\n"
             "[Method-NewCase]\nCase=0\nWordSeperator=< .,_-(|>\nApplyTo=0\n"
             "[Method-Remove]\nIgnoreExtension=1\nBackWards=0\nStart=1\nLength=1\n"
@@ -34,8 +25,7 @@ TEST(MethodKeys, DefaultsAreWrittenUnderTheirOwnNamesAndTypes) {
 }
 
 TEST(MethodKeys, EveryOptionRoundTrips) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   MethodSettings m;
   engine::RenameSettings& r = m.Rename;
   r.Pattern = "<Name>_x";
@@ -111,17 +101,15 @@ TEST(MethodKeys, StoredValuesOutOfTheOrdinary) {
        "1"},
   };
   for (const auto& c : cases) {
-    TempTree tree;
-    IniFile ini(tree.File("settings.ini", c.File));
+    IniDocument ini = IniDocument::Parse(c.File);
     EXPECT_EQ(ReadMethodSettings(ini).Rename.*c.Field, c.Expected) << c.Name;
   }
 }
 
 TEST(MethodKeys, ChoicesOutOfRangeReadAsDesigned) {
-  TempTree tree;
-  IniFile ini(tree.File("settings.ini",
-                        "[Velto]\nMethodIndex=7\n[Method-NewCase]\nCase=9\nApplyTo=-1\n"
-                        "[Method-Attrib]\nArchive=3\nHidden=0x2\n"));
+  IniDocument ini = IniDocument::Parse(
+      "[Velto]\nMethodIndex=7\n[Method-NewCase]\nCase=9\nApplyTo=-1\n"
+      "[Method-Attrib]\nArchive=3\nHidden=0x2\n");
   const engine::RenameSettings r = ReadMethodSettings(ini).Rename;
   EXPECT_EQ(r.Method, engine::kMethodNewName);
   EXPECT_EQ(r.CaseMode, engine::kCaseLower);
@@ -131,8 +119,7 @@ TEST(MethodKeys, ChoicesOutOfRangeReadAsDesigned) {
 }
 
 TEST(GeneralKeys, DefaultsRoundTripAndReplaceCharIsCorrectedOnRead) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   const GeneralSettings defaults = ReadGeneralSettings(ini, false);
   EXPECT_EQ(defaults.ID3First, 2);
   EXPECT_EQ(defaults.ID3Second, 1);
@@ -140,7 +127,7 @@ TEST(GeneralKeys, DefaultsRoundTripAndReplaceCharIsCorrectedOnRead) {
   EXPECT_TRUE(defaults.ConfirmClearList);
   EXPECT_EQ(defaults.ReplaceChar, "_");
   WriteGeneralSettings(ini, {1, 0, true, false, "-"});
-  EXPECT_EQ(Content(ini),
+  EXPECT_EQ(ini.Serialise(),
             "[Velto]\nID3-1st=1\nID3-2nd=0\nReplaceChar=-\n"
             "[wndset-Main]\nFileInfo-Show=1\nConfirmClearList=0\n");
   const GeneralSettings back = ReadGeneralSettings(ini, false);
@@ -163,8 +150,7 @@ TEST(GeneralKeys, DefaultsRoundTripAndReplaceCharIsCorrectedOnRead) {
 }
 
 TEST(MainWindowKeys, DefaultsAndExitWrites) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   MainWindowSettings v = ReadMainWindowSettings(ini);
   EXPECT_EQ(v.X, 100);
   EXPECT_EQ(v.W, 640);
@@ -174,14 +160,13 @@ TEST(MainWindowKeys, DefaultsAndExitWrites) {
   EXPECT_EQ(v.ToolBarDock, "top");
   EXPECT_TRUE(v.AutoRefresh);
   WriteMainWindowSettings(ini, v, true);
-  EXPECT_EQ(Content(ini),
+  EXPECT_EQ(ini.Serialise(),
             "[wndset-Main]\nX=100\nY=100\nW=640\nH=480\nState=0\nSideBar-W=270\n"
             "FileInfo-H=200\nInitialOpenDir=\nInitialSaveDir=\nToolBarDock=top\n"
             "[Velto]\nAutoRefresh=1\nMethodIndex=0\nFilesFolders=0\n");
 
   // Maximised, panel hidden, toolbar floating: the normal size and panel height stay as stored.
-  TempTree other;
-  IniFile second(other.Path("settings.ini"));
+  IniDocument second;
   MainWindowSettings m;
   m.X = -4;
   m.W = 999;
@@ -210,8 +195,7 @@ TEST(MainWindowKeys, DefaultsAndExitWrites) {
 }
 
 TEST(MainWindowKeys, AutoRefreshInHexadecimalOrLetters) {
-  TempTree tree;
-  IniFile ini(tree.File("settings.ini", "[Velto]\nAutoRefresh=0x1\n"));
+  IniDocument ini = IniDocument::Parse("[Velto]\nAutoRefresh=0x1\n");
   EXPECT_TRUE(ReadMainWindowSettings(ini).AutoRefresh);
   ini.WriteString("Velto", "AutoRefresh", "0x0");
   EXPECT_FALSE(ReadMainWindowSettings(ini).AutoRefresh);
@@ -260,8 +244,7 @@ TEST(MainWindowKeys, PlacingTheWindowAndToolbarOnTheScreen) {
 }
 
 TEST(DialogKeys, DefaultsAndRoundTrips) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   AddDirSettings a = ReadAddDirSettings(ini);
   EXPECT_TRUE(a.IncludeSubDirs);
   EXPECT_EQ(a.Path, "");

@@ -2,20 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temptree.h"
-
 namespace velto::settings {
 namespace {
-
-using test::TempTree;
 
 constexpr ScreenSize kScreen{1024, 768};
 constexpr WindowKind kFixed{false, false};
 constexpr WindowKind kResizable{true, true};
 
 TEST(WindowPlacement, MissingPlaceCentresTheDesignedSize) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   const WindowGeometry g =
       LoadWindowPlacement(ini, "About", {0, 0, 301, 200, false}, kFixed, kScreen);
   EXPECT_EQ(g.Left, 361);  // (1024 - 301) / 2, truncated
@@ -40,8 +35,7 @@ TEST(WindowPlacement, StoredPlaceIsUsedUnlessEntirelyOffTheScreen) {
                         // Hand-edited extremes are judged without overflowing.
                         {2147483647, -2147483647 - 1, 412, 334}};
   for (const auto& c : cases) {
-    TempTree tree;
-    IniFile ini(tree.Path("settings.ini"));
+    IniDocument ini;
     ini.WriteInteger("wndset-Settings", "X", c.X);
     ini.WriteInteger("wndset-Settings", "Y", c.Y);
     const WindowGeometry g =
@@ -52,8 +46,7 @@ TEST(WindowPlacement, StoredPlaceIsUsedUnlessEntirelyOffTheScreen) {
 }
 
 TEST(WindowPlacement, ResizableWindowsKeepSizeAndState) {
-  TempTree tree;
-  IniFile ini(tree.Path("settings.ini"));
+  IniDocument ini;
   SaveWindowPlacement(ini, "Manual", {30, 40, 700, 500, false}, kResizable);
   EXPECT_EQ(ini.ReadSection("wndset-Manual"),
             (std::vector<std::string>{"W", "H", "State", "X", "Y"}));

@@ -20,9 +20,9 @@ TEST(OlderSettings, BracketTagsBecomeAngleTags) {
 }
 
 // The start of the main window as it runs over a file left by an older release.
-void StartUp(IniFile& ini, const std::string& patterns) {
-  if (ReadVersion(ini).empty()) ConvertBracketTagSettings(ini, patterns);
-  ini.Edit([](IniEdit& e) {
+void StartUp(IniStore& ini, const std::string& patterns) {
+  if (ReadVersion(ini.Load()).empty()) ConvertBracketTagSettings(ini, patterns);
+  ini.Edit([](IniDocument& e) {
     PrepareColumnSections(e);
     WriteVersion(e);
   });
@@ -31,22 +31,22 @@ void StartUp(IniFile& ini, const std::string& patterns) {
 TEST(OlderSettings, AFileWithoutVersionIsConvertedOnce) {
   TempTree tree;
   const std::string patterns = tree.File("data/paternlist.dat", "[filename]-[IncNr:1]\n[Ext]\n");
-  IniFile ini(tree.File("data/settings.ini",
-                        "[Method-NewName]\nText=[filename]_[IncNr:1]\n"
-                        "[Main-Columns]\nColumn-0=filename\nColumn-1=date\n"
-                        "[Main-Columns-Set]\nDate=90,left\n"));
+  IniStore ini(tree.File("data/settings.ini",
+                         "[Method-NewName]\nText=[filename]_[IncNr:1]\n"
+                         "[Main-Columns]\nColumn-0=filename\nColumn-1=date\n"
+                         "[Main-Columns-Set]\nDate=90,left\n"));
   StartUp(ini, patterns);
-  EXPECT_EQ(ReadMethodSettings(ini).Rename.Pattern, "<name>_<IncNr:1>");
-  EXPECT_EQ(ReadVersion(ini), "Velto 1.1");
+  EXPECT_EQ(ReadMethodSettings(ini.Load()).Rename.Pattern, "<name>_<IncNr:1>");
+  EXPECT_EQ(ReadVersion(ini.Load()), "Velto 1.1");
   EXPECT_EQ(platform::ReadFile(patterns).value_or(""), "<name>-<IncNr:1>\r\n<Ext>\r\n");
-  const ColumnLayout files = ApplyColumnLayout(ini, true);
+  const ColumnLayout files = ApplyColumnLayout(ini.Load(), true);
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[1].Caption, "Date Created");
   EXPECT_EQ(files[1].WidthSpec.Width, 90);
   // A file that has a version keeps its square brackets.
-  ini.WriteString("Method-NewName", "Text", "[Name]");
+  ini.Edit([](IniDocument& e) { e.WriteString("Method-NewName", "Text", "[Name]"); });
   StartUp(ini, patterns);
-  EXPECT_EQ(ReadMethodSettings(ini).Rename.Pattern, "[Name]");
+  EXPECT_EQ(ReadMethodSettings(ini.Load()).Rename.Pattern, "[Name]");
 }
 
 TEST(OlderSettings, OldPatternListMovesIntoTheDataFolderOrIsDropped) {

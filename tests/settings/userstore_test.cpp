@@ -29,12 +29,12 @@ TEST(UserStore, LivesInTheDataFolderWhenOneIsGivenElseInTheConfigFolder) {
 
 TEST(UserStore, FirstTimeUntilClosedOnce) {
   TempTree tree;
-  IniFile store(tree.Path("config/Torvane/Velto.conf"));
-  EXPECT_TRUE(IsFirstTime(store));
+  IniStore store(tree.Path("config/Torvane/Velto.conf"));
+  EXPECT_TRUE(IsFirstTime(store.Load()));
   MarkNotFirstTime(store);
-  EXPECT_FALSE(IsFirstTime(store));
-  store.WriteString("Velto", "firsttime", "2");
-  EXPECT_TRUE(IsFirstTime(store));
+  EXPECT_FALSE(IsFirstTime(store.Load()));
+  store.Edit([](IniDocument& doc) { doc.WriteString("Velto", "firsttime", "2"); });
+  EXPECT_TRUE(IsFirstTime(store.Load()));
 }
 
 TEST(UserStore, LegacyPlacementsAreUsedOnceAndDeleted) {
@@ -50,7 +50,7 @@ TEST(UserStore, LegacyPlacementsAreUsedOnceAndDeleted) {
                         {"2000\r5\r", true, 2000, 5}};
   for (const auto& c : about) {
     TempTree tree;
-    IniFile store(tree.File("registry.ini", std::string("[Velto]\nAbout=") + c.Value + "\n"));
+    IniStore store(tree.File("registry.ini", std::string("[Velto]\nAbout=") + c.Value + "\n"));
     const LegacyPlacement p = TakeLegacyAboutPlacement(store, kScreen);
     EXPECT_TRUE(p.Found);
     EXPECT_EQ(p.Centre, c.Centre) << c.Value;
@@ -59,14 +59,14 @@ TEST(UserStore, LegacyPlacementsAreUsedOnceAndDeleted) {
     EXPECT_FALSE(TakeLegacyAboutPlacement(store, kScreen).Found);
   }
   TempTree tree;
-  IniFile store(tree.File("registry.ini", "[Velto]\nAddDir=-1\r5\r1\r\r\n"));
+  IniStore store(tree.File("registry.ini", "[Velto]\nAddDir=-1\r5\r1\r\r\n"));
   LegacyPlacement p = TakeLegacyAddDirPlacement(store, kScreen);
   EXPECT_TRUE(p.Found);
   EXPECT_FALSE(p.Centre);
   EXPECT_EQ(p.Top, 5);
   EXPECT_TRUE(p.IncludeSubDirs);
-  EXPECT_FALSE(store.ValueExists("Velto", "AddDir"));
-  store.WriteString("Velto", "AddDir", "-3");
+  EXPECT_FALSE(store.Load().ValueExists("Velto", "AddDir"));
+  store.Edit([](IniDocument& doc) { doc.WriteString("Velto", "AddDir", "-3"); });
   p = TakeLegacyAddDirPlacement(store, kScreen);
   EXPECT_TRUE(p.Centre);
   EXPECT_FALSE(p.IncludeSubDirs);
@@ -74,7 +74,7 @@ TEST(UserStore, LegacyPlacementsAreUsedOnceAndDeleted) {
 
 TEST(UserStore, ALegacyPlacementThatCannotBeDeletedIsStillUsed) {
   TempTree tree;
-  IniFile store(tree.File("registry.ini", "[Velto]\nAbout=10\r20\r\nAddDir=30\r40\r1\r\n"));
+  IniStore store(tree.File("registry.ini", "[Velto]\nAbout=10\r20\r\nAddDir=30\r40\r1\r\n"));
   const test::DiskFull full;
   LegacyPlacement about;
   LegacyPlacement addDir;

@@ -55,13 +55,13 @@ class DialogShots : public QObject {
     window.Step(124 - 48, 2);
     Save(window, QStringLiteral("progress-running"));
 
-    velto::journal::RunResult result;
+    velto::engine::RunReport result;
     result.TotalFiles = 124;
     for (int i = 0; i < 121; ++i)
       result.SucceededPaths.push_back("/home/ann/x" + std::to_string(i));
     result.FailedPaths = {"/home/ann/Photos/IMG_4001.jpg", "/home/ann/Photos/IMG_4002.jpg"};
     result.AllPaths.resize(124);
-    result.Errors = {
+    result.Failures = {
         {"/home/ann/Photos/IMG_4001.jpg", "Holiday 4001.jpg", 105, "File allready exists"},
         {"/home/ann/Photos/IMG_4002.jpg", "Holiday:4002.jpg", 102,
          "<>:\"/\\|* is not supported in filename"},
@@ -81,10 +81,10 @@ class DialogShots : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Begin(12);
-    velto::journal::RunResult result;
+    velto::engine::RunReport result;
     result.TotalFiles = 12;
     result.SucceededPaths.resize(11);
-    result.Errors = {{"/home/ann/notes/gone.txt", "-R--", 101, "Unknown Error"}};
+    result.Failures = {{"/home/ann/notes/gone.txt", "-R--", 101, "Unknown Error"}};
     result.ErrorCount = 1;
     window.Finish(result);
     QTest::qWait(20);

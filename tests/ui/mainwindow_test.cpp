@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "support/temptree.h"
 #include "ui/headingband.h"
 #include "ui/linenumberedit.h"
@@ -240,8 +240,10 @@ class MainWindowTest : public QObject {
       window.addToolBar(Qt::BottomToolBarArea, window.MainToolBar());
       QVERIFY(window.close());
     }
-    const velto::settings::IniFile ini(
-        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    const velto::settings::IniDocument ini =
+        velto::settings::IniStore(
+            (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString())
+            .Load();
     const std::vector<std::string> mainKeys = {"X",
                                                "Y",
                                                "W",
@@ -261,8 +263,10 @@ class MainWindowTest : public QObject {
       QVERIFY2(ini.SectionExists(section), section);
     QCOMPARE(ini.ReadString("wndset-Main", "ToolBarDock", ""), std::string("bottom"));
     QCOMPARE(ini.ReadInteger("Method-Remove", "Start", 0), 7);
-    const velto::settings::IniFile store(
-        (m_home->DataDir() + QStringLiteral("/registry.ini")).toStdString());
+    const velto::settings::IniDocument store =
+        velto::settings::IniStore(
+            (m_home->DataDir() + QStringLiteral("/registry.ini")).toStdString())
+            .Load();
     QCOMPARE(store.ReadString("Velto", "firsttime", ""), std::string("0"));
 
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
@@ -305,17 +309,21 @@ class MainWindowTest : public QObject {
           QStringLiteral("one.txt\ntwo.txt")));
       QVERIFY(window.close());
     }
-    const velto::settings::IniFile ini(
-        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
+    const velto::settings::IniDocument ini =
+        velto::settings::IniStore(
+            (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString())
+            .Load();
     QCOMPARE(ini.ReadString("wndset-Main", "InitialOpenDir", ""), tree.Path("lists") + "/");
   }
 
   void aFloatingToolBarComesBackWhereItWas() {
-    velto::settings::IniFile ini(
+    velto::settings::IniStore settingsFile(
         (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
-    ini.WriteString("wndset-Main", "ToolBarDock", "");
-    ini.WriteInteger("wndset-Main", "ToolBar-X", 50);
-    ini.WriteInteger("wndset-Main", "ToolBar-Y", 60);
+    settingsFile.Edit([](velto::settings::IniDocument& ini) {
+      ini.WriteString("wndset-Main", "ToolBarDock", "");
+      ini.WriteInteger("wndset-Main", "ToolBar-X", 50);
+      ini.WriteInteger("wndset-Main", "ToolBar-Y", 60);
+    });
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     {
       TMain window;
@@ -325,6 +333,7 @@ class MainWindowTest : public QObject {
       window.MainToolBar()->move(70, 80);
       QVERIFY(window.close());
     }
+    const velto::settings::IniDocument ini = settingsFile.Load();
     QCOMPARE(ini.ReadInteger("wndset-Main", "ToolBar-X", 0), 70);
     QCOMPARE(ini.ReadInteger("wndset-Main", "ToolBar-Y", 0), 80);
     QCOMPARE(ini.ReadString("wndset-Main", "ToolBarDock", "?"), std::string());
@@ -332,13 +341,14 @@ class MainWindowTest : public QObject {
 
   void aStoredSizeBeyondTheDesktopIsCutToIt() {
     // A hand-edited size no screen can show: X would be asked for a window it cannot draw.
-    velto::settings::IniFile ini(
-        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
-    ini.WriteInteger("wndset-Main", "X", -99000);
-    ini.WriteInteger("wndset-Main", "W", 100000);
-    ini.WriteInteger("wndset-Main", "H", 2147483647);
-    ini.WriteInteger("wndset-Main", "SideBar-W", -2147483647 - 1);
-    ini.WriteInteger("wndset-Main", "FileInfo-H", 2147483647);
+    velto::settings::IniStore((m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString())
+        .Edit([](velto::settings::IniDocument& ini) {
+          ini.WriteInteger("wndset-Main", "X", -99000);
+          ini.WriteInteger("wndset-Main", "W", 100000);
+          ini.WriteInteger("wndset-Main", "H", 2147483647);
+          ini.WriteInteger("wndset-Main", "SideBar-W", -2147483647 - 1);
+          ini.WriteInteger("wndset-Main", "FileInfo-H", 2147483647);
+        });
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
     const QRect desktop = window.screen()->virtualGeometry();

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "ui/dialogs/prerenaming.h"
 #include "uitestsupport.h"
 
@@ -119,10 +119,11 @@ class PreRenamingTest : public QObject {
   }
 
   void aStoredSizeBeyondTheDesktopIsCutToIt() {
-    velto::settings::IniFile ini(
-        (m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString());
-    ini.WriteInteger("wndset-PreRenaming", "W", 100000);
-    ini.WriteInteger("wndset-PreRenaming", "H", 100000);
+    velto::settings::IniStore((m_home->DataDir() + QStringLiteral("/settings.ini")).toStdString())
+        .Edit([](velto::settings::IniDocument& ini) {
+          ini.WriteInteger("wndset-PreRenaming", "W", 100000);
+          ini.WriteInteger("wndset-PreRenaming", "H", 100000);
+        });
     TPreRenaming dialog(RenameSettings{}, 2, 0);
     const QRect desktop = dialog.screen()->virtualGeometry();
     QVERIFY(dialog.width() <= desktop.width());

@@ -13,26 +13,26 @@
 #include "ui/dialogs/progress.h"
 #include "uitestsupport.h"
 
-using velto::journal::RunResult;
+using velto::engine::RunReport;
 using velto::ui::TProgress;
 
 namespace {
 
 // Ten entries: eight renamed, two refused by the checks, one of the eight with a warning.
-RunResult TenWithThreeErrors() {
-  RunResult result;
+RunReport TenWithThreeErrors() {
+  RunReport result;
   result.TotalFiles = 10;
   for (int i = 0; i < 10; ++i) result.AllPaths.push_back("/d/new" + std::to_string(i));
   for (int i = 0; i < 8; ++i) result.SucceededPaths.push_back("/d/new" + std::to_string(i));
   result.FailedPaths = {"/d/old8", "/d/old9"};
-  result.Errors = {{"/d/old3", "new3", 112, "warning"},
-                   {"/d/old8", "new8", 105, "File allready exists"},
-                   {"/d/old9", "new9", 108, "Filename not specified"}};
+  result.Failures = {{"/d/old3", "new3", 112, "warning"},
+                     {"/d/old8", "new8", 105, "File allready exists"},
+                     {"/d/old9", "new9", 108, "Filename not specified"}};
   result.ErrorCount = 3;
   return result;
 }
 
-void Run(TProgress& window, const RunResult& result) {
+void Run(TProgress& window, const RunReport& result) {
   window.Begin(result.TotalFiles);
   int errors = 0;
   for (std::size_t i = 0; i < result.TotalFiles; ++i)
@@ -87,7 +87,7 @@ class ProgressTest : public QObject {
 
   void aRunWithoutErrorsOffersNoErrorPage() {
     QPointer<TProgress> window = new TProgress(TProgress::RunKind::Rename, nullptr);
-    RunResult result;
+    RunReport result;
     result.TotalFiles = 1;
     result.SucceededPaths = result.AllPaths = {"/d/b"};
     Run(*window, result);
@@ -99,7 +99,7 @@ class ProgressTest : public QObject {
   void theChosenPathsAreHandedBackAndTheChoiceIsRemembered() {
     auto* window = new TProgress(TProgress::RunKind::Rename, nullptr);
     QCOMPARE(window->AddFilesChoice(), 0);
-    const RunResult result = TenWithThreeErrors();
+    const RunReport result = TenWithThreeErrors();
     Run(*window, result);
     window->SetAddFilesChoice(1);
     QSignalSpy added(window, &TProgress::AddPathsRequested);
@@ -124,12 +124,12 @@ class ProgressTest : public QObject {
     auto window = std::make_unique<TProgress>(TProgress::RunKind::Attributes, nullptr);
     window->show();
     QCOMPARE(window->ErrorList()->headerItem()->text(1), QStringLiteral("New Attrib"));
-    RunResult result;
+    RunReport result;
     result.TotalFiles = 2;
     result.SucceededPaths = {"/d/a"};
     result.AllPaths = {"/d/a", "/d/b"};
     result.FailedPaths = {"/d/b"};
-    result.Errors = {{"/d/b", "A---", 101, "Unknown Error"}};
+    result.Failures = {{"/d/b", "A---", 101, "Unknown Error"}};
     result.ErrorCount = 1;
     Run(*window, result);
     QCOMPARE(window->StatusText(1), QStringLiteral("Changed Files: 1"));
@@ -139,10 +139,10 @@ class ProgressTest : public QObject {
 
   void theErrorListsToolTipsShowPathsThatLookLikeMarkup() {
     auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, nullptr);
-    RunResult result;
+    RunReport result;
     result.TotalFiles = 1;
     result.AllPaths = result.FailedPaths = {"/d/<b>x</b>.txt"};
-    result.Errors = {{"/d/<b>x</b>.txt", "<i>y.txt", 105, "File allready exists"}};
+    result.Failures = {{"/d/<b>x</b>.txt", "<i>y.txt", 105, "File allready exists"}};
     result.ErrorCount = 1;
     Run(*window, result);
     const QTreeWidgetItem* row = window->ErrorList()->topLevelItem(0);
@@ -166,7 +166,7 @@ class ProgressTest : public QObject {
         window->Repaints() <= 2 + elapsed / 50,
         qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(window->Repaints()).arg(elapsed)));
     const int before = window->Repaints();
-    RunResult result;
+    RunReport result;
     result.TotalFiles = kEntries;
     window->Finish(result);
     QCOMPARE(window->Repaints(), before + 1);

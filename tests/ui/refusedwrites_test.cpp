@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "platform/fs.h"
-#include "settings/ini.h"
+#include "settings/inistore.h"
 #include "support/diskfull.h"
 #include "ui/mainwindow.h"
 #include "ui/methodpanel.h"
@@ -65,7 +65,7 @@ class RefusedWritesTest : public QObject {
     }
     QCOMPARE(answerer.Texts.last(), QStringLiteral("Unable to write to ") + m_home->DataDir() +
                                         QStringLiteral("/registry.ini"));
-    const velto::settings::IniFile ini(SettingsPath());
+    const velto::settings::IniDocument ini = velto::settings::IniStore(SettingsPath()).Load();
     QCOMPARE(ini.ReadInteger("Velto", "MethodIndex", -1), 4);
     QVERIFY(ini.ValueExists("wndset-Main", "X"));
     QVERIFY(ini.ValueExists("Method-Remove", "Start"));

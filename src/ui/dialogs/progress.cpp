@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "engine/runtexts.h"
 #include "settings/dialogsettings.h"
 #include "settings/settingsfile.h"
 #include "ui/plaintooltip.h"
@@ -116,7 +117,7 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
   m_addFiles->addItems({tr("None"), tr("Files that could be renamed"),
                         tr("Files that could not be renamed"), tr("All files")});
   m_addFiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  const int stored = settings::ReadProgressAddFiles(settings::OpenSettings());
+  const int stored = settings::ReadProgressAddFiles(settings::OpenSettings().Load());
   m_addFiles->setCurrentIndex(stored >= 0 && stored < m_addFiles->count() ? stored : kChoiceNone);
   m_addFilesLabel->setBuddy(m_addFiles);
   m_addFilesLabel->hide();
@@ -172,7 +173,7 @@ void TProgress::ShowCounts() {
   m_sincePaint.start();
 }
 
-void TProgress::Finish(const journal::RunResult& result) {
+void TProgress::Finish(const engine::RunReport& result) {
   m_succeeded = result.SucceededPaths;
   m_failed = result.FailedPaths;
   m_all = result.AllPaths;
@@ -183,15 +184,14 @@ void TProgress::Finish(const journal::RunResult& result) {
 
   m_top->setText(result.ErrorCount > 0 ? tr("Done... Errors found") : tr("Done"));
   m_status[1]->setText(
-      (m_kind == RunKind::Attributes ? tr("Changed Files: ") : tr("Renamed Files: ")) +
-      QString::number(m_succeeded.size()));
-  m_status[2]->setText(tr("Total Errors: ") + QString::number(result.ErrorCount));
+      FromStd(engine::DoneFilesText(m_kind == RunKind::Attributes, m_succeeded.size())));
+  m_status[2]->setText(FromStd(engine::TotalErrorsText(result.ErrorCount)));
   QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(result.Errors.size()));
-  for (const journal::RunError& error : result.Errors) {
-    auto* row = new QTreeWidgetItem(
-        QStringList{FromStd(error.OldFileName), FromStd(error.NewFileName),
-                    QString::number(error.ErrorCode), FromStd(error.ErrorDesc)});
+  rows.reserve(static_cast<qsizetype>(result.Failures.size()));
+  for (const engine::RunFailure& failure : result.Failures) {
+    auto* row =
+        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
+                                        QString::number(failure.Code), FromStd(failure.Text)});
     row->setToolTip(0, PlainToolTip(row->text(0)));
     row->setToolTip(1, PlainToolTip(row->text(1)));
     row->setToolTip(3, PlainToolTip(row->text(3)));
@@ -251,9 +251,10 @@ void TProgress::SeeErrors() {
 
 void TProgress::StoreAddFilesChoice() {
   if (m_addFiles->currentIndex() < 0) m_addFiles->setCurrentIndex(kChoiceNone);
-  settings::IniFile ini = settings::OpenSettings();
   try {
-    settings::WriteProgressAddFiles(ini, m_addFiles->currentIndex());
+    settings::OpenSettings().Edit([this](settings::IniDocument& ini) {
+      settings::WriteProgressAddFiles(ini, m_addFiles->currentIndex());
+    });
   } catch (const settings::WriteError&) {
     // The choice is a convenience; the next window then starts with the stored one.
   }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/renamerun.h"
+#include "engine/runreport.h"
 
 class QComboBox;
 class QLabel;
@@ -36,7 +36,7 @@ class TProgress : public QDialog {
   // After each entry: the entries still to come and the errors so far.
   void Step(std::size_t remaining, int errors);
   // The end of the run: totals, the failure list and the paths the "Add files:" choice offers.
-  void Finish(const journal::RunResult& result);
+  void Finish(const engine::RunReport& result);
 
   bool Done() const { return m_done; }
   int Repaints() const { return m_repaints; }

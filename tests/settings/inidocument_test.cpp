@@ -1,29 +1,19 @@
-#include "settings/ini.h"
+#include "settings/inidocument.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/fs.h"
-#include "support/temptree.h"
 
 namespace velto::settings {
 namespace {
 
-using test::TempTree;
-
-std::string Content(const std::string& path) {
-  return platform::ReadFile(path).value_or("<none>");
-}
-
-TEST(IniFile, ReadsTrimmedValuesMatchingNamesWithoutCase) {
-  TempTree tree;
-  IniFile ini(tree.File("s.ini",
-                        "; a comment\n"
-                        "[Velto]\n"
-                        "  Version =  Velto 1.1  \t\n"
-                        "Empty=\n"
-                        "junk line\n"
-                        "[Other]\n"
-                        "Version=other\n"));
+TEST(IniDocument, ReadsTrimmedValuesMatchingNamesWithoutCase) {
+  const IniDocument ini = IniDocument::Parse(
+      "; a comment\n"
+      "[Velto]\n"
+      "  Version =  Velto 1.1  \t\n"
+      "Empty=\n"
+      "junk line\n"
+      "[Other]\n"
+      "Version=other\n");
   EXPECT_EQ(ini.ReadString("velto", "VERSION", "x"), "Velto 1.1");
   EXPECT_EQ(ini.ReadString("Velto", "Empty", "x"), "");
   EXPECT_EQ(ini.ReadString("Velto", "Missing", "x"), "x");
@@ -36,9 +26,9 @@ TEST(IniFile, ReadsTrimmedValuesMatchingNamesWithoutCase) {
 }
 
 // Quotes around a value keep its blanks: a Replace text of one blank survives a restart.
-TEST(IniFile, QuotesKeepBlanksAtTheEndsOfValues) {
-  TempTree tree;
-  IniFile ini(tree.File("s.ini", "[S]\nDouble=\"  spaced \"\nSingle='x'\nLone=\"\nOdd=\"x'\n"));
+TEST(IniDocument, QuotesKeepBlanksAtTheEndsOfValues) {
+  IniDocument ini =
+      IniDocument::Parse("[S]\nDouble=\"  spaced \"\nSingle='x'\nLone=\"\nOdd=\"x'\n");
   EXPECT_EQ(ini.ReadString("S", "Double", ""), "  spaced ");
   EXPECT_EQ(ini.ReadString("S", "Single", ""), "x");
   EXPECT_EQ(ini.ReadString("S", "Lone", ""), "\"");
@@ -54,21 +44,23 @@ TEST(IniFile, QuotesKeepBlanksAtTheEndsOfValues) {
   for (const auto& c : cases) {
     ini.WriteString("W", "K", c.Value);
     EXPECT_EQ(ini.ReadString("W", "K", "?"), c.Value);
-    EXPECT_NE(Content(ini.Path()).find(std::string("\n") + c.Line + "\n"), std::string::npos)
-        << c.Value;
+    const std::string bytes = ini.Serialise();
+    EXPECT_NE(bytes.find(std::string("\n") + c.Line + "\n"), std::string::npos) << c.Value;
+    EXPECT_EQ(IniDocument::Parse(bytes).ReadString("W", "K", "?"), c.Value);
   }
 }
 
-TEST(IniFile, MissingFileReadsAsDefaults) {
-  TempTree tree;
-  IniFile ini(tree.Path("none.ini"));
+TEST(IniDocument, AnEmptyDocumentReadsAsDefaults) {
+  const IniDocument ini;
   EXPECT_EQ(ini.ReadString("Velto", "Version", "d"), "d");
   EXPECT_EQ(ini.ReadInteger("Velto", "X", 7), 7);
   EXPECT_TRUE(ini.ReadSections().empty());
   EXPECT_FALSE(ini.SectionExists("Velto"));
+  EXPECT_EQ(ini.Serialise(), "");
+  EXPECT_FALSE(ini.Changed());
 }
 
-TEST(IniFile, IntegersFollowTheSignAndHexRules) {
+TEST(IniDocument, IntegersFollowTheSignAndHexRules) {
   struct Case {
     const char* Text;
     int Expected;
@@ -93,8 +85,7 @@ TEST(IniFile, IntegersFollowTheSignAndHexRules) {
       {"12a", -9},
       {"007", 7},
   };
-  TempTree tree;
-  IniFile ini(tree.Path("s.ini"));
+  IniDocument ini;
   for (const auto& c : cases) {
     ini.WriteString("S", "K", c.Text);
     EXPECT_EQ(ini.ReadInteger("S", "K", -9), c.Expected) << c.Text;
@@ -102,9 +93,8 @@ TEST(IniFile, IntegersFollowTheSignAndHexRules) {
   }
 }
 
-TEST(IniFile, BooleansAreIntegersAndAnyNonZeroIsTrue) {
-  TempTree tree;
-  IniFile ini(tree.File("s.ini", "[S]\nHex=0x1\nHexZero=0x0\nTwo=2\nZero=0\nWord=yes\n"));
+TEST(IniDocument, BooleansAreIntegersAndAnyNonZeroIsTrue) {
+  IniDocument ini = IniDocument::Parse("[S]\nHex=0x1\nHexZero=0x0\nTwo=2\nZero=0\nWord=yes\n");
   EXPECT_TRUE(ini.ReadBool("S", "Hex", false));
   EXPECT_FALSE(ini.ReadBool("S", "HexZero", true));
   EXPECT_TRUE(ini.ReadBool("S", "Two", false));
@@ -119,9 +109,8 @@ TEST(IniFile, BooleansAreIntegersAndAnyNonZeroIsTrue) {
   EXPECT_EQ(ini.ReadString("S", "Neg", ""), "-3");
 }
 
-TEST(IniFile, ValuesAreCutTo2047BytesWithoutSplittingACharacter) {
-  TempTree tree;
-  IniFile ini(tree.Path("s.ini"));
+TEST(IniDocument, ValuesAreCutTo2047BytesWithoutSplittingACharacter) {
+  IniDocument ini;
   ini.WriteString("S", "Long", std::string(3000, 'a'));
   EXPECT_EQ(ini.ReadString("S", "Long", "").size(), 2047u);
   // 2046 ASCII bytes and then a two-byte character that would straddle the limit.
@@ -129,8 +118,7 @@ TEST(IniFile, ValuesAreCutTo2047BytesWithoutSplittingACharacter) {
   EXPECT_EQ(ini.ReadString("S", "Utf8", ""), std::string(2046, 'a'));
 }
 
-TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
-  TempTree tree;
+TEST(IniDocument, WritesChangeOnlyTheirOwnLines) {
   const std::string original =
       "\xEF\xBB\xBF; kept comment\r\n"
       "[Velto]\r\n"
@@ -140,13 +128,13 @@ TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
       "[wndset-Main]\r\n"
       "X=1\r\n"
       "Tail=no newline";
-  const std::string path = tree.File("s.ini", original);
-  IniFile ini(path);
+  IniDocument ini = IniDocument::Parse(original);
+  EXPECT_EQ(ini.Serialise(), original);
   ini.WriteInteger("velto", "methodindex", 4);
   ini.WriteString("Velto", "AutoRefresh", "1");
   ini.WriteString("wndset-Main", "Y", "5");
   ini.WriteString("New", "Key", " padded ");
-  EXPECT_EQ(Content(path),
+  EXPECT_EQ(ini.Serialise(),
             "\xEF\xBB\xBF; kept comment\r\n"
             "[Velto]\r\n"
             "Unknown = stays  \r\n"
@@ -162,17 +150,15 @@ TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
   EXPECT_EQ(ini.ReadString("New", "Key", ""), " padded ");
 }
 
-TEST(IniFile, NewFileUsesLineFeeds) {
-  TempTree tree;
-  IniFile ini(tree.Path("s.ini"));
+TEST(IniDocument, ANewDocumentUsesLineFeeds) {
+  IniDocument ini;
   ini.WriteString("A", "k", "v");
   ini.WriteString("B", "k", "line\nbreak\r");
-  EXPECT_EQ(Content(ini.Path()), "[A]\nk=v\n[B]\nk=\"line break \"\n");
+  EXPECT_EQ(ini.Serialise(), "[A]\nk=v\n[B]\nk=\"line break \"\n");
 }
 
-TEST(IniFile, ListsSectionsAndKeysInFileOrder) {
-  TempTree tree;
-  IniFile ini(tree.File("s.ini", "[b]\nz=1\na=2\nZ=3\n; c=4\n[A]\nk=v\n[B]\nlate=5\n"));
+TEST(IniDocument, ListsSectionsAndKeysInFileOrder) {
+  const IniDocument ini = IniDocument::Parse("[b]\nz=1\na=2\nZ=3\n; c=4\n[A]\nk=v\n[B]\nlate=5\n");
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"b", "A"}));
   EXPECT_EQ(ini.ReadSection("B"), (std::vector<std::string>{"z", "a"}));
   const auto values = ini.ReadSectionValues("b");
@@ -181,63 +167,21 @@ TEST(IniFile, ListsSectionsAndKeysInFileOrder) {
   EXPECT_TRUE(ini.ReadSection("none").empty());
 }
 
-TEST(IniFile, EraseSectionAndDeleteKeyRemoveEveryCopy) {
-  TempTree tree;
-  const std::string path =
-      tree.File("s.ini", "[Keep]\nk=1\n[Gone]\na=1\n; note\n[keep]\nk=2\nK=3\nx=4\n[GONE]\nb=2\n");
-  IniFile ini(path);
+TEST(IniDocument, EraseSectionAndDeleteKeyRemoveEveryCopy) {
+  IniDocument ini =
+      IniDocument::Parse("[Keep]\nk=1\n[Gone]\na=1\n; note\n[keep]\nk=2\nK=3\nx=4\n[GONE]\nb=2\n");
   ini.EraseSection("gone");
   ini.DeleteKey("KEEP", "k");
-  EXPECT_EQ(Content(path), "[Keep]\n[keep]\nk=2\nK=3\nx=4\n");
+  EXPECT_EQ(ini.Serialise(), "[Keep]\n[keep]\nk=2\nK=3\nx=4\n");
   EXPECT_FALSE(ini.SectionExists("Gone"));
   EXPECT_FALSE(ini.ValueExists("Keep", "k"));
-  // Erasing or deleting what is not there leaves the file untouched, and creates none.
-  IniFile absent(tree.Path("absent.ini"));
-  absent.EraseSection("x");
-  absent.DeleteKey("x", "y");
-  EXPECT_FALSE(platform::PathExists(absent.Path()));
-}
-
-TEST(IniFile, RefusedWriteIsReportedWithThePath) {
-  TempTree tree;
-  IniFile ini(tree.Path("missing-folder/settings.ini"));
-  try {
-    ini.WriteString("Velto", "Version", "Velto 1.1");
-    FAIL() << "the write should have been refused";
-  } catch (const WriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + ini.Path());
-  }
-}
-
-TEST(IniFile, EditStoresAllItsChangesOrNone) {
-  TempTree tree;
-  const std::string path = tree.File("s.ini", "[Cols]\nColumn-0=Name\nColumn-1=Size\n");
-  IniFile ini(path);
-  ini.Edit([](IniEdit& e) {
-    e.EraseSection("Cols");
-    EXPECT_FALSE(e.SectionExists("Cols"));
-    e.WriteString("Cols", "Column-0", "Name");
-    EXPECT_EQ(e.ReadString("cols", "column-0", ""), "Name");
-  });
-  EXPECT_EQ(Content(path), "[Cols]\nColumn-0=Name\n");
-  EXPECT_THROW(ini.Edit([](IniEdit& e) {
-    e.EraseSection("Cols");
-    throw std::runtime_error("stopped halfway");
-  }),
-               std::runtime_error);
-  EXPECT_EQ(Content(path), "[Cols]\nColumn-0=Name\n");
-}
-
-TEST(IniFile, EveryCallSeesTheFileAsItIsNow) {
-  TempTree tree;
-  const std::string path = tree.File("s.ini", "[S]\nk=1\n");
-  IniFile first(path);
-  IniFile second(path);
-  EXPECT_EQ(first.ReadInteger("S", "k", 0), 1);
-  second.WriteInteger("S", "k", 2);
-  EXPECT_EQ(first.ReadInteger("S", "k", 0), 2);
-  tree.File("s.ini", "[S]\nk=3\n");
-  EXPECT_EQ(first.ReadInteger("S", "k", 0), 3);
+  EXPECT_TRUE(ini.Changed());
+  // Erasing or deleting what is not there changes nothing, so nothing is committed.
+  IniDocument untouched = IniDocument::Parse("[a]\nb=1\n");
+  untouched.EraseSection("x");
+  untouched.DeleteKey("a", "y");
+  untouched.DeleteKey("x", "b");
+  EXPECT_FALSE(untouched.Changed());
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// What a pass reads and what it gives back. A pass reads one PassInput, which it never changes,
+// reports each entry through the hook its caller hands it, and returns its counts; the shells
+// turn the counts into their texts (runtexts.h).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/errortexts.h"
+#include "engine/renamesettings.h"
+
+namespace velto::engine {
+
+// One row of the undo journal as an undo run needs it: the name to restore (a name only) for
+// the entry at Path.
+struct UndoName {
+  std::string OldName;
+  std::string Path;
+};
+
+struct PassInput {
+  const RenameSettings& Settings;
+  const ErrorTexts& Texts;
+  // A preview touches nothing on disk and writes the entries' result cells.
+  bool TestOnly = true;
+  // An undo run when set: each entry's new name is the one these rows pair with its FullPath
+  // (the first such row), whatever the method; an entry without one gets no name.
+  const std::vector<UndoName>* UndoNames = nullptr;
+};
+
+struct PassCounts {
+  std::size_t Entries = 0;
+  // Entries whose code is not 100; warnings count.
+  int ErrorCount = 0;
+};
+
+}  // namespace velto::engine
