@@ -9,7 +9,8 @@
 // File: the 8 bytes "VELTORUN", then one record per announcement: a type byte ('f' a file,
 // 'd' a folder, 'x' the rename announced last failed), the old and the new full path, each as
 // a 32-bit length (least significant byte first) and its bytes, and the CRC-32 of the bytes
-// before it in the record. A record cut off or damaged ends the file.
+// before it in the record. A record cut off or damaged, or a zero byte where a record would
+// start (the room reserved ahead), ends the file.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -1,9 +1,12 @@
 #include "platform/appendfile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace velto::platform {
 
@@ -18,7 +21,9 @@ int AppendFile::Create(const std::string& path) {
   m_unsynced = 0;
   m_syncDue = false;
   m_closing = false;
-  m_fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  m_used = 0;
+  // Read and write: a shared mapping of a file needs both.
+  m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (m_fd < 0) return errno;
   m_lastSync = std::chrono::steady_clock::now();
   m_syncer = std::thread([this] { SyncLoop(); });
@@ -29,13 +34,17 @@ int AppendFile::Append(std::string_view bytes) {
   if (m_fd < 0) return EBADF;
   if (m_writeError != 0) return m_writeError;
   while (!bytes.empty()) {
-    const ssize_t n = write(m_fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      m_writeError = errno;
-      return m_writeError;
+    if (m_used == m_chunks.size() * kChunk) {
+      if (const int err = Grow()) {
+        m_writeError = err;
+        return err;
+      }
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    const std::size_t offset = m_used % kChunk;
+    const std::size_t n = std::min(bytes.size(), kChunk - offset);
+    std::memcpy(m_chunks.back() + offset, bytes.data(), n);
+    m_used += n;
+    bytes.remove_prefix(n);
   }
   ++m_unsynced;
   const auto now = std::chrono::steady_clock::now();
@@ -48,6 +57,17 @@ int AppendFile::Append(std::string_view bytes) {
     }
     m_wake.notify_one();
   }
+  return 0;
+}
+
+// Reserves the blocks before they are mapped: a write into a mapped hole on a full disk would
+// end the program with SIGBUS instead of failing.
+int AppendFile::Grow() {
+  const auto start = static_cast<off_t>(m_chunks.size() * kChunk);
+  if (const int err = posix_fallocate(m_fd, start, static_cast<off_t>(kChunk))) return err;
+  void* chunk = mmap(nullptr, kChunk, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, start);
+  if (chunk == MAP_FAILED) return errno;
+  m_chunks.push_back(static_cast<char*>(chunk));
   return 0;
 }
 
@@ -72,6 +92,8 @@ int AppendFile::Close() {
   }
   m_wake.notify_one();
   m_syncer.join();
+  for (char* chunk : m_chunks) munmap(chunk, kChunk);
+  m_chunks.clear();
   if (fdatasync(m_fd) != 0 && m_syncError == 0) m_syncError = errno;
   if (close(m_fd) != 0 && m_syncError == 0) m_syncError = errno;
   m_fd = -1;

@@ -1,9 +1,12 @@
 #pragma once
 // A file that grows by appending, for records that must survive the process: each Append is
-// handed to the kernel at once, so a killed or crashed program loses none of it, and it
-// reaches the disk itself in batches (after kSyncEvery appends or kSyncAfter since the last
-// sync, whichever comes first), so that a power cut loses at most the last batch. The syncs
-// run on a thread of their own: the appending never waits for the disk.
+// in the kernel's page cache when it returns (the file is mapped, space for it reserved ahead
+// in chunks), so a killed or crashed program loses none of it, and it reaches the disk itself
+// in batches (after kSyncEvery appends or kSyncAfter since the last sync, whichever comes
+// first), so that a power cut loses at most the last batch. The syncs run on a thread of their
+// own: appending costs a copy into memory and never waits for the disk. The file holds zero
+// bytes after the appended ones, up to the end of the space reserved, so its readers stop at
+// the first zero where a record would start.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -11,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace velto::platform {
 
@@ -18,6 +22,7 @@ class AppendFile {
  public:
   static constexpr std::size_t kSyncEvery = 256;
   static constexpr std::chrono::milliseconds kSyncAfter{50};
+  static constexpr std::size_t kChunk = 16 * 1024;
 
   AppendFile() = default;
   ~AppendFile();
@@ -35,9 +40,12 @@ class AppendFile {
   int Close();
 
  private:
+  int Grow();
   void SyncLoop();
 
   int m_fd = -1;
+  std::vector<char*> m_chunks;  // each mapped over kChunk bytes of the file, in order
+  std::size_t m_used = 0;
   int m_writeError = 0;
   std::size_t m_unsynced = 0;
   std::chrono::steady_clock::time_point m_lastSync;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "filelist/adding.h"
+#include "journal/undojournal.h"
 #include "journal/undorun.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
@@ -295,9 +296,11 @@ TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
   ExpectNothingLost();
 }
 
-TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
+// The disk fills up during the run: the journal cannot be saved at its end, but the record of
+// the run, whose room was taken when it began, still gives undo the renames.
+TEST_F(RealRun, AJournalThatCannotBeSavedLeavesTheRecordAndNoOlderJournal) {
   const std::string data = m_data.Folder("full");
-  if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k") != 0) {
+  if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k") != 0) {
     GTEST_SKIP() << "cannot mount a tmpfs here";
   }
   m_journalPath = data + "/undo.dat";
@@ -316,11 +319,16 @@ TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   AddFiles({"b.txt"});
   const engine::RunReport second = RunWithNames({"c.txt"});
   const bool stale = platform::FileExists(m_journalPath);
+  const auto undo = ReadUndoJournal(m_journalPath);
   umount2(data.c_str(), MNT_DETACH);
   ASSERT_TRUE(firstSaved);
   EXPECT_EQ(second.Journal, engine::JournalOutcome::NotSaved);
   EXPECT_EQ(second.SucceededPaths.size(), 1u);
   EXPECT_FALSE(stale) << "undo would replay the run before this one";
+  ASSERT_TRUE(undo);
+  ASSERT_EQ(undo->UndoNames.size(), 1u);
+  EXPECT_EQ(undo->UndoNames[0].OldName, "b.txt");
+  EXPECT_EQ(undo->UndoNames[0].Path, m_tree.Path("c.txt"));
 }
 
 }  // namespace

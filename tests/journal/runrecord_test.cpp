@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
+
+#include <cstdint>
 
 #include "journal/renamerun.h"
 #include "platform/fs.h"
@@ -22,47 +25,56 @@ Rows RowsOf(const UndoJournal& journal) {
 
 class Record : public RunFixture {};
 
-// What a run killed at any point leaves: announcements with and without an outcome, and the
-// last record cut off in the middle of its bytes.
+// One record as the file holds it, encoded here on its own to hold the format to its bytes.
+std::string Encoded(char type, const std::string& oldPath, const std::string& newPath) {
+  std::string bytes(1, type);
+  const auto put = [&bytes](std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(value >> shift));
+  };
+  put(static_cast<std::uint32_t>(oldPath.size()));
+  bytes += oldPath;
+  put(static_cast<std::uint32_t>(newPath.size()));
+  bytes += newPath;
+  put(static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()))));
+  return bytes;
+}
+
+// What a run killed at any point leaves: announcements with and without an outcome, the room
+// reserved after them, and a record cut off in the middle of its bytes.
 TEST_F(Record, KeepsTheRenamesDoneUpToTheLastOneAnnounced) {
   for (const char* name : {"a", "c", "e", "g", "dir/inside"}) m_tree.File(name);
+  const std::string a = m_tree.Path("a"), b = m_tree.Path("b"), c = m_tree.Path("c"),
+                    d = m_tree.Path("d"), e = m_tree.Path("e"), f = m_tree.Path("f"),
+                    dir = m_tree.Path("dir"), dir2 = m_tree.Path("dir2");
   const std::string path = m_data.Path("undo.dat.run");
   {
     RunRecord record;
     ASSERT_EQ(record.Create(path), 0);
-    record.Announce(m_tree.Path("a"), m_tree.Path("b"), false);
-    rename(m_tree.Path("a").c_str(), m_tree.Path("b").c_str());
-    record.Announce(m_tree.Path("c"), m_tree.Path("d"), false);
+    record.Announce(a, b, false);
+    rename(a.c_str(), b.c_str());
+    record.Announce(c, d, false);
     record.Failed();
-    record.Announce(m_tree.Path("dir"), m_tree.Path("dir2"), true);
-    rename(m_tree.Path("dir").c_str(), m_tree.Path("dir2").c_str());
-    record.Announce(m_tree.Path("e"), m_tree.Path("f"), false);
-    rename(m_tree.Path("e").c_str(), m_tree.Path("f").c_str());
+    record.Announce(dir, dir2, true);
+    rename(dir.c_str(), dir2.c_str());
+    record.Announce(e, f, false);
+    rename(e.c_str(), f.c_str());
     ASSERT_EQ(record.Close(), 0);
   }
-  const auto done = ReadRunRecord(path);
-  ASSERT_TRUE(done);
-  const Rows expected = {{m_tree.Path("a"), m_tree.Path("b")},
-                         {m_tree.Path("dir"), m_tree.Path("dir2")},
-                         {m_tree.Path("e"), m_tree.Path("f")}};
-  EXPECT_EQ(RowsOf(*done), expected);
+  const std::string expected = "VELTORUN" + Encoded('f', a, b) + Encoded('f', c, d) +
+                               Encoded('x', "", "") + Encoded('d', dir, dir2) + Encoded('f', e, f);
+  const std::string bytes = platform::ReadFile(path).value_or("");
+  ASSERT_GE(bytes.size(), expected.size());
+  EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+  EXPECT_EQ(bytes.find_first_not_of('\0', expected.size()), std::string::npos);
 
+  const Rows rows = {{a, b}, {dir, dir2}, {e, f}};
+  EXPECT_EQ(RowsOf(RunRecordJournal(bytes)), rows);
   // An announcement whose rename never came, then a record torn by the crash.
-  std::string bytes = platform::ReadFile(path).value_or("");
-  {
-    RunRecord more;
-    ASSERT_EQ(more.Create(path), 0);
-    more.Close();
-  }
-  RunRecord scratch;
-  ASSERT_EQ(scratch.Create(m_data.Path("scratch")), 0);
-  scratch.Announce(m_tree.Path("g"), m_tree.Path("h"), false);
-  scratch.Announce(m_tree.Path("g"), m_tree.Path("i"), false);
-  scratch.Close();
-  const std::string extra = platform::ReadFile(m_data.Path("scratch")).value_or("").substr(8);
-  bytes += extra.substr(0, extra.size() - 3);
-  ASSERT_EQ(platform::WriteFileAtomic(path, bytes), 0);
-  EXPECT_EQ(RowsOf(*ReadRunRecord(path)), expected);
+  const std::string torn = Encoded('f', m_tree.Path("g"), m_tree.Path("i"));
+  EXPECT_EQ(RowsOf(RunRecordJournal(expected + Encoded('f', m_tree.Path("g"), m_tree.Path("h")) +
+                                    torn.substr(0, torn.size() - 3))),
+            rows);
   EXPECT_FALSE(ReadRunRecord(m_data.Path("none")));
 }
 
