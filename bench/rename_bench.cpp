@@ -32,6 +32,11 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 std::string FilePath(int folder, int file, const char* prefix) {
   return kRoot + "/d" + std::to_string(folder) + "/" + prefix + std::to_string(file) + ".txt";
 }
@@ -93,21 +98,21 @@ int main() {
                                                      kRoot + "/undo.dat");
   const double real = Seconds(start);
 
-  // Runs with and without the record (and journal) in turn, the best of five each.
-  double withRecord = 1e9;
-  double withoutJournal = 1e9;
-  for (int round = 0; round < 10; ++round) {
+  // Runs with and without the record (and journal) in turn, in pairs, so that each pair sees
+  // the machine alike; the figures are the medians over the pairs.
+  constexpr int kPairs = 7;
+  std::vector<double> withRecord, withoutJournal;
+  for (int round = 0; round < 2 * kPairs; ++round) {
     const bool keep = round % 2 == 0;
     velto::engine::RenameSettings renaming;
-    renaming.Pattern = (round % 2 == 0 ? "p<IncNr:1>.<Ext>" : "q<IncNr:1>.<Ext>");
+    renaming.Pattern = (keep ? "p<IncNr:1>.<Ext>" : "q<IncNr:1>.<Ext>");
     velto::engine::EntryList current;
     FillListAsTheyAre(current);
     start = std::chrono::steady_clock::now();
     velto::journal::RunRealRenamePass(
         current, {.Settings = renaming, .Texts = texts}, kRoot + "/undo-pairs.dat", {}, nullptr,
         keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::None);
-    (keep ? withRecord : withoutJournal) =
-        std::min(keep ? withRecord : withoutJournal, Seconds(start));
+    (keep ? withRecord : withoutJournal).push_back(Seconds(start));
   }
   velto::journal::UndoJournal fullJournal;
   for (int i = 0; i < total; ++i)
@@ -153,13 +158,19 @@ int main() {
   std::printf("real run:                       %.3f s (%zu renamed, %d errors)\n", real,
               run.SucceededPaths.size(), run.ErrorCount);
   std::printf("real run / bare renameat2:      %.2f\n", real / bare);
-  const double recordCost = withRecord - withoutJournal - journalSave;
-  std::printf("run with record and journal:    %.3f s (best of 5)\n", withRecord);
-  std::printf("run without them (--no-undo):   %.3f s (best of 5)\n", withoutJournal);
+  std::vector<double> shares;
+  for (int i = 0; i < kPairs; ++i) {
+    shares.push_back((withRecord[i] - withoutJournal[i] - journalSave) / withoutJournal[i]);
+  }
+  std::printf("run with record and journal:    %.3f s (median of %d)\n", Median(withRecord),
+              kPairs);
+  std::printf("run without them (--no-undo):   %.3f s (median of %d)\n", Median(withoutJournal),
+              kPairs);
   std::printf("saving undo.dat alone:          %.3f s\n", journalSave);
   std::printf(
-      "write-ahead record:             %.3f s = %.1f%% of the run without it (goal < 5%%)\n",
-      recordCost, 100.0 * recordCost / withoutJournal);
+      "write-ahead record:             %.1f%% of the run without it, median of the pairs "
+      "(goal < 5%%)\n",
+      100.0 * Median(shares));
   std::printf("undo run (adding included):     %.3f s (%zu renamed)\n", undoTime,
               undo.Run.SucceededPaths.size());
   std::printf("real run, all names in .hidden: %.3f s (%zu renamed)\n", hiddenTime,

@@ -186,10 +186,6 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   real.TestOnly = false;
   engine::RunRenamePass(list, real, renameOne);
   hiddenLists.Write();
-  // A record cut short by a failing write still holds the renames before the failure, in order.
-  const bool haveRecord = record.IsOpen();
-  record.Close();
-
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();
   if (!keepJournal) {
@@ -198,13 +194,19 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     result.Journal = engine::JournalOutcome::KeptForRetry;
   } else if (const int err = journal.Save(journalPath); err == 0) {
     result.Journal = engine::JournalOutcome::Saved;
-    platform::DeleteFile(recordPath);
+    // Never needed now, so never waited for.
+    record.Discard();
   } else {
     result.Journal = engine::JournalOutcome::NotSaved;
     result.JournalError = ErrnoText(err);
-    // The record of a rename run still holds its renames, and undo reads them from there; a
-    // journal left of the run before would undo the wrong run.
-    if (!haveRecord) platform::DeleteFile(recordPath);
+    // The record of a rename run still holds its renames, and undo reads them from there (one
+    // cut short by a failing write holds those before the failure, in order); a journal left
+    // of the run before would undo the wrong run.
+    if (record.IsOpen()) {
+      record.Close();
+    } else {
+      platform::DeleteFile(recordPath);
+    }
     platform::DeleteFile(journalPath);
   }
   return result;

@@ -104,6 +104,10 @@ int RunRecord::Close() {
   return m_file.Close();
 }
 
+void RunRecord::Discard() {
+  m_file.Discard();
+}
+
 std::optional<UndoJournal> ReadRunRecord(const std::string& path) {
   const auto bytes = platform::ReadRegularFile(path);
   if (!bytes) return std::nullopt;

@@ -33,8 +33,10 @@ class RunRecord {
   void Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
   // The rename announced last did not happen.
   void Failed();
-  // 0 when every announcement reached the file.
+  // Syncs and closes the record: 0 when every announcement reached the disk.
   int Close();
+  // Closes and removes the record without waiting for the disk: its run has its journal.
+  void Discard();
 
  private:
   void Write(char type, const std::string& oldPath, const std::string& newPath);

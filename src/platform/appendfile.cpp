@@ -25,6 +25,7 @@ int AppendFile::Create(const std::string& path) {
   // Read and write: a shared mapping of a file needs both.
   m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (m_fd < 0) return errno;
+  m_path = path;
   m_lastSync = std::chrono::steady_clock::now();
   m_syncer = std::thread([this] { SyncLoop(); });
   return 0;
@@ -84,8 +85,7 @@ void AppendFile::SyncLoop() {
   }
 }
 
-int AppendFile::Close() {
-  if (m_fd < 0) return m_writeError;
+void AppendFile::StopSyncs() {
   {
     const std::lock_guard lock(m_mutex);
     m_closing = true;
@@ -94,10 +94,23 @@ int AppendFile::Close() {
   m_syncer.join();
   for (char* chunk : m_chunks) munmap(chunk, kChunk);
   m_chunks.clear();
+}
+
+int AppendFile::Close() {
+  if (m_fd < 0) return m_writeError;
+  StopSyncs();
   if (fdatasync(m_fd) != 0 && m_syncError == 0) m_syncError = errno;
   if (close(m_fd) != 0 && m_syncError == 0) m_syncError = errno;
   m_fd = -1;
   return m_writeError != 0 ? m_writeError : m_syncError;
+}
+
+void AppendFile::Discard() {
+  if (m_fd < 0) return;
+  StopSyncs();
+  close(m_fd);
+  m_fd = -1;
+  unlink(m_path.c_str());
 }
 
 }  // namespace velto::platform

@@ -38,12 +38,17 @@ class AppendFile {
   // Syncs what is not on the disk yet and closes the file; 0 or the first errno of a write or
   // a sync.
   int Close();
+  // Closes the file without syncing it and removes it.
+  void Discard();
 
  private:
   int Grow();
+  // Stops the syncs and unmaps the file; the descriptor stays open.
+  void StopSyncs();
   void SyncLoop();
 
   int m_fd = -1;
+  std::string m_path;
   std::vector<char*> m_chunks;  // each mapped over kChunk bytes of the file, in order
   std::size_t m_used = 0;
   int m_writeError = 0;
