@@ -1,8 +1,8 @@
 // A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
 // rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, the
 // undo run that puts the names back, and a run whose names are all listed in .hidden files.
-// The cost of the write-ahead record is the run with it next to the same run without any
-// journal (--no-undo), less the saving of undo.dat, which is timed on its own.
+// The cost of the write-ahead record is the run with it next to the same run without it (both
+// save undo.dat at the end), in pairs.
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,7 +18,6 @@
 #include "engine/renamepass.h"
 #include "filelist/adding.h"
 #include "journal/renamerun.h"
-#include "journal/undojournal.h"
 #include "journal/undorun.h"
 #include "platform/fs.h"
 
@@ -98,10 +97,10 @@ int main() {
                                                      kRoot + "/undo.dat");
   const double real = Seconds(start);
 
-  // Runs with and without the record (and journal) in turn, in pairs, so that each pair sees
+  // Runs with and without the record in turn, in pairs, so that each pair sees
   // the machine alike; the figures are the medians over the pairs.
   constexpr int kPairs = 7;
-  std::vector<double> withRecord, withoutJournal;
+  std::vector<double> withRecord, withoutRecord;
   for (int round = 0; round < 2 * kPairs; ++round) {
     const bool keep = round % 2 == 0;
     velto::engine::RenameSettings renaming;
@@ -111,15 +110,9 @@ int main() {
     start = std::chrono::steady_clock::now();
     velto::journal::RunRealRenamePass(
         current, {.Settings = renaming, .Texts = texts}, kRoot + "/undo-pairs.dat", {}, nullptr,
-        keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::None);
-    (keep ? withRecord : withoutJournal).push_back(Seconds(start));
+        keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::WithoutRecord);
+    (keep ? withRecord : withoutRecord).push_back(Seconds(start));
   }
-  velto::journal::UndoJournal fullJournal;
-  for (int i = 0; i < total; ++i)
-    fullJournal.Record(FilePath(i % kFolders, i, "f"), FilePath(i % kFolders, i, "r"));
-  start = std::chrono::steady_clock::now();
-  fullJournal.Save(kRoot + "/undo-alone.dat");
-  const double journalSave = Seconds(start);
   // Back to the names the undo below expects.
   {
     velto::engine::EntryList current;
@@ -159,18 +152,16 @@ int main() {
               run.SucceededPaths.size(), run.ErrorCount);
   std::printf("real run / bare renameat2:      %.2f\n", real / bare);
   std::vector<double> shares;
-  for (int i = 0; i < kPairs; ++i) {
-    shares.push_back((withRecord[i] - withoutJournal[i] - journalSave) / withoutJournal[i]);
-  }
-  std::printf("run with record and journal:    %.3f s (median of %d)\n", Median(withRecord),
+  for (int i = 0; i < kPairs; ++i) shares.push_back(withRecord[i] / withoutRecord[i] - 1.0);
+  std::printf("run with the write-ahead record: %.3f s (median of %d)\n", Median(withRecord),
               kPairs);
-  std::printf("run without them (--no-undo):   %.3f s (median of %d)\n", Median(withoutJournal),
+  std::printf("the same run without it:         %.3f s (median of %d)\n", Median(withoutRecord),
               kPairs);
-  std::printf("saving undo.dat alone:          %.3f s\n", journalSave);
+  std::sort(shares.begin(), shares.end());
   std::printf(
-      "write-ahead record:             %.1f%% of the run without it, median of the pairs "
-      "(goal < 5%%)\n",
-      100.0 * Median(shares));
+      "write-ahead record:              %+.1f%% of the run without it, median of the "
+      "pairs, from %+.1f%% to %+.1f%% (goal < 5%%)\n",
+      100.0 * Median(shares), 100.0 * shares.front(), 100.0 * shares.back());
   std::printf("undo run (adding included):     %.3f s (%zu renamed)\n", undoTime,
               undo.Run.SucceededPaths.size());
   std::printf("real run, all names in .hidden: %.3f s (%zu renamed)\n", hiddenTime,

@@ -113,17 +113,18 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   engine::RunReport result;
   result.TotalFiles = list.Entries.size();
   const bool undoRun = input.UndoNames != nullptr;
-  const bool keepJournal = journalMode == JournalMode::Keep;
+  const bool keepJournal = journalMode != JournalMode::None;
+  const bool keepRecord = journalMode == JournalMode::Keep;
   const std::string recordPath = RunRecordPath(journalPath);
 
   // An undo run leaves the journal it replays until its end. Any other run removes the journal
   // of the run before first: undo must never replay that run as if it were this one.
   RunRecord record;
   if (!undoRun) {
-    const int recordError = keepJournal ? record.Create(recordPath) : 0;
-    if (!keepJournal) platform::DeleteFile(recordPath);
+    const int recordError = keepRecord ? record.Create(recordPath) : 0;
+    if (!keepRecord) platform::DeleteFile(recordPath);
     const int oldJournalError = platform::RemoveFile(journalPath);
-    if (keepJournal && recordError != 0 && oldJournalError != 0) {
+    if (keepRecord && recordError != 0 && oldJournalError != 0) {
       record.Close();
       platform::DeleteFile(recordPath);
       result.Refused = true;

@@ -19,6 +19,9 @@ namespace velto::journal {
 enum class JournalMode {
   Keep,  // undo.dat and the run's record, as always
   None,  // no journal: the run cannot be undone (velto-cli rename --no-undo)
+  // undo.dat at the end but no record while the run goes on, as runs were before the record;
+  // rename_bench measures the record against it.
+  WithoutRecord,
 };
 
 // Runs the real pass over the list, whatever input.TestOnly says, and saves the journal to
