@@ -22,6 +22,7 @@ int AppendFile::Create(const std::string& path) {
   m_syncDue = false;
   m_closing = false;
   m_used = 0;
+  m_reserved = 0;
   // Read and write: a shared mapping of a file needs both.
   m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (m_fd < 0) return errno;
@@ -35,15 +36,16 @@ int AppendFile::Append(std::string_view bytes) {
   if (m_fd < 0) return EBADF;
   if (m_writeError != 0) return m_writeError;
   while (!bytes.empty()) {
-    if (m_used == m_chunks.size() * kChunk) {
+    if (m_used == m_reserved) {
       if (const int err = Grow()) {
         m_writeError = err;
         return err;
       }
     }
-    const std::size_t offset = m_used % kChunk;
-    const std::size_t n = std::min(bytes.size(), kChunk - offset);
-    std::memcpy(m_chunks.back() + offset, bytes.data(), n);
+    const Chunk& chunk = m_chunks.back();
+    const std::size_t offset = m_used - (m_reserved - chunk.Size);
+    const std::size_t n = std::min(bytes.size(), chunk.Size - offset);
+    std::memcpy(chunk.Bytes + offset, bytes.data(), n);
     m_used += n;
     bytes.remove_prefix(n);
   }
@@ -61,14 +63,29 @@ int AppendFile::Append(std::string_view bytes) {
   return 0;
 }
 
-// Reserves the blocks before they are mapped: a write into a mapped hole on a full disk would
-// end the program with SIGBUS instead of failing.
+// The room is written as zeros before it is mapped: a write into a mapped hole on a full disk
+// would end the program with SIGBUS instead of failing, and blocks that hold data already let
+// a sync write the appended bytes alone, without committing the file system's journal as
+// reserved but unwritten blocks would.
 int AppendFile::Grow() {
-  const auto start = static_cast<off_t>(m_chunks.size() * kChunk);
-  if (const int err = posix_fallocate(m_fd, start, static_cast<off_t>(kChunk))) return err;
-  void* chunk = mmap(nullptr, kChunk, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, start);
-  if (chunk == MAP_FAILED) return errno;
-  m_chunks.push_back(static_cast<char*>(chunk));
+  const std::size_t size =
+      std::min(kLargestChunk, kFirstChunk << std::min<std::size_t>(m_chunks.size(), 16));
+  static const std::string zeros(kLargestChunk, '\0');
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n =
+        pwrite(m_fd, zeros.data(), size - done, static_cast<off_t>(m_reserved + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  void* bytes =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, static_cast<off_t>(m_reserved));
+  if (bytes == MAP_FAILED) return errno;
+  m_chunks.push_back({static_cast<char*>(bytes), size});
+  m_reserved += size;
   return 0;
 }
 
@@ -92,7 +109,7 @@ void AppendFile::StopSyncs() {
   }
   m_wake.notify_one();
   m_syncer.join();
-  for (char* chunk : m_chunks) munmap(chunk, kChunk);
+  for (const Chunk& chunk : m_chunks) munmap(chunk.Bytes, chunk.Size);
   m_chunks.clear();
 }
 

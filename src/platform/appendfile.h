@@ -1,10 +1,10 @@
 #pragma once
 // A file that grows by appending, for records that must survive the process: each Append is
 // in the kernel's page cache when it returns (the file is mapped, space for it reserved ahead
-// in chunks), so a killed or crashed program loses none of it, and it reaches the disk itself
-// in batches (after kSyncEvery appends or kSyncAfter since the last sync, whichever comes
-// first), so that a power cut loses at most the last batch. The syncs run on a thread of their
-// own: appending costs a copy into memory and never waits for the disk. The file holds zero
+// as zeros written in chunks), so a killed or crashed program loses none of it, and it reaches the
+// disk itself in batches (after kSyncEvery appends or kSyncAfter since the last sync, whichever
+// comes first), so that a power cut loses at most the last batch. The syncs run on a thread of
+// their own: appending costs a copy into memory and never waits for the disk. The file holds zero
 // bytes after the appended ones, up to the end of the space reserved, so its readers stop at
 // the first zero where a record would start.
 #include <chrono>
@@ -22,7 +22,9 @@ class AppendFile {
  public:
   static constexpr std::size_t kSyncEvery = 256;
   static constexpr std::chrono::milliseconds kSyncAfter{50};
-  static constexpr std::size_t kChunk = 16 * 1024;
+  // The room reserved grows from the first chunk's size, doubling, up to the largest.
+  static constexpr std::size_t kFirstChunk = 16 * 1024;
+  static constexpr std::size_t kLargestChunk = 1024 * 1024;
 
   AppendFile() = default;
   ~AppendFile();
@@ -49,7 +51,12 @@ class AppendFile {
 
   int m_fd = -1;
   std::string m_path;
-  std::vector<char*> m_chunks;  // each mapped over kChunk bytes of the file, in order
+  struct Chunk {
+    char* Bytes;
+    std::size_t Size;
+  };
+  std::vector<Chunk> m_chunks;  // mapped over the file, in order
+  std::size_t m_reserved = 0;   // the bytes of all chunks
   std::size_t m_used = 0;
   int m_writeError = 0;
   std::size_t m_unsynced = 0;
