@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   }
 
   const double bare = Run("f", "g<Name>.<Ext>", nullptr);
-  auto* window = new velto::ui::TProgress(velto::ui::TProgress::RunKind::Rename, nullptr);
+  auto* window = new velto::ui::TProgress(velto::ui::TProgress::RunKind::Rename, 0, nullptr);
   window->show();
   QApplication::processEvents();
   const double withWindow = Run("gf", "h<Name>.<Ext>", window);

@@ -24,11 +24,12 @@
 #include "filelist/analysis.h"
 #include "platform/fs.h"
 #include "ui/dialogs/progress.h"
-#include "ui/entrylistview.h"
-#include "ui/mainwindow.h"
-#include "ui/methodpanel.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/methodpanel.h"
+#include "ui/widgets/entrylistview.h"
 
 #include "runanswerer.h"
+#include "windowaccess.h"
 
 namespace {
 
@@ -103,9 +104,8 @@ void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
   QApplication::sendEvent(target, &press);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Where the benchmark's files live: a private home, 100 folders of 1,000 files, 20,000 folders.
+void UsePrivateHome() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::filesystem::remove_all(kRoot);
   const std::string home = kRoot + "/home";
@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
   setenv("VELTO_DATA_DIR", (home + "/data").c_str(), 1);
-  QApplication app(argc, argv);
+}
 
+std::vector<std::string> MakeFiles() {
   std::vector<std::string> files;
   for (int d = 0; d < kFolders; ++d) {
     const std::string dir = kRoot + "/files/d" + std::to_string(d);
@@ -124,174 +125,212 @@ int main(int argc, char** argv) {
       Touch(files.back());
     }
   }
+  return files;
+}
+
+std::vector<std::string> MakeFolders() {
   std::vector<std::string> folders;
   for (int d = 0; d < kFolderEntries; ++d) {
     folders.push_back(kRoot + "/folders/f" + std::to_string(d));
     velto::platform::MakeFolders(folders.back());
   }
+  return folders;
+}
+
+// The same adding and analysing without the window, for comparison.
+void TimeCoreAlone(const std::vector<std::string>& files,
+                   const std::vector<velto::engine::ListColumn>& columns) {
+  velto::engine::EntryList bare;
+  bare.Columns = columns;
+  QElapsedTimer clock;
+  clock.start();
+  velto::filelist::AddBatch batch(bare, files);
+  while (batch.Step()) {
+  }
+  velto::filelist::AnalyseRun run(bare, velto::filelist::AnalyseOptions{});
+  while (run.Step()) {
+  }
+  std::printf("%-44s %9.3f s\n", "core alone: add and analyse 100,000 files",
+              static_cast<double>(clock.nsecsElapsed()) / 1e9);
+}
+
+// One main window, the counts of what it reported, and each group of commands timed on it.
+class WindowBench {
+ public:
+  WindowBench(std::vector<std::string> files, std::vector<std::string> folders)
+      : m_files(std::move(files)), m_folders(std::move(folders)) {
+    m_window.resize(1280, 900);
+    m_window.show();
+    Settle([] { return true; });
+    std::printf("%-44s %9ld KiB\n", "resident at start", ResidentKiB());
+    QObject::connect(&m_window, &TMain::BatchFinished, [this] { ++m_batches; });
+    QObject::connect(&m_window, &TMain::PreviewFinished, [this] { ++m_previews; });
+    QObject::connect(&m_window, &TMain::RunFinished, [this] { ++m_runs; });
+    m_view = velto::test::View(m_window, velto::ui::kFilesTab);
+  }
+
+  const std::vector<std::string>& Files() const { return m_files; }
+  const std::vector<velto::engine::ListColumn>& Columns() const {
+    return velto::test::FilesList(m_window).Columns;
+  }
+
+  void AddFiles() {
+    const int p = m_previews;
+    const int b = m_batches;
+    QElapsedTimer sinceAdding;
+    qint64 filledAt = 0;
+    const auto filled = QObject::connect(&m_window, &TMain::BatchFinished,
+                                         [&] { filledAt = sinceAdding.elapsed(); });
+    Time(
+        "add 100,000 files (add, analyse, preview)",
+        [&] {
+          sinceAdding.start();
+          velto::test::AddPaths(m_window, m_files);
+        },
+        [&] { return m_batches > b && m_previews > p && m_window.isEnabled(); });
+    QObject::disconnect(filled);
+    std::printf("%-44s %9.3f s\n", "  of which adding and analysing",
+                static_cast<double>(filledAt) / 1e3);
+    std::printf("%-44s %9ld KiB\n", "resident after adding", ResidentKiB());
+  }
+
+  void PreviewsAndMethods() {
+    velto::ui::MethodPanel* methods = velto::test::Methods(m_window);
+    TimePreview("preview (default pattern)", [&] { velto::test::Passes(m_window)->Start(true); });
+    TimePreview("pattern edit: delay + preview",
+                [&] { velto::test::PatternBox(m_window)->insert(QStringLiteral("x")); });
+    TimePreview("switch to New Case", [&] { methods->SetMethod(1); });
+    TimePreview("switch to Attributes", [&] { methods->SetMethod(6); });
+    TimePreview("switch back to New Name", [&] { methods->SetMethod(0); });
+  }
+
+  void Sorting() {
+    TimePreview("header click: sort by name", [&] { emit m_view->header()->sectionClicked(0); });
+    TimePreview("header click: sort by name again",
+                [&] { emit m_view->header()->sectionClicked(0); });
+  }
+
+  void MovingAndDeleting() {
+    std::vector<bool> block(m_files.size(), false);
+    std::fill(block.begin() + 50000, block.begin() + 60000, true);
+    std::vector<bool> alternate(m_files.size(), false);
+    for (std::size_t row = 50000; row < 60000; row += 2) alternate[row] = true;
+    Time(
+        "select 10,000 in one block", [&] { m_view->SelectRows(block); }, [] { return true; });
+    m_view->setFocus();
+    TimePreview("Ctrl+Up on 10,000 in one block",
+                [&] { Key(m_view, Qt::Key_Up, Qt::ControlModifier); });
+    TimePreview("Ctrl+Up again on the moved 10,000",
+                [&] { Key(m_view, Qt::Key_Up, Qt::ControlModifier); });
+    m_view->clearSelection();
+    Time(
+        "select 5,000 every other row", [&] { m_view->SelectRows(alternate); },
+        [] { return true; });
+    TimePreview("Ctrl+Up on 5,000 every other row",
+                [&] { Key(m_view, Qt::Key_Up, Qt::ControlModifier); });
+    m_view->SelectRows(alternate);
+    TimePreview("Delete of 5,000 every other row", [&] { Key(m_view, Qt::Key_Delete); });
+    m_view->SelectRows(std::vector<bool>(velto::test::FilesList(m_window).Entries.size(), false));
+  }
+
+  void RefreshAndClear() {
+    const int p = m_previews;
+    const int b = m_batches;
+    Time(
+        "Refresh (analyse again, preview)", [&] { PopupItem("Refresh")->trigger(); },
+        [&] { return m_batches >= b && m_previews > p && m_window.isEnabled(); });
+    TimePreview("Clear List", [&] { PopupItem("PopupClearList")->trigger(); });
+    std::printf("%-44s %9ld KiB\n", "resident after clearing", ResidentKiB());
+  }
+
+  void RunAndUndo() {
+    const int p = m_previews;
+    const int b = m_batches;
+    Time(
+        "add 100,000 files again", [&] { velto::test::AddPaths(m_window, m_files); },
+        [&] { return m_batches > b && m_previews > p && m_window.isEnabled(); });
+    std::printf("%-44s %9ld KiB\n", "resident after adding again", ResidentKiB());
+
+    velto::test::PatternBox(m_window)->setText(QStringLiteral("r<Name>.<Ext>"));
+    const int q = m_previews;
+    Settle([&] { return m_previews > q; });
+    TimeRun("real run of 100,000 renames", "StartRenaming");
+    const int c = m_batches;
+    Time(
+        "close progress, add renamed files back", [] { CloseProgress(1); },
+        [&] {
+          return m_batches > c && m_window.isEnabled() && velto::test::Progress() == nullptr;
+        });
+    TimeRun("undo of 100,000 renames", "Undo");
+    CloseProgress(0);
+    Settle([&] { return velto::test::Progress() == nullptr && m_window.isEnabled(); });
+    std::printf("%-44s %9ld KiB\n", "resident after run and undo", ResidentKiB());
+  }
+
+  void FoldersTab() {
+    velto::test::SetActiveTab(m_window, velto::ui::kFoldersTab);
+    const int p = m_previews;
+    const int b = m_batches;
+    Time(
+        "Folders tab: add 20,000 folders", [&] { velto::test::AddPaths(m_window, m_folders); },
+        [&] { return m_batches > b && m_previews > p && m_window.isEnabled(); });
+    TimePreview("Folders tab: preview", [&] { velto::test::Passes(m_window)->Start(true); });
+  }
+
+ private:
+  // Times a command that ends in a preview.
+  template <typename Command>
+  void TimePreview(const char* what, Command command) {
+    const int p = m_previews;
+    Time(what, command, [&] { return m_previews > p; });
+  }
+
+  void TimeRun(const char* what, const char* action) {
+    const int r = m_runs;
+    Time(
+        what, [&] { velto::test::Action(m_window, action)->trigger(); },
+        [&] { return m_runs > r; });
+  }
+
+  // The list popup's item, enabled as the popup enables it.
+  QAction* PopupItem(const char* action) {
+    emit m_view->PopupRequested(QPoint(0, 0));
+    velto::test::Child<QMenu>(m_window, "ListPopup")->hide();
+    return velto::test::Action(m_window, action);
+  }
+
+  static void CloseProgress(int addFilesChoice) {
+    velto::ui::TProgress& progress = *velto::test::Progress();
+    velto::test::Child<QComboBox>(progress, "AddFiles")->setCurrentIndex(addFilesChoice);
+    velto::test::Button(progress, "OkButton")->click();
+  }
+
+  std::vector<std::string> m_files;
+  std::vector<std::string> m_folders;
+  TMain m_window;
+  velto::ui::EntryListView* m_view = nullptr;
+  int m_batches = 0;
+  int m_previews = 0;
+  int m_runs = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  UsePrivateHome();
+  QApplication app(argc, argv);
+  std::vector<std::string> files = MakeFiles();
 
   velto::test::RunAnswerer answerer;
-  TMain window;
-  window.resize(1280, 900);
-  window.show();
-  Settle([] { return true; });
-  std::printf("%-44s %9ld KiB\n", "resident at start", ResidentKiB());
-
-  int batches = 0;
-  int previews = 0;
-  int runs = 0;
-  QObject::connect(&window, &TMain::BatchFinished, [&] { ++batches; });
-  QObject::connect(&window, &TMain::PreviewFinished, [&] { ++previews; });
-  QObject::connect(&window, &TMain::RunFinished, [&] { ++runs; });
-  auto previewed = [&](int before) { return [&, before] { return previews > before; }; };
-
-  velto::ui::EntryListView* view = window.View(velto::ui::kFilesTab);
-  auto popupItem = [&](int item) {
-    emit view->PopupRequested(QPoint(0, 0));
-    window.ListPopup()->hide();
-    return window.ListPopup()->actions()[item];
-  };
-
-  {
-    // The same adding and analysing without the window, for comparison.
-    velto::engine::EntryList bare;
-    bare.Columns = window.FilesList().Columns;
-    QElapsedTimer clock;
-    clock.start();
-    velto::filelist::AddBatch batch(bare, files);
-    while (batch.Step()) {
-    }
-    velto::filelist::AnalyseRun run(bare, velto::filelist::AnalyseOptions{});
-    while (run.Step()) {
-    }
-    std::printf("%-44s %9.3f s\n", "core alone: add and analyse 100,000 files",
-                static_cast<double>(clock.nsecsElapsed()) / 1e9);
-  }
-  int p = previews;
-  int b = batches;
-  QElapsedTimer sinceAdding;
-  qint64 filledAt = 0;
-  const auto filled =
-      QObject::connect(&window, &TMain::BatchFinished, [&] { filledAt = sinceAdding.elapsed(); });
-  Time(
-      "add 100,000 files (add, analyse, preview)",
-      [&] {
-        sinceAdding.start();
-        window.AddPathBatch(files);
-      },
-      [&] { return batches > b && previews > p && window.isEnabled(); });
-  QObject::disconnect(filled);
-  std::printf("%-44s %9.3f s\n", "  of which adding and analysing",
-              static_cast<double>(filledAt) / 1e3);
-  std::printf("%-44s %9ld KiB\n", "resident after adding", ResidentKiB());
-
-  p = previews;
-  Time(
-      "preview (default pattern)", [&] { window.StartPass(true); }, previewed(p));
-
-  p = previews;
-  Time(
-      "pattern edit: delay + preview",
-      [&] { window.Methods()->PatternBox()->insert(QStringLiteral("x")); }, previewed(p));
-
-  p = previews;
-  Time(
-      "switch to New Case", [&] { window.Methods()->SetMethod(1); }, previewed(p));
-  p = previews;
-  Time(
-      "switch to Attributes", [&] { window.Methods()->SetMethod(6); }, previewed(p));
-  p = previews;
-  Time(
-      "switch back to New Name", [&] { window.Methods()->SetMethod(0); }, previewed(p));
-
-  p = previews;
-  Time(
-      "header click: sort by name", [&] { emit view->header()->sectionClicked(0); }, previewed(p));
-  p = previews;
-  Time(
-      "header click: sort by name again", [&] { emit view->header()->sectionClicked(0); },
-      previewed(p));
-
-  std::vector<bool> block(files.size(), false);
-  std::fill(block.begin() + 50000, block.begin() + 60000, true);
-  std::vector<bool> alternate(files.size(), false);
-  for (std::size_t row = 50000; row < 60000; row += 2) alternate[row] = true;
-  Time(
-      "select 10,000 in one block", [&] { view->SelectRows(block); }, [] { return true; });
-  view->setFocus();
-  p = previews;
-  Time(
-      "Ctrl+Up on 10,000 in one block", [&] { Key(view, Qt::Key_Up, Qt::ControlModifier); },
-      previewed(p));
-  p = previews;
-  Time(
-      "Ctrl+Up again on the moved 10,000", [&] { Key(view, Qt::Key_Up, Qt::ControlModifier); },
-      previewed(p));
-  view->clearSelection();
-  Time(
-      "select 5,000 every other row", [&] { view->SelectRows(alternate); }, [] { return true; });
-  p = previews;
-  Time(
-      "Ctrl+Up on 5,000 every other row", [&] { Key(view, Qt::Key_Up, Qt::ControlModifier); },
-      previewed(p));
-  view->SelectRows(alternate);
-  p = previews;
-  Time(
-      "Delete of 5,000 every other row", [&] { Key(view, Qt::Key_Delete); }, previewed(p));
-  view->SelectRows(std::vector<bool>(window.FilesList().Entries.size(), false));
-
-  p = previews;
-  b = batches;
-  Time(
-      "Refresh (analyse again, preview)", [&] { popupItem(10)->trigger(); },
-      [&] { return batches >= b && previews > p && window.isEnabled(); });
-
-  p = previews;
-  Time(
-      "Clear List", [&] { popupItem(8)->trigger(); }, previewed(p));
-  std::printf("%-44s %9ld KiB\n", "resident after clearing", ResidentKiB());
-
-  p = previews;
-  b = batches;
-  Time(
-      "add 100,000 files again", [&] { window.AddPathBatch(files); },
-      [&] { return batches > b && previews > p && window.isEnabled(); });
-  std::printf("%-44s %9ld KiB\n", "resident after adding again", ResidentKiB());
-
-  window.Methods()->PatternBox()->setText(QStringLiteral("r<Name>.<Ext>"));
-  p = previews;
-  Settle(previewed(p));
-  int r = runs;
-  Time(
-      "real run of 100,000 renames", [&] { window.StartRenamingAction()->trigger(); },
-      [&] { return runs > r; });
-  b = batches;
-  Time(
-      "close progress, add renamed files back",
-      [&] {
-        window.Progress()->SetAddFilesChoice(1);
-        window.Progress()->OkButton()->click();
-      },
-      [&] { return batches > b && window.isEnabled() && window.Progress() == nullptr; });
-  r = runs;
-  Time(
-      "undo of 100,000 renames", [&] { window.UndoAction()->trigger(); }, [&] { return runs > r; });
-  window.Progress()->SetAddFilesChoice(0);
-  window.Progress()->OkButton()->click();
-  Settle([&] { return window.Progress() == nullptr && window.isEnabled(); });
-  std::printf("%-44s %9ld KiB\n", "resident after run and undo", ResidentKiB());
-
-  window.SetActiveTab(velto::ui::kFoldersTab);
-  p = previews;
-  b = batches;
-  Time(
-      "Folders tab: add 20,000 folders", [&] { window.AddPathBatch(folders); },
-      [&] { return batches > b && previews > p && window.isEnabled(); });
-  p = previews;
-  Time(
-      "Folders tab: preview", [&] { window.StartPass(true); }, previewed(p));
-
-  answerer.deleteLater();
+  WindowBench bench(std::move(files), MakeFolders());
+  TimeCoreAlone(bench.Files(), bench.Columns());
+  bench.AddFiles();
+  bench.PreviewsAndMethods();
+  bench.Sorting();
+  bench.MovingAndDeleting();
+  bench.RefreshAndClear();
+  bench.RunAndUndo();
+  bench.FoldersTab();
   std::filesystem::remove_all(kRoot);
   std::quick_exit(0);
 }

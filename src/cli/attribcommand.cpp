@@ -16,6 +16,8 @@ void AppendLine(std::string& out, const engine::FileEntry& entry, int code,
   const std::string newText = engine::AttribText(entry.NewAttrib);
   if (!json) {
     out += std::to_string(code);
+    out += ' ';
+    out += texts.Text(code);
     out += '\t';
     out += oldText;
     out += '\t';
@@ -47,14 +49,17 @@ void Flush(std::string& out, bool always) {
 }  // namespace
 
 int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
-                     bool json) {
+                     bool json, bool onlyChanged) {
   const engine::ErrorTexts texts;
   const engine::PassInput input{.Settings = settings, .Texts = texts, .TestOnly = testOnly};
   std::string out;
+  const auto listed = [&](const engine::FileEntry& entry) {
+    return !onlyChanged || entry.NewAttrib != entry.Attrib;
+  };
   if (testOnly) {
-    const int errorCount = engine::RunAttribPass(list, input).ErrorCount;
+    const int errorCount = engine::PreviewAttribsKeepingJournal(list, input).ErrorCount;
     for (const auto& entry : list.Entries) {
-      AppendLine(out, entry, entry.ErrorCode, texts, json);
+      if (listed(entry)) AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);
     }
     Flush(out, true);
@@ -65,7 +70,7 @@ int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& sett
   // A real run empties the list at its end, so its lines are written as the entries are done.
   const engine::RunReport report =
       engine::RunRealAttribPass(list, input, [&](const engine::RunStep& step) {
-        AppendLine(out, step.Entry, step.Status, texts, json);
+        if (listed(step.Entry)) AppendLine(out, step.Entry, step.Status, texts, json);
         Flush(out, false);
       });
   Flush(out, true);

@@ -5,6 +5,7 @@
 
 #include "cli/listcommands.h"
 #include "cli/namecommands.h"
+#include "cli/referencecommands.h"
 
 namespace velto::cli {
 namespace {
@@ -23,6 +24,8 @@ const Command kCommands[] = {
     {"undo", RunUndoCommand,
      "undo [--folders] [--json]   give the last run's entries their names back"},
     {"scan", RunScan, "scan [--subdirs] [--mask MASKS] DIR   list the files a folder adds"},
+    {"tags", RunTags, "tags   the tags a pattern may hold"},
+    {"codes", RunCodes, "codes   the result codes and their texts"},
 };
 
 void PrintHelp() {
@@ -35,7 +38,11 @@ void PrintHelp() {
       stdout);
   for (const auto& c : kCommands)
     std::printf("  %.*s\n", static_cast<int>(c.Usage.size()), c.Usage.data());
-  std::fputs("  --help        show this text\n", stdout);
+  std::fputs(
+      "\n"
+      "  --help        show this text (velto-cli COMMAND --help: the command's options)\n"
+      "  --version     show the version\n",
+      stdout);
 }
 
 }  // namespace
@@ -44,6 +51,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintHelp();
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::puts("velto-cli " VELTO_VERSION);
+    return 0;
   }
   for (const auto& c : kCommands) {
     if (args[0] == c.Name) return c.Run(std::vector<std::string>(args.begin() + 1, args.end()));

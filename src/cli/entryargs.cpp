@@ -1,11 +1,14 @@
 #include "cli/entryargs.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "platform/fs.h"
+#include "platform/pathkind.h"
 #include "platform/paths.h"
 #include "settings/generalsettings.h"
 #include "settings/settingsfile.h"
@@ -29,16 +32,25 @@ const char EntryArgs::kHelp[] =
     "  PATH...               files (or folders) to list, in this order\n"
     "  --paths-from FILE     then one path per line of FILE; \"-\" reads standard input\n"
     "  --folders             the entries are folders (the Folders list), not files\n"
-    "A path that names no existing file (no folder, with --folders) or that is listed already,\n"
-    "in this spelling or another (./a.txt, a.txt, dir/../a.txt), is left out, as the window's\n"
-    "lists leave it out; a line with a NUL byte names nothing and is reported. The entries\n"
-    "are analysed (size, dates, ID3 tag, image size) before their names are computed, with\n"
-    "the ID3 versions and the replacement character that the window's Settings dialog saved.\n";
+    "A path that names no existing file (no folder, with --folders) is left out and named on\n"
+    "standard error with the reason, and the exit status is 1, as is a line of FILE with a NUL\n"
+    "byte, which names nothing; a path listed already, in this spelling or another (./a.txt,\n"
+    "a.txt, dir/../a.txt), is left out without a word. The entries are analysed (size, dates,\n"
+    "ID3 tag, EXIF facts, image size) before their names are computed, with the ID3 versions,\n"
+    "the replacement character and \"Read tags of other music formats\" as the window's\n"
+    "Settings dialog saved them.\n"
+    "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
+    "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
+    "  --no-other-music-tags only ID3 tags are read\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--other-music-tags" || args[i] == "--no-other-music-tags") {
+    m_otherMusicTags = args[i] == "--other-music-tags";
     return OptionMatch::Taken;
   }
   std::string value;
@@ -47,16 +59,47 @@ OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i
   return match;
 }
 
-bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
+std::string NotAnEntryReason(const std::string& path, bool folders) {
+  const int lookUp = platform::LookUpError(path);
+  switch (lookUp) {
+    case 0:
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      return "no such file or folder";
+    case EACCES:
+      return "cannot be looked up: permission denied";
+    case ENAMETOOLONG:
+      return "the path is too long";
+    default:
+      return std::string("cannot be looked up: ") + std::strerror(lookUp);
+  }
+  if (!folders && platform::DirExists(path))
+    return "is a folder (folders are listed with --folders)";
+  if (folders && !platform::DirExists(path)) {
+    return "is not a folder (files are listed without --folders)";
+  }
+  return {};
+}
+
+bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
   list.IsFileList = !m_folders;
+  m_notTaken.clear();
   // One file named in several spellings (a.txt, ./a.txt, its full path) is one entry: a second
   // entry would find its file renamed away by the first.
   const std::string currentDirectory = platform::CurrentDirectory();
   std::unordered_set<std::string> spellings;
   const auto add = [&](const std::string& path) {
+    if (path.empty()) return;
     const std::string normal = platform::LexicallyNormal(
         path.starts_with('/') ? path : platform::JoinPath(currentDirectory, path));
-    if (!spellings.contains(normal) && filelist::AddOnePath(list, path)) spellings.insert(normal);
+    if (spellings.contains(normal)) return;
+    if (filelist::AddOnePath(list, path)) {
+      spellings.insert(normal);
+      return;
+    }
+    const std::string reason = NotAnEntryReason(path, m_folders);
+    if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
   };
   for (const auto& path : m_paths) add(path);
   if (m_pathsFrom) {
@@ -71,18 +114,28 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) const {
       ++lineNumber;
       if (path.find('\0') != std::string::npos) {
         // No file name holds a NUL byte; the part before it may name another file.
-        std::fprintf(stderr, "velto-cli: --paths-from line %zu holds a NUL byte and names no %s\n",
-                     lineNumber, m_folders ? "folder" : "file");
+        m_notTaken.push_back("--paths-from line " + std::to_string(lineNumber) +
+                             ": holds a NUL byte and names no " + (m_folders ? "folder" : "file"));
         continue;
       }
       add(path);
     }
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
-  const settings::GeneralSettings general =
-      settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
+  settings::GeneralSettings general =
+      m_ignoreSettings ? settings::GeneralSettings{}
+                       : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
+  if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
   return true;
+}
+
+bool EntryArgs::PrintNotTaken(std::string_view command) const {
+  for (const auto& line : m_notTaken) {
+    std::fprintf(stderr, "velto-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 line.c_str());
+  }
+  return !m_notTaken.empty();
 }
 
 }  // namespace velto::cli

@@ -3,6 +3,7 @@
 // standard input), in that order, as the Files list or, with --folders, the Folders list.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/options.h"
@@ -12,20 +13,36 @@ namespace velto::cli {
 
 class EntryArgs {
  public:
-  // Takes --folders or --paths-from at args[i]; NotMine for any other argument.
+  // Takes --folders, --paths-from or the music-tag switches at args[i]; NotMine for any other
+  // argument.
   OptionMatch Take(const std::vector<std::string>& args, std::size_t& i, std::string& error);
   void AddPath(const std::string& path) { m_paths.push_back(path); }
+  // The analysis takes the default ID3 order and replacement character, not the saved ones.
+  void IgnoreSettings(bool ignore) { m_ignoreSettings = ignore; }
 
   // The list, added and analysed as the window adds paths. False with a message when FILE cannot
-  // be read.
-  bool BuildList(engine::EntryList& list, std::string& error) const;
+  // be read. Each path that is not taken is kept with the reason, for PrintNotTaken; a path
+  // listed already and an empty line are passed over without one.
+  bool BuildList(engine::EntryList& list, std::string& error);
+
+  // Prints "velto-cli COMMAND: 'PATH': REASON" on standard error for every path not taken;
+  // true when there was one.
+  bool PrintNotTaken(std::string_view command) const;
 
   static const char kHelp[];
 
  private:
   bool m_folders = false;
+  bool m_ignoreSettings = false;
+  // Replaces the saved "Read tags of other music formats" when given.
+  std::optional<bool> m_otherMusicTags;
   std::optional<std::string> m_pathsFrom;
   std::vector<std::string> m_paths;
+  std::vector<std::string> m_notTaken;
 };
+
+// Why the path is not an entry of a Files list (folders false) or a Folders list (true): empty
+// when it is one. The reason names the option to use where the path is of the other kind.
+std::string NotAnEntryReason(const std::string& path, bool folders);
 
 }  // namespace velto::cli

@@ -3,6 +3,7 @@
 #include "cli/entryargs.h"
 #include "cli/json.h"
 #include "cli/listcommands.h"
+#include "cli/namecommandline.h"
 #include "engine/errortexts.h"
 #include "filelist/celltext.h"
 #include "platform/localeformats.h"
@@ -16,7 +17,8 @@ const char kUsage[] =
     "\n"
     "Prints the facts of every entry, in list order: its full path, then each field of the\n"
     "entry and the text of each column the list offers, one per line.\n"
-    "Exit status: 0; 2 for a usage error or a FILE that cannot be read.\n"
+    "Exit status: 0; 1 when a path was not taken; 2 for a usage error or a FILE that cannot\n"
+    "be read.\n"
     "\n";
 
 const char kOutputHelp[] =
@@ -65,6 +67,9 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
           str("ID3Title", e.ID3Title),
           num("ID3Track", e.ID3Track),
           str("ID3Year", e.ID3Year),
+          e.ExifDate != 0 ? date("ExifDate", e.ExifDate) : str("ExifDate", ""),
+          str("ExifMake", e.ExifMake),
+          str("ExifModel", e.ExifModel),
           num("NumFiles", e.NumFiles),
           num("NumDirs", e.NumDirs)};
 }
@@ -122,35 +127,27 @@ int RunInfo(const std::vector<std::string>& args) {
       std::fputs(kOutputHelp, stdout);
       return 0;
     }
+    const bool isSwitch = args[i] == "--folders" || args[i] == "--other-music-tags" ||
+                          args[i] == "--no-other-music-tags";
     std::string error;
     const OptionMatch match = entries.Take(args, i, error);
-    if (match == OptionMatch::Error) {
-      std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
-      return 2;
-    }
+    if (match == OptionMatch::Error) return UsageError("info", error);
     if (match == OptionMatch::Taken) {
-      // Anything taken but the switch is the file of paths.
-      if (args[i] != "--folders") anyPath = true;
+      // Anything taken but a switch is the file of paths.
+      if (!isSwitch) anyPath = true;
       continue;
     }
     if (args[i] == "--json") {
       json = true;
     } else {
-      std::fprintf(stderr, "velto-cli info: unknown option '%s'\n", args[i].c_str());
-      return 2;
+      return UsageError("info", "unknown option '" + args[i] + "'");
     }
   }
-  if (!anyPath) {
-    std::fputs("Usage: velto-cli info [--folders] [--json] [--paths-from FILE] [--] PATH...\n",
-               stderr);
-    return 2;
-  }
+  if (!anyPath) return UsageError("info", "no PATH given");
   engine::EntryList list;
   std::string error;
-  if (!entries.BuildList(list, error)) {
-    std::fprintf(stderr, "velto-cli info: %s\n", error.c_str());
-    return 2;
-  }
+  if (!entries.BuildList(list, error)) return UsageError("info", error);
+  const int notTaken = entries.PrintNotTaken("info") ? 1 : 0;
   const auto& captions = settings::AllColumnNames(list.IsFileList);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     list.Columns.push_back({captions[i], static_cast<int>(i) - 1});
@@ -162,7 +159,7 @@ int RunInfo(const std::vector<std::string>& args) {
   } else {
     PrintTable(list);
   }
-  return 0;
+  return notTaken;
 }
 
 }  // namespace velto::cli

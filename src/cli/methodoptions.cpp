@@ -46,12 +46,128 @@ const std::array<TextOption, 8> kTexts = {{
     {"--text", &RenameSettings::AddText},
 }};
 
+constexpr unsigned Bit(int method) {
+  return 1u << method;
+}
+
+// The methods each option belongs to, by its name (a switch by its positive name).
+struct Owner {
+  std::string_view Name;
+  unsigned Methods;
+};
+
+const Owner kOwners[] = {
+    {"--pattern", Bit(engine::kMethodNewName)},
+    {"--case", Bit(engine::kMethodNewCase)},
+    {"--separators", Bit(engine::kMethodNewCase)},
+    {"--apply-to", Bit(engine::kMethodNewCase)},
+    {"--start", Bit(engine::kMethodRemove)},
+    {"--length", Bit(engine::kMethodRemove)},
+    {"--names", Bit(engine::kMethodList)},
+    {"--find", Bit(engine::kMethodReplace)},
+    {"--with", Bit(engine::kMethodReplace)},
+    {"--case-sensitive", Bit(engine::kMethodReplace)},
+    {"--position", Bit(engine::kMethodAdd)},
+    {"--text", Bit(engine::kMethodAdd)},
+    {"--ignore-extension",
+     Bit(engine::kMethodRemove) | Bit(engine::kMethodReplace) | Bit(engine::kMethodAdd)},
+    {"--backwards", Bit(engine::kMethodRemove) | Bit(engine::kMethodAdd)},
+    {"--archive", Bit(engine::kMethodAttributes)},
+    {"--read-only", Bit(engine::kMethodAttributes)},
+    {"--hidden", Bit(engine::kMethodAttributes)},
+    {"--system", Bit(engine::kMethodAttributes)},
+};
+
+unsigned MethodsOf(std::string_view option) {
+  for (const auto& owner : kOwners) {
+    if (owner.Name == option) return owner.Methods;
+  }
+  return 0;
+}
+
+int OnlyMethod(unsigned methods) {
+  for (int m = engine::kMethodNewName; m <= engine::kMethodAttributes; ++m) {
+    if (methods == Bit(m)) return m;
+  }
+  return -1;
+}
+
+// The numeric options take whole numbers; the positions count from 1.
+std::optional<std::string> NumberProblem(std::string_view option, const std::string& value) {
+  const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+  const bool fromOne = option != "--length";
+  if (digits && (!fromOne || value.find_first_not_of('0') != std::string::npos)) {
+    return std::nullopt;
+  }
+  return std::string(option) + ": '" + value + "' is not a whole number" +
+         (fromOne ? " from 1" : "");
+}
+
 }  // namespace
+
+std::string_view MethodOptions::MethodName(int method) {
+  const auto& names = kChoices[0].Values;
+  return method >= 0 && static_cast<std::size_t>(method) < names.size()
+             ? names[static_cast<std::size_t>(method)]
+             : std::string_view("?");
+}
+
+void MethodOptions::Given(std::string_view option) {
+  m_given.push_back(option);
+  const int only = OnlyMethod(MethodsOf(option));
+  if (only >= 0) m_impliedMethods.insert(only);
+}
+
+int MethodOptions::ChosenMethod() const {
+  if (m_method) return *m_method;
+  if (m_impliedMethods.size() == 1) return *m_impliedMethods.begin();
+  return m_settings.Method;
+}
+
+std::optional<std::string> MethodOptions::Problem() const {
+  if (!m_method && m_impliedMethods.size() > 1) {
+    std::string error = "options of several methods given (";
+    for (const int m : m_impliedMethods) {
+      if (m != *m_impliedMethods.begin()) error += ", ";
+      error.append(MethodName(m));
+    }
+    return error + "); choose one with --method";
+  }
+  const int method = ChosenMethod();
+  for (const std::string_view option : m_given) {
+    if ((MethodsOf(option) & Bit(method)) == 0) {
+      return std::string(option) + " is not an option of --method " +
+             std::string(MethodName(method));
+    }
+  }
+  const RenameSettings settings = Settings();
+  const auto needs = [&](const std::string& value,
+                         const char* option) -> std::optional<std::string> {
+    if (!value.empty()) return std::nullopt;
+    return "--method " + std::string(MethodName(method)) + " needs " + option;
+  };
+  switch (method) {
+    case engine::kMethodNewName:
+      return needs(settings.Pattern, "--pattern TEXT");
+    case engine::kMethodList:
+      return needs(settings.NameList, "--names FILE");
+    case engine::kMethodReplace:
+      return needs(settings.FindText, "--find TEXT");
+    case engine::kMethodAdd:
+      return needs(settings.AddText, "--text TEXT");
+    default:
+      return std::nullopt;
+  }
+}
 
 const char MethodOptions::kHelp[] =
     "Method (an option not given keeps what the window saved in settings.ini of the data\n"
-    "folder: its method and that method's values; without saved settings, the defaults below):\n"
+    "folder: its method and that method's values; without saved settings or with\n"
+    "--ignore-settings, the defaults below). An option that only one method has chooses that\n"
+    "method when --method is not given; an option of another method is a usage error:\n"
     "  --method new-name|new-case|remove|list|replace|add|attributes   (default new-name)\n"
+    "  --ignore-settings     start from the defaults, not from what the window saved (its\n"
+    "                        method, options, ID3 order and replacement character)\n"
     "New Name:\n"
     "  --pattern TEXT        the pattern of text and tags (default \"Prefix_<IncNr:1>.<Ext>\")\n"
     "New Case:\n"
@@ -83,34 +199,47 @@ const char MethodOptions::kHelp[] =
     "                        leading \".\" or a line in the folder's .hidden file (a leading\n"
     "                        \".\" cannot be unset); system and archive are kept where the\n"
     "                        file system has room for them, else in user.DOSATTRIB.\n"
-    "                        Each line is then the code, a tab, the old attribute text, a\n"
+    "                        Each line is then the code and its text, a tab, the old attributes, "
+    "a\n"
     "                        tab, the new one (\"A-H-\"), a tab, the full path; --json gives\n"
     "                        \"FullPath\", \"Attrib\", \"NewAttrib\", \"ErrorCode\" and\n"
     "                        \"ErrorText\". rename ends with \"Changed Files: N\". Every\n"
-    "                        attribute preview or run discards the undo journal.\n"
-    "Numeric values are taken as typed: a value that is not all digits (\"1x\") is not a\n"
-    "number, and the method then removes or inserts nothing.\n";
+    "                        attribute run discards the undo journal; a preview leaves it.\n"
+    "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
+    "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 
 OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_t& i,
                                 std::string& error) {
   const std::string& arg = args[i];
   if (arg == "--ignore-extension" || arg == "--no-ignore-extension") {
     m_ignoreExtension = arg == "--ignore-extension";
+    Given("--ignore-extension");
     return OptionMatch::Taken;
   }
   if (arg == "--backwards" || arg == "--no-backwards") {
     m_backwards = arg == "--backwards";
+    Given("--backwards");
     return OptionMatch::Taken;
   }
   if (arg == "--case-sensitive" || arg == "--no-case-sensitive") {
     m_settings.ReplaceCaseSensitive = arg == "--case-sensitive";
+    Given("--case-sensitive");
     return OptionMatch::Taken;
   }
   std::string value;
   for (const auto& option : kTexts) {
     const OptionMatch match = TakeValue(args, i, option.Name, value, error);
-    if (match == OptionMatch::Taken) m_settings.*option.Field = value;
-    if (match != OptionMatch::NotMine) return match;
+    if (match == OptionMatch::NotMine) continue;
+    if (match == OptionMatch::Error) return match;
+    if (option.Name == "--start" || option.Name == "--length" || option.Name == "--position") {
+      if (const auto problem = NumberProblem(option.Name, value)) {
+        error = *problem;
+        return OptionMatch::Error;
+      }
+    }
+    m_settings.*option.Field = value;
+    Given(option.Name);
+    return OptionMatch::Taken;
   }
   for (const auto& option : kChoices) {
     const OptionMatch match = TakeValue(args, i, option.Name, value, error);
@@ -118,12 +247,17 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
     if (match == OptionMatch::Error) return match;
     for (std::size_t index = 0; index < option.Values.size(); ++index) {
       if (option.Values[index] == value) {
-        m_settings.*option.Field = static_cast<int>(index);
+        if (option.Name == "--method") {
+          m_method = static_cast<int>(index);
+        } else {
+          m_settings.*option.Field = static_cast<int>(index);
+          Given(option.Name);
+        }
         return OptionMatch::Taken;
       }
     }
     error.assign(option.Name).append(": unknown value '").append(value).append("' (one of");
-    for (const auto& known : option.Values) error += " " + std::string(known);
+    for (const auto& known : option.Values) error.append(" ").append(known);
     error += ")";
     return OptionMatch::Error;
   }
@@ -135,12 +269,14 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
       return OptionMatch::Error;
     }
     m_settings.NameList = *list;
+    Given("--names");
   }
   return names;
 }
 
 engine::RenameSettings MethodOptions::Settings() const {
   RenameSettings settings = m_settings;
+  settings.Method = ChosenMethod();
   if (m_ignoreExtension) {
     if (settings.Method == engine::kMethodRemove)
       settings.RemoveIgnoreExtension = *m_ignoreExtension;

@@ -1,10 +1,14 @@
 #pragma once
 // The options that choose a renaming method and set its values, shared by the commands that
 // compute new names. They start from the method and values the window saved (the method
-// panel's defaults when it saved none), and each option given replaces one of them; numeric
-// values are taken as typed, so "--start 1x" is kept and then is not a number, as in the window.
+// panel's defaults when it saved none, or with --ignore-settings), and each option given
+// replaces one of them. An option of one method only chooses that method when --method is not
+// given; an option of another method than the one chosen, or a value the method cannot use
+// ("--start 1x", Replace without a text to find), is a usage error.
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/options.h"
@@ -21,14 +25,26 @@ class MethodOptions {
   // The settings the options give. The switches that several methods share (--ignore-extension,
   // --backwards) apply to the method chosen, wherever --method stands.
   engine::RenameSettings Settings() const;
+  // What keeps the options from making sense together, once all are taken; nothing when they do.
+  std::optional<std::string> Problem() const;
+  // The command line chose the method: --method, or an option that only one method has.
+  bool NamesMethod() const { return m_method.has_value() || !m_impliedMethods.empty(); }
+  // The method's name as --method takes it.
+  static std::string_view MethodName(int method);
 
   // The lines of --help that describe these options.
   static const char kHelp[];
 
  private:
+  void Given(std::string_view option);
+  int ChosenMethod() const;
+
   engine::RenameSettings m_settings;
+  std::optional<int> m_method;
   std::optional<bool> m_ignoreExtension;
   std::optional<bool> m_backwards;
+  std::vector<std::string_view> m_given;  // the options given, switches by their positive name
+  std::set<int> m_impliedMethods;         // the methods that the options of one method only name
 };
 
 }  // namespace velto::cli

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cli/json.h"
+#include "platform/paths.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -18,10 +19,11 @@ const char kOutputHelp[] =
     "                        written as it is, and each byte that is not valid UTF-8 as\n"
     "                        \\udcXX, XX being the byte's value (the lone surrogates that\n"
     "                        Python's \"surrogateescape\" turns back into the bytes).\n"
-    "Without --json a name that holds a control character (a line break, a tab) is written\n"
-    "in the quotes of a shell, $'...', so that each entry is one line.\n"
+    "  --only-changed        list only the entries whose name changes; the counts stay\n"
     "  --help                show this text\n"
-    "  --                    the arguments that follow are paths\n";
+    "  --                    the arguments that follow are paths\n"
+    "Without --json a name that holds a control character (a line break, a tab) is written\n"
+    "in the quotes of a shell, $'...', so that each entry is one line.\n";
 
 }  // namespace
 
@@ -30,7 +32,15 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
                                         NameCommandLine& line) {
   bool pathsOnly = false;
   std::string error;
-  line.Method.StartFrom(settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
+  // The values the other options change come first, wherever the switch stands.
+  for (const auto& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--ignore-settings") line.IgnoreSettings = true;
+  }
+  line.Entries.IgnoreSettings(line.IgnoreSettings);
+  line.Method.StartFrom(
+      line.IgnoreSettings ? engine::RenameSettings{}
+                          : settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -49,6 +59,12 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       line.Json = true;
     } else if (arg == "--no-undo" && command == "rename") {
       line.NoUndo = true;
+    } else if (arg == "--only-changed") {
+      line.OnlyChanged = true;
+    } else if (arg == "--ignore-settings") {
+      // taken before the loop
+    } else if (arg == "--use-settings") {
+      line.UseSettings = true;
     } else {
       OptionMatch match = line.Entries.Take(args, i, error);
       if (match == OptionMatch::NotMine) match = line.Method.Take(args, i, error);
@@ -56,6 +72,10 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       if (match == OptionMatch::Error) return UsageError(command, error);
     }
   }
+  if (line.IgnoreSettings && line.UseSettings) {
+    return UsageError(command, "--ignore-settings and --use-settings exclude each other");
+  }
+  if (const auto problem = line.Method.Problem()) return UsageError(command, *problem);
   return std::nullopt;
 }
 
@@ -66,10 +86,14 @@ int UsageError(std::string_view command, const std::string& message) {
   return 2;
 }
 
-void AppendResultLine(std::string& out, std::string_view fullPath, std::string_view newName,
-                      int code, const engine::ErrorTexts& texts, bool json) {
+void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
+                      const engine::ErrorTexts& texts, bool json) {
+  const std::string& fullPath = entry.FullPath;
+  const std::string& newName = entry.NewName;
   if (!json) {
     out += std::to_string(code);
+    out += ' ';
+    out += texts.Text(code, entry);
     out += '\t';
     out += QuotedName(newName);
     out += '\t';
@@ -84,8 +108,12 @@ void AppendResultLine(std::string& out, std::string_view fullPath, std::string_v
   out += ",\"ErrorCode\":";
   out += std::to_string(code);
   out += ",\"ErrorText\":";
-  out += JsonQuote(texts.Text(code));
+  out += JsonQuote(texts.Text(code, entry));
   out += "}\n";
+}
+
+bool NameChanges(std::string_view fullPath, std::string_view newName) {
+  return platform::FileNamePart(fullPath) != newName;
 }
 
 std::string QuotedName(std::string_view name) {

@@ -16,6 +16,9 @@ struct NameCommandLine {
   EntryArgs Entries;
   MethodOptions Method;
   bool Json = false;
+  bool OnlyChanged = false;
+  bool IgnoreSettings = false;
+  bool UseSettings = false;
   bool NoUndo = false;  // rename --no-undo
 };
 
@@ -28,11 +31,14 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
 // Prints "velto-cli COMMAND: MESSAGE (see ...)" on standard error; returns 2.
 int UsageError(std::string_view command, const std::string& message);
 
-// One result line: the code, a tab, the new name, a tab, the full path; or with json one object
-// with "FullPath", "NewName", "ErrorCode" and "ErrorText". A name holding a control character
-// is quoted, so that one entry stays one line.
-void AppendResultLine(std::string& out, std::string_view fullPath, std::string_view newName,
-                      int code, const engine::ErrorTexts& texts, bool json);
+// One result line of the entry: the code and its text, a tab, the new name, a tab, the full
+// path; or with json one object with "FullPath", "NewName", "ErrorCode" and "ErrorText". A
+// name holding a control character is quoted, so that one entry stays one line.
+void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
+                      const engine::ErrorTexts& texts, bool json);
+
+// The entry's name changes: the new name differs from the last part of its path.
+bool NameChanges(std::string_view fullPath, std::string_view newName);
 
 // A name as it stands when it holds no control character, else in the quotes of a shell
 // ($'...', with \n, \t, \xHH and the like), which give its bytes back.

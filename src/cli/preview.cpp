@@ -1,4 +1,5 @@
 // velto-cli preview: the preview pass over the listed entries, one result line per entry.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,10 +17,11 @@ const char kUsage[] =
     "[PATH...]\n"
     "\n"
     "Computes the new name and result code of every entry, in list order, as the window's\n"
-    "preview does; nothing on disk changes. Prints one line per entry: the code, a tab, the\n"
-    "new name, a tab, the entry's full path; then the error count and \" Errors\" on standard\n"
-    "error. Exit status: 0 without errors, 1 with errors (warnings 111 and 112 count), 2 for a\n"
-    "usage error.\n"
+    "preview does; nothing on disk changes, the undo journal included. Prints one line per\n"
+    "entry: the code and its text (\"105 File allready exists\"), a tab, the new name, a tab,\n"
+    "the entry's full path; then the error count and \" Errors\" on standard error.\n"
+    "Exit status: 0 without errors, 1 with errors (warnings 111 and 112 count) or a path not\n"
+    "taken, 2 for a usage error.\n"
     "\n";
 
 }  // namespace
@@ -31,9 +33,10 @@ int RunPreview(const std::vector<std::string>& args) {
   engine::EntryList list;
   std::string error;
   if (!line.Entries.BuildList(list, error)) return UsageError("preview", error);
+  const int notTaken = line.Entries.PrintNotTaken("preview") ? 1 : 0;
   const engine::RenameSettings settings = line.Method.Settings();
   if (settings.Method == engine::kMethodAttributes) {
-    return RunAttribCommand(list, settings, true, line.Json);
+    return std::max(notTaken, RunAttribCommand(list, settings, true, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;
   const engine::PassCounts counts =
@@ -41,12 +44,13 @@ int RunPreview(const std::vector<std::string>& args) {
 
   std::string out;
   for (const auto& entry : list.Entries) {
-    AppendResultLine(out, entry.FullPath, entry.NewName, entry.ErrorCode, texts, line.Json);
+    if (line.OnlyChanged && !NameChanges(entry.FullPath, entry.NewName)) continue;
+    AppendResultLine(out, entry, entry.ErrorCode, texts, line.Json);
     FlushWhenLarge(out);
   }
   Flush(out);
   std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
-  return WithOutputError(counts.ErrorCount == 0 ? 0 : 1);
+  return WithOutputError(std::max(notTaken, counts.ErrorCount == 0 ? 0 : 1));
 }
 
 }  // namespace velto::cli

@@ -1,6 +1,7 @@
 // velto-cli rename and undo: real runs on disk. Each entry's line is printed as the run gets to
 // it; the journal goes to undo.dat in the data folder and stays there from one call to the
 // next, so undo reverses the last rename (and a second undo repeats it).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,14 +26,20 @@ const char kRenameUsage[] =
     "\n"
     "Renames every entry that passes the checks, in list order, as the window's Start\n"
     "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
-    "entry: the code (101 when the rename itself failed), a tab, the new name, a tab, the\n"
-    "entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard error.\n"
-    "The renames are kept in undo.dat in the data folder for velto-cli undo, and while the\n"
-    "run goes on in undo.dat.run beside it, so that a run killed halfway can be undone too.\n"
+    "entry: the code and its text (101 when the rename itself failed), a tab, the new name, a\n"
+    "tab, the entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard\n"
+    "error. The renames are kept in undo.dat in the data folder for velto-cli undo, and while\n"
+    "the run goes on in undo.dat.run beside it, so that a run killed halfway can be undone too.\n"
     "A run is refused before its first rename when its journal cannot be written and the\n"
     "journal of the last run cannot be removed; --no-undo runs it without a journal.\n"
+    "A command line that names no method (--method, or an option only one method has) and no\n"
+    "--pattern is refused, with the method that the saved settings would give, unless\n"
+    "--use-settings is given: with fresh settings that is New Name with \"Prefix_<IncNr:1>\".\n"
+    "  --use-settings        run with the saved method and options\n"
+    "  --no-undo             keep no undo journal\n"
     "Exit status: 0 when every entry has code 100 and the journal, the report and the\n"
-    ".hidden lists were written; 1 otherwise; 2 for a usage error.\n"
+    ".hidden lists were written; 1 otherwise or when a path was not taken; 2 for a usage\n"
+    "error.\n"
     "Interrupted (SIGINT, SIGTERM, SIGHUP), it renames no further entry, keeps the journal of\n"
     "the renames done, and exits with 128 plus the signal's number.\n"
     "\n";
@@ -51,12 +58,13 @@ const char kUndoUsage[] =
 // Prints each entry's line as the run passes it.
 class LinePrinter {
  public:
-  LinePrinter(const engine::ErrorTexts& texts, bool json) : m_texts(texts), m_json(json) {}
+  LinePrinter(const char* command, const engine::ErrorTexts& texts, bool json, bool onlyChanged)
+      : m_command(command), m_texts(texts), m_json(json), m_onlyChanged(onlyChanged) {}
 
   engine::RunStepCallback Callback() {
     return [this](const engine::RunStep& step) {
-      AppendResultLine(m_out, step.Entry.FullPath, step.Entry.NewName, step.Status, m_texts,
-                       m_json);
+      if (m_onlyChanged && !NameChanges(step.Entry.FullPath, step.Entry.NewName)) return;
+      AppendResultLine(m_out, step.Entry, step.Status, m_texts, m_json);
       FlushWhenLarge(m_out);
     };
   }
@@ -65,9 +73,9 @@ class LinePrinter {
     Flush(m_out);
     if (result.Refused) {
       std::fprintf(stderr,
-                   "velto-cli: nothing renamed: %s, so undo would give back the names of the "
-                   "last run instead (--no-undo renames without a journal)\n",
-                   result.RefusedReason.c_str());
+                   "velto-cli %s: nothing renamed: %s, so undo would give back the names of "
+                   "the last run instead (--no-undo renames without a journal)\n",
+                   m_command, result.RefusedReason.c_str());
       return WithOutputError(1);
     }
     std::fprintf(stderr, "%s\n%s\n",
@@ -76,9 +84,9 @@ class LinePrinter {
     bool failed = result.ErrorCount != 0;
     for (const auto& hidden : result.HiddenListFailures) {
       std::fprintf(stderr,
-                   "velto-cli: %s: renamed, but the .hidden list of its folder could not be "
+                   "velto-cli %s: %s: renamed, but the .hidden list of its folder could not be "
                    "changed (%s): it is no longer hidden\n",
-                   QuotedName(hidden.Path).c_str(), std::strerror(hidden.Errno));
+                   m_command, QuotedName(hidden.Path).c_str(), std::strerror(hidden.Errno));
       failed = true;
     }
     const std::string journalPath = journal::UndoFilePath();
@@ -88,22 +96,23 @@ class LinePrinter {
         break;
       case engine::JournalOutcome::KeptForRetry:
         std::fprintf(stderr,
-                     "velto-cli: the undo journal is kept as it was; velto-cli undo tries the "
-                     "entries that failed again\n");
+                     "velto-cli %s: the undo journal is kept as it was; velto-cli undo tries the "
+                     "entries that failed again\n",
+                     m_command);
         break;
       case engine::JournalOutcome::NotSaved:
-        std::fprintf(stderr, "velto-cli: could not save the undo journal %s: %s\n",
+        std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s: %s\n", m_command,
                      journalPath.c_str(), result.JournalError.c_str());
         if (platform::FileExists(journal::RunRecordPath(journalPath))) {
-          std::fprintf(stderr, "velto-cli: velto-cli undo reads the renames from %s\n",
-                       journal::RunRecordPath(journalPath).c_str());
+          std::fprintf(stderr, "velto-cli %s: velto-cli undo reads the renames from %s\n",
+                       m_command, journal::RunRecordPath(journalPath).c_str());
         }
         failed = true;
         break;
     }
     if (stop.Signal() != 0) {
-      std::fprintf(stderr, "velto-cli: stopped by signal %d; %zu entries left as they were\n",
-                   stop.Signal(), result.Untried);
+      std::fprintf(stderr, "velto-cli %s: stopped by signal %d; %zu entries left as they were\n",
+                   m_command, stop.Signal(), result.Untried);
       WithOutputError(0);
       return 128 + stop.Signal();
     }
@@ -111,8 +120,10 @@ class LinePrinter {
   }
 
  private:
+  const char* m_command;
   const engine::ErrorTexts& m_texts;
   bool m_json;
+  bool m_onlyChanged;
   std::string m_out;
 };
 
@@ -125,18 +136,28 @@ int RunRename(const std::vector<std::string>& args) {
   }
   engine::EntryList list;
   std::string error;
-  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
   const engine::RenameSettings settings = line.Method.Settings();
+  if (!line.Method.NamesMethod() && !line.UseSettings) {
+    std::string taken = "--method " + std::string(MethodOptions::MethodName(settings.Method));
+    if (settings.Method == engine::kMethodNewName) taken += " --pattern '" + settings.Pattern + "'";
+    return UsageError("rename",
+                      "the command line names no method and no pattern, so " +
+                          std::string(line.IgnoreSettings ? "the defaults" : "the saved settings") +
+                          " would rename with " + taken + "; give --method or --pattern" +
+                          (line.IgnoreSettings ? "" : ", or --use-settings to run with them"));
+  }
+  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
+  const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
   if (settings.Method == engine::kMethodAttributes) {
-    return RunAttribCommand(list, settings, false, line.Json);
+    return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;
-  LinePrinter printer(texts, line.Json);
+  LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
   const auto result = journal::RunRealRenamePass(
       list, {.Settings = settings, .Texts = texts}, journal::UndoFilePath(), printer.Callback(),
       stop.Flag(), line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
-  return printer.Finish(result, stop);
+  return std::max(notTaken, printer.Finish(result, stop));
 }
 
 int RunUndoCommand(const std::vector<std::string>& args) {
@@ -158,7 +179,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   engine::EntryList list;
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
-  LinePrinter printer(texts, json);
+  LinePrinter printer("undo", texts, json, false);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
@@ -167,15 +188,17 @@ int RunUndoCommand(const std::vector<std::string>& args) {
                                      add, printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
-      std::fputs("No undo information found.\n", stderr);
+      std::fputs("velto-cli undo: No undo information found.\n", stderr);
       return 1;
     case journal::UndoOutcome::Damaged:
-      std::fprintf(stderr, "The undo information cannot be read: %s\n", undo.LoadError.c_str());
+      std::fprintf(stderr, "velto-cli undo: The undo information cannot be read: %s\n",
+                   undo.LoadError.c_str());
       return 1;
     case journal::UndoOutcome::NoRows:
       return 0;
     case journal::UndoOutcome::NothingAdded:
-      std::fprintf(stderr, "None of the renamed %s of the last run exists any more.%s\n",
+      std::fprintf(stderr,
+                   "velto-cli undo: None of the renamed %s of the last run exists any more.%s\n",
                    folders ? "folders" : "files", folders ? "" : " (Folders need --folders.)");
       return 1;
     case journal::UndoOutcome::Ran:

@@ -1,9 +1,14 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "cli/entryargs.h"
 #include "cli/listcommands.h"
+#include "cli/namecommandline.h"
 #include "cli/options.h"
 #include "filelist/scan.h"
 #include "platform/fs.h"
+#include "platform/pathkind.h"
 
 namespace velto::cli {
 namespace {
@@ -34,10 +39,7 @@ int RunScan(const std::vector<std::string>& args) {
     std::string error;
     const OptionMatch match =
         option ? TakeValue(args, i, "--mask", mask, error) : OptionMatch::NotMine;
-    if (match == OptionMatch::Error) {
-      std::fprintf(stderr, "velto-cli scan: %s\n", error.c_str());
-      return 2;
-    }
+    if (match == OptionMatch::Error) return UsageError("scan", error);
     if (match == OptionMatch::Taken) continue;
     if (option && (args[i] == "--help" || args[i] == "-h")) {
       std::fputs(kUsage, stdout);
@@ -51,23 +53,25 @@ int RunScan(const std::vector<std::string>& args) {
       dir = args[i];
       haveDir = true;
     } else {
-      std::fprintf(stderr, "velto-cli scan: unexpected argument '%s'\n", args[i].c_str());
-      return 2;
+      return UsageError("scan", "unexpected argument '" + args[i] + "'");
     }
   }
-  if (!haveDir) {
-    std::fputs("Usage: velto-cli scan [--subdirs] [--mask MASKS] [--] DIR\n", stderr);
-    return 2;
-  }
+  if (!haveDir) return UsageError("scan", "no DIR given");
   // The window's folder tree offers existing folders only; a script's typing error must not
   // look like an empty folder.
-  if (!platform::DirExists(dir)) {
-    std::fprintf(stderr, "velto-cli scan: '%s' is not a folder\n", dir.c_str());
+  if (const std::string reason = NotAnEntryReason(dir, true); !reason.empty()) {
+    std::fprintf(stderr, "velto-cli scan: '%s': %s\n", dir.c_str(),
+                 platform::PathExists(dir) ? "is not a folder" : reason.c_str());
+    return 1;
+  }
+  if (const int listError = platform::FolderListError(dir); listError != 0) {
+    std::fprintf(stderr, "velto-cli scan: '%s': cannot be read: %s\n", dir.c_str(),
+                 listError == EACCES ? "permission denied" : std::strerror(listError));
     return 1;
   }
   std::vector<std::string> found;
   if (const auto error = filelist::ScanDirectory(dir, subdirs, filelist::SplitMasks(mask), found)) {
-    std::fprintf(stderr, "%s\n", error->Message().c_str());
+    std::fprintf(stderr, "velto-cli scan: %s\n", error->Message().c_str());
     return 1;
   }
   for (const auto& path : found) std::printf("%s\n", path.c_str());

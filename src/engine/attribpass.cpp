@@ -97,6 +97,11 @@ int RealRun(EntryList& list, const RenameSettings& settings, const AttribHook& o
 
 }  // namespace
 
+PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input) {
+  Preview(list, input.Settings, input.Texts);
+  return {list.Entries.size(), 0};
+}
+
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry) {
   DiscardUndoJournal();
   PassCounts counts;

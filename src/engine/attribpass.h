@@ -23,6 +23,9 @@ using AttribHook = std::function<void(const FileEntry& entry, std::size_t index,
 
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry = {});
 
+// The preview alone, leaving the undo journal as it is: velto-cli's preview changes nothing.
+PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input);
+
 // The real run whatever input.TestOnly says, with its report: the entries whose attributes were
 // written, those whose change failed, and every entry's path. onStep hears of each entry.
 RunReport RunRealAttribPass(EntryList& list, const PassInput& input,

@@ -30,6 +30,9 @@ struct FileEntry : ListRow {
   platform::DateTime DateModified = 0;
   std::string NewName;
   std::int32_t ErrorCode = 0;
+  // The 112 of the last pass came from an EXIF tag without its value rather than from a file
+  // without an ID3 tag, so its text names EXIF.
+  bool ExifWarning = false;
   std::uint32_t Attrib = 0;
   std::uint32_t NewAttrib = 0;
   std::int32_t ImgWidth = 0;
@@ -41,6 +44,10 @@ struct FileEntry : ListRow {
   std::string ID3Title;
   std::uint8_t ID3Track = 0;
   std::string ID3Year;
+  // When the photo was taken, from its EXIF data; 0 when it has no date.
+  platform::DateTime ExifDate = 0;
+  std::string ExifMake;
+  std::string ExifModel;
   std::int32_t NumFiles = 0;
   std::int32_t NumDirs = 0;
 };

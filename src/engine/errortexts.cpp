@@ -16,12 +16,18 @@ ErrorTexts::ErrorTexts()
               "Renaming method is not valid",
               "Not valid image format",
               "No ID3 TAG found",
-              "Too many files for <IncAlpha>"} {}
+              "Too many files for <IncAlpha>"},
+      m_noExifValue("No EXIF value found") {}
 
 const std::string& ErrorTexts::Text(int code) const {
   static const std::string kNone;
   if (code < kCodeOk || code > kCodeAlphaOverflow) return kNone;
   return m_texts[static_cast<std::size_t>(code - kCodeOk)];
+}
+
+const std::string& ErrorTexts::Text(int code, const FileEntry& entry) const {
+  if (code == kCodeNoID3 && entry.ExifWarning) return m_noExifValue;
+  return Text(code);
 }
 
 }  // namespace velto::engine

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/entry.h"
+
 namespace velto::engine {
 
 inline constexpr int kCodeOk = 100;
@@ -39,9 +41,13 @@ class ErrorTexts {
   ErrorTexts();
   // The description of a code; empty for a code outside 100 to 113.
   const std::string& Text(int code) const;
+  // The description of a code that the entry got: a 112 that an EXIF tag gave has a text of
+  // its own.
+  const std::string& Text(int code, const FileEntry& entry) const;
 
  private:
   std::array<std::string, 14> m_texts;
+  std::string m_noExifValue;
 };
 
 }  // namespace velto::engine

@@ -67,7 +67,7 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
       columns.NewAttrib.Write(entry, {});
       columns.NewName.Write(entry, entry.NewName);
       columns.ErrorCode.Write(entry, std::to_string(status));
-      columns.ErrorDesc.Write(entry, input.Texts.Text(status));
+      columns.ErrorDesc.Write(entry, input.Texts.Text(status, entry));
     }
   }
 

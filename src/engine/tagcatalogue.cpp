@@ -38,6 +38,17 @@ std::vector<TagCategory> Build() {
       {"Date/Time Modified Tags", "tags_datetimemodified",
        Plain({"<Sec Modified>", "<Min Modified>", "<Hour Modified>", "<Day Modified>",
               "<Month Modified>", "<Year Modified>"})},
+      // After the designed six, so every stored category position keeps naming its page.
+      {"EXIF Tags",
+       "tags_exif",
+       {{"<EXIF Sec> - Second the photo was taken", "<EXIF Sec>"},
+        {"<EXIF Min> - Minute the photo was taken", "<EXIF Min>"},
+        {"<EXIF Hour> - Hour the photo was taken", "<EXIF Hour>"},
+        {"<EXIF Day> - Day the photo was taken", "<EXIF Day>"},
+        {"<EXIF Month> - Month the photo was taken", "<EXIF Month>"},
+        {"<EXIF Year> - Year the photo was taken", "<EXIF Year>"},
+        {"<EXIF Make> - Maker of the camera", "<EXIF Make>"},
+        {"<EXIF Model> - Model of the camera", "<EXIF Model>"}}},
   };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tags offered by the tag picker, by category: what a user reads on each label and the
 // text a click inserts, with the user guide's topic of each category. The order is the one the
-// picker shows and the one its stored category positions refer to.
+// picker shows and the one its stored category positions refer to: the six categories of the
+// pattern language, then the EXIF tags.
 #include <string>
 #include <vector>
 

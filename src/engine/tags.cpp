@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/errortexts.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -125,7 +126,10 @@ void ExpandListNumbers(std::string& text, int entryIndex, std::size_t numItems) 
 
 void ExpandID3(std::string& text, FileEntry& entry, std::size_t numItems) {
   if (Find(text, "<id3 ") == std::string::npos) return;
-  if (!entry.HasID3) entry.ErrorCode = 112;
+  if (!entry.HasID3) {
+    entry.ErrorCode = 112;
+    entry.ExifWarning = false;
+  }
   text = ReplaceAll(text, "<id3 title>", entry.ID3Title, false);
   text = ReplaceAll(text, "<id3 artist>", entry.ID3Artist, false);
   text = ReplaceAll(text, "<id3 album>", entry.ID3Album, false);
@@ -148,6 +152,38 @@ void ExpandImageSize(std::string& text, FileEntry& entry) {
   }
   text = ReplaceAll(text, "<img width>", Decimal(entry.ImgWidth), false);
   text = ReplaceAll(text, "<img height>", Decimal(entry.ImgHeight), false);
+}
+
+// A tag of the group is used when the text holds it in any letter case, as ReplaceAll finds it.
+bool Uses(std::string_view text, std::string_view tag) {
+  return FindFromNoCase(text, tag, 1) != 0;
+}
+
+// The EXIF tags, only when the text holds "<exif ". A tag whose value the photo lacks becomes
+// empty and gives the warning 112, whose text names EXIF unless a missing ID3 tag gave it
+// first; a code that stops the entry already stays.
+void ExpandExif(std::string& text, FileEntry& entry) {
+  if (Find(text, "<exif ") == std::string::npos) return;
+  const bool dated = entry.ExifDate != 0;
+  platform::DateTimeParts parts;
+  if (dated) parts = platform::DecodeDateTime(entry.ExifDate);
+  bool missing = false;
+  const auto expand = [&](std::string_view tag, const std::string& value, bool known) {
+    if (!Uses(text, tag)) return;
+    missing = missing || !known;
+    text = ReplaceAll(text, tag, known ? value : std::string(), false);
+  };
+  expand("<exif year>", Padded(parts.Year, 4), dated);
+  expand("<exif month>", Padded(parts.Month, 2), dated);
+  expand("<exif day>", Padded(parts.Day, 2), dated);
+  expand("<exif hour>", Padded(parts.Hour, 2), dated);
+  expand("<exif min>", Padded(parts.Minute, 2), dated);
+  expand("<exif sec>", Padded(parts.Second, 2), dated);
+  expand("<exif make>", entry.ExifMake, !entry.ExifMake.empty());
+  expand("<exif model>", entry.ExifModel, !entry.ExifModel.empty());
+  if (!missing || (entry.ErrorCode > 100 && !IsWarning(entry.ErrorCode))) return;
+  if (entry.ErrorCode != 112) entry.ExifWarning = true;
+  entry.ErrorCode = 112;
 }
 
 // The six date tags with the given suffix (" created>" or " modified>"); no date empties them.
@@ -255,6 +291,7 @@ std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIn
   ExpandListNumbers(result, entryIndex, numItems);
   ExpandID3(result, entry, numItems);
   ExpandImageSize(result, entry);
+  ExpandExif(result, entry);
   ExpandDate(result, " created>", &entry.DateCreated);
   ExpandDate(result, " modified>", entry.IsFile ? &entry.DateModified : nullptr);
   return result;

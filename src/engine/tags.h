@@ -20,7 +20,7 @@ int CheckPattern(std::string_view text);
 // Replaces the clock tags from platform::Now() and <numitems> with numItems.
 std::string ExpandRunTags(std::string_view text, std::size_t numItems);
 // Expands the entry tags for the entry at entryIndex of a list of numItems entries; may set
-// entry.ErrorCode to 110, 111, 112 or 113.
+// entry.ErrorCode to 110, 111, 112 or 113, and entry.ExifWarning with a 112 of an EXIF tag.
 std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIndex,
                             DirCounters& counters, std::size_t numItems);
 

@@ -118,6 +118,7 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
 }
 
 std::string PreparedMethod::NewNameOf(FileEntry& entry, int entryIndex, int& status) {
+  entry.ExifWarning = false;
   switch (m_settings.Method) {
     case kMethodNewName:
       return Expand(m_mainText, entry, entryIndex, status);

@@ -52,12 +52,15 @@ const FolderCounts& CountsOf(const std::string& folder, CountCache& cache) {
 }
 
 FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& options) {
-  return {AbsolutePath(entry.FullPath),
-          entry.IsFile,
-          entry.Ext,
-          options.ID3First,
-          options.ID3Second,
-          nullptr};
+  FactsRequest request;
+  request.Path = AbsolutePath(entry.FullPath);
+  request.IsFile = entry.IsFile;
+  request.Ext = entry.Ext;
+  request.ID3First = options.ID3First;
+  request.ID3Second = options.ID3Second;
+  request.OtherMusicTags = options.OtherMusicTags;
+  request.ReadExif = options.ReadExif;
+  return request;
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
@@ -95,6 +98,16 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
+  entry.ExifDate = 0;
+  entry.ExifMake.clear();
+  entry.ExifModel.clear();
+  if (entry.IsFile && facts.Exif) {
+    if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
+    entry.ExifMake = std::move(facts.Exif->Make);
+    entry.ExifModel = std::move(facts.Exif->Model);
+    ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
+    ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+  }
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);
   entry.NumFiles = counts.Files;
@@ -110,7 +123,7 @@ unsigned ReaderThreads() {
 }  // namespace
 
 AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
-  return {general.ID3First, general.ID3Second, general.ReplaceChar};
+  return {general.ID3First, general.ID3Second, general.ReplaceChar, general.OtherMusicTags};
 }
 
 bool IsAnalysed(const engine::FileEntry& entry) {

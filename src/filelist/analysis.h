@@ -1,10 +1,9 @@
 #pragma once
 // Reading the facts of every entry of a list from the disk: size, attributes, local times,
-// image size, ID3 tag and the counts of the entry's folder. A run takes the entries in list
-// order, one step at a time, and lists each folder and reads its ".hidden" once however many
-// entries it holds. The
-// files of the next entries are read ahead on worker threads; every entry is written on the
-// thread that runs the steps, in list order.
+// image size, ID3 tag, EXIF facts and the counts of the entry's folder. A run takes the entries
+// in list order, one step at a time, and lists each folder and reads its ".hidden" once however
+// many entries it holds. The files of the next entries are read ahead on worker threads; every
+// entry is written on the thread that runs the steps, in list order.
 // Nothing is reported: a missing entry gets size 0, no attributes and the time of the run.
 #include <atomic>
 #include <cstddef>
@@ -24,8 +23,12 @@ struct AnalyseOptions {
   // 2 = ID3v2, anything else = none.
   int ID3First = 2;
   int ID3Second = 1;
-  // Put in place of the characters file names cannot hold in ID3 texts; may be empty.
+  // Put in place of the characters file names cannot hold in ID3 and EXIF texts; may be empty.
   std::string ReplaceChar = "_";
+  // A file without an ID3 tag takes the tag of its FLAC, Ogg, Opus, MP4, WMA or APE format.
+  bool OtherMusicTags = false;
+  // Photos are read for their EXIF facts; a caller that uses none of them may save the time.
+  bool ReadExif = true;
 };
 
 // The options as the Settings dialog keeps them.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/utf8text.h"
 #include "platform/paths.h"
 
 namespace velto::filelist {
@@ -80,6 +81,20 @@ std::string DateText(platform::DateTime value, const platform::LocaleFormats& fo
   return std::string(buffer, n);
 }
 
+std::string CameraText(std::string_view make, std::string_view model) {
+  if (make.empty()) return std::string(model);
+  if (model.empty()) return std::string(make);
+  // Most models begin with their maker's name already, or with its first word: "Canon" and
+  // "Canon EOS 5D", "NIKON CORPORATION" and "NIKON D750".
+  const std::string_view brand = make.substr(0, make.find(' '));
+  const bool named =
+      model.size() >= brand.size() &&
+      engine::LowerAscii(model.substr(0, brand.size())) == engine::LowerAscii(brand) &&
+      (model.size() == brand.size() || model[brand.size()] == ' ' || model[brand.size()] == '-');
+  if (named) return std::string(model);
+  return std::string(make) + " " + std::string(model);
+}
+
 std::string CellText(const engine::FileEntry& e, std::string_view caption,
                      const CellContext& context) {
   const bool coded = e.ErrorCode >= 100 && e.ErrorCode <= 113;
@@ -101,10 +116,12 @@ std::string CellText(const engine::FileEntry& e, std::string_view caption,
   if (caption == "ID3 Title") return e.ID3Title;
   if (caption == "ID3 Year") return e.ID3Year;
   if (caption == "ID3 Track") return e.ID3Track != 0 ? Decimal(e.ID3Track) : "";
+  if (caption == "EXIF Date") return e.ExifDate != 0 ? DateText(e.ExifDate, context.Formats) : "";
+  if (caption == "EXIF Camera") return CameraText(e.ExifMake, e.ExifModel);
   if (caption == "NewName") return context.AttributesMethod ? "" : e.NewName;
   if (caption == "ErrorCode") return coded ? Decimal(e.ErrorCode) : "";
   if (caption == "Error Desc") {
-    return coded && context.Errors != nullptr ? context.Errors->Text(e.ErrorCode) : "";
+    return coded && context.Errors != nullptr ? context.Errors->Text(e.ErrorCode, e) : "";
   }
   return {};
 }

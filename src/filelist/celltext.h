@@ -20,6 +20,10 @@ std::string DateText(platform::DateTime value, const platform::LocaleFormats& fo
 // The attribute text of the "Attrib" and "NewAttrib" cells.
 using engine::AttribText;
 
+// The camera of a photo as the "EXIF Camera" cell shows it: maker and model, the maker left out
+// when the model begins with its name (or the first word of it) already.
+std::string CameraText(std::string_view make, std::string_view model);
+
 struct CellContext {
   // The Attributes method is chosen: "Attrib" and "NewAttrib" show, "NewName" does not.
   bool AttributesMethod = false;

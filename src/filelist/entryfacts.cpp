@@ -2,6 +2,7 @@
 
 #include "metadata/id3.h"
 #include "metadata/imagesize.h"
+#include "metadata/musictags.h"
 #include "platform/attributes.h"
 #include "platform/fs.h"
 
@@ -23,9 +24,14 @@ EntryFacts ReadEntryFacts(const FactsRequest& request) {
       facts.ImgHeight = size->Height;
     }
   }
+  if (request.ReadExif && metadata::IsExifExtension(request.Ext))
+    facts.Exif = metadata::ReadExif(request.Path);
   engine::FileEntry tag;
   tag.FullPath = request.Path;
-  if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second)) facts.Tag = std::move(tag);
+  if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second) ||
+      (request.OtherMusicTags && metadata::LoadOtherMusicTag(tag))) {
+    facts.Tag = std::move(tag);
+  }
   return facts;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/entry.h"
+#include "metadata/exif.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
 
@@ -26,6 +27,10 @@ struct FactsRequest {
   std::string Ext;
   int ID3First = 2;
   int ID3Second = 1;
+  // A file without an ID3 tag is read for the tags of other music formats.
+  bool OtherMusicTags = false;
+  // A photo is read for its EXIF facts.
+  bool ReadExif = true;
   // The names the ".hidden" file of the path's folder lists, when the caller read it already;
   // else the reading reads it.
   std::shared_ptr<const platform::HiddenNames> HiddenList;
@@ -37,8 +42,10 @@ struct EntryFacts {
   std::uint32_t Attrib = 0;
   std::int32_t ImgWidth = 0;
   std::int32_t ImgHeight = 0;
-  // The tag as the ID3 sequence found it; nothing when no reader found one.
+  // The tag as the ID3 sequence found it, else the tag of another music format when asked
+  // for; nothing when no reader found one.
   std::optional<engine::FileEntry> Tag;
+  std::optional<metadata::ExifFacts> Exif;
 };
 
 EntryFacts ReadEntryFacts(const FactsRequest& request);

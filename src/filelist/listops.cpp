@@ -22,11 +22,13 @@ const std::string& ColumnText(const engine::FileEntry& e, const engine::ListColu
   return i < e.Cells.size() ? e.Cells[i] : kEmpty;
 }
 
-enum class SortKey { DateCreated, DateModified, Size, Text };
+enum class SortKey { DateCreated, DateModified, ExifDate, Size, Text };
 
 SortKey KeyOf(const engine::ListColumn& column) {
   if (column.Caption == "Date Created") return SortKey::DateCreated;
   if (column.Caption == "Date Modified") return SortKey::DateModified;
+  // Photos sort by the moment they were taken, those without a date first.
+  if (column.Caption == "EXIF Date") return SortKey::ExifDate;
   if (column.Caption == "Size") return SortKey::Size;
   return SortKey::Text;
 }
@@ -39,6 +41,8 @@ int CompareEntries(const engine::FileEntry& a, const engine::FileEntry& b,
       return CompareDates(a.DateCreated, b.DateCreated);
     case SortKey::DateModified:
       return CompareDates(a.DateModified, b.DateModified);
+    case SortKey::ExifDate:
+      return CompareDates(a.ExifDate, b.ExifDate);
     case SortKey::Size:
       return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
     case SortKey::Text:

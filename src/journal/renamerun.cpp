@@ -175,7 +175,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     if (!renamed) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
-      result.Failures.push_back({entry.FullPath, entry.NewName, status, input.Texts.Text(status)});
+      result.Failures.push_back(
+          {entry.FullPath, entry.NewName, status, input.Texts.Text(status, entry)});
     }
     ++index;
     if (onStep) {

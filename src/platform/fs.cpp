@@ -43,6 +43,10 @@ std::optional<FileFacts> LookUp(const std::string& path) {
 
 bool StatAt(const std::string& path, struct stat& st, int flags) {
   const AtPath at(path);
+  if (at.Error() != 0) {
+    errno = at.Error();
+    return false;
+  }
   return fstatat(at.Dir(), at.Name(), &st, flags) == 0;
 }
 

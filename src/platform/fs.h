@@ -26,7 +26,8 @@ struct FileFacts {
 
 // One statx of the path, following a final symbolic link; nothing when it does not exist.
 std::optional<FileFacts> LookUp(const std::string& path);
-// A stat of the path (flags as fstatat takes them), of any length; false when it fails.
+// A stat of the path (flags as fstatat takes them), of any length; false with errno set when
+// it fails.
 bool StatAt(const std::string& path, struct stat& st, int flags);
 // Something that is not a folder exists at the path.
 bool FileExists(const std::string& path);

@@ -32,11 +32,10 @@ void AppendLine(std::string& content, std::string_view name) {
   content.push_back('\n');
 }
 
-// Replaces the lines equal to name by the replacement, or drops them with their line break;
-// false when no line matches. Lists run to thousands of lines and a run edits one line at a
-// time, so the edit is made in place.
-bool ReplaceLines(std::string& content, std::string_view name,
-                  std::optional<std::string_view> replacement) {
+// Replaces the lines equal to name by the replacement, or drops them with their line break when
+// there is none; false when no line matches. Lists run to thousands of lines and a run edits one
+// line at a time, so the edit is made in place.
+bool ReplaceLines(std::string& content, std::string_view name, const std::string* replacement) {
   // No line holds a line break, so such a name matches none.
   if (name.empty() || name.find('\n') != std::string_view::npos) return false;
   bool found = false;
@@ -182,9 +181,9 @@ bool HiddenListEdits::Rename(const std::string& folder, const std::string& oldNa
   if (!list.Content) return false;
   DropLines(list);
   // A name with a line break cannot be listed; its old line names nothing any more.
-  const auto replacement =
-      CanBeListed(newName) ? std::optional<std::string_view>(newName) : std::nullopt;
-  if (!ReplaceLines(*list.Content, oldName, replacement)) return false;
+  if (!ReplaceLines(*list.Content, oldName, CanBeListed(newName) ? &newName : nullptr)) {
+    return false;
+  }
   list.Changed = true;
   if (list.Names) {
     list.Names->erase(oldName);

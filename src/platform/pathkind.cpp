@@ -1,7 +1,10 @@
 #include "platform/pathkind.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include "platform/fs.h"
 
@@ -12,6 +15,18 @@ PathKind KindAt(const std::string& path) {
   if (!StatAt(path, st, AT_SYMLINK_NOFOLLOW)) return PathKind::None;
   if (S_ISLNK(st.st_mode) && !StatAt(path, st, 0)) return PathKind::File;
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+int LookUpError(const std::string& path) {
+  struct stat st {};
+  return StatAt(path, st, 0) ? 0 : errno;
+}
+
+int FolderListError(const std::string& path) {
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return errno;
+  closedir(dir);
+  return 0;
 }
 
 }  // namespace velto::platform

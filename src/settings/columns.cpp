@@ -56,10 +56,13 @@ void RenameOldWidthKey(IniDocument& ini, std::string_view section, std::string_v
 }  // namespace
 
 const std::vector<std::string>& AllColumnNames(bool fileList) {
+  // Layouts are stored by caption, so the EXIF columns beside the other facts leave every
+  // stored layout as it was.
   static const std::vector<std::string> kFiles = {
-      "Name",      "Directory",  "Size",      "Extension",  "Date Created", "Date Modified",
-      "Attrib",    "Dimensions", "ID3 Album", "ID3 Artist", "ID3 Genre",    "ID3 Title",
-      "ID3 Track", "ID3 Year",   "NewAttrib", "NewName",    "ErrorCode",    "Error Desc"};
+      "Name",          "Directory", "Size",       "Extension", "Date Created",
+      "Date Modified", "Attrib",    "Dimensions", "ID3 Album", "ID3 Artist",
+      "ID3 Genre",     "ID3 Title", "ID3 Track",  "ID3 Year",  "EXIF Date",
+      "EXIF Camera",   "NewAttrib", "NewName",    "ErrorCode", "Error Desc"};
   static const std::vector<std::string> kFolders = {"Name",      "Directory", "Date Created",
                                                     "Attrib",    "NewAttrib", "NewName",
                                                     "ErrorCode", "Error Desc"};
@@ -91,8 +94,8 @@ ColumnWidthSpec DesignedColumnWidth(std::string_view caption) {
       {"Name", 100},        {"Directory", 100},    {"Size", 70},       {"Extension", 70},
       {"Date Created", 80}, {"Date Modified", 80}, {"Attrib", 50},     {"NewAttrib", 50},
       {"Dimensions", 80},   {"ID3 Album", 80},     {"ID3 Artist", 80}, {"ID3 Genre", 80},
-      {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"NewName", 120},
-      {"ErrorCode", 60},    {"Error Desc", 120}};
+      {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"EXIF Date", 130},
+      {"EXIF Camera", 120}, {"NewName", 120},      {"ErrorCode", 60},  {"Error Desc", 120}};
   ColumnWidthSpec widthSpec;
   for (const auto& d : kWidths) {
     if (d.Caption == caption) widthSpec.Width = d.Width;

@@ -5,6 +5,7 @@ namespace velto::settings {
 namespace {
 
 constexpr std::string_view kForbidden = "<>:\"/\\|*";
+constexpr std::string_view kOtherMusicTagsKey = "OtherMusicTags";
 
 }  // namespace
 
@@ -20,6 +21,7 @@ GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown) 
   g.FileInfoShow = ini.ReadBool("wndset-Main", "FileInfo-Show", fileInfoShown);
   g.ConfirmClearList = ini.ReadBool("wndset-Main", "ConfirmClearList", true);
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
+  g.OtherMusicTags = ini.ReadBool("Velto", kOtherMusicTagsKey, false);
   return g;
 }
 
@@ -29,6 +31,11 @@ void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general) {
   ini.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
   ini.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
   ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
+  // Written only once it was switched on, so the file of a user who never did keeps the keys
+  // it always had.
+  if (general.OtherMusicTags || ini.ValueExists("Velto", kOtherMusicTagsKey)) {
+    ini.WriteBool("Velto", kOtherMusicTagsKey, general.OtherMusicTags);
+  }
 }
 
 }  // namespace velto::settings

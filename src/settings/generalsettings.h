@@ -17,6 +17,9 @@ struct GeneralSettings {
   bool FileInfoShow = true;
   bool ConfirmClearList = true;
   std::string ReplaceChar = "_";
+  // "Read tags of other music formats": a file without an ID3 tag takes the tag of its FLAC,
+  // Ogg, Opus, MP4, WMA or APE format. Off unless the file says "1".
+  bool OtherMusicTags = false;
 };
 
 // "_" in place of a stored value holding any of the characters file names cannot hold, so a

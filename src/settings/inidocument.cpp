@@ -30,8 +30,13 @@ std::string_view Unquoted(std::string_view value) {
 // The value as written, quoted only where reading it back unquoted would change it: a lone
 // blank to replace, or a text that is itself in quotes.
 std::string AsWritten(std::string_view value) {
-  if (Trim(value) != value || Unquoted(value) != value) return "\"" + std::string(value) + "\"";
-  return std::string(value);
+  std::string written;
+  const bool quoted = Trim(value) != value || Unquoted(value) != value;
+  written.reserve(value.size() + 2);
+  if (quoted) written += '"';
+  written += value;
+  if (quoted) written += '"';
+  return written;
 }
 
 char LowerAscii(char c) {
@@ -73,21 +78,20 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   bool sawEnd = false;
   while (!bytes.empty()) {
     const std::size_t nl = bytes.find('\n');
-    Line line;
     std::string_view text = nl == std::string_view::npos ? bytes : bytes.substr(0, nl);
+    std::string_view end;
     if (nl != std::string_view::npos) {
-      line.End = "\n";
-      if (!text.empty() && text.back() == '\r') {
-        text.remove_suffix(1);
-        line.End = "\r\n";
-      }
-      if (!sawEnd) doc.m_newline = line.End;
+      const bool crlf = !text.empty() && text.back() == '\r';
+      if (crlf) text.remove_suffix(1);
+      end = crlf ? std::string_view("\r\n") : std::string_view("\n");
+      if (!sawEnd) doc.m_newline = std::string(end);
       sawEnd = true;
       bytes.remove_prefix(nl + 1);
     } else {
       bytes = {};
     }
-    line.Text = std::string(text);
+    // Built whole: GCC 12 misreads assignments into a default-made line as reads of its bytes.
+    Line line{std::string(text), std::string(end), LineKind::Other, {}, {}};
     std::string_view classified = text;
     if (first && classified.substr(0, 3) == "\xEF\xBB\xBF") classified.remove_prefix(3);
     first = false;
@@ -168,7 +172,9 @@ void IniDocument::Insert(Line line, std::size_t at) {
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::size_t header = FindSection(section);
   if (header == m_lines.size()) {
-    Insert(MakeLine("[" + std::string(section) + "]", LineKind::Section, std::string(section), {}),
+    std::string headerLine;
+    headerLine.append("[").append(section).append("]");
+    Insert(MakeLine(std::move(headerLine), LineKind::Section, std::string(section), {}),
            m_lines.size());
   }
   const std::size_t end = SectionEnd(header);

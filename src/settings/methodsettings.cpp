@@ -35,7 +35,10 @@ std::string DecodeWordSeperator(std::string_view stored) {
 }
 
 std::string EncodeWordSeperator(std::string_view separators) {
-  return "<" + std::string(separators) + ">";
+  std::string stored;
+  stored.reserve(separators.size() + 2);
+  stored.append("<").append(separators).append(">");
+  return stored;
 }
 
 MethodSettings ReadMethodSettings(const IniDocument& ini) {

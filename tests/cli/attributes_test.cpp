@@ -33,12 +33,12 @@ TEST_F(AttributesCommand, PreviewShowsBothTextsAndChangesNothing) {
   const std::string journal = m_data.File("undo.dat", "rows");
   const auto r = Cli({"preview", "--method", "attributes", "--read-only", "unset", "--hidden",
                       "set", "a.txt", ".b"});
-  EXPECT_EQ(r.Out, "100\t-R--\t--H-\ta.txt\n100\t--H-\t--H-\t.b\n");
+  EXPECT_EQ(r.Out, "100 OK\t-R--\t--H-\ta.txt\n100 OK\t--H-\t--H-\t.b\n");
   EXPECT_EQ(r.Err, "0 Errors\n");
   EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(ModeOf("a.txt"), 0444u);
   EXPECT_FALSE(platform::PathExists(m_tree.Path(".hidden")));
-  EXPECT_FALSE(platform::PathExists(journal)) << "an attribute preview discards the journal";
+  EXPECT_TRUE(platform::PathExists(journal)) << "a preview leaves the undo journal alone";
 
   const auto json =
       Cli({"preview", "--json", "--method", "attributes", "--archive", "set", "a.txt"});
@@ -55,7 +55,7 @@ TEST_F(AttributesCommand, RenameAppliesTheChangesAndCountsFailures) {
   m_tree.Folder("photos");
   const auto files = Cli({"rename", "--method", "attributes", "--read-only", "set", "--hidden",
                           "unset", "a.txt", ".profile"});
-  EXPECT_EQ(files.Out, "100\t----\t-R--\ta.txt\n101\t--H-\t-R--\t.profile\n");
+  EXPECT_EQ(files.Out, "100 OK\t----\t-R--\ta.txt\n101 Unknown Error\t--H-\t-R--\t.profile\n");
   EXPECT_EQ(files.Err, "Changed Files: 1\nTotal Errors: 1\n");
   EXPECT_EQ(files.Status, 1);
   EXPECT_EQ(ModeOf("a.txt"), 0444u);
@@ -63,14 +63,19 @@ TEST_F(AttributesCommand, RenameAppliesTheChangesAndCountsFailures) {
 
   const auto folders =
       Cli({"rename", "--folders", "--method", "attributes", "--hidden", "set", "photos"});
-  EXPECT_EQ(folders.Out, "100\t----\t--H-\tphotos\n");
+  EXPECT_EQ(folders.Out, "100 OK\t----\t--H-\tphotos\n");
   EXPECT_EQ(folders.Err, "Changed Files: 1\nTotal Errors: 0\n");
   EXPECT_EQ(folders.Status, 0);
   EXPECT_EQ(platform::ReadFile(m_tree.Path(".hidden")).value_or(""), "photos\n");
 
+  const auto unchanged = Cli({"preview", "--only-changed", "--method", "attributes", "--read-only",
+                              "set", "a.txt", "photos/../.profile"});
+  EXPECT_EQ(unchanged.Out, "100 OK\t--H-\t-RH-\tphotos/../.profile\n");
+
   const auto nothing = Cli({"rename", "--method", "attributes", "a.txt"});
-  EXPECT_EQ(nothing.Out, "100\t-R--\t-R--\ta.txt\n");
+  EXPECT_EQ(nothing.Out, "100 OK\t-R--\t-R--\ta.txt\n");
   EXPECT_EQ(nothing.Err, "Changed Files: 0\nTotal Errors: 0\n");
+  EXPECT_FALSE(platform::PathExists(m_data.Path("undo.dat")));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,13 @@ struct Run {
   std::string Err;
 };
 
-// Runs velto-cli with the C locale, so the order of names does not depend on the machine.
-Run VeltoCli(const velto::test::TempTree& tree, const std::string& args) {
+// Runs velto-cli with the C locale, so the order of names does not depend on the machine;
+// the prefix goes in front of the program (another user, another environment).
+Run VeltoCli(const velto::test::TempTree& tree, const std::string& args,
+             const std::string& prefix = {}) {
   const std::string errFile = tree.Path(".stderr");
   const std::string command =
-      "LC_ALL=C " + std::string(VELTO_CLI_PATH) + " " + args + " 2>'" + errFile + "'";
+      "LC_ALL=C " + prefix + std::string(VELTO_CLI_PATH) + " " + args + " 2>'" + errFile + "'";
   Run run;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
@@ -58,14 +62,40 @@ TEST(CliScan, InvalidMaskOrNoFolderExitsOne) {
   const auto run = VeltoCli(tree, "scan --mask '[abc' '" + tree.Root() + "'");
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Out, "");
-  EXPECT_EQ(run.Err, "'[abc' is an invalid mask at (5)\n");
-  for (const std::string& notAFolder : {tree.Path("missing"), tree.Path("a.txt")}) {
-    const auto missing = VeltoCli(tree, "scan '" + notAFolder + "'");
-    EXPECT_EQ(missing.Status, 1);
-    EXPECT_EQ(missing.Err, "velto-cli scan: '" + notAFolder + "' is not a folder\n");
-  }
+  EXPECT_EQ(run.Err, "velto-cli scan: '[abc' is an invalid mask at (5)\n");
+  const auto missing = VeltoCli(tree, "scan '" + tree.Path("missing") + "'");
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Err,
+            "velto-cli scan: '" + tree.Path("missing") + "': no such file or folder\n");
+  const auto file = VeltoCli(tree, "scan '" + tree.Path("a.txt") + "'");
+  EXPECT_EQ(file.Status, 1);
+  EXPECT_EQ(file.Err, "velto-cli scan: '" + tree.Path("a.txt") + "': is not a folder\n");
   EXPECT_EQ(VeltoCli(tree, "scan").Status, 2);
   EXPECT_EQ(VeltoCli(tree, "scan '" + tree.Root() + "' --mask").Status, 2);
+}
+
+// Root reads every folder, so the commands run as nobody here.
+TEST(CliPaths, AFolderThatCannotBeReadIsNamed) {
+  velto::test::TempTree tree;
+  tree.File("locked/a.txt");
+  chmod(tree.Root().c_str(), 0755);
+  chmod(tree.Path("locked").c_str(), 0700);
+  const std::string data = tree.Folder("data");
+  chmod(data.c_str(), 0777);
+  const auto asNobody = [&](const std::string& args) {
+    return VeltoCli(tree, args,
+                    "setpriv --reuid=65534 --regid=65534 --clear-groups env "
+                    "VELTO_DATA_DIR='" +
+                        data + "' ");
+  };
+  const auto preview = asNobody("preview --pattern x '" + tree.Path("locked/a.txt") + "'");
+  EXPECT_EQ(preview.Status, 1);
+  EXPECT_EQ(preview.Err, "velto-cli preview: '" + tree.Path("locked/a.txt") +
+                             "': cannot be looked up: permission denied\n0 Errors\n");
+  const auto scan = asNobody("scan '" + tree.Path("locked") + "'");
+  EXPECT_EQ(scan.Status, 1);
+  EXPECT_EQ(scan.Err,
+            "velto-cli scan: '" + tree.Path("locked") + "': cannot be read: permission denied\n");
 }
 
 // A script names paths that look like options after "--", and asks each command for its help.
@@ -95,7 +125,8 @@ TEST(CliInfo, JsonFieldsAndCells) {
   tree.File("d/b");
   tree.Folder("d/sub.x");
   const auto run = VeltoCli(tree, "info --json '" + a + "' '" + tree.Path("d/missing") + "'");
-  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "velto-cli info: '" + tree.Path("d/missing") + "': no such file or folder\n");
   ASSERT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1);
   for (const std::string& part :
        {"{\"IsFile\":true,\"FullPath\":\"" + a +
@@ -116,7 +147,7 @@ TEST(CliInfo, FoldersAndPathsFromAFile) {
   tree.Folder("top/f.d/inner");
   const std::string list = tree.File("list.txt", f + "/\r\n" + tree.Path("top/none") + "\r\n");
   auto run = VeltoCli(tree, "info --folders --json --paths-from '" + list + "'");
-  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Status, 1) << "top/none is not there";
   EXPECT_NE(
       run.Out.find("\"FullPath\":\"" + f + "\",\"Ext\":\"d\",\"BaseName\":\"f.d\",\"Size\":-1,"),
       std::string::npos)
@@ -128,6 +159,49 @@ TEST(CliInfo, FoldersAndPathsFromAFile) {
   EXPECT_EQ(run.Out.rfind(f + "\n", 0), 0u);
   EXPECT_NE(run.Out.find("  Name:            f.d\n"), std::string::npos) << run.Out;
   EXPECT_EQ(VeltoCli(tree, "info --paths-from '" + tree.Path("nope") + "'").Status, 2);
+}
+
+bool Made(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(CliInfo, ExifFactsAndTheTagsOfOtherMusicFormats) {
+  velto::test::TempTree tree;
+  const std::string photo = tree.Path("photo.jpg");
+  const std::string song = tree.Path("song.flac");
+  const std::string raw = tree.File("s.raw", std::string(4000, '\0'));
+  if (!Made("convert -size 4x4 xc:red '" + photo +
+            "' && exiftool -q -overwrite_original '-DateTimeOriginal=2004:05:06 07:08:09' "
+            "-Make=Canon '-Model=Canon EOS 5D' '" +
+            photo + "'") ||
+      !Made("flac --silent --force-raw-format --endian=little --sign=signed --channels=1 "
+            "--bps=16 --sample-rate=8000 '" +
+            raw + "' -o '" + song + "' && metaflac --set-tag=TITLE=Song '" + song + "'")) {
+    GTEST_SKIP() << "ImageMagick, exiftool or flac is missing";
+  }
+  auto run = VeltoCli(tree, "info --json --other-music-tags '" + photo + "' '" + song + "'");
+  EXPECT_EQ(run.Status, 0);
+  for (const std::string& part :
+       {std::string("\"ExifDate\":\"2004-05-06T07:08:09.000\",\"ExifMake\":\"Canon\","
+                    "\"ExifModel\":\"Canon EOS 5D\""),
+        std::string("\"EXIF Date\":\"05/06/04 07:08:09\",\"EXIF Camera\":\"Canon EOS 5D\""),
+        std::string("\"HasID3\":true,\"ID3Album\":\"\",\"ID3Artist\":\"\",\"ID3Genre\":\"\","
+                    "\"ID3Title\":\"Song\""),
+        std::string("\"ExifDate\":\"\",\"ExifMake\":\"\",\"ExifModel\":\"\"")}) {
+    EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
+  }
+  run = VeltoCli(tree, "info --no-other-music-tags '" + song + "'");
+  EXPECT_NE(run.Out.find("  HasID3           false\n"), std::string::npos) << run.Out;
+
+  // An entry without the value warns with a text of its own, and is still renamed.
+  run = VeltoCli(
+      tree, "preview --json --pattern '<EXIF Year>_<Name>.<Ext>' '" + photo + "' '" + song + "'");
+  EXPECT_EQ(run.Out, "{\"FullPath\":\"" + photo +
+                         "\",\"NewName\":\"2004_photo.jpg\",\"ErrorCode\":100,\"ErrorText\":"
+                         "\"OK\"}\n{\"FullPath\":\"" +
+                         song +
+                         "\",\"NewName\":\"_song.flac\",\"ErrorCode\":112,\"ErrorText\":\"No "
+                         "EXIF value found\"}\n");
 }
 
 }  // namespace

@@ -29,10 +29,20 @@ TEST_F(PreviewTest, DefaultPatternOneLinePerEntry) {
   tree.File("pics/a.png");
   tree.File("pics/README");
   const auto r = Preview({a, "pics/a.png", "pics/missing.png", "pics/README", "pics/a.png"});
-  EXPECT_EQ(r.Out, "100\tPrefix_1.jpg\t" + a +
-                       "\n100\tPrefix_2.png\tpics/a.png\n100\tPrefix_3.\tpics/README\n");
-  EXPECT_EQ(r.Err, "0 Errors\n");
-  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, "100 OK\tPrefix_1.jpg\t" + a +
+                       "\n100 OK\tPrefix_2.png\tpics/a.png\n100 OK\tPrefix_3.\tpics/README\n");
+  EXPECT_EQ(r.Err, "velto-cli preview: 'pics/missing.png': no such file or folder\n0 Errors\n");
+  EXPECT_EQ(r.Status, 1) << "a path not taken shows in the exit status";
+}
+
+TEST_F(PreviewTest, OnlyChangedListsTheNamesThatChange) {
+  tree.File("a b.txt");
+  tree.File("ab.txt");
+  tree.File("c d.txt");
+  const auto r = Preview({"--only-changed", "--method", "replace", "--find", " ", "--with", "",
+                          "a b.txt", "ab.txt", "c d.txt"});
+  EXPECT_EQ(r.Out, "105 File allready exists\tab.txt\ta b.txt\n100 OK\tcd.txt\tc d.txt\n");
+  EXPECT_EQ(r.Err, "2 Errors\n") << "ab.txt keeps its name, and its 109 still counts";
 }
 
 TEST_F(PreviewTest, EntriesCarryTheirAnalysedFacts) {
@@ -41,9 +51,10 @@ TEST_F(PreviewTest, EntriesCarryTheirAnalysedFacts) {
   tree.File("e/z.txt");
   const auto r = Preview(
       {"--pattern", "<NumFiles>_<IncNrDir:1>_<DirName>.<Ext>", "d/x.txt", "e/z.txt", "d/y.txt"});
-  EXPECT_EQ(r.Out, "100\t2_1_d.txt\td/x.txt\n100\t1_1_e.txt\te/z.txt\n100\t2_2_d.txt\td/y.txt\n");
+  EXPECT_EQ(r.Out,
+            "100 OK\t2_1_d.txt\td/x.txt\n100 OK\t1_1_e.txt\te/z.txt\n100 OK\t2_2_d.txt\td/y.txt\n");
   const auto image = Preview({"--pattern", "<IMG Width><Name>.txt", "d/x.txt"});
-  EXPECT_EQ(image.Out, "111\tx.txt\td/x.txt\n");
+  EXPECT_EQ(image.Out, "111 Not valid image format\tx.txt\td/x.txt\n");
   EXPECT_EQ(image.Status, 1);
 }
 
@@ -70,7 +81,6 @@ TEST_F(PreviewTest, MethodOptionsAsTyped) {
        {"--method", "remove", "--no-ignore-extension", "--backwards", "--start", "2", "--length",
         "9"},
        "Holiday 2004.j"},
-      {"a start that is not a number", {"--method", "remove", "--start", "1x"}, "Holiday 2004.jpg"},
       {"list", {"--method", "list", "--names", "names.txt"}, "first.txt"},
       {"replace", {"--method", "replace", "--find", "h/2", "--with", "_"}, "_oliday _004.jpg"},
       {"replace case sensitive",
@@ -88,7 +98,7 @@ TEST_F(PreviewTest, MethodOptionsAsTyped) {
     auto args = c.Options;
     args.push_back("f/Holiday 2004.jpg");
     const auto r = Preview(args);
-    EXPECT_EQ(r.Out, std::string("100\t") + c.NewName + "\tf/Holiday 2004.jpg\n") << c.Case;
+    EXPECT_EQ(r.Out, std::string("100 OK\t") + c.NewName + "\tf/Holiday 2004.jpg\n") << c.Case;
     EXPECT_EQ(r.Status, 0) << c.Case << ": " << r.Err;
   }
 }
@@ -97,10 +107,13 @@ TEST_F(PreviewTest, ErrorsAndTheirCount) {
   tree.File("d/x.txt");
   tree.File("d/y.txt");
   const auto r = Preview({"--pattern", "Same.txt", "d/x.txt", "d/y.txt"});
-  EXPECT_EQ(r.Out, "100\tSame.txt\td/x.txt\n109\tSame.txt\td/y.txt\n");
+  EXPECT_EQ(
+      r.Out,
+      "100 OK\tSame.txt\td/x.txt\n109 Might be more files with this name\tSame.txt\td/y.txt\n");
   EXPECT_EQ(r.Err, "1 Errors\n");
   EXPECT_EQ(r.Status, 1);
-  EXPECT_EQ(Preview({"--pattern", "x<y", "d/x.txt"}).Out, "110\t\td/x.txt\n");
+  EXPECT_EQ(Preview({"--pattern", "x<y", "d/x.txt"}).Out,
+            "110 Renaming method is not valid\t\td/x.txt\n");
 }
 
 TEST_F(PreviewTest, JsonEscapesNamesThatAreBytes) {
@@ -130,8 +143,8 @@ TEST_F(PreviewTest, NamesComeOutLosslesslyAndOneLineEach) {
   args.erase(args.begin());
   const auto plain = Preview(args);
   EXPECT_EQ(plain.Out,
-            "100\t\xe9.txt\t\xe9.txt\n100\t\xc3\xa9.txt\t\xc3\xa9.txt\n"
-            "100\t$'12:30 two\\nlines\\t\\'x\\'.txt'\t$'12:30 two\\nlines\\t\\'x\\'.txt'\n");
+            "100 OK\t\xe9.txt\t\xe9.txt\n100 OK\t\xc3\xa9.txt\t\xc3\xa9.txt\n"
+            "100 OK\t$'12:30 two\\nlines\\t\\'x\\'.txt'\t$'12:30 two\\nlines\\t\\'x\\'.txt'\n");
   EXPECT_EQ(plain.Status, 0);
 }
 
@@ -142,9 +155,9 @@ TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {
   tree.File("list.txt", "p/two\r\n\np/one/\n");
   const auto fromFile = Preview(
       {"--folders", "--pattern", "<Name>X", "p/three", "--paths-from", "list.txt", "p/two"});
-  EXPECT_EQ(fromFile.Out, "100\tthreeX\tp/three\n100\ttwoX\tp/two\n100\toneX\tp/one\n");
+  EXPECT_EQ(fromFile.Out, "100 OK\tthreeX\tp/three\n100 OK\ttwoX\tp/two\n100 OK\toneX\tp/one\n");
   const auto fromStdin = Preview({"--folders", "--paths-from", "-"}, "p/one\np/two");
-  EXPECT_EQ(fromStdin.Out, "100\tPrefix_1.\tp/one\n100\tPrefix_2.\tp/two\n");
+  EXPECT_EQ(fromStdin.Out, "100 OK\tPrefix_1.\tp/one\n100 OK\tPrefix_2.\tp/two\n");
 }
 
 TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
@@ -158,6 +171,16 @@ TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
       {{"--case", "title"}, "--case: unknown value 'title'"},
       {{"--names", "missing.txt"}, "cannot read the name list 'missing.txt'"},
       {{"--paths-from", "missing.txt"}, "cannot read 'missing.txt'"},
+      {{"--method", "remove", "--start", "1x"}, "--start: '1x' is not a whole number from 1"},
+      {{"--position=0"}, "--position: '0' is not a whole number from 1"},
+      {{"--length", "-1"}, "--length: '-1' is not a whole number"},
+      {{"--method", "replace"}, "--method replace needs --find TEXT"},
+      {{"--method", "add", "--position", "2"}, "--method add needs --text TEXT"},
+      {{"--method", "remove", "--find", "x"}, "--find is not an option of --method remove"},
+      {{"--method", "new-name", "--backwards"},
+       "--backwards is not an option of --method new-name"},
+      {{"--find", "x", "--pattern", "y"}, "options of several methods given (new-name, replace)"},
+      {{"--ignore-settings", "--use-settings"}, "exclude each other"},
   };
   for (const auto& c : cases) {
     const auto r = Preview(c.Args);
@@ -170,10 +193,27 @@ TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
 TEST_F(PreviewTest, HelpListsEveryOption) {
   const auto r = Preview({"--help"});
   EXPECT_EQ(r.Status, 0);
-  for (const char* option :
-       {"--folders", "--paths-from", "--json", "--method", "--pattern", "--case", "--separators",
-        "--apply-to", "--start", "--length", "--ignore-extension", "--no-ignore-extension",
-        "--backwards", "--names", "--find", "--with", "--case-sensitive", "--position", "--text"}) {
+  for (const char* option : {"--folders",
+                             "--paths-from",
+                             "--json",
+                             "--method",
+                             "--pattern",
+                             "--case",
+                             "--separators",
+                             "--apply-to",
+                             "--start",
+                             "--length",
+                             "--ignore-extension",
+                             "--no-ignore-extension",
+                             "--backwards",
+                             "--names",
+                             "--find",
+                             "--with",
+                             "--case-sensitive",
+                             "--position",
+                             "--text",
+                             "--only-changed",
+                             "--ignore-settings"}) {
     EXPECT_NE(r.Out.find(option), std::string::npos) << option;
   }
 }

@@ -58,14 +58,14 @@ TEST_F(RenameCommand, RenameThenUndoThenUndoAgain) {
   m_tree.File("a.txt", "A");
   m_tree.File("b.txt", "B");
   const auto renamed = Cli({"rename", "--pattern", "n<IncNr:1>.<Ext>", "a.txt", "b.txt"});
-  EXPECT_EQ(renamed.Out, "100\tn1.txt\ta.txt\n100\tn2.txt\tb.txt\n");
+  EXPECT_EQ(renamed.Out, "100 OK\tn1.txt\ta.txt\n100 OK\tn2.txt\tb.txt\n");
   EXPECT_EQ(renamed.Err, "Renamed Files: 2\nTotal Errors: 0\n");
   EXPECT_EQ(renamed.Status, 0);
   EXPECT_EQ(platform::ReadFile(m_tree.Path("n1.txt")).value_or(""), "A");
   EXPECT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
 
   const auto undone = Cli({"undo"});
-  EXPECT_EQ(undone.Out, "100\tb.txt\t" + m_tree.Path("n2.txt") + "\n100\ta.txt\t" +
+  EXPECT_EQ(undone.Out, "100 OK\tb.txt\t" + m_tree.Path("n2.txt") + "\n100 OK\ta.txt\t" +
                             m_tree.Path("n1.txt") + "\n");
   EXPECT_EQ(undone.Err, "Renamed Files: 2\nTotal Errors: 0\n");
   EXPECT_EQ(undone.Status, 0);
@@ -81,19 +81,69 @@ TEST_F(RenameCommand, RenameThenUndoThenUndoAgain) {
   EXPECT_EQ(platform::ListDirectory(m_tree.Root())->size(), 2u);
 }
 
+TEST_F(RenameCommand, RefusesToGuessTheMethod) {
+  m_tree.File("a.txt");
+  const auto bare = Cli({"rename", "a.txt"});
+  EXPECT_EQ(bare.Status, 2);
+  EXPECT_NE(bare.Err.find("the saved settings would rename with --method new-name --pattern "
+                          "'Prefix_<IncNr:1>.<Ext>'"),
+            std::string::npos)
+      << bare.Err;
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
+  EXPECT_EQ(Cli({"rename", "--ignore-settings", "a.txt"}).Status, 2);
+
+  const auto asSaved = Cli({"rename", "--use-settings", "a.txt"});
+  EXPECT_EQ(asSaved.Out, "100 OK\tPrefix_1.txt\ta.txt\n");
+  // An option that only one method has names the method.
+  const auto replace = Cli({"rename", "--find", "Prefix", "--with", "P", "Prefix_1.txt"});
+  EXPECT_EQ(replace.Out, "100 OK\tP_1.txt\tPrefix_1.txt\n");
+}
+
+TEST_F(RenameCommand, PathsNotTakenAreNamedAndTheOthersRenamed) {
+  m_tree.File("a.txt");
+  m_tree.File("dir/b.txt");
+  const struct {
+    std::vector<std::string> Args;
+    const char* Path;
+    const char* Reason;
+  } cases[] = {
+      {{"missing.txt"}, "missing.txt", "no such file or folder"},
+      {{"a.txt/x"}, "a.txt/x", "no such file or folder"},
+      {{"dir"}, "dir", "is a folder (folders are listed with --folders)"},
+      {{"--folders", "a.txt"}, "a.txt", "is not a folder (files are listed without --folders)"},
+  };
+  for (const auto& c : cases) {
+    const bool folders = c.Args[0] == "--folders";
+    auto args = c.Args;
+    args.insert(args.begin(), {"rename", "--pattern", "<Name>_n"});
+    args.push_back(folders ? "dir" : "dir/b.txt");
+    const auto r = Cli(args);
+    EXPECT_EQ(r.Status, 1) << c.Path;
+    EXPECT_EQ(r.Err.substr(0, r.Err.find('\n') + 1),
+              std::string("velto-cli rename: '") + c.Path + "': " + c.Reason + "\n");
+    EXPECT_EQ(r.Out, folders ? "100 OK\tdir_n\tdir\n" : "100 OK\tb_n\tdir/b.txt\n");
+    EXPECT_EQ(NamesIn(m_tree.Root()), (std::set<std::string>{"a.txt", folders ? "dir_n" : "dir"}));
+    EXPECT_EQ(Cli(folders ? std::vector<std::string>{"undo", "--folders"}
+                          : std::vector<std::string>{"undo"})
+                  .Status,
+              0);
+  }
+  EXPECT_EQ(NamesIn(m_tree.Path("dir")), (std::set<std::string>{"b.txt"}));
+}
+
 TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
   m_tree.File("a.txt");
   m_tree.File("taken.txt");
   m_tree.File("c.txt");
   const std::string names = m_data.File("names.txt", "taken.txt\nc2.txt\n");
   const auto r = Cli({"rename", "--method", "list", "--names", names, "a.txt", "c.txt"});
-  EXPECT_EQ(r.Out, "105\ttaken.txt\ta.txt\n100\tc2.txt\tc.txt\n");
+  EXPECT_EQ(r.Out, "105 File allready exists\ttaken.txt\ta.txt\n100 OK\tc2.txt\tc.txt\n");
   EXPECT_EQ(r.Err, "Renamed Files: 1\nTotal Errors: 1\n");
   EXPECT_EQ(r.Status, 1);
 
   // A warning is renamed and still counts.
   const auto warned = Cli({"rename", "--pattern", "<IMG Width>w.txt", "c2.txt"});
-  EXPECT_EQ(warned.Out, "111\tw.txt\tc2.txt\n");
+  EXPECT_EQ(warned.Out, "111 Not valid image format\tw.txt\tc2.txt\n");
   EXPECT_EQ(warned.Err, "Renamed Files: 1\nTotal Errors: 1\n");
   EXPECT_EQ(warned.Status, 1);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("w.txt")));
@@ -138,7 +188,7 @@ TEST_F(RenameCommand, AFailedUndoCanBeTriedAgain) {
   const auto failed = Cli({"undo"}, {"env", options, "strace", "-o", "/dev/null", "-e",
                                      "inject=renameat2:error=EIO:when=1"});
   EXPECT_EQ(failed.Status, 1);
-  EXPECT_EQ(failed.Out.substr(0, 4), "101\t") << failed.Out;
+  EXPECT_EQ(failed.Out.substr(0, 4), "101 ") << failed.Out;
   EXPECT_EQ(platform::ReadFile(m_data.Path("undo.dat")).value_or(""), journal);
   const auto again = Cli({"undo"});
   EXPECT_EQ(again.Status, 0) << again.Err;
@@ -198,8 +248,9 @@ TEST_F(RenameCommand, APathsFromLineWithANulByteNamesNoFile) {
   m_tree.File("b.txt");
   const std::string paths = m_data.File("paths", std::string("a.txt\0junk\nb.txt\n", 17));
   const auto r = Cli({"rename", "--pattern", "n_<Name>.<Ext>", "--paths-from", paths});
-  EXPECT_EQ(r.Out, "100\tn_b.txt\tb.txt\n");
-  EXPECT_NE(r.Err.find("line 1 holds a NUL byte"), std::string::npos) << r.Err;
+  EXPECT_EQ(r.Out, "100 OK\tn_b.txt\tb.txt\n");
+  EXPECT_NE(r.Err.find("line 1: holds a NUL byte"), std::string::npos) << r.Err;
+  EXPECT_EQ(r.Status, 1);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
 }
 
@@ -207,7 +258,7 @@ TEST_F(RenameCommand, OneFileInSeveralSpellingsIsOneEntry) {
   m_tree.File("d/a.txt");
   const auto r = Cli({"rename", "--pattern", "b.txt", "d/a.txt", "./d/a.txt", "d//a.txt",
                       "d/../d/a.txt", m_tree.Path("d/a.txt")});
-  EXPECT_EQ(r.Out, "100\tb.txt\td/a.txt\n");
+  EXPECT_EQ(r.Out, "100 OK\tb.txt\td/a.txt\n");
   EXPECT_EQ(r.Status, 0);
 }
 
@@ -313,7 +364,7 @@ TEST_F(RenameCommand, InterruptedRunKeepsTheJournalOfTheRenamesDone) {
 TEST_F(RenameCommand, UndoWithoutJournal) {
   const auto r = Cli({"undo"});
   EXPECT_EQ(r.Out, "");
-  EXPECT_EQ(r.Err, "No undo information found.\n");
+  EXPECT_EQ(r.Err, "velto-cli undo: No undo information found.\n");
   EXPECT_EQ(r.Status, 1);
 }
 
@@ -321,7 +372,7 @@ TEST_F(RenameCommand, UndoOfADamagedJournalSaysSo) {
   m_data.File("undo.dat", "damaged");
   const auto r = Cli({"undo"});
   EXPECT_EQ(r.Out, "");
-  EXPECT_EQ(r.Err.rfind("The undo information cannot be read: ", 0), 0u) << r.Err;
+  EXPECT_EQ(r.Err.rfind("velto-cli undo: The undo information cannot be read: ", 0), 0u) << r.Err;
   EXPECT_EQ(r.Status, 1);
 }
 

@@ -10,7 +10,10 @@ namespace {
 // Every tag the picker inserts is one the pattern language knows: expanded for an entry that
 // has every fact, nothing of it is left and no error is set.
 TEST(TagCatalogue, EveryInsertedTagExpands) {
-  ASSERT_EQ(TagCatalogue().size(), 6u);
+  ASSERT_EQ(TagCatalogue().size(), 7u);
+  EXPECT_EQ(TagCatalogue()[5].Name, "Date/Time Modified Tags");
+  EXPECT_EQ(TagCatalogue()[6].Name, "EXIF Tags");
+  EXPECT_EQ(TagCatalogue()[6].HelpTopic, "tags_exif");
   for (const TagCategory& category : TagCatalogue()) {
     for (const TagLabel& label : category.Labels) {
       FileEntry entry = MakeEntry("/music/Song.mp3", true, 0);
@@ -23,6 +26,9 @@ TEST(TagCatalogue, EveryInsertedTagExpands) {
       entry.ID3Track = 3;
       entry.ImgWidth = 4;
       entry.ImgHeight = 3;
+      entry.ExifDate = 38000.5;
+      entry.ExifMake = "Canon";
+      entry.ExifModel = "EOS 5D";
       DirCounters counters;
       EXPECT_EQ(CheckPattern(label.Text), 100) << label.Text;
       std::string run = ExpandRunTags(LowerTagNames(label.Text), 1);

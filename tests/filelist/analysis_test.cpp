@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "metadata/id3fixtures.h"
+#include "metadata/mp3tools.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "support/temptree.h"
@@ -254,6 +258,108 @@ TEST_F(Analysis, CancelRemovesEntriesNoRunHasAnalysed) {
     EXPECT_EQ(list.Entries[1].BaseName, "new1");
     EXPECT_EQ(list.KnownPaths.size(), 2u);
     EXPECT_EQ(list.KnownPaths.count(make("new3")), 0u);
+  }
+}
+
+// A FLAC file tagged by metaflac with the title given; empty when the tools are missing.
+std::string TaggedFlac(const TempTree& tree, const std::string& name, const std::string& title) {
+  using metadata::tools::Quote;
+  const std::string raw = tree.File(name + ".raw", std::string(4000, '\0'));
+  const std::string path = tree.Path(name);
+  const bool made =
+      metadata::tools::Have("metaflac") &&
+      metadata::tools::Run(
+          "flac --silent --force-raw-format --endian=little --sign=signed "
+          "--channels=1 --bps=16 --sample-rate=8000 " +
+          Quote(raw) + " -o " + Quote(path) + " && metaflac " + Quote("--set-tag=TITLE=" + title) +
+          " --set-tag=TRACKNUMBER=4 " + Quote(path));
+  return made ? path : std::string();
+}
+
+TEST_F(Analysis, OtherMusicTagsOnlyWhenAskedAndOnlyForFilesWithoutAnID3Tag) {
+  const std::string flac = TaggedFlac(m_tree, "song.flac", "AC/DC: Live");
+  if (flac.empty()) GTEST_SKIP() << "flac or metaflac is missing";
+  // The same FLAC data behind an ID3v2.3 tag: the ID3 tag is the one read.
+  std::ifstream in(flac, std::ios::binary);
+  const std::string flacBytes((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+  const std::string withID3 = m_tree.File(
+      "id3.flac",
+      metadata::fixture::Tag(3, metadata::fixture::Text(3, "TIT2", "From ID3")) + flacBytes);
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    auto list = ListOf(true, {flac, withID3, m_tree.Folder("folder.flac")});
+    AnalyseOptions options;
+    options.OtherMusicTags = on;
+    AnalyseList(list, options);
+    EXPECT_EQ(list.Entries[0].HasID3, on);
+    EXPECT_EQ(list.Entries[0].ID3Title, on ? "AC_DC_ Live" : "");
+    EXPECT_EQ(list.Entries[0].ID3Track, on ? 4 : 0);
+    EXPECT_EQ(list.Entries[1].ID3Title, "From ID3");
+    EXPECT_EQ(list.Entries[1].ID3Track, 0);
+    EXPECT_FALSE(list.Entries[2].HasID3);
+  }
+  // With only ID3v1 asked for, the ID3v2 tag counts as none and the FLAC tag is taken.
+  auto list = ListOf(true, {withID3});
+  AnalyseOptions options;
+  options.ID3First = 1;
+  options.ID3Second = 0;
+  options.OtherMusicTags = true;
+  AnalyseList(list, options);
+  EXPECT_EQ(list.Entries[0].ID3Title, "AC_DC_ Live");
+}
+
+TEST_F(Analysis, ExifFactsOfPhotosAreReadAndRenewed) {
+  using metadata::tools::Quote;
+  const std::string photo = m_tree.Path("photo.jpg");
+  if (!metadata::tools::Have("exiftool") ||
+      !metadata::tools::Run("convert -size 4x4 xc:red " + Quote(photo) +
+                            " && exiftool -q -overwrite_original "
+                            "'-DateTimeOriginal=2004:05:06 07:08:09' -Make=Maker "
+                            "'-Model=A/B: C' " +
+                            Quote(photo))) {
+    GTEST_SKIP() << "ImageMagick or exiftool is missing";
+  }
+  auto list = ListOf(true, {photo, m_tree.File("notes.txt", "text")});
+  AnalyseList(list, {});
+  const auto& e = list.Entries[0];
+  EXPECT_EQ(e.ExifDate, platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0}));
+  EXPECT_EQ(e.ExifMake, "Maker");
+  EXPECT_EQ(e.ExifModel, "A_B_ C");
+  EXPECT_EQ(e.ImgWidth, 4);
+  EXPECT_EQ(list.Entries[1].ExifDate, 0);
+  ASSERT_TRUE(metadata::tools::Run("exiftool -q -overwrite_original -all= " + Quote(photo)));
+  AnalyseList(list, {});
+  EXPECT_EQ(e.ExifDate, 0);
+  EXPECT_EQ(e.ExifMake, "");
+  EXPECT_EQ(e.ExifModel, "");
+}
+
+// Long lists are read on several threads at once; exiv2's XMP parser, which photos with an XMP
+// packet go through, is shared by them.
+TEST_F(Analysis, ExifFactsOfALongListAreReadOnTheReaderThreads) {
+  using metadata::tools::Quote;
+  const std::string photo = m_tree.Path("photo.jpg");
+  if (!metadata::tools::Have("exiftool") ||
+      !metadata::tools::Run("convert -size 4x4 xc:red " + Quote(photo) +
+                            " && exiftool -q -overwrite_original "
+                            "'-DateTimeOriginal=2004:05:06 07:08:09' -Model=EOS "
+                            "-XMP-dc:Title=Holiday " +
+                            Quote(photo))) {
+    GTEST_SKIP() << "ImageMagick or exiftool is missing";
+  }
+  std::vector<std::string> paths;
+  for (int i = 0; i < 400; ++i) {
+    paths.push_back(m_tree.Path("many/p" + std::to_string(i) + ".jpg"));
+    std::filesystem::create_directories(m_tree.Path("many"));
+    std::filesystem::copy_file(photo, paths.back());
+  }
+  auto list = ListOf(true, paths);
+  AnalyseList(list, {});
+  ASSERT_EQ(list.Entries.size(), 400u);
+  for (const auto& e : list.Entries) {
+    EXPECT_EQ(e.ExifDate, platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0})) << e.FullPath;
+    EXPECT_EQ(e.ExifModel, "EOS") << e.FullPath;
   }
 }
 

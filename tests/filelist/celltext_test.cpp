@@ -60,6 +60,9 @@ TEST_F(Cells, EveryCaption) {
   e.NewAttrib = engine::kAttrReadOnly | engine::kAttrHidden;
   e.DateCreated = platform::EncodeDateTime({2020, 1, 2, 0, 0, 0, 0});
   e.ErrorCode = 100;
+  e.ExifDate = platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0});
+  e.ExifMake = "Canon";
+  e.ExifModel = "Canon EOS 5D";
   struct Case {
     const char* Caption;
     const char* Text;
@@ -79,6 +82,8 @@ TEST_F(Cells, EveryCaption) {
       {"NewName", "new.mp3", ""},
       {"ErrorCode", "100", "100"},
       {"Error Desc", "OK", "OK"},
+      {"EXIF Date", "05/06/04 07:08:09", "05/06/04 07:08:09"},
+      {"EXIF Camera", "Canon EOS 5D", "Canon EOS 5D"},
       {"Unknown", "", ""},
   };
   CellContext attributes = m_context;
@@ -90,12 +95,33 @@ TEST_F(Cells, EveryCaption) {
   e.ErrorCode = 0;
   e.ImgHeight = 0;
   e.ID3Track = 0;
-  for (const char* caption : {"ErrorCode", "Error Desc", "Dimensions", "ID3 Track"}) {
+  e.ExifDate = 0;
+  e.ExifMake.clear();
+  e.ExifModel.clear();
+  for (const char* caption :
+       {"ErrorCode", "Error Desc", "Dimensions", "ID3 Track", "EXIF Date", "EXIF Camera"}) {
     EXPECT_EQ(CellText(e, caption, m_context), "") << caption;
   }
   const auto folder = engine::MakeEntry("/a/My.Folder", false, 0);
   EXPECT_EQ(CellText(folder, "Name", m_context), "My.Folder");
   EXPECT_EQ(CellText(folder, "Extension", m_context), "Folder");
+}
+
+TEST(CameraText, MakerAndModelWithoutSayingTheMakerTwice) {
+  const struct {
+    const char* Make;
+    const char* Model;
+    const char* Text;
+  } cases[] = {{"Canon", "Canon EOS 5D", "Canon EOS 5D"},
+               {"NIKON CORPORATION", "NIKON D70", "NIKON D70"},
+               {"NIKON", "nikon d70", "nikon d70"},
+               {"Apple", "iPhone 6", "Apple iPhone 6"},
+               {"", "D70", "D70"},
+               {"Sony", "", "Sony"},
+               {"Canon", "Can", "Canon Can"},
+               {"Sony", "Sonya 1", "Sony Sonya 1"},
+               {"", "", ""}};
+  for (const auto& c : cases) EXPECT_EQ(CameraText(c.Make, c.Model), c.Text) << c.Model;
 }
 
 TEST_F(Cells, FillCellsWritesCaptionAndGrowsCells) {

@@ -16,12 +16,30 @@ std::vector<std::string> Captions(const ColumnLayout& layout) {
 }
 
 TEST(Columns, CataloguesHoldEveryCaptionInOrder) {
-  EXPECT_EQ(AllColumnNames(true).size(), 18u);
+  EXPECT_EQ(AllColumnNames(true).size(), 20u);
   EXPECT_EQ(AllColumnNames(false),
             (std::vector<std::string>{"Name", "Directory", "Date Created", "Attrib", "NewAttrib",
                                       "NewName", "ErrorCode", "Error Desc"}));
   EXPECT_EQ(AllColumnNames(true)[4], "Date Created");
   EXPECT_EQ(AllColumnNames(true).back(), "Error Desc");
+  // The EXIF columns follow the other facts of a file.
+  EXPECT_EQ(AllColumnNames(true)[13], "ID3 Year");
+  EXPECT_EQ(AllColumnNames(true)[14], "EXIF Date");
+  EXPECT_EQ(AllColumnNames(true)[15], "EXIF Camera");
+}
+
+TEST(Columns, AnOlderLayoutLoadsAsItWasAndTheEXIFColumnsGetTheirWidths) {
+  IniDocument ini = IniDocument::Parse(
+      "[Main-Columns]\nColumn-0=Name\nColumn-1=ID3 Title\nColumn-2=NewName\n"
+      "[Main-Columns-Set]\nName=90,left\nID3 Title=60,right\n");
+  PrepareColumnSections(ini);
+  const ColumnLayout files = ApplyColumnLayout(ini, true);
+  EXPECT_EQ(Captions(files), (std::vector<std::string>{"Name", "ID3 Title", "NewName"}));
+  EXPECT_EQ(files[1].WidthSpec.Width, 60);
+  EXPECT_TRUE(files[1].WidthSpec.RightAligned);
+  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "EXIF Date", ""), "130,left");
+  EXPECT_EQ(ini.ReadString("Main-Columns-Set", "EXIF Camera", ""), "120,left");
+  EXPECT_FALSE(ini.ValueExists("Main-Columns-Folders-Set", "EXIF Date"));
 }
 
 TEST(Columns, WidthSpecsParseAndFormat) {
@@ -57,7 +75,7 @@ TEST(Columns, FirstStartWritesTheDefaultLayoutsAndWidths) {
   EXPECT_EQ(Captions(ApplyColumnLayout(ini, false)),
             (std::vector<std::string>{"Name", "Directory", "Date Created", "NewName", "ErrorCode",
                                       "Error Desc"}));
-  EXPECT_EQ(ini.ReadSection("Main-Columns-Set").size(), 18u);
+  EXPECT_EQ(ini.ReadSection("Main-Columns-Set").size(), 20u);
   EXPECT_EQ(ini.ReadString("Main-Columns-Folders-Set", "Error Desc", ""), "120,left");
 }
 
@@ -123,7 +141,7 @@ class ColumnPopup : public ::testing::Test {
 
 TEST_F(ColumnPopup, ListsShownColumnsThenHiddenOnesInCatalogueOrder) {
   const auto items = ColumnPopupItems(layout, true);
-  ASSERT_EQ(items.size(), 18u);
+  ASSERT_EQ(items.size(), 20u);
   EXPECT_EQ(items[0].Caption, "Name");
   EXPECT_TRUE(items[0].Ticked);
   EXPECT_FALSE(items[0].Enabled);
@@ -131,7 +149,9 @@ TEST_F(ColumnPopup, ListsShownColumnsThenHiddenOnesInCatalogueOrder) {
   EXPECT_TRUE(items[7].Ticked);
   EXPECT_EQ(items[8].Caption, "Date Modified");
   EXPECT_FALSE(items[8].Ticked);
-  EXPECT_EQ(items[17].Caption, "NewAttrib");
+  EXPECT_EQ(items[17].Caption, "EXIF Date");
+  EXPECT_EQ(items[18].Caption, "EXIF Camera");
+  EXPECT_EQ(items[19].Caption, "NewAttrib");
 }
 
 TEST_F(ColumnPopup, HidingAndShowingBringsTheColumnBackAtTheEndWithItsWidth) {

@@ -149,6 +149,22 @@ TEST(GeneralKeys, DefaultsRoundTripAndReplaceCharIsCorrectedOnRead) {
   }
 }
 
+TEST(GeneralKeys, OtherMusicTagsIsOffAndUnwrittenUntilSwitchedOn) {
+  IniDocument ini;
+  GeneralSettings general = ReadGeneralSettings(ini, true);
+  EXPECT_FALSE(general.OtherMusicTags);
+  WriteGeneralSettings(ini, general);
+  EXPECT_FALSE(ini.ValueExists("Velto", "OtherMusicTags"));
+  general.OtherMusicTags = true;
+  WriteGeneralSettings(ini, general);
+  EXPECT_EQ(ini.ReadString("Velto", "OtherMusicTags", ""), "1");
+  EXPECT_TRUE(ReadGeneralSettings(ini, true).OtherMusicTags);
+  general.OtherMusicTags = false;
+  WriteGeneralSettings(ini, general);
+  EXPECT_EQ(ini.ReadString("Velto", "OtherMusicTags", ""), "0");
+  EXPECT_FALSE(ReadGeneralSettings(ini, true).OtherMusicTags);
+}
+
 TEST(MainWindowKeys, DefaultsAndExitWrites) {
   IniDocument ini;
   MainWindowSettings v = ReadMainWindowSettings(ini);

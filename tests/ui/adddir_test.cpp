@@ -9,27 +9,47 @@
 #include <functional>
 
 #include "support/temptree.h"
-#include "ui/adddir.h"
-#include "ui/foldertree.h"
-#include "ui/mainwindow.h"
+#include "ui/dialogs/adddir.h"
+#include "ui/main/mainwindow.h"
+#include "ui/widgets/foldertree.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TAddDir;
 using velto::ui::TMain;
 
 namespace {
 
-// Fills in the next Add Directory dialog that opens and confirms it.
-void WhenDialogOpens(std::function<void(TAddDir&)> fill) {
+QPushButton* Ok(const TAddDir& dialog) {
+  return velto::test::Button(dialog, "OkButton");
+}
+velto::ui::FolderTree* Tree(const TAddDir& dialog) {
+  return velto::test::Child<velto::ui::FolderTree>(dialog, "FolderTree");
+}
+QCheckBox* Subdirs(const TAddDir& dialog) {
+  return velto::test::Child<QCheckBox>(dialog, "IncludeSubdirectories");
+}
+QLineEdit* Mask(const TAddDir& dialog) {
+  return velto::test::Child<QLineEdit>(dialog, "Mask");
+}
+QString ChosenPath(const TAddDir& dialog) {
+  return QString::fromStdString(dialog.Choice().Path);
+}
+
+// Fills in the next Add Directory dialog that opens and confirms it, or cancels it.
+void WhenDialogOpens(std::function<void(TAddDir&)> fill, bool confirm = true) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, fill, confirm] {
     auto* dialog = qobject_cast<TAddDir*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
     timer->stop();
     timer->deleteLater();
     fill(*dialog);
-    dialog->OkButton()->click();
+    if (confirm)
+      Ok(*dialog)->click();
+    else
+      dialog->reject();
   });
   timer->start();
 }
@@ -49,52 +69,65 @@ class AddDirTest : public QObject {
   void init() { m_home = std::make_unique<velto::test::PrivateHome>(); }
   void cleanup() { m_home.reset(); }
 
-  void okNeedsAnExistingFolderAndChoicesAreKept() {
+  void okNeedsAnExistingFolder() {
     velto::test::TempTree tree;
     const QString folder = QString::fromStdString(tree.Folder("pics"));
-    {
-      TAddDir dialog(false);
-      QVERIFY(!dialog.OkButton()->isEnabled());
-      QVERIFY(dialog.SubdirectoriesBox()->isChecked());
-      QCOMPARE(dialog.MaskText(), QStringLiteral("*.*"));
-      dialog.Tree()->SetPath(folder + QStringLiteral("/missing"));
-      QVERIFY(!dialog.OkButton()->isEnabled());
-      dialog.Tree()->SetPath(folder);
-      QVERIFY(dialog.OkButton()->isEnabled());
-      QCOMPARE(dialog.ChosenPath(), folder + QLatin1Char('/'));
-      dialog.SubdirectoriesBox()->setChecked(false);
-      dialog.MaskBox()->setText(QStringLiteral("*.jpg"));
-      dialog.reject();
-    }
-    TAddDir again(false);
-    QCOMPARE(again.ChosenPath(), folder + QLatin1Char('/'));
-    QVERIFY(again.OkButton()->isEnabled());
-    QVERIFY(!again.SubdirectoriesBox()->isChecked());
-    QCOMPARE(again.MaskText(), QStringLiteral("*.jpg"));
+    TAddDir dialog(false, {});
+    QVERIFY(!Ok(dialog)->isEnabled());
+    QVERIFY(Subdirs(dialog)->isChecked());
+    QCOMPARE(Mask(dialog)->text(), QStringLiteral("*.*"));
+    Tree(dialog)->SetPath(folder + QStringLiteral("/missing"));
+    QVERIFY(!Ok(dialog)->isEnabled());
+    Tree(dialog)->SetPath(folder);
+    QVERIFY(Ok(dialog)->isEnabled());
+    QCOMPARE(ChosenPath(dialog), folder + QLatin1Char('/'));
+  }
+
+  void theChoicesAreKeptForTheNextTimeEvenOnCancel() {
+    velto::test::TempTree tree;
+    const QString folder = QString::fromStdString(tree.Folder("pics"));
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    WhenDialogOpens(
+        [&](TAddDir& dialog) {
+          Tree(dialog)->SetPath(folder);
+          Subdirs(dialog)->setChecked(false);
+          Mask(dialog)->setText(QStringLiteral("*.jpg"));
+        },
+        false);
+    velto::test::Action(window, "AddDirectories")->trigger();
+    bool seen = false;
+    WhenDialogOpens(
+        [&](TAddDir& dialog) {
+          seen = true;
+          QCOMPARE(ChosenPath(dialog), folder + QLatin1Char('/'));
+          QVERIFY(Ok(dialog)->isEnabled());
+          QVERIFY(!Subdirs(dialog)->isChecked());
+          QCOMPARE(Mask(dialog)->text(), QStringLiteral("*.jpg"));
+        },
+        false);
+    velto::test::Action(window, "AddDirectories")->trigger();
+    QVERIFY(seen);
   }
 
   void theTreeHasTheKeysFromTheStart() {
     velto::test::TempTree tree;
     for (const char* name : {"d/a", "d/b", "d/c"}) tree.Folder(name);
-    {
-      TAddDir dialog(false);
-      dialog.Tree()->SetPath(QString::fromStdString(tree.Path("d/a")));
-      dialog.reject();
-    }
-    TAddDir dialog(false);
+    TAddDir dialog(false, {true, tree.Path("d/a"), "*.*"});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(dialog.ChosenPath(), QString::fromStdString(tree.Path("d/b")) + QLatin1Char('/'));
+    QCOMPARE(ChosenPath(dialog), QString::fromStdString(tree.Path("d/b")) + QLatin1Char('/'));
   }
 
   void onlyFoldersWithSubfoldersShowAnExpandMark() {
     velto::test::TempTree tree;
     tree.Folder("d/deep/inner");
     tree.File("d/files/a.txt");
-    TAddDir dialog(false);
-    dialog.Tree()->SetPath(QString::fromStdString(tree.Path("d")));
-    QTreeWidgetItem* folder = dialog.Tree()->currentItem();
+    TAddDir dialog(false, {});
+    Tree(dialog)->SetPath(QString::fromStdString(tree.Path("d")));
+    QTreeWidgetItem* folder = Tree(dialog)->currentItem();
     folder->setExpanded(true);
     QCOMPARE(folder->childCount(), 2);
     QCOMPARE(folder->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
@@ -112,16 +145,16 @@ class AddDirTest : public QObject {
     window.show();
     QSignalSpy batches(&window, &TMain::BatchFinished);
     WhenDialogOpens([&](TAddDir& dialog) {
-      dialog.Tree()->SetPath(QString::fromStdString(tree.Path("d")));
-      dialog.SubdirectoriesBox()->setChecked(true);
-      dialog.MaskBox()->setText(QStringLiteral("*.jpg;*.png"));
+      Tree(dialog)->SetPath(QString::fromStdString(tree.Path("d")));
+      Subdirs(dialog)->setChecked(true);
+      Mask(dialog)->setText(QStringLiteral("*.jpg;*.png"));
     });
-    window.AddDirectoriesAction()->trigger();
+    velto::test::Action(window, "AddDirectories")->trigger();
     QTRY_COMPARE(batches.count(), 1);
     const QStringList expected = {QString::fromStdString(tree.Path("d/A.jpg")),
                                   QString::fromStdString(tree.Path("d/b.png")),
                                   QString::fromStdString(tree.Path("d/sub/x.jpg"))};
-    QCOMPARE(Paths(window.FilesList()), expected);
+    QCOMPARE(Paths(velto::test::FilesList(window)), expected);
   }
 
   void anInvalidMaskIsReportedAndTheCommandWorksAgain() {
@@ -133,22 +166,22 @@ class AddDirTest : public QObject {
     QSignalSpy batches(&window, &TMain::BatchFinished);
     const QString folder = QString::fromStdString(tree.Path("d"));
     WhenDialogOpens([&](TAddDir& dialog) {
-      dialog.Tree()->SetPath(folder);
-      dialog.MaskBox()->setText(QStringLiteral("[abc"));
+      Tree(dialog)->SetPath(folder);
+      Mask(dialog)->setText(QStringLiteral("[abc"));
     });
-    window.AddDirectoriesAction()->trigger();
+    velto::test::Action(window, "AddDirectories")->trigger();
     QCOMPARE(answerer.Texts.last(), QStringLiteral("'[abc' is an invalid mask at (5)"));
     QCOMPARE(answerer.Titles.last(), QStringLiteral("Velto 1.1"));
-    QVERIFY(window.FilesList().Entries.empty());
+    QVERIFY(velto::test::FilesList(window).Entries.empty());
     // A mask that looks like markup is shown as typed, not rendered.
-    WhenDialogOpens([&](TAddDir& dialog) { dialog.MaskBox()->setText(QStringLiteral("<b>[abc")); });
-    window.AddDirectoriesAction()->trigger();
+    WhenDialogOpens([&](TAddDir& dialog) { Mask(dialog)->setText(QStringLiteral("<b>[abc")); });
+    velto::test::Action(window, "AddDirectories")->trigger();
     QCOMPARE(answerer.Texts.last(), QStringLiteral("'<b>[abc' is an invalid mask at (8)"));
     QCOMPARE(answerer.Formats.last(), Qt::PlainText);
-    WhenDialogOpens([&](TAddDir& dialog) { dialog.MaskBox()->setText(QStringLiteral("*")); });
-    window.AddDirectoriesAction()->trigger();
+    WhenDialogOpens([&](TAddDir& dialog) { Mask(dialog)->setText(QStringLiteral("*")); });
+    velto::test::Action(window, "AddDirectories")->trigger();
     QTRY_COMPARE(batches.count(), 1);
-    QCOMPARE(window.FilesList().Entries.size(), std::size_t{1});
+    QCOMPARE(velto::test::FilesList(window).Entries.size(), std::size_t{1});
   }
 
   void thePickerAddsOneFolderButNotTheRoot() {
@@ -157,20 +190,20 @@ class AddDirTest : public QObject {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
     TMain window;
     window.show();
-    window.SetActiveTab(velto::ui::kFoldersTab);
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
     QSignalSpy batches(&window, &TMain::BatchFinished);
     WhenDialogOpens([](TAddDir& dialog) {
-      QVERIFY(dialog.MaskBox()->isHidden());
-      QVERIFY(dialog.SubdirectoriesBox()->isHidden());
-      dialog.Tree()->SetPath(QStringLiteral("/"));
+      QVERIFY(Mask(dialog)->isHidden());
+      QVERIFY(Subdirs(dialog)->isHidden());
+      Tree(dialog)->SetPath(QStringLiteral("/"));
     });
-    window.AddFilesAction()->trigger();
+    velto::test::Action(window, "AddFiles")->trigger();
     QCOMPARE(answerer.Texts.last(), QStringLiteral("Error\n\nNot a valid directory."));
     QCOMPARE(batches.count(), 0);
-    WhenDialogOpens([&](TAddDir& dialog) { dialog.Tree()->SetPath(folder); });
-    window.AddFilesAction()->trigger();
+    WhenDialogOpens([&](TAddDir& dialog) { Tree(dialog)->SetPath(folder); });
+    velto::test::Action(window, "AddFiles")->trigger();
     QTRY_COMPARE(batches.count(), 1);
-    QCOMPARE(Paths(window.FoldersList()), QStringList{folder});
+    QCOMPARE(Paths(velto::test::FoldersList(window)), QStringList{folder});
   }
 
  private:

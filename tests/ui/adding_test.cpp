@@ -8,13 +8,15 @@
 #include <QUrl>
 #include <QWindow>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 
 #include "support/temptree.h"
-#include "ui/entrylistview.h"
-#include "ui/mainwindow.h"
-#include "ui/progressadd.h"
+#include "ui/dialogs/progressadd.h"
+#include "ui/main/mainwindow.h"
+#include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TMain;
 
@@ -67,22 +69,57 @@ class AddingTest : public QObject {
     tree.File("folder/sub/d.txt");
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window({b, a, tree.Path("folder"), tree.Path("missing.txt")});
-    window.SetActiveTab(velto::ui::kFoldersTab);
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
     QSignalSpy batches(&window, &TMain::BatchFinished);
     window.show();
     QTRY_COMPARE(batches.count(), 2);
-    QCOMPARE(window.ActiveTab(), velto::ui::kFilesTab);
+    QCOMPARE(velto::test::ActiveTab(window), velto::ui::kFilesTab);
     const QStringList expected = {QString::fromStdString(a), QString::fromStdString(b),
                                   QString::fromStdString(tree.Path("folder/c.txt"))};
-    QCOMPARE(Paths(window.FilesList()), expected);
-    QTRY_COMPARE(window.StatusText(2), QStringLiteral("Status: OK"));
-    QCOMPARE(window.StatusText(0), QStringLiteral("3 Items"));
-    QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
-    QCOMPARE(CellOf(window.FilesList(), 0, "NewName"), QStringLiteral("Prefix_1.txt"));
-    QCOMPARE(CellOf(window.FilesList(), 2, "NewName"), QStringLiteral("Prefix_3.txt"));
-    QCOMPARE(CellOf(window.FilesList(), 1, "ErrorCode"), QStringLiteral("100"));
-    QCOMPARE(CellOf(window.FilesList(), 1, "Error Desc"), QStringLiteral("OK"));
-    QCOMPARE(CellOf(window.FilesList(), 1, "Extension"), QStringLiteral("txt"));
+    QCOMPARE(Paths(velto::test::FilesList(window)), expected);
+    QTRY_COMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: OK"));
+    QCOMPARE(velto::test::StatusText(window, 0), QStringLiteral("3 Items"));
+    QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 0, "NewName"), QStringLiteral("Prefix_1.txt"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 2, "NewName"), QStringLiteral("Prefix_3.txt"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 1, "ErrorCode"), QStringLiteral("100"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 1, "Error Desc"), QStringLiteral("OK"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 1, "Extension"), QStringLiteral("txt"));
+  }
+
+  // The saved "Read tags of other music formats" and the EXIF columns of a stored layout reach
+  // the window's own analysis and list.
+  void otherMusicTagsAndExifColumnsReachTheList() {
+    velto::test::TempTree tree;
+    const std::string raw = tree.File("s.raw", std::string(4000, '\0'));
+    const std::string song = tree.Path("song.flac");
+    const std::string photo = tree.Path("photo.jpg");
+    if (std::system(("flac --silent --force-raw-format --endian=little --sign=signed "
+                     "--channels=1 --bps=16 --sample-rate=8000 '" +
+                     raw + "' -o '" + song + "' && metaflac --set-tag=TITLE=Song '" + song +
+                     "' && convert -size 4x4 xc:red '" + photo +
+                     "' && exiftool -q -overwrite_original -Make=Canon '-Model=Canon EOS 5D' '" +
+                     photo + "'")
+                        .c_str()) != 0) {
+      QSKIP("flac, ImageMagick or exiftool is missing");
+    }
+    QFile settings(m_home->DataDir() + QStringLiteral("/settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(
+        "[Velto]\nOtherMusicTags=1\n[Method-NewName]\nText=<ID3 Title>.<Ext>\n"
+        "[Main-Columns]\nColumn-0=Name\nColumn-1=EXIF Camera\nColumn-2=NewName\n"
+        "Column-3=Error Desc\n");
+    settings.close();
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window({song, photo});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTRY_COMPARE(CellOf(velto::test::FilesList(window), 1, "NewName"), QStringLiteral("Song.flac"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 0, "EXIF Camera"),
+             QStringLiteral("Canon EOS 5D"));
+    QCOMPARE(CellOf(velto::test::FilesList(window), 0, "Error Desc"),
+             QStringLiteral("No ID3 TAG found"));
   }
 
   void everyTextMethodShowsItsNewNameInTheList() {
@@ -124,13 +161,14 @@ class AddingTest : public QObject {
     for (int method = 0; method < 6; ++method) {
       velto::engine::RenameSettings options;
       cases[method].set(options);
-      window.Methods()->LoadOptions(options);
+      velto::test::Methods(window)->LoadOptions(options);
       QSignalSpy previews(&window, &TMain::PreviewFinished);
-      window.Methods()->SetMethod(method);
+      velto::test::Methods(window)->SetMethod(method);
       QTRY_COMPARE(previews.count(), 1);
-      QCOMPARE(CellOf(window.FilesList(), 0, "NewName"), QString::fromUtf8(cases[method].expected));
-      QCOMPARE(CellOf(window.FilesList(), 0, "ErrorCode"), QStringLiteral("100"));
-      QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+      QCOMPARE(CellOf(velto::test::FilesList(window), 0, "NewName"),
+               QString::fromUtf8(cases[method].expected));
+      QCOMPARE(CellOf(velto::test::FilesList(window), 0, "ErrorCode"), QStringLiteral("100"));
+      QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
     }
   }
 
@@ -144,13 +182,15 @@ class AddingTest : public QObject {
     QSignalSpy batches(&window, &TMain::BatchFinished);
     Drop(window, {file, folder});
     QTRY_COMPARE(batches.count(), 1);
-    QCOMPARE(Paths(window.FilesList()), QStringList{file});
+    QCOMPARE(Paths(velto::test::FilesList(window)), QStringList{file});
 
-    window.SetActiveTab(velto::ui::kFoldersTab);
-    Drop(*window.View(velto::ui::kFoldersTab)->viewport(), {file, folder + QLatin1Char('/')});
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
+    Drop(*velto::test::View(window, velto::ui::kFoldersTab)->viewport(),
+         {file, folder + QLatin1Char('/')});
     QTRY_COMPARE(batches.count(), 2);
-    QCOMPARE(Paths(window.FoldersList()), QStringList{folder});
-    QTRY_COMPARE(CellOf(window.FoldersList(), 0, "NewName"), QStringLiteral("Prefix_1."));
+    QCOMPARE(Paths(velto::test::FoldersList(window)), QStringList{folder});
+    QTRY_COMPARE(CellOf(velto::test::FoldersList(window), 0, "NewName"),
+                 QStringLiteral("Prefix_1."));
   }
 
   void longBatchesShowPleaseWaitAndCancelKeepsTheEarlierEntries() {
@@ -167,38 +207,40 @@ class AddingTest : public QObject {
     QSignalSpy batches(&window, &TMain::BatchFinished);
     window.show();
     QTRY_COMPARE(batches.count(), 1);
-    velto::ui::TProgressAdd* wait = window.PleaseWait();
+    velto::ui::TProgressAdd* wait = velto::test::TopLevel<velto::ui::TProgressAdd>();
 
-    window.AddPathBatch(ten);
+    velto::test::AddPaths(window, ten);
     QVERIFY(!wait->isVisible());
     QTRY_COMPARE(batches.count(), 2);
-    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
-    window.AddPathBatch(ten);  // all known already: nothing changes
+    QCOMPARE(velto::test::FilesList(window).Entries.size(), std::size_t{11});
+    velto::test::AddPaths(window, ten);  // all known already: nothing changes
     QTRY_COMPARE(batches.count(), 3);
-    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
+    QCOMPARE(velto::test::FilesList(window).Entries.size(), std::size_t{11});
 
     QStringList stages;
     bool disabledWhileAdding = false;
     auto* bar = wait->findChild<QProgressBar*>();
     connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
-      if (!stages.contains(wait->Label())) stages << wait->Label();
-      if (value == 3 && wait->Label() == QStringLiteral("Adding Files...")) {
+      if (!stages.contains(velto::test::LabelText(*wait, "StageLabel")))
+        stages << velto::test::LabelText(*wait, "StageLabel");
+      if (value == 3 &&
+          velto::test::LabelText(*wait, "StageLabel") == QStringLiteral("Adding Files...")) {
         disabledWhileAdding = !window.isEnabled();
-        wait->CancelButton()->click();
+        velto::test::Button(*wait, "CancelButton")->click();
       }
     });
-    window.AddPathBatch(eleven);
+    velto::test::AddPaths(window, eleven);
     QVERIFY(wait->isVisible());
     // A dialog of the window to the window manager: a click on the disabled window must not
     // bury it, and with it the only way to cancel.
     QCOMPARE(wait->windowHandle()->transientParent(), window.windowHandle());
-    QCOMPARE(wait->Label(), QStringLiteral("Adding Files..."));
+    QCOMPARE(velto::test::LabelText(*wait, "StageLabel"), QStringLiteral("Adding Files..."));
     QTRY_COMPARE(batches.count(), 4);
     QVERIFY(disabledWhileAdding);
     QVERIFY(window.isEnabled());
     QVERIFY(!wait->isVisible());
-    QCOMPARE(window.FilesList().Entries.size(), std::size_t{11});
-    QCOMPARE(window.FilesList().Entries.front().FullPath, earlier);
+    QCOMPARE(velto::test::FilesList(window).Entries.size(), std::size_t{11});
+    QCOMPARE(velto::test::FilesList(window).Entries.front().FullPath, earlier);
     // The entries left after the cancel were analysed again, behind the dialog.
     QCOMPARE(stages, (QStringList{QStringLiteral("Adding Files..."),
                                   QStringLiteral("Analyzing Files...")}));

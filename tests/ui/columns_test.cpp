@@ -4,9 +4,10 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "ui/entrylistview.h"
-#include "ui/mainwindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TMain;
 
@@ -37,7 +38,7 @@ void ChooseInPopup(TMain& window, const QString& caption, QStringList* items = n
     popup->setActiveAction(chosen);
     QTest::keyClick(popup, Qt::Key_Return);
   });
-  QHeaderView* header = window.View(velto::ui::kFilesTab)->header();
+  QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
   emit header->customContextMenuRequested(QPoint(5, 5));
 }
 
@@ -54,8 +55,8 @@ class ColumnsTest : public QObject {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
     window.show();
-    QHeaderView* header = window.View(velto::ui::kFilesTab)->header();
-    QCOMPARE(Captions(window.FilesList()),
+    QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+    QCOMPARE(Captions(velto::test::FilesList(window)),
              (QStringList{QStringLiteral("Name"), QStringLiteral("Extension"),
                           QStringLiteral("Directory"), QStringLiteral("Size"),
                           QStringLiteral("Date Created"), QStringLiteral("NewName"),
@@ -67,10 +68,10 @@ class ColumnsTest : public QObject {
     QCOMPARE(items.mid(0, 3), (QStringList{QStringLiteral("Name+!"), QStringLiteral("Extension+"),
                                            QStringLiteral("Directory+")}));
     QCOMPARE(items.at(8), QStringLiteral("Date Modified"));  // hidden ones follow, unticked
-    QVERIFY(!Captions(window.FilesList()).contains(QStringLiteral("Directory")));
+    QVERIFY(!Captions(velto::test::FilesList(window)).contains(QStringLiteral("Directory")));
 
     ChooseInPopup(window, QStringLiteral("Directory"));
-    QCOMPARE(Captions(window.FilesList()).last(), QStringLiteral("Directory"));
+    QCOMPARE(Captions(velto::test::FilesList(window)).last(), QStringLiteral("Directory"));
     QCOMPARE(header->sectionSize(header->count() - 1), 143);
   }
 

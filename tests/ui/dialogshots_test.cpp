@@ -5,10 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/adddir.h"
+#include "ui/dialogs/adddir.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
-#include "ui/progressadd.h"
+#include "ui/dialogs/progressadd.h"
+#include "windowaccess.h"
 
 using velto::engine::RenameSettings;
 using velto::ui::TProgress;
@@ -42,7 +43,7 @@ class DialogShots : public QObject {
   }
 
   void progressWindow() {
-    TProgress window(TProgress::RunKind::Rename, nullptr);
+    TProgress window(TProgress::RunKind::Rename, 0, nullptr);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -70,13 +71,13 @@ class DialogShots : public QObject {
     window.Finish(result);
     QTest::qWait(20);
     Save(window, QStringLiteral("progress-done-errors"));
-    window.SeeErrorsButton()->click();
+    velto::test::Button(window, "SeeErrors")->click();
     QTest::qWait(20);
     Save(window, QStringLiteral("progress-error-page"));
   }
 
   void attributeProgressWindow() {
-    TProgress window(TProgress::RunKind::Attributes, nullptr);
+    TProgress window(TProgress::RunKind::Attributes, 0, nullptr);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -101,7 +102,7 @@ class DialogShots : public QObject {
 
   void addDirectory() {
     for (bool picker : {false, true}) {
-      velto::ui::TAddDir dialog(picker);
+      velto::ui::TAddDir dialog(picker, {});
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       QTest::qWait(20);

@@ -12,7 +12,7 @@
 #include "engine/entry.h"
 #include "filelist/analysis.h"
 #include "support/temptree.h"
-#include "ui/qtext.h"
+#include "ui/support/qtext.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/valuelabel.h"

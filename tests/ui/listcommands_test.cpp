@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include "support/temptree.h"
-#include "ui/entrylistmodel.h"
-#include "ui/entrylistview.h"
-#include "ui/mainwindow.h"
+#include "ui/main/mainwindow.h"
+#include "ui/models/entrylistmodel.h"
+#include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TMain;
 
@@ -39,7 +40,7 @@ class ListCommandsTest : public QObject {
     m_window->show();
     QTRY_COMPARE(batches.count(), 1);
     QTest::qWait(20);
-    m_view = m_window->View(velto::ui::kFilesTab);
+    m_view = velto::test::View(*m_window, velto::ui::kFilesTab);
   }
   void cleanup() {
     m_window.reset();
@@ -54,13 +55,15 @@ class ListCommandsTest : public QObject {
     m_view->SetCurrentRow(2);  // C, the row the keyboard is at
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("C"),
-                                                        QStringLiteral("A"), QStringLiteral("D")}));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A"),
+                          QStringLiteral("D")}));
     QCOMPARE(m_view->SelectedRows(), (std::vector<bool>{true, true, false, false}));
     QCOMPARE(m_view->currentIndex().row(), 1);
     QTest::keyClick(m_view, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("D")}));
     QCOMPARE(m_view->currentIndex().row(), 2);
     QTest::qWait(300);
     QCOMPARE(previews.count(), 0);
@@ -84,19 +87,20 @@ class ListCommandsTest : public QObject {
   }
 
   void aClickInTheListRenewsTheItemCount() {
-    QCOMPARE(m_window->StatusText(0), QStringLiteral("4 Items"));
-    m_window->FilesList().Entries.pop_back();
-    m_window->ActiveModel()->Reset();
+    QCOMPARE(velto::test::StatusText(*m_window, 0), QStringLiteral("4 Items"));
+    velto::test::FilesList(*m_window).Entries.pop_back();
+    velto::test::Model(*m_window, velto::test::ActiveTab(*m_window))->Reset();
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       m_view->visualRect(m_view->model()->index(0, 0)).center());
-    QCOMPARE(m_window->StatusText(0), QStringLiteral("3 Items"));
+    QCOMPARE(velto::test::StatusText(*m_window, 0), QStringLiteral("3 Items"));
   }
 
   void droppingAnEntryPutsItBeforeTheTarget() {
     QSignalSpy previews(m_window.get(), &TMain::PreviewFinished);
     emit m_view->EntryDropped(0, 2);
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("A"),
-                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"),
+                          QStringLiteral("D")}));
     QTRY_COMPARE(previews.count(), 1);
   }
 
@@ -109,48 +113,61 @@ class ListCommandsTest : public QObject {
       QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
     click(0);  // the list starts sorted by Name, ascending: this click turns it round
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("D"), QStringLiteral("C"),
-                                                        QStringLiteral("B"), QStringLiteral("A")}));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("B"),
+                          QStringLiteral("A")}));
     QTRY_COMPARE(previews.count(), 1);
     click(0);
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("D")}));
     QTRY_COMPARE(previews.count(), 2);
-    const int newName = velto::engine::ColumnIndexOf(m_window->FilesList().Columns, "NewName");
+    const int newName =
+        velto::engine::ColumnIndexOf(velto::test::FilesList(*m_window).Columns, "NewName");
     m_view->scrollTo(m_view->model()->index(0, newName));
     click(newName);  // cannot be sorted by: nothing happens
     QTest::qWait(50);
     QCOMPARE(previews.count(), 2);
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                                        QStringLiteral("C"), QStringLiteral("D")}));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("D")}));
   }
 
   void deleteRemovesTheSelectedEntries() {
     m_view->SelectRows({true, false, true, false});
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_Delete);
-    QCOMPARE(Names(m_window->FilesList()), (QStringList{QStringLiteral("B"), QStringLiteral("D")}));
-    QCOMPARE(m_window->FilesList().KnownPaths.size(), std::size_t{2});
-    QCOMPARE(m_window->StatusText(0), QStringLiteral("2 Items"));
+    QCOMPARE(Names(velto::test::FilesList(*m_window)),
+             (QStringList{QStringLiteral("B"), QStringLiteral("D")}));
+    QCOMPARE(velto::test::FilesList(*m_window).KnownPaths.size(), std::size_t{2});
+    QCOMPARE(velto::test::StatusText(*m_window, 0), QStringLiteral("2 Items"));
   }
 
   void clearListAsksAndCancelKeepsTheList() {
     const auto asked = m_answerer->Texts.size();
     emit m_view->PopupRequested(QPoint(0, 0));
-    QMenu* popup = m_window->ListPopup();
+    auto* popup = velto::test::Child<QMenu>(*m_window, "ListPopup");
     QVERIFY(popup != nullptr);
-    const QList<QAction*> items = popup->actions();
-    QCOMPARE(items[1]->text(), QStringLiteral("Remove"));
-    QVERIFY(!items[1]->isEnabled());  // nothing selected
-    QVERIFY(items[8]->isEnabled());   // "Clear List" on a list with entries
+    QStringList captions;
+    for (const QAction* item : popup->actions()) captions << item->text();
+    QCOMPARE(captions,
+             (QStringList{QStringLiteral("Add..."), QStringLiteral("Remove"), QString(),
+                          QStringLiteral("Run"), QStringLiteral("Properties..."), QString(),
+                          QStringLiteral("Load List..."), QStringLiteral("Save List..."),
+                          QStringLiteral("Clear List"), QString(), QStringLiteral("Refresh")}));
+    // Nothing is selected; the list has entries.
+    for (const char* name : {"Remove", "Run", "Properties"})
+      QVERIFY2(!velto::test::Action(*m_window, name)->isEnabled(), name);
+    for (const char* name : {"PopupSaveList", "PopupClearList", "PopupAdd"})
+      QVERIFY2(velto::test::Action(*m_window, name)->isEnabled(), name);
     popup->hide();
-    items[8]->trigger();
+    velto::test::Action(*m_window, "PopupClearList")->trigger();
     QCOMPARE(m_answerer->Texts.size(), asked + 1);
     QCOMPARE(m_answerer->Titles.last(), QStringLiteral("Clear List"));
     QCOMPARE(
         m_answerer->Texts.last(),
         QStringLiteral("You are about to clear all files from the list.\n\nSure to continue?"));
-    QCOMPARE(m_window->FilesList().Entries.size(), std::size_t{4});
+    QCOMPARE(velto::test::FilesList(*m_window).Entries.size(), std::size_t{4});
   }
 
  private:

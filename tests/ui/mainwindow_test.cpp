@@ -19,11 +19,12 @@
 
 #include "settings/inistore.h"
 #include "support/temptree.h"
-#include "ui/headingband.h"
-#include "ui/linenumberedit.h"
-#include "ui/mainwindow.h"
-#include "ui/updownedit.h"
+#include "ui/main/mainwindow.h"
+#include "ui/widgets/headingband.h"
+#include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/updownedit.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TMain;
 
@@ -64,23 +65,44 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.geometry(), QRect(100, 100, 640, 480));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velto 1.1"));
     QCOMPARE(window.minimumSize(), QSize(473, 372));
-    QCOMPARE(window.MainToolBar()->objectName(), QStringLiteral("MainToolbar"));
+    QCOMPARE(velto::test::ToolBar(window)->objectName(), QStringLiteral("MainToolbar"));
     const QStringList expected = {
         QStringLiteral("&Add"),           QStringLiteral("&List"),         QString(),
         QStringLiteral("Refresh"),        QStringLiteral("Auto &Refresh"), QString(),
         QStringLiteral("&Help"),          QStringLiteral("Settings"),      QString(),
         QStringLiteral("&Undo Renaming"), QStringLiteral("Start Renaming")};
-    QCOMPARE(ToolBarCaptions(window.MainToolBar()), expected);
-    QVERIFY(window.AutoRefreshAction()->isChecked());
-    QVERIFY(!window.UndoAction()->isEnabled());
-    QCOMPARE(window.Heading()->Text(), QStringLiteral("Velto - New Name Method"));
-    QCOMPARE(window.Methods()->PatternBox()->text(), QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
-    QCOMPARE(window.ActiveTab(), velto::ui::kFilesTab);
-    QCOMPARE(window.StatusText(0), QStringLiteral("0 Items"));
+    QCOMPARE(ToolBarCaptions(velto::test::ToolBar(window)), expected);
+    QVERIFY(velto::test::Action(window, "AutoRefresh")->isChecked());
+    QVERIFY(!velto::test::Action(window, "Undo")->isEnabled());
+    QCOMPARE(velto::test::Heading(window)->Text(), QStringLiteral("Velto - New Name Method"));
+    QCOMPARE(velto::test::PatternBox(window)->text(), QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+    QCOMPARE(velto::test::ActiveTab(window), velto::ui::kFilesTab);
+    QCOMPARE(velto::test::StatusText(window, 0), QStringLiteral("0 Items"));
     // The start-up preview runs after the window's creation, once the events are handled.
-    QCOMPARE(window.StatusText(2), QStringLiteral("Status: Testing filenames..."));
-    QTRY_COMPARE(window.StatusText(2), QStringLiteral("Status: OK"));
-    QCOMPARE(window.StatusText(1), QStringLiteral("0 Errors"));
+    QCOMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: Testing filenames..."));
+    QTRY_COMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: OK"));
+    QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
+  }
+
+  // The toolbar, its menus and the list popup show the registered actions themselves, so a
+  // command enabled, ticked or renamed by name changes everywhere it is shown.
+  void theToolbarMenusAndPopupShareNamedActions() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    const QList<QAction*> bar = velto::test::ToolBar(window)->actions();
+    for (const char* name : {"Refresh", "AutoRefresh", "Settings", "Undo", "StartRenaming"})
+      QVERIFY2(bar.contains(velto::test::Action(window, name)), name);
+    const auto menu = [&](const char* name) {
+      return velto::test::Child<QMenu>(window, name)->actions();
+    };
+    QCOMPARE(menu("AddMenu"), (QList<QAction*>{velto::test::Action(window, "AddFiles"),
+                                               velto::test::Action(window, "AddDirectories")}));
+    QCOMPARE(menu("ListMenu"), (QList<QAction*>{velto::test::Action(window, "LoadList"),
+                                                velto::test::Action(window, "SaveList"),
+                                                velto::test::Action(window, "ClearList")}));
+    QCOMPARE(menu("HelpMenu").size(), 4);
+    QVERIFY(menu("HelpMenu").contains(velto::test::Action(window, "About")));
+    QVERIFY(menu("ListPopup").contains(velto::test::Action(window, "Refresh")));
   }
 
   void statusPanelsShowTheirLongestTextsWhole() {
@@ -103,7 +125,7 @@ class MainWindowTest : public QObject {
   void noToolbarButtonTakesTheKeyboardFocus() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
-    for (QToolButton* button : window.MainToolBar()->findChildren<QToolButton*>())
+    for (QToolButton* button : velto::test::ToolBar(window)->findChildren<QToolButton*>())
       QCOMPARE(button->focusPolicy(), Qt::NoFocus);
   }
 
@@ -113,7 +135,7 @@ class MainWindowTest : public QObject {
     window.show();
     QTest::qWait(20);  // the start-up preview
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    QLineEdit* pattern = window.Methods()->PatternBox();
+    QLineEdit* pattern = velto::test::PatternBox(window);
     pattern->setFocus();
     QTest::keyClicks(pattern, QStringLiteral("abcde"));
     QElapsedTimer sinceLastKey;
@@ -131,9 +153,9 @@ class MainWindowTest : public QObject {
     TMain window;
     QTest::qWait(20);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    window.StartPass(true);
-    window.StartPass(true);
-    window.StartPass(true);
+    velto::test::Passes(window)->Start(true);
+    velto::test::Passes(window)->Start(true);
+    velto::test::Passes(window)->Start(true);
     QCOMPARE(previews.count(), 0);  // a preview runs after the event that asked for it
     QTRY_COMPARE(previews.count(), 1);
     QTest::qWait(50);
@@ -146,7 +168,7 @@ class MainWindowTest : public QObject {
     window.show();
     QTest::qWait(20);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    QLineEdit* pattern = window.Methods()->PatternBox();
+    QLineEdit* pattern = velto::test::PatternBox(window);
     pattern->setCursorPosition(static_cast<int>(pattern->text().size()));
     QTest::keyClick(pattern, Qt::Key_Delete);  // nothing after the cursor: no text change
     QTest::qWait(100);
@@ -159,14 +181,14 @@ class MainWindowTest : public QObject {
     TMain window;
     window.show();
     QTest::qWait(20);
-    window.AutoRefreshAction()->setChecked(false);
-    QCOMPARE(window.StatusText(2), QString());
+    velto::test::Action(window, "AutoRefresh")->setChecked(false);
+    QCOMPARE(velto::test::StatusText(window, 2), QString());
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    window.Methods()->MethodList()->setCurrentIndex(2);
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(2);
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 100);
-    QCOMPARE(window.Heading()->Text(), QStringLiteral("Velto - Remove Method"));
+    QCOMPARE(velto::test::Heading(window)->Text(), QStringLiteral("Velto - Remove Method"));
     // Editing an option waits for Refresh while Auto Refresh is off.
-    window.Methods()->MethodList()->setCurrentIndex(4);
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 2, 100);
     QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")), QStringLiteral("x"));
     QTest::qWait(700);
@@ -177,7 +199,7 @@ class MainWindowTest : public QObject {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     TMain window;
     window.show();
-    window.Methods()->MethodList()->setCurrentIndex(4);
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
     QTest::qWait(20);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")), QStringLiteral("x"));
@@ -192,10 +214,10 @@ class MainWindowTest : public QObject {
                                 QStringLiteral("Replace"),  QStringLiteral("Add"),
                                 QStringLiteral("Attrib")};
     for (int method = 0; method < titles.size(); ++method) {
-      window.Methods()->MethodList()->setCurrentIndex(method);
-      QCOMPARE(window.Heading()->Text(),
+      velto::test::Methods(window)->MethodList()->setCurrentIndex(method);
+      QCOMPARE(velto::test::Heading(window)->Text(),
                QStringLiteral("Velto - ") + titles[method] + QStringLiteral(" Method"));
-      QCOMPARE(window.Methods()->MethodList()->property("helpTopic").toString(),
+      QCOMPARE(velto::test::Methods(window)->MethodList()->property("helpTopic").toString(),
                velto::ui::MethodPanel::HelpTopic(method));
     }
   }
@@ -206,23 +228,23 @@ class MainWindowTest : public QObject {
     window.show();
     QTest::qWait(20);
     QSignalSpy previews(&window, &TMain::PreviewFinished);
-    window.SetActiveTab(velto::ui::kFoldersTab);
-    QCOMPARE(&window.ActiveList(), &window.FoldersList());
-    emit window.AddMenu()->aboutToShow();
-    QCOMPARE(window.AddFilesAction()->text(), QStringLiteral("&Directory..."));
-    QVERIFY(!window.AddDirectoriesAction()->isVisible());
-    QVERIFY(!window.AddDirectoriesAction()->isEnabled());
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
+    QVERIFY(velto::test::View(window, velto::ui::kFoldersTab)->isVisible());
+    emit velto::test::Child<QMenu>(window, "AddMenu")->aboutToShow();
+    QCOMPARE(velto::test::Action(window, "AddFiles")->text(), QStringLiteral("&Directory..."));
+    QVERIFY(!velto::test::Action(window, "AddDirectories")->isVisible());
+    QVERIFY(!velto::test::Action(window, "AddDirectories")->isEnabled());
     // The tab change previews the new list after the delay.
     QTest::qWait(200);
     QCOMPARE(previews.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 2000);
 
-    window.SetActiveTab(velto::ui::kFilesTab);
-    QCOMPARE(&window.ActiveList(), &window.FilesList());
-    emit window.AddMenu()->aboutToShow();
-    QCOMPARE(window.AddFilesAction()->text(), QStringLiteral("&Files..."));
-    QVERIFY(window.AddDirectoriesAction()->isVisible());
-    QVERIFY(window.AddDirectoriesAction()->isEnabled());
+    velto::test::SetActiveTab(window, velto::ui::kFilesTab);
+    QVERIFY(velto::test::View(window, velto::ui::kFilesTab)->isVisible());
+    emit velto::test::Child<QMenu>(window, "AddMenu")->aboutToShow();
+    QCOMPARE(velto::test::Action(window, "AddFiles")->text(), QStringLiteral("&Files..."));
+    QVERIFY(velto::test::Action(window, "AddDirectories")->isVisible());
+    QVERIFY(velto::test::Action(window, "AddDirectories")->isEnabled());
   }
 
   void theExitWritesItsKeysAndTheNextStartRestoresThem() {
@@ -232,12 +254,12 @@ class MainWindowTest : public QObject {
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       window.setGeometry(120, 130, 700, 500);
-      window.AutoRefreshAction()->setChecked(false);
-      window.Methods()->MethodList()->setCurrentIndex(2);
+      velto::test::Action(window, "AutoRefresh")->setChecked(false);
+      velto::test::Methods(window)->MethodList()->setCurrentIndex(2);
       window.findChild<velto::ui::UpDownEdit*>(QStringLiteral("RemoveStart"))
           ->SetText(QStringLiteral("7"));
-      window.SetActiveTab(velto::ui::kFoldersTab);
-      window.addToolBar(Qt::BottomToolBarArea, window.MainToolBar());
+      velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
+      window.addToolBar(Qt::BottomToolBarArea, velto::test::ToolBar(window));
       QVERIFY(window.close());
     }
     const velto::settings::IniDocument ini =
@@ -273,12 +295,12 @@ class MainWindowTest : public QObject {
     TMain again;
     QVERIFY(answerer.Titles.isEmpty());
     QCOMPARE(again.geometry(), QRect(120, 130, 700, 500));
-    QVERIFY(!again.AutoRefreshAction()->isChecked());
-    QCOMPARE(again.Methods()->Method(), 2);
-    QCOMPARE(again.Heading()->Text(), QStringLiteral("Velto - Remove Method"));
-    QCOMPARE(again.Methods()->Options().RemoveStart, std::string("7"));
-    QCOMPARE(again.ActiveTab(), velto::ui::kFoldersTab);
-    QCOMPARE(again.toolBarArea(again.MainToolBar()), Qt::BottomToolBarArea);
+    QVERIFY(!velto::test::Action(again, "AutoRefresh")->isChecked());
+    QCOMPARE(velto::test::Methods(again)->Method(), 2);
+    QCOMPARE(velto::test::Heading(again)->Text(), QStringLiteral("Velto - Remove Method"));
+    QCOMPARE(velto::test::Methods(again)->Options().RemoveStart, std::string("7"));
+    QCOMPARE(velto::test::ActiveTab(again), velto::ui::kFoldersTab);
+    QCOMPARE(again.toolBarArea(velto::test::ToolBar(again)), Qt::BottomToolBarArea);
   }
 
   void theNameListsLoadListStartsTheNextOpenDialogInItsFolder() {
@@ -288,7 +310,7 @@ class MainWindowTest : public QObject {
     {
       TMain window;
       window.show();
-      window.Methods()->MethodList()->setCurrentIndex(3);
+      velto::test::Methods(window)->MethodList()->setCurrentIndex(3);
       QTimer answer;
       answer.setInterval(5);
       QString title;
@@ -305,7 +327,7 @@ class MainWindowTest : public QObject {
         if (button->text() == QStringLiteral("Load List")) button->click();
       }
       QCOMPARE(title, QStringLiteral("Load List"));
-      QVERIFY(window.Methods()->NameListEditor()->toPlainText().startsWith(
+      QVERIFY(velto::test::Methods(window)->NameListEditor()->toPlainText().startsWith(
           QStringLiteral("one.txt\ntwo.txt")));
       QVERIFY(window.close());
     }
@@ -328,9 +350,9 @@ class MainWindowTest : public QObject {
     {
       TMain window;
       window.show();
-      QVERIFY(window.MainToolBar()->isFloating());
-      QCOMPARE(window.MainToolBar()->pos(), QPoint(50, 60));
-      window.MainToolBar()->move(70, 80);
+      QVERIFY(velto::test::ToolBar(window)->isFloating());
+      QCOMPARE(velto::test::ToolBar(window)->pos(), QPoint(50, 60));
+      velto::test::ToolBar(window)->move(70, 80);
       QVERIFY(window.close());
     }
     const velto::settings::IniDocument ini = settingsFile.Load();
@@ -362,10 +384,10 @@ class MainWindowTest : public QObject {
     TMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSplitter* side = window.SideSplitter();
+    QSplitter* side = velto::test::Child<QSplitter>(window, "SideSplitter");
     side->setSizes({10, side->height()});
     QVERIFY(side->sizes().at(0) >= 245);
-    QSplitter* main = window.MainSplitter();
+    QSplitter* main = velto::test::Child<QSplitter>(window, "MainSplitter");
     main->setSizes({10, main->width()});
     QVERIFY(main->sizes().at(0) >= 270);
     // The panels' own limits leave the window its designed minimum size.
@@ -375,10 +397,11 @@ class MainWindowTest : public QObject {
     velto::engine::RenameSettings everyWord;
     everyWord.Method = velto::engine::kMethodNewCase;
     everyWord.CaseMode = velto::engine::kCaseUpperWords;
-    window.Methods()->LoadOptions(everyWord);
-    window.Methods()->SetMethod(everyWord.Method);
+    velto::test::Methods(window)->LoadOptions(everyWord);
+    velto::test::Methods(window)->SetMethod(everyWord.Method);
     side->setSizes({10, side->height()});
-    QTRY_VERIFY(window.Methods()->height() >= window.Methods()->layout()->minimumSize().height());
+    QTRY_VERIFY(velto::test::Methods(window)->height() >=
+                velto::test::Methods(window)->layout()->minimumSize().height());
     QCOMPARE(window.size(), QSize(473, 372));
   }
 

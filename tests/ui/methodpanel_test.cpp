@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/methodpanel.h"
-#include "ui/updownedit.h"
+#include "ui/main/methodpanel.h"
+#include "ui/widgets/updownedit.h"
 
 using velto::ui::MethodPanel;
 using velto::ui::UpDownEdit;
@@ -31,7 +31,8 @@ class MethodPanelTest : public QObject {
     const bool shown[] = {false, false, false, false, true, true, false};
     for (int mode = 0; mode < 7; ++mode) {
       options[mode]->click();
-      QCOMPARE(panel.SeparatorShown(), shown[mode]);
+      QCOMPARE(!panel.findChild<QLineEdit*>(QStringLiteral("WordSeparator"))->isHidden(),
+               shown[mode]);
     }
     QCOMPARE(changes.count(), 7);
   }
@@ -39,7 +40,7 @@ class MethodPanelTest : public QObject {
   void theTextBoxMenuEnablesWhatCanAct() {
     MethodPanel panel;
     panel.show();
-    QLineEdit* box = panel.PatternBox();
+    auto* box = panel.findChild<QLineEdit*>(QStringLiteral("PatternBox"));
     box->setText(QStringLiteral("abc"));
     box->deselect();
     QApplication::clipboard()->clear();

@@ -7,6 +7,7 @@
 #include "settings/inistore.h"
 #include "ui/dialogs/prerenaming.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::engine::RenameSettings;
 using velto::ui::SummaryRows;
@@ -133,17 +134,18 @@ class PreRenamingTest : public QObject {
   void dialogListsTheRows() {
     TPreRenaming dialog(RenameSettings{}, 2, 0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Start Renaming"));
-    QVERIFY(dialog.SummaryList()->isHeaderHidden());
-    QCOMPARE(dialog.SummaryList()->topLevelItemCount(), 6);
-    QCOMPARE(dialog.SummaryList()->topLevelItem(4)->text(1), QStringLiteral("2"));
-    QVERIFY(dialog.RenameButton()->isDefault());
-    QVERIFY(dialog.RenameButton()->font().bold());
+    QVERIFY(velto::test::Child<QTreeWidget>(dialog, "SummaryList")->isHeaderHidden());
+    QCOMPARE(velto::test::Child<QTreeWidget>(dialog, "SummaryList")->topLevelItemCount(), 6);
+    QCOMPARE(velto::test::Child<QTreeWidget>(dialog, "SummaryList")->topLevelItem(4)->text(1),
+             QStringLiteral("2"));
+    QVERIFY(velto::test::Button(dialog, "RenameButton")->isDefault());
+    QVERIFY(velto::test::Button(dialog, "RenameButton")->font().bold());
   }
 
   void renameWithoutErrorsClosesAtOnce() {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
     TPreRenaming dialog(RenameSettings{}, 3, 0);
-    QTimer::singleShot(0, dialog.RenameButton(), &QPushButton::click);
+    QTimer::singleShot(0, velto::test::Button(dialog, "RenameButton"), &QPushButton::click);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(answerer.Texts.isEmpty());
   }
@@ -152,7 +154,7 @@ class PreRenamingTest : public QObject {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
     TPreRenaming dialog(RenameSettings{}, 0, 0);
     dialog.show();
-    dialog.RenameButton()->click();
+    velto::test::Button(dialog, "RenameButton")->click();
     QCOMPARE(answerer.Titles, QStringList{QStringLiteral("Error")});
     QCOMPARE(answerer.Texts.value(0),
              QStringLiteral("Error\n\nCannot start renaming because there are no files in the "
@@ -178,7 +180,7 @@ class PreRenamingTest : public QObject {
       poll.start();
       TPreRenaming dialog(RenameSettings{}, 3, 2);
       dialog.show();
-      dialog.RenameButton()->click();
+      velto::test::Button(dialog, "RenameButton")->click();
       QCOMPARE(defaultButton, QMessageBox::Cancel);
       QVERIFY(text.startsWith(QStringLiteral("Errors found\n\n")));
       QVERIFY(text.endsWith(QStringLiteral("\n\nContinue renaming?")));
@@ -186,7 +188,7 @@ class PreRenamingTest : public QObject {
     }
     velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
     TPreRenaming dialog(RenameSettings{}, 3, 2);
-    QTimer::singleShot(0, dialog.RenameButton(), &QPushButton::click);
+    QTimer::singleShot(0, velto::test::Button(dialog, "RenameButton"), &QPushButton::click);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(answerer.Texts.size(), 1);
   }

@@ -12,6 +12,7 @@
 
 #include "ui/dialogs/progress.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::engine::RunReport;
 using velto::ui::TProgress;
@@ -50,69 +51,77 @@ class ProgressTest : public QObject {
   void cleanup() { m_home.reset(); }
 
   void aRunWithErrorsShowsTotalsAndTheErrorPage() {
-    QPointer<TProgress> window = new TProgress(TProgress::RunKind::Rename, nullptr);
+    QPointer<TProgress> window = new TProgress(TProgress::RunKind::Rename, 0, nullptr);
     window->show();
     QCOMPARE(window->windowTitle(), QStringLiteral("Progress"));
-    QVERIFY(!window->OkButton()->isEnabled());
-    QVERIFY(!window->AddFilesBox()->isVisible());
-    QVERIFY(!window->SeeErrorsButton()->isVisible());
+    QVERIFY(!velto::test::Button(*window, "OkButton")->isEnabled());
+    QVERIFY(!velto::test::Child<QComboBox>(*window, "AddFiles")->isVisible());
+    QVERIFY(!velto::test::Button(*window, "SeeErrors")->isVisible());
     window->Begin(10);
-    QCOMPARE(window->StatusText(0), QStringLiteral("Total Files: 10"));
+    QCOMPARE(velto::test::LabelText(*window, "Status0"), QStringLiteral("Total Files: 10"));
     window->close();  // refused while the run goes
     QVERIFY(window && window->isVisible());
 
     Run(*window, TenWithThreeErrors());
-    QCOMPARE(window->TopText(), QStringLiteral("Done... Errors found"));
-    QCOMPARE(window->RemainingText(), QStringLiteral("0"));
-    QCOMPARE(window->ErrorsText(), QStringLiteral("3"));
-    QCOMPARE(window->StatusText(1), QStringLiteral("Renamed Files: 8"));
-    QCOMPARE(window->StatusText(2), QStringLiteral("Total Errors: 3"));
-    QVERIFY(window->OkButton()->isEnabled());
-    QVERIFY(window->AddFilesBox()->isVisible());
-    QCOMPARE(window->AddFilesBox()->itemText(1), QStringLiteral("Files that could be renamed (8)"));
-    QCOMPARE(window->AddFilesBox()->itemText(2),
+    QCOMPARE(velto::test::LabelText(*window, "TopText"), QStringLiteral("Done... Errors found"));
+    QCOMPARE(velto::test::LabelText(*window, "Remaining"), QStringLiteral("0"));
+    QCOMPARE(velto::test::LabelText(*window, "Errors"), QStringLiteral("3"));
+    QCOMPARE(velto::test::LabelText(*window, "Status1"), QStringLiteral("Renamed Files: 8"));
+    QCOMPARE(velto::test::LabelText(*window, "Status2"), QStringLiteral("Total Errors: 3"));
+    QVERIFY(velto::test::Button(*window, "OkButton")->isEnabled());
+    QVERIFY(velto::test::Child<QComboBox>(*window, "AddFiles")->isVisible());
+    QCOMPARE(velto::test::Child<QComboBox>(*window, "AddFiles")->itemText(1),
+             QStringLiteral("Files that could be renamed (8)"));
+    QCOMPARE(velto::test::Child<QComboBox>(*window, "AddFiles")->itemText(2),
              QStringLiteral("Files that could not be renamed (2)"));
-    QCOMPARE(window->AddFilesBox()->itemText(3), QStringLiteral("All files (10)"));
-    QVERIFY(window->SeeErrorsButton()->isVisible());
-    QCOMPARE(window->ErrorList()->topLevelItemCount(), 3);
-    QCOMPARE(window->ErrorList()->topLevelItem(1)->text(2), QStringLiteral("105"));
-    QCOMPARE(window->ErrorList()->topLevelItem(1)->text(3), QStringLiteral("File allready exists"));
+    QCOMPARE(velto::test::Child<QComboBox>(*window, "AddFiles")->itemText(3),
+             QStringLiteral("All files (10)"));
+    QVERIFY(velto::test::Button(*window, "SeeErrors")->isVisible());
+    QCOMPARE(velto::test::Child<QTreeWidget>(*window, "ErrorList")->topLevelItemCount(), 3);
+    QCOMPARE(velto::test::Child<QTreeWidget>(*window, "ErrorList")->topLevelItem(1)->text(2),
+             QStringLiteral("105"));
+    QCOMPARE(velto::test::Child<QTreeWidget>(*window, "ErrorList")->topLevelItem(1)->text(3),
+             QStringLiteral("File allready exists"));
 
-    window->SeeErrorsButton()->click();
-    QCOMPARE(window->Pages()->currentIndex(), 1);
+    velto::test::Button(*window, "SeeErrors")->click();
+    QCOMPARE(velto::test::Child<QStackedWidget>(*window, "Pages")->currentIndex(), 1);
     QCOMPARE(window->size(), QSize(600, 400));
     window->close();
     QTRY_VERIFY(window.isNull());
   }
 
   void aRunWithoutErrorsOffersNoErrorPage() {
-    QPointer<TProgress> window = new TProgress(TProgress::RunKind::Rename, nullptr);
+    QPointer<TProgress> window = new TProgress(TProgress::RunKind::Rename, 0, nullptr);
     RunReport result;
     result.TotalFiles = 1;
     result.SucceededPaths = result.AllPaths = {"/d/b"};
     Run(*window, result);
-    QCOMPARE(window->TopText(), QStringLiteral("Done"));
-    QVERIFY(window->SeeErrorsButton()->isHidden());
+    QCOMPARE(velto::test::LabelText(*window, "TopText"), QStringLiteral("Done"));
+    QVERIFY(velto::test::Button(*window, "SeeErrors")->isHidden());
     delete window;
   }
 
-  void theChosenPathsAreHandedBackAndTheChoiceIsRemembered() {
-    auto* window = new TProgress(TProgress::RunKind::Rename, nullptr);
+  void theChosenPathsAreHandedBackWithTheChoiceToKeep() {
+    auto* window = new TProgress(TProgress::RunKind::Rename, 0, nullptr);
     QCOMPARE(window->AddFilesChoice(), 0);
     const RunReport result = TenWithThreeErrors();
     Run(*window, result);
-    window->SetAddFilesChoice(1);
+    velto::test::Child<QComboBox>(*window, "AddFiles")->setCurrentIndex(1);
+    QSignalSpy chosen(window, &TProgress::AddFilesChosen);
     QSignalSpy added(window, &TProgress::AddPathsRequested);
     QSignalSpy closed(window, &TProgress::Closed);
     window->show();
-    window->OkButton()->click();
+    velto::test::Button(*window, "OkButton")->click();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 1);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.at(0).at(0).value<std::vector<std::string>>(), result.SucceededPaths);
 
-    QPointer<TProgress> next = new TProgress(TProgress::RunKind::Rename, nullptr);
-    QCOMPARE(next->AddFilesChoice(), 1);
-    next->SetAddFilesChoice(3);
+    // The next window starts with the choice it is given; a hand-edited one out of range is None.
+    QCOMPARE(TProgress(TProgress::RunKind::Rename, 9, nullptr).AddFilesChoice(), 0);
+    QPointer<TProgress> next = new TProgress(TProgress::RunKind::Rename, 3, nullptr);
+    QCOMPARE(next->AddFilesChoice(), 3);
     Run(*next, result);
     QSignalSpy all(next.data(), &TProgress::AddPathsRequested);
     next->show();
@@ -121,9 +130,10 @@ class ProgressTest : public QObject {
   }
 
   void anAttributeRunCountsChangedFilesAndOffersNoAdding() {
-    auto window = std::make_unique<TProgress>(TProgress::RunKind::Attributes, nullptr);
+    auto window = std::make_unique<TProgress>(TProgress::RunKind::Attributes, 0, nullptr);
     window->show();
-    QCOMPARE(window->ErrorList()->headerItem()->text(1), QStringLiteral("New Attrib"));
+    QCOMPARE(velto::test::Child<QTreeWidget>(*window, "ErrorList")->headerItem()->text(1),
+             QStringLiteral("New Attrib"));
     RunReport result;
     result.TotalFiles = 2;
     result.SucceededPaths = {"/d/a"};
@@ -132,20 +142,22 @@ class ProgressTest : public QObject {
     result.Failures = {{"/d/b", "A---", 101, "Unknown Error"}};
     result.ErrorCount = 1;
     Run(*window, result);
-    QCOMPARE(window->StatusText(1), QStringLiteral("Changed Files: 1"));
-    QVERIFY(!window->AddFilesBox()->isVisible());
-    QCOMPARE(window->ErrorList()->topLevelItem(0)->text(1), QStringLiteral("A---"));
+    QCOMPARE(velto::test::LabelText(*window, "Status1"), QStringLiteral("Changed Files: 1"));
+    QVERIFY(!velto::test::Child<QComboBox>(*window, "AddFiles")->isVisible());
+    QCOMPARE(velto::test::Child<QTreeWidget>(*window, "ErrorList")->topLevelItem(0)->text(1),
+             QStringLiteral("A---"));
   }
 
   void theErrorListsToolTipsShowPathsThatLookLikeMarkup() {
-    auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, nullptr);
+    auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, 0, nullptr);
     RunReport result;
     result.TotalFiles = 1;
     result.AllPaths = result.FailedPaths = {"/d/<b>x</b>.txt"};
     result.Failures = {{"/d/<b>x</b>.txt", "<i>y.txt", 105, "File allready exists"}};
     result.ErrorCount = 1;
     Run(*window, result);
-    const QTreeWidgetItem* row = window->ErrorList()->topLevelItem(0);
+    const QTreeWidgetItem* row =
+        velto::test::Child<QTreeWidget>(*window, "ErrorList")->topLevelItem(0);
     for (int column : {0, 1, 3}) {
       QTextDocument shown;
       shown.setHtml(row->toolTip(column));
@@ -154,7 +166,7 @@ class ProgressTest : public QObject {
   }
 
   void aLongRunRepaintsAtMostEvery50Ms() {
-    auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, nullptr);
+    auto window = std::make_unique<TProgress>(TProgress::RunKind::Rename, 0, nullptr);
     window->show();
     QElapsedTimer clock;
     clock.start();
@@ -170,7 +182,7 @@ class ProgressTest : public QObject {
     result.TotalFiles = kEntries;
     window->Finish(result);
     QCOMPARE(window->Repaints(), before + 1);
-    QCOMPARE(window->RemainingText(), QStringLiteral("0"));
+    QCOMPARE(velto::test::LabelText(*window, "Remaining"), QStringLiteral("0"));
   }
 
  private:

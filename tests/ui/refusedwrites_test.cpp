@@ -8,9 +8,10 @@
 #include "platform/fs.h"
 #include "settings/inistore.h"
 #include "support/diskfull.h"
-#include "ui/mainwindow.h"
-#include "ui/methodpanel.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/methodpanel.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TMain;
 
@@ -43,12 +44,12 @@ class RefusedWritesTest : public QObject {
       QCOMPARE(answerer.Texts.count(QStringLiteral("Unable to write to ") +
                                     QString::fromStdString(SettingsPath())),
                1);
-      QCOMPARE(window.Methods()->Method(), 2);
-      QCOMPARE(window.Methods()->Options().Pattern, std::string("<name>_<IncNr:1>"));
-      QCOMPARE(window.Methods()->Options().RemoveStart, std::string("8"));
-      QCOMPARE(Captions(window.FilesList()),
+      QCOMPARE(velto::test::Methods(window)->Method(), 2);
+      QCOMPARE(velto::test::Methods(window)->Options().Pattern, std::string("<name>_<IncNr:1>"));
+      QCOMPARE(velto::test::Methods(window)->Options().RemoveStart, std::string("8"));
+      QCOMPARE(Captions(velto::test::FilesList(window)),
                (QStringList{QStringLiteral("Name"), QStringLiteral("Date Created")}));
-      QCOMPARE(Captions(window.FoldersList()).size(), 6);
+      QCOMPARE(Captions(velto::test::FoldersList(window)).size(), 6);
       QVERIFY(window.close());
     }
     QCOMPARE(velto::platform::ReadFile(SettingsPath()).value_or(""), older);
@@ -60,7 +61,7 @@ class RefusedWritesTest : public QObject {
     velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
     {
       TMain window;
-      window.Methods()->MethodList()->setCurrentIndex(4);
+      velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
       QVERIFY(window.close());
     }
     QCOMPARE(answerer.Texts.last(), QStringLiteral("Unable to write to ") + m_home->DataDir() +
@@ -82,7 +83,7 @@ class RefusedWritesTest : public QObject {
     QVERIFY(before && !before->empty());
     {
       TMain window;
-      window.Methods()->MethodList()->setCurrentIndex(5);
+      velto::test::Methods(window)->MethodList()->setCurrentIndex(5);
       const velto::test::DiskFull full;
       QVERIFY(window.close());
     }

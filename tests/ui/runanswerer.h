@@ -25,7 +25,7 @@ class RunAnswerer : public QObject {
       m_answered = modal;
       QAbstractButton* button = nullptr;
       if (auto* summary = qobject_cast<velto::ui::TPreRenaming*>(modal)) {
-        button = summary->RenameButton();
+        button = summary->findChild<QPushButton*>(QStringLiteral("RenameButton"));
       } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         if (box->text().startsWith(QStringLiteral("This might be your first time"))) {
           QTimer::singleShot(0, box->button(QMessageBox::No), &QAbstractButton::click);

@@ -11,14 +11,17 @@
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "runanswerer.h"
+#include "settings/dialogsettings.h"
+#include "settings/settingsfile.h"
 #include "support/temptree.h"
-#include "ui/adddir.h"
+#include "ui/dialogs/adddir.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
-#include "ui/foldertree.h"
-#include "ui/mainwindow.h"
-#include "ui/methodpanel.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/methodpanel.h"
+#include "ui/widgets/foldertree.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::engine::RenameSettings;
 using velto::test::RunAnswerer;
@@ -49,13 +52,13 @@ class Window {
 
   void Add(const std::vector<std::string>& paths) {
     QSignalSpy batch(Main.get(), &TMain::BatchFinished);
-    Main->AddPathBatch(paths);
+    velto::test::AddPaths(*Main, paths);
     QVERIFY(batch.wait(5000));
   }
   void Preview(const RenameSettings& options) {
     QSignalSpy previews(Main.get(), &TMain::PreviewFinished);
-    Main->Methods()->LoadOptions(options);
-    Main->Methods()->SetMethod(options.Method);
+    velto::test::Methods(*Main)->LoadOptions(options);
+    velto::test::Methods(*Main)->SetMethod(options.Method);
     QVERIFY(previews.wait(5000));
   }
   // Runs the command and waits until its run has ended.
@@ -66,11 +69,11 @@ class Window {
   }
   // Closes the progress window with the choice and waits for the re-added paths.
   void CloseProgress(int choice) {
-    QPointer<TProgress> progress = Main->Progress();
+    QPointer<TProgress> progress = velto::test::Progress();
     QVERIFY(progress);
-    progress->SetAddFilesChoice(choice);
+    velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(choice);
     QSignalSpy batch(Main.get(), &TMain::BatchFinished);
-    progress->OkButton()->click();
+    velto::test::Button(*progress, "OkButton")->click();
     if (choice != 0) QVERIFY(batch.wait(5000));
     QTRY_VERIFY(progress.isNull());
   }
@@ -103,30 +106,31 @@ class RunningTest : public QObject {
     RenameSettings options;
     options.Pattern = "<ID3 Title>_<Name>.<Ext>";
     w.Preview(options);
-    QCOMPARE(w.Main->ErrorCount(), 3);
+    QCOMPARE(velto::test::StatusText(*w.Main, 1), QStringLiteral("3 Errors"));
 
-    w.Run(w.Main->StartRenamingAction());
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
     QCOMPARE(answerer.Texts.size(), 1);  // the "Errors found" question
-    TProgress* progress = w.Main->Progress();
+    TProgress* progress = velto::test::Progress();
     QVERIFY(progress != nullptr);
     QVERIFY(!w.Main->isEnabled());
-    QCOMPARE(progress->StatusText(0), QStringLiteral("Total Files: 10"));
-    QCOMPARE(progress->StatusText(1), QStringLiteral("Renamed Files: 8"));
-    QCOMPARE(progress->StatusText(2), QStringLiteral("Total Errors: 3"));
-    QCOMPARE(progress->ErrorList()->topLevelItemCount(), 3);
-    QCOMPARE(progress->ErrorList()->topLevelItem(0)->text(2), QStringLiteral("105"));
-    QCOMPARE(progress->ErrorList()->topLevelItem(2)->text(2), QStringLiteral("112"));
-    QVERIFY(w.Main->FilesList().Entries.empty());
-    QVERIFY(w.Main->UndoAction()->isEnabled());
+    QCOMPARE(velto::test::LabelText(*progress, "Status0"), QStringLiteral("Total Files: 10"));
+    QCOMPARE(velto::test::LabelText(*progress, "Status1"), QStringLiteral("Renamed Files: 8"));
+    QCOMPARE(velto::test::LabelText(*progress, "Status2"), QStringLiteral("Total Errors: 3"));
+    QCOMPARE(velto::test::Child<QTreeWidget>(*progress, "ErrorList")->topLevelItemCount(), 3);
+    QCOMPARE(velto::test::Child<QTreeWidget>(*progress, "ErrorList")->topLevelItem(0)->text(2),
+             QStringLiteral("105"));
+    QCOMPARE(velto::test::Child<QTreeWidget>(*progress, "ErrorList")->topLevelItem(2)->text(2),
+             QStringLiteral("112"));
+    QVERIFY(velto::test::FilesList(*w.Main).Entries.empty());
+    QVERIFY(velto::test::Action(*w.Main, "Undo")->isEnabled());
 
     w.CloseProgress(1);
     std::vector<std::string> renamed;
     for (int i = 2; i < 10; ++i) renamed.push_back(tree.Path("T_f" + std::to_string(i) + ".mp3"));
     renamed.back() = tree.Path("_f9.mp3");
-    QCOMPARE(Paths(w.Main->FilesList()), renamed);
+    QCOMPARE(Paths(velto::test::FilesList(*w.Main)), renamed);
     QVERIFY(w.Main->isEnabled());
-    TProgress next(TProgress::RunKind::Rename, nullptr);
-    QCOMPARE(next.AddFilesChoice(), 1);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 1);
   }
 
   // The window is disabled while it refreshes and while a run's progress window is open; the
@@ -152,7 +156,7 @@ class RunningTest : public QObject {
     QVERIFY(analysed.count() == 1 || analysed.wait(5000));
     QTRY_COMPARE(QApplication::focusWidget(), box);
 
-    w.Run(w.Main->StartRenamingAction());
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
     w.CloseProgress(1);
     QCOMPARE(w.Main->focusWidget(), box);
   }
@@ -176,27 +180,32 @@ class RunningTest : public QObject {
       if (dialog == nullptr) return;
       fill->deleteLater();
       fill->stop();
-      dialog->Tree()->SetPath(QString::fromStdString(tree.Path("docs")));
-      dialog->MaskBox()->setText(QStringLiteral("?.txt"));
-      dialog->OkButton()->click();
+      velto::test::Child<velto::ui::FolderTree>(*dialog, "FolderTree")
+          ->SetPath(QString::fromStdString(tree.Path("docs")));
+      velto::test::Child<QLineEdit>(*dialog, "Mask")->setText(QStringLiteral("?.txt"));
+      velto::test::Button(*dialog, "OkButton")->click();
     });
     fill->start();
-    w.Main->AddDirectoriesAction()->trigger();
+    velto::test::Action(*w.Main, "AddDirectories")->trigger();
     QVERIFY(batch.count() == 1 || batch.wait(5000));
-    QCOMPARE(Paths(w.Main->FilesList()), (std::vector<std::string>{a, b, c}));
+    QCOMPARE(Paths(velto::test::FilesList(*w.Main)), (std::vector<std::string>{a, b, c}));
 
     RenameSettings options;
     options.Pattern = "<Name>_v2.<Ext>";
     w.Preview(options);
-    w.Run(w.Main->StartRenamingAction());
-    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Renamed Files: 2"));
-    QCOMPARE(w.Main->Progress()->ErrorList()->topLevelItem(0)->text(0), QString::fromStdString(c));
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+    QCOMPARE(velto::test::LabelText(*velto::test::Progress(), "Status1"),
+             QStringLiteral("Renamed Files: 2"));
+    QCOMPARE(velto::test::Child<QTreeWidget>(*velto::test::Progress(), "ErrorList")
+                 ->topLevelItem(0)
+                 ->text(0),
+             QString::fromStdString(c));
     w.CloseProgress(1);
     QCOMPARE(
-        Paths(w.Main->FilesList()),
+        Paths(velto::test::FilesList(*w.Main)),
         (std::vector<std::string>{tree.Path("docs/a_v2.txt"), tree.Path("docs/sub/b_v2.txt")}));
 
-    w.Run(w.Main->UndoAction());
+    w.Run(velto::test::Action(*w.Main, "Undo"));
     w.CloseProgress(0);
     for (const std::string& path : {a, b, c}) QVERIFY(velto::platform::FileExists(path));
     QVERIFY(!velto::platform::FileExists(tree.Path("docs/a_v2.txt")));
@@ -211,13 +220,12 @@ class RunningTest : public QObject {
     RenameSettings options;
     options.Pattern = "b.<Ext>";
     w.Preview(options);
-    w.Run(w.Main->StartRenamingAction());
-    QPointer<TProgress> progress = w.Main->Progress();
-    progress->SetAddFilesChoice(3);
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+    QPointer<TProgress> progress = velto::test::Progress();
+    velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(3);
     w.Main.reset();
     QVERIFY(progress.isNull());
-    TProgress next(TProgress::RunKind::Rename, nullptr);
-    QCOMPARE(next.AddFilesChoice(), 3);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 3);
   }
 
   void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {
@@ -230,22 +238,23 @@ class RunningTest : public QObject {
     RenameSettings options;
     options.Pattern = "<Name>_x.<Ext>";
     w.Preview(options);
-    w.Run(w.Main->StartRenamingAction());
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
     w.CloseProgress(0);
     QVERIFY(velto::platform::FileExists(tree.Path("a_x.txt")));
 
-    w.Run(w.Main->UndoAction());
+    w.Run(velto::test::Action(*w.Main, "Undo"));
     QCOMPARE(answerer.Texts.value(0),
              QStringLiteral("You are about to undo your last renaming action.\n\nSure you want "
                             "to continue?"));
     QVERIFY(velto::platform::FileExists(a));
     QVERIFY(velto::platform::FileExists(b));
     QVERIFY(!velto::platform::FileExists(tree.Path("a_x.txt")));
-    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Renamed Files: 2"));
-    QVERIFY(w.Main->FilesList().Entries.empty());
+    QCOMPARE(velto::test::LabelText(*velto::test::Progress(), "Status1"),
+             QStringLiteral("Renamed Files: 2"));
+    QVERIFY(velto::test::FilesList(*w.Main).Entries.empty());
     w.CloseProgress(0);
 
-    w.Run(w.Main->UndoAction());
+    w.Run(velto::test::Action(*w.Main, "Undo"));
     QVERIFY(velto::platform::FileExists(tree.Path("a_x.txt")));
     QVERIFY(velto::platform::FileExists(tree.Path("b_x.txt")));
     QVERIFY(!velto::platform::FileExists(a));
@@ -255,11 +264,11 @@ class RunningTest : public QObject {
     RunAnswerer answerer;
     Window w;
     velto::journal::DiscardUndoJournal();
-    w.Main->UndoAction()->setEnabled(true);
-    w.Main->UndoAction()->trigger();
+    velto::test::Action(*w.Main, "Undo")->setEnabled(true);
+    velto::test::Action(*w.Main, "Undo")->trigger();
     QCOMPARE(answerer.Texts.size(), 2);
     QCOMPARE(answerer.Texts.value(1), QStringLiteral("Error\n\nNo undo information found."));
-    QVERIFY(w.Main->Progress() == nullptr);
+    QVERIFY(velto::test::Progress() == nullptr);
   }
 
   void undoOfARunThatRenamedNothingLeavesTheListAlone() {
@@ -271,15 +280,15 @@ class RunningTest : public QObject {
     RenameSettings options;
     options.Pattern = "a:b.<Ext>";  // refused by the checks
     w.Preview(options);
-    w.Run(w.Main->StartRenamingAction());
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
     w.CloseProgress(2);
     QVERIFY(velto::journal::UndoFileExists());
-    QVERIFY(w.Main->UndoAction()->isEnabled());
+    QVERIFY(velto::test::Action(*w.Main, "Undo")->isEnabled());
     const qsizetype asked = answerer.Texts.size();
-    w.Main->UndoAction()->trigger();
+    velto::test::Action(*w.Main, "Undo")->trigger();
     QCOMPARE(answerer.Texts.size(), asked + 1);  // the question only
-    QVERIFY(w.Main->Progress() == nullptr);
-    QCOMPARE(Paths(w.Main->FilesList()), std::vector<std::string>{a});
+    QVERIFY(velto::test::Progress() == nullptr);
+    QCOMPARE(Paths(velto::test::FilesList(*w.Main)), std::vector<std::string>{a});
   }
 
   void theAttributeRunChangesReadOnlyAndDiscardsTheJournal() {
@@ -292,9 +301,9 @@ class RunningTest : public QObject {
     RenameSettings rename;
     rename.Pattern = "c.<Ext>";
     w.Preview(rename);
-    w.Run(w.Main->StartRenamingAction());
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
     w.CloseProgress(0);
-    QVERIFY(w.Main->UndoAction()->isEnabled());
+    QVERIFY(velto::test::Action(*w.Main, "Undo")->isEnabled());
 
     w.Add({file});
     RenameSettings options;
@@ -302,14 +311,15 @@ class RunningTest : public QObject {
     options.ReadOnlyChoice = velto::engine::kAttribSet;
     w.Preview(options);
     QVERIFY(!velto::journal::UndoFileExists());
-    QVERIFY(!w.Main->UndoAction()->isEnabled());
-    w.Run(w.Main->StartRenamingAction());
+    QVERIFY(!velto::test::Action(*w.Main, "Undo")->isEnabled());
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
     struct stat facts {};
     QCOMPARE(stat(file.c_str(), &facts), 0);
     QCOMPARE(facts.st_mode & 0222, 0u);
-    QCOMPARE(w.Main->Progress()->StatusText(1), QStringLiteral("Changed Files: 1"));
-    QVERIFY(!w.Main->Progress()->AddFilesBox()->isVisible());
-    QVERIFY(!w.Main->UndoAction()->isEnabled());
+    QCOMPARE(velto::test::LabelText(*velto::test::Progress(), "Status1"),
+             QStringLiteral("Changed Files: 1"));
+    QVERIFY(!velto::test::Child<QComboBox>(*velto::test::Progress(), "AddFiles")->isVisible());
+    QVERIFY(!velto::test::Action(*w.Main, "Undo")->isEnabled());
     w.CloseProgress(0);
     chmod(file.c_str(), 0644);
   }

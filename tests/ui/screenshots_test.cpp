@@ -10,9 +10,10 @@
 
 #include "runanswerer.h"
 #include "support/temptree.h"
-#include "ui/mainwindow.h"
-#include "ui/methodpanel.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/methodpanel.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TMain;
 
@@ -37,8 +38,8 @@ class Screenshots : public QObject {
     window.resize(window.minimumSize());
     QTest::qWait(200);
     Save(window, QStringLiteral("smallest"));
-    auto* more =
-        window.MainToolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    auto* more = velto::test::ToolBar(window)->findChild<QToolButton*>(
+        QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(more != nullptr);
     if (more->isVisible()) {
       more->click();
@@ -52,7 +53,7 @@ class Screenshots : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int method = 0; method < 7; ++method) {
-      window.Methods()->SetMethod(method);
+      velto::test::Methods(window)->SetMethod(method);
       QTest::qWait(20);
       Save(window, QStringLiteral("method-%1").arg(method));
     }
@@ -60,8 +61,8 @@ class Screenshots : public QObject {
     velto::engine::RenameSettings everyWord;
     everyWord.Method = velto::engine::kMethodNewCase;
     everyWord.CaseMode = velto::engine::kCaseUpperWords;
-    window.Methods()->LoadOptions(everyWord);
-    window.Methods()->SetMethod(everyWord.Method);
+    velto::test::Methods(window)->LoadOptions(everyWord);
+    velto::test::Methods(window)->SetMethod(everyWord.Method);
     QTest::qWait(200);
     Save(window, QStringLiteral("method-1-smallest"));
   }
@@ -96,7 +97,7 @@ class Screenshots : public QObject {
     window.show();
     QTRY_COMPARE(batches.count(), 1);
     window.resize(1200, 480);
-    window.Methods()->PatternBox()->setText(QStringLiteral("<IMG Width>.<Ext>"));
+    velto::test::PatternBox(window)->setText(QStringLiteral("<IMG Width>.<Ext>"));
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     QTRY_COMPARE(previews.count(), 1);
     QTest::qWait(50);
@@ -115,7 +116,7 @@ class Screenshots : public QObject {
     window.resize(1000, 480);
     velto::test::RunAnswerer answerer;
     QSignalSpy runs(&window, &TMain::RunFinished);
-    window.StartRenamingAction()->trigger();
+    velto::test::Action(window, "StartRenaming")->trigger();
     QTRY_COMPARE(runs.count(), 1);
     QTest::qWait(100);
     Save(window, QStringLiteral("run-finished"));
@@ -125,11 +126,11 @@ class Screenshots : public QObject {
     TMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.SetActiveTab(velto::ui::kFoldersTab);
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
     velto::test::TempTree tree;
     QSignalSpy batches(&window, &TMain::BatchFinished);
-    window.AddPathBatch(
-        {tree.Folder("Holiday 2025"), tree.Folder("Family.Album"), tree.Folder("scans")});
+    velto::test::AddPaths(
+        window, {tree.Folder("Holiday 2025"), tree.Folder("Family.Album"), tree.Folder("scans")});
     QTRY_COMPARE(batches.count(), 1);
     window.resize(1000, 480);
     QTest::qWait(50);

@@ -77,14 +77,18 @@ class TagPickerTest : public QObject {
     TagPicker picker(velto::engine::TagCatalogue());
     picker.show();
     auto* list = picker.findChild<QComboBox*>(QStringLiteral("TagCategory"));
-    QCOMPARE(list->count(), 6);
+    QCOMPARE(list->count(), 7);
     QCOMPARE(list->itemText(4), QStringLiteral("Date/Time Created Tags"));
+    QCOMPARE(list->itemText(6), QStringLiteral("EXIF Tags"));
     QSignalSpy changed(&picker, &TagPicker::CategoryChanged);
     list->setCurrentIndex(4);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(picker.HelpTopic(), QStringLiteral("tags_datetimecreated"));
     QVERIFY(Link(picker, "<Min Created>")->isVisible());
     QVERIFY(!Link(picker, "<Ext> - Extenstion")->isVisible());
+    picker.SetCategory(6);
+    QCOMPARE(picker.HelpTopic(), QStringLiteral("tags_exif"));
+    QVERIFY(Link(picker, "<EXIF Year> - Year the photo was taken")->isVisible());
     picker.SetCategory(99);
     QCOMPARE(picker.Category(), 0);
   }

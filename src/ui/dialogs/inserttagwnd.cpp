@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/settingsaccess.h"
+#include "ui/support/placement.h"
 #include "ui/widgets/tagpicker.h"
 
 namespace velto::ui {

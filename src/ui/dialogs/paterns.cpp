@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "settings/patternlist.h"
-#include "ui/headingband.h"
-#include "ui/qtext.h"
-#include "ui/settingsaccess.h"
+#include "ui/support/placement.h"
+#include "ui/support/qtext.h"
+#include "ui/widgets/headingband.h"
 
 namespace velto::ui {
 namespace {

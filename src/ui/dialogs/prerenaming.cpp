@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/qtext.h"
-#include "ui/settingsaccess.h"
+#include "ui/support/placement.h"
+#include "ui/support/qtext.h"
 
 namespace velto::ui {
 
@@ -113,6 +113,7 @@ TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t f
                            QWidget* parent)
     : QDialog(parent), m_files(files), m_errors(errors), m_list(new QTreeWidget(this)) {
   setWindowTitle(tr("Start Renaming"));
+  m_list->setObjectName(QStringLiteral("SummaryList"));
   auto* intro = new QLabel(
       tr("Make sure your renaming settings are correct before hitting the Rename button."), this);
   intro->setWordWrap(true);
@@ -135,6 +136,7 @@ TPreRenaming::TPreRenaming(const engine::RenameSettings& settings, std::size_t f
   auto* buttons = new QDialogButtonBox(this);
   m_rename = buttons->addButton(tr("Rename"), QDialogButtonBox::AcceptRole);
   buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  m_rename->setObjectName(QStringLiteral("RenameButton"));
   m_rename->setDefault(true);
   QFont bold = m_rename->font();
   bold.setBold(true);

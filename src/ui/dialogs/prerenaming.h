@@ -32,9 +32,6 @@ class TPreRenaming : public QDialog {
   TPreRenaming(const engine::RenameSettings& settings, std::size_t files, int errors,
                QWidget* parent = nullptr);
 
-  QTreeWidget* SummaryList() const { return m_list; }
-  QPushButton* RenameButton() const { return m_rename; }
-
   // "Rename": refuses an empty list, and asks before a run the preview found errors in.
   void accept() override;
 

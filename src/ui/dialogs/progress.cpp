@@ -11,12 +11,11 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/runtexts.h"
-#include "settings/dialogsettings.h"
-#include "settings/settingsfile.h"
-#include "ui/plaintooltip.h"
-#include "ui/qtext.h"
+#include "ui/support/plaintooltip.h"
+#include "ui/support/qtext.h"
 
 namespace velto::ui {
 
@@ -32,7 +31,7 @@ constexpr int kChoiceAll = 3;
 
 }  // namespace
 
-TProgress::TProgress(RunKind kind, QWidget* owner)
+TProgress::TProgress(RunKind kind, int addFilesChoice, QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_kind(kind),
@@ -51,8 +50,30 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
       m_ok(new QPushButton(tr("OK"))) {
   setWindowTitle(tr("Progress"));
   setAttribute(Qt::WA_DeleteOnClose);
+  m_pages->setObjectName(QStringLiteral("Pages"));
+  m_pages->addWidget(BuildRunPage());
+  m_pages->addWidget(BuildErrorPage(kind));
+  m_pages->setCurrentIndex(0);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_pages, 1);
+  layout->addLayout(BuildBottomRow(addFilesChoice));
+
+  connect(m_seeErrors, &QPushButton::clicked, this, &TProgress::SeeErrors);
+  connect(m_ok, &QPushButton::clicked, this, &TProgress::accept);
+
+  resize(380, 190);
+  if (m_owner != nullptr) move(m_owner->frameGeometry().center() - rect().center());
+  setFixedSize(size());
+}
+
+// The counts, the bar and "See Errors" while the run goes and after it.
+QWidget* TProgress::BuildRunPage() {
   auto* runPage = new QWidget;
+  m_top->setObjectName(QStringLiteral("TopText"));
+  m_remaining->setObjectName(QStringLiteral("Remaining"));
+  m_errors->setObjectName(QStringLiteral("Errors"));
+  m_seeErrors->setObjectName(QStringLiteral("SeeErrors"));
   QFont bold = m_top->font();
   bold.setBold(true);
   m_top->setFont(bold);
@@ -77,8 +98,13 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
   runLayout->addWidget(m_bar);
   runLayout->addLayout(seeRow);
   runLayout->addStretch(1);
+  return runPage;
+}
 
+// The failure list with the totals in a status bar below it.
+QWidget* TProgress::BuildErrorPage(RunKind kind) {
   auto* errorPage = new QWidget;
+  m_errorList->setObjectName(QStringLiteral("ErrorList"));
   m_errorList->setColumnCount(4);
   m_errorList->setHeaderLabels({tr("Old FileName"),
                                 kind == RunKind::Attributes ? tr("New Attrib") : tr("New FileName"),
@@ -100,6 +126,7 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
                                           tr("Total Errors:"), QString()};
   for (std::size_t i = 0; i < m_status.size(); ++i) {
     m_status[i] = new QLabel(initial[i]);
+    m_status[i]->setObjectName(QStringLiteral("Status%1").arg(static_cast<int>(i)));
     m_status[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_status[i]->setIndent(3);
     statusBar->addWidget(m_status[i], i == 3 ? 1 : 0);
@@ -109,16 +136,18 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
   errorLayout->setContentsMargins(0, 0, 0, 0);
   errorLayout->addWidget(m_errorList, 1);
   errorLayout->addWidget(statusBar);
+  return errorPage;
+}
 
-  m_pages->addWidget(runPage);
-  m_pages->addWidget(errorPage);
-  m_pages->setCurrentIndex(0);
-
+// "Add files:" and "OK", both of use once the run is done.
+QLayout* TProgress::BuildBottomRow(int addFilesChoice) {
+  m_addFiles->setObjectName(QStringLiteral("AddFiles"));
+  m_ok->setObjectName(QStringLiteral("OkButton"));
   m_addFiles->addItems({tr("None"), tr("Files that could be renamed"),
                         tr("Files that could not be renamed"), tr("All files")});
   m_addFiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  const int stored = settings::ReadProgressAddFiles(settings::OpenSettings().Load());
-  m_addFiles->setCurrentIndex(stored >= 0 && stored < m_addFiles->count() ? stored : kChoiceNone);
+  m_addFiles->setCurrentIndex(
+      addFilesChoice >= 0 && addFilesChoice < m_addFiles->count() ? addFilesChoice : kChoiceNone);
   m_addFilesLabel->setBuddy(m_addFiles);
   m_addFilesLabel->hide();
   m_addFiles->hide();
@@ -129,17 +158,7 @@ TProgress::TProgress(RunKind kind, QWidget* owner)
   bottom->addWidget(m_addFiles);
   bottom->addStretch(1);
   bottom->addWidget(m_ok);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(m_pages, 1);
-  layout->addLayout(bottom);
-
-  connect(m_seeErrors, &QPushButton::clicked, this, &TProgress::SeeErrors);
-  connect(m_ok, &QPushButton::clicked, this, &TProgress::accept);
-
-  resize(380, 190);
-  if (m_owner != nullptr) move(m_owner->frameGeometry().center() - rect().center());
-  setFixedSize(size());
+  return bottom;
 }
 
 void TProgress::Begin(std::size_t total) {
@@ -221,27 +240,7 @@ void TProgress::Finish(const engine::RunReport& result) {
 }
 
 int TProgress::AddFilesChoice() const {
-  return m_addFiles->currentIndex();
-}
-
-void TProgress::SetAddFilesChoice(int choice) {
-  m_addFiles->setCurrentIndex(choice);
-}
-
-QString TProgress::TopText() const {
-  return m_top->text();
-}
-
-QString TProgress::StatusText(int panel) const {
-  return m_status[static_cast<std::size_t>(panel)]->text();
-}
-
-QString TProgress::RemainingText() const {
-  return m_remaining->text();
-}
-
-QString TProgress::ErrorsText() const {
-  return m_errors->text();
+  return std::max(m_addFiles->currentIndex(), kChoiceNone);
 }
 
 void TProgress::SeeErrors() {
@@ -249,21 +248,10 @@ void TProgress::SeeErrors() {
   resize(kErrorPageWidth, kErrorPageHeight);
 }
 
-void TProgress::StoreAddFilesChoice() {
-  if (m_addFiles->currentIndex() < 0) m_addFiles->setCurrentIndex(kChoiceNone);
-  try {
-    settings::OpenSettings().Edit([this](settings::IniDocument& ini) {
-      settings::WriteProgressAddFiles(ini, m_addFiles->currentIndex());
-    });
-  } catch (const settings::WriteError&) {
-    // The choice is a convenience; the next window then starts with the stored one.
-  }
-}
-
 void TProgress::done(int result) {
   if (!m_done) return;
-  StoreAddFilesChoice();
-  const int choice = m_addFiles->currentIndex();
+  const int choice = AddFilesChoice();
+  emit AddFilesChosen(choice);
   std::vector<std::string> paths;
   if (choice == kChoiceRenamed) paths = std::move(m_succeeded);
   if (choice == kChoiceFailed) paths = std::move(m_failed);

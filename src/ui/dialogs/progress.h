@@ -3,7 +3,8 @@
 // come and the errors found; at the end it shows the totals, offers the failure list, and lets
 // the user put a chosen set of the processed paths back into the list when it closes. It
 // repaints at most every 50 ms during a run, so drawing never slows a long run down. It is a
-// window of its own, so it stays usable while the main window is disabled for the run.
+// window of its own, so it stays usable while the main window is disabled for the run. Its
+// caller hands it the "Add files:" choice to start with and stores the one it closes with.
 #include <QDialog>
 #include <QElapsedTimer>
 #include <array>
@@ -14,6 +15,7 @@
 #include "engine/runreport.h"
 
 class QComboBox;
+class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,8 +30,8 @@ class TProgress : public QDialog {
  public:
   enum class RunKind { Rename, Attributes };
 
-  // owner: the window it is centred on.
-  TProgress(RunKind kind, QWidget* owner);
+  // owner: the window it is centred on; addFilesChoice: the "Add files:" choice it starts with.
+  TProgress(RunKind kind, int addFilesChoice, QWidget* owner);
 
   // The start of the run over that many entries.
   void Begin(std::size_t total);
@@ -39,22 +41,13 @@ class TProgress : public QDialog {
   void Finish(const engine::RunReport& result);
 
   bool Done() const { return m_done; }
+  // How often the counts were drawn during the run.
   int Repaints() const { return m_repaints; }
   int AddFilesChoice() const;
-  void SetAddFilesChoice(int choice);
-  // Stores the "Add files:" choice for the next window; closing does it too.
-  void StoreAddFilesChoice();
-  QString TopText() const;
-  QString StatusText(int panel) const;
-  QString RemainingText() const;
-  QString ErrorsText() const;
-  QPushButton* SeeErrorsButton() const { return m_seeErrors; }
-  QPushButton* OkButton() const { return m_ok; }
-  QComboBox* AddFilesBox() const { return m_addFiles; }
-  QTreeWidget* ErrorList() const { return m_errorList; }
-  QStackedWidget* Pages() const { return m_pages; }
 
  signals:
+  // When the window closes, first: the "Add files:" choice to keep for the next window.
+  void AddFilesChosen(int choice);
   // When the window closes: the paths of the "Add files:" choice (none for "None").
   void AddPathsRequested(const std::vector<std::string>& paths);
   void Closed();
@@ -64,6 +57,9 @@ class TProgress : public QDialog {
   void done(int result) override;
 
  private:
+  QWidget* BuildRunPage();
+  QWidget* BuildErrorPage(RunKind kind);
+  QLayout* BuildBottomRow(int addFilesChoice);
   void ShowCounts();
   void SeeErrors();
 

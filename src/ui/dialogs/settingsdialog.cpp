@@ -13,10 +13,10 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ui/apptitle.h"
-#include "ui/headingband.h"
-#include "ui/qtext.h"
-#include "ui/settingsaccess.h"
+#include "ui/support/apptitle.h"
+#include "ui/support/placement.h"
+#include "ui/support/qtext.h"
+#include "ui/widgets/headingband.h"
 
 namespace velto::ui {
 namespace {

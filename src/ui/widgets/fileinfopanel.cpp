@@ -11,7 +11,7 @@
 
 #include "filelist/celltext.h"
 #include "metadata/imagesize.h"
-#include "ui/qtext.h"
+#include "ui/support/qtext.h"
 #include "ui/widgets/picturebox.h"
 #include "ui/widgets/previewloader.h"
 #include "ui/widgets/valuelabel.h"
@@ -196,8 +196,9 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
   const std::string& path = entry->FullPath;
   const std::size_t slash = path.rfind('/');
   m_values[kName]->SetValue(FromStd(slash == std::string::npos ? path : path.substr(slash + 1)));
-  std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  if (directory.empty() && slash == 0) directory = "/";
+  // An entry directly in the root has "/" as its folder.
+  const std::string directory =
+      slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
   m_values[kDirectory]->SetValue(FromStd(directory));
   m_values[kAttributes]->SetValue(FromStd(engine::AttribText(entry->Attrib)));
   m_values[kCreated]->SetValue(FromStd(filelist::DateText(entry->DateCreated, m_formats)));

@@ -10,7 +10,7 @@
 
 #include "metadata/imagesize.h"
 #include "preview/magickdecoder.h"
-#include "ui/qtext.h"
+#include "ui/support/qtext.h"
 
 namespace velto::ui {
 namespace {

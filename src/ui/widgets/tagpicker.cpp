@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ui/qtext.h"
+#include "ui/support/qtext.h"
 
 namespace velto::ui {
 namespace {

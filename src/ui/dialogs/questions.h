@@ -1,0 +1,15 @@
+#pragma once
+// The main window's questions before a command that cannot be taken back, each true when the
+// user goes on, and the first-start notice.
+class QWidget;
+
+namespace velto::ui {
+
+bool AskClearList(QWidget* parent);
+bool AskQuitWithEntries(QWidget* parent);
+bool AskUndo(QWidget* parent);
+// At start-up, when the record of a run that did not finish holds renames.
+bool AskUndoInterruptedRun(QWidget* parent, int renames);
+void ShowFirstTimeNotice(QWidget* parent);
+
+}  // namespace velto::ui

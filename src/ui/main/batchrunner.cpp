@@ -1,0 +1,110 @@
+#include "ui/main/batchrunner.h"
+
+#include <QThread>
+
+#include "ui/dialogs/progressadd.h"
+#include "ui/main/busywindow.h"
+#include "ui/main/listcontroller.h"
+#include "ui/main/stepworker.h"
+#include "ui/models/entrylistmodel.h"
+
+namespace velto::ui {
+
+namespace {
+
+constexpr int kStopPauseMs = 100;
+
+}  // namespace
+
+BatchRunner::BatchRunner(QWidget& window, BusyWindow& busy, ActiveList active, QObject* parent)
+    : QObject(parent),
+      m_busy(busy),
+      m_active(std::move(active)),
+      m_pleaseWait(new TProgressAdd(&window)) {
+  setObjectName(QStringLiteral("BatchRunner"));
+  connect(m_pleaseWait, &TProgressAdd::Cancelled, this, &BatchRunner::Cancel);
+}
+
+BatchRunner::~BatchRunner() {
+  // Please Wait is a window of its own, not a child of the main window.
+  delete m_pleaseWait;
+}
+
+bool BatchRunner::Busy() const {
+  return (m_addThread && m_addThread->Running()) || (m_analyzeThread && m_analyzeThread->Running());
+}
+
+void BatchRunner::Add(const std::vector<std::string>& paths) {
+  if (Busy()) {
+    m_waitingBatches.push_back(paths);
+    return;
+  }
+  StartBatch(paths);
+}
+
+void BatchRunner::StartBatch(std::vector<std::string> paths) {
+  m_busy.Disable();
+  ListController& list = m_active();
+  m_addBatch = std::make_unique<filelist::AddBatch>(list.List(), std::move(paths));
+  if (m_addThread) m_addThread->deleteLater();
+  m_addThread = new StepWorker([this] { return m_addBatch->Step(); }, this);
+  connect(m_addThread, &StepWorker::Finished, this, &BatchRunner::BatchAdded);
+  if (m_addBatch->ShowsProgress()) {
+    m_pleaseWait->ShowStage(tr("Adding Files..."), static_cast<int>(m_addBatch->Count()));
+    connect(m_addThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  }
+  list.Model().Reset();
+  m_addThread->Start();
+}
+
+void BatchRunner::Cancel() {
+  if (m_addThread) m_addThread->Cancel();
+  if (m_analyzeThread) m_analyzeThread->Cancel();
+  m_busy.Enable();
+}
+
+void BatchRunner::BatchAdded(bool cancelled) {
+  if (cancelled) m_addBatch->Cancel();
+  m_addBatch.reset();
+  m_active().ShowRows();
+  Analyse();
+}
+
+void BatchRunner::Analyse() {
+  m_busy.Disable();
+  m_analyseRun = std::make_unique<filelist::AnalyseRun>(m_active().List(), m_options);
+  if (m_analyzeThread) m_analyzeThread->deleteLater();
+  m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
+  connect(m_analyzeThread, &StepWorker::Finished, this, &BatchRunner::AnalysisEnded);
+  if (m_analyseRun->ShowsProgress()) {
+    m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
+    connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  } else {
+    m_pleaseWait->hide();
+  }
+  m_analyzeThread->Start();
+}
+
+void BatchRunner::AnalysisEnded(bool cancelled) {
+  if (cancelled) m_analyseRun->Cancel();
+  m_analyseRun.reset();
+  m_pleaseWait->hide();
+  m_active().ShowRows();
+  m_busy.Enable();
+  emit Analysed();
+  if (!m_waitingBatches.empty()) {
+    std::vector<std::string> next = std::move(m_waitingBatches.front());
+    m_waitingBatches.pop_front();
+    StartBatch(std::move(next));
+  }
+}
+
+void BatchRunner::Stop() {
+  for (StepWorker* worker : {m_addThread.data(), m_analyzeThread.data()}) {
+    if (worker == nullptr || !worker->Running()) continue;
+    worker->Cancel();
+    QThread::msleep(kStopPauseMs);
+  }
+}
+
+}  // namespace velto::ui

@@ -1,0 +1,65 @@
+#pragma once
+// BatchRunner: adding and analysing. A batch of paths joins the active list one path per step,
+// then every entry of the list is analysed one per step; long ones show Please Wait, whose
+// Cancel stops them between two steps. A batch handed over while another works waits for it.
+// The window stays disabled from the first step of a batch to the end of its analysis.
+#include <QObject>
+#include <QPointer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filelist/adding.h"
+#include "filelist/analysis.h"
+
+class QWidget;
+
+namespace velto::ui {
+
+class BusyWindow;
+class ListController;
+class StepWorker;
+class TProgressAdd;
+
+class BatchRunner : public QObject {
+  Q_OBJECT
+
+ public:
+  using ActiveList = std::function<ListController&()>;
+
+  BatchRunner(QWidget& window, BusyWindow& busy, ActiveList active, QObject* parent);
+  ~BatchRunner() override;
+
+  // Adds the paths to the active list, then analyses the list and fills its cells.
+  void Add(const std::vector<std::string>& paths);
+  // Re-reads the facts of every entry of the active list.
+  void Analyse();
+  bool Busy() const;
+  void SetOptions(const filelist::AnalyseOptions& options) { m_options = options; }
+  // At exit: a worker still going is cancelled, with a short pause.
+  void Stop();
+
+ signals:
+  // A batch or an analysis has ended and the list shows its rows; the cells are to be filled.
+  void Analysed();
+
+ private:
+  void StartBatch(std::vector<std::string> paths);
+  void BatchAdded(bool cancelled);
+  void AnalysisEnded(bool cancelled);
+  void Cancel();
+
+  BusyWindow& m_busy;
+  ActiveList m_active;
+  TProgressAdd* m_pleaseWait;
+  filelist::AnalyseOptions m_options;
+  std::unique_ptr<filelist::AddBatch> m_addBatch;
+  QPointer<StepWorker> m_addThread;
+  std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
+  QPointer<StepWorker> m_analyzeThread;
+  std::deque<std::vector<std::string>> m_waitingBatches;
+};
+
+}  // namespace velto::ui

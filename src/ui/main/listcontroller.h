@@ -1,0 +1,97 @@
+#pragma once
+// ListController: one tab's list: its entries, their model and view, the selection and the
+// column layout. Every command that changes the list ends in Commit, which shows the rows anew
+// and reports through ListChanged what the window does next; the window answers every change
+// the same way (fill the cells again when asked, then the preview).
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/entrylist.h"
+#include "filelist/celltext.h"
+#include "filelist/listops.h"
+#include "settings/columns.h"
+
+class QAction;
+class QPoint;
+class QWidget;
+
+namespace velto::ui {
+
+class EntryListModel;
+class EntryListView;
+struct StartFolders;
+
+// What a change of the list asks of the window.
+struct ListChange {
+  // The positions changed, so numbered names and the other cells are filled again.
+  bool RefillCells = false;
+  // The preview waits for the preview delay.
+  bool Delayed = false;
+  // The preview runs even with Auto Refresh off.
+  bool AlwaysPreview = false;
+};
+
+class ListController : public QObject {
+  Q_OBJECT
+
+ public:
+  // sortState: shared by both tabs, as a header click on either turns the same order round.
+  ListController(bool filesTab, const filelist::CellContext& cells, filelist::SortState& sortState,
+                 QWidget* viewParent, QObject* parent);
+  ~ListController() override;
+
+  bool FilesTab() const { return m_list.IsFileList; }
+  engine::EntryList& List() { return m_list; }
+  const engine::EntryList& List() const { return m_list; }
+  EntryListModel& Model() const { return *m_model; }
+  EntryListView& View() const { return *m_view; }
+  bool HasSelection() const;
+  // Asks before Clear List when set (the general settings' choice).
+  void SetConfirmClear(bool confirm) { m_confirmClear = confirm; }
+
+  // After entries joined or left the list from outside (adding, a run): the rows and the count.
+  void ShowRows();
+  // After a pass or the cell filling rewrote the texts.
+  void FillCells(const filelist::CellContext& cells);
+
+  void Remove();
+  void Clear();
+  void MoveSelected(bool up);
+  void Drop(int source, int target);
+  void Sort(int column);
+  // "Run": the first selected entry opened by the desktop.
+  void OpenSelected();
+  void ShowProperties();
+  void LoadListFile(StartFolders& folders);
+  void SaveListFile(StartFolders& folders);
+
+  void ShowColumnLayout(const settings::ColumnLayout& layout);
+  // The columns as they stand now: in the order shown, with their present widths.
+  settings::ColumnLayout PresentLayout() const;
+  void StoreColumnLayout() const;
+  // The header's popup: every shown column ticked ("Name" cannot be hidden), then the hidden
+  // ones of the catalogue, then customize; a click hides or shows one column and stores it.
+  void ShowColumnPopup(const QPoint& globalPos, QAction* customize);
+
+ signals:
+  void ListChanged(const velto::ui::ListChange& change);
+  void RowsShown();
+  // Load List read these paths; the list was cleared first unless the user kept it.
+  void PathsLoaded(const std::vector<std::string>& paths);
+
+ private:
+  void Commit(const ListChange& change, const std::function<void()>& afterReset = {});
+  // The first selected row, or -1.
+  int FirstSelected() const;
+
+  engine::EntryList m_list;
+  const filelist::CellContext& m_cells;
+  filelist::SortState& m_sortState;
+  EntryListModel* m_model;
+  EntryListView* m_view;
+  bool m_confirmClear = true;
+};
+
+}  // namespace velto::ui

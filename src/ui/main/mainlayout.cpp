@@ -1,0 +1,259 @@
+// The main window's layout: its named actions, the toolbar with its menus, the side panel and
+// the two list tabs, the status bar, and where the toolbar goes.
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/main/actions.h"
+#include "ui/main/listcontroller.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/methodpanel.h"
+#include "ui/widgets/entrylistview.h"
+#include "ui/widgets/headingband.h"
+
+namespace velto::ui {
+
+namespace {
+
+constexpr int kSidePanelWidth = 270;
+constexpr int kInfoPanelHeight = 200;
+// The method panel keeps at least this much of the side panel above the splitter.
+constexpr int kMethodPanelMinHeight = 245;
+constexpr std::array<int, 5> kPanelWidths = {70, 150, 150, 110, 50};
+constexpr std::array<const char*, 5> kPanelNames = {"ItemsPanel", "ErrorsPanel", "StatusPanel",
+                                                    "LinkPanel", "LastPanel"};
+constexpr int kStatusBarHeight = 19;
+const char* const kWebAddress = "https://velto.example.org";
+
+// The last two status panels keep their width while there is room and give way first when
+// the window is narrow.
+class ShrinkingPanel : public QLabel {
+ public:
+  ShrinkingPanel(int width, QWidget* parent) : QLabel(parent), m_width(width) {
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ private:
+  int m_width;
+};
+
+// The width a panel needs to show the text whole, with its frame and indent on both sides.
+int PanelWidthFor(const QLabel& panel, const QString& text) {
+  return panel.fontMetrics().horizontalAdvance(text) + 2 * (panel.frameWidth() + panel.indent());
+}
+
+QToolButton* DropDown(const QString& caption, QMenu* menu, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(caption);
+  button->setMenu(menu);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Like the toolbar's other buttons it is reached by mouse and mnemonic, not by Tab, so the
+  // keyboard starts in the method panel.
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QMenu* NamedMenu(const char* name, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QLatin1String(name));
+  return menu;
+}
+
+}  // namespace
+
+void TMain::RegisterActions() {
+  using namespace actions;
+  ActionRegistry& a = *m_actions;
+  a.Add(kAddFiles, tr("&Files..."));
+  a.Add(kAddDirectories, tr("&Directories..."));
+  a.Add(kLoadList, tr("&Load..."));
+  a.Add(kSaveList, tr("&Save..."));
+  a.Add(kClearList, tr("&Clear..."));
+  a.Add(kRefresh, tr("Refresh"));
+  QAction* autoRefresh = a.Add(kAutoRefresh, tr("Auto &Refresh"));
+  autoRefresh->setIconText(autoRefresh->text());  // keeps the mnemonic on the button
+  autoRefresh->setCheckable(true);
+  autoRefresh->setChecked(true);
+  a.Add(kHelpIndex, tr("&Index..."));
+  a.Add(kHotKeys, tr("Hot&Keys..."));
+  a.Add(kVersionLog, tr("&Version Log..."));
+  a.Add(kAbout, tr("&About..."));
+  a.Add(kSettings, tr("Settings"));
+  QAction* undo = a.Add(kUndo, tr("&Undo Renaming"));
+  undo->setIconText(undo->text());
+  undo->setEnabled(false);
+  a.Add(kStartRenaming, tr("Start Renaming"));
+  a.Add(kPopupAdd, tr("Add..."));
+  a.Add(kRemove, tr("Remove"));
+  a.Add(kRun, tr("Run"));
+  a.Add(kProperties, tr("Properties..."));
+  a.Add(kPopupLoadList, tr("Load List..."));
+  a.Add(kPopupSaveList, tr("Save List..."));
+  a.Add(kPopupClearList, tr("Clear List"));
+  a.Add(kCustomizeColumns, tr("&Customize..."));
+}
+
+void TMain::BuildToolBar() {
+  using namespace actions;
+  m_toolBar = new QToolBar(tr("Main Toolbar"), this);
+  m_toolBar->setObjectName(QStringLiteral("MainToolbar"));
+  m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  m_toolBar->setFloatable(true);
+  m_toolBar->setMovable(true);
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+  m_addMenu = NamedMenu("AddMenu", this);
+  m_actions->Fill(*m_addMenu, {kAddFiles, kAddDirectories});
+  m_toolBar->addWidget(DropDown(tr("&Add"), m_addMenu, m_toolBar));
+  m_listMenu = NamedMenu("ListMenu", this);
+  m_actions->Fill(*m_listMenu, {kLoadList, kSaveList, kClearList});
+  m_toolBar->addWidget(DropDown(tr("&List"), m_listMenu, m_toolBar));
+  m_toolBar->addSeparator();
+  m_toolBar->addAction(m_actions->Get(kRefresh));
+  m_toolBar->addAction(m_actions->Get(kAutoRefresh));
+  m_toolBar->addSeparator();
+  QMenu* helpMenu = NamedMenu("HelpMenu", this);
+  m_actions->Fill(*helpMenu, {kHelpIndex, kHotKeys, kVersionLog, kAbout});
+  m_toolBar->addWidget(DropDown(tr("&Help"), helpMenu, m_toolBar));
+  m_toolBar->addAction(m_actions->Get(kSettings));
+  m_toolBar->addSeparator();
+  m_toolBar->addAction(m_actions->Get(kUndo));
+  m_toolBar->addAction(m_actions->Get(kStartRenaming));
+
+  m_listPopup = NamedMenu("ListPopup", this);
+  m_actions->Fill(*m_listPopup,
+                  {kPopupAdd, kRemove, nullptr, kRun, kProperties, nullptr, kPopupLoadList,
+                   kPopupSaveList, kPopupClearList, nullptr, kRefresh});
+}
+
+void TMain::BuildCentre() {
+  auto* centre = new QWidget(this);
+  m_heading = new HeadingBand(centre);
+  m_heading->setObjectName(QStringLiteral("HeadingBand"));
+
+  m_methods = new MethodPanel;
+  m_methods->setObjectName(QStringLiteral("MethodPanel"));
+  m_methods->SetLeastHeight(kMethodPanelMinHeight);
+  m_infoPanel = new QWidget;
+  m_infoPanel->setObjectName(QStringLiteral("FileInfoPanel"));
+  m_sideSplitter = new QSplitter(Qt::Vertical);
+  m_sideSplitter->setObjectName(QStringLiteral("SideSplitter"));
+  m_sideSplitter->setOpaqueResize(true);
+  m_sideSplitter->setChildrenCollapsible(false);
+  m_sideSplitter->addWidget(m_methods);
+  m_sideSplitter->addWidget(m_infoPanel);
+  m_sideSplitter->setStretchFactor(0, 1);
+  m_sideSplitter->setMinimumWidth(kSidePanelWidth);
+
+  auto* listArea = new QWidget;
+  m_tabs = new QTabBar(listArea);
+  m_tabs->setObjectName(QStringLiteral("ListTabs"));
+  m_tabs->addTab(tr("Files"));
+  m_tabs->addTab(tr("Folders"));
+  m_tabs->setDrawBase(false);
+  m_tabs->setExpanding(false);
+  m_listPages = new QStackedWidget(listArea);
+  for (const int tab : {kFilesTab, kFoldersTab}) {
+    auto* list =
+        new ListController(tab == kFilesTab, m_passes.Cells, m_sortState, m_listPages, this);
+    m_lists[static_cast<std::size_t>(tab)] = list;
+    m_listPages->addWidget(&list->View());
+  }
+  auto* listLayout = new QVBoxLayout(listArea);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(2);
+  listLayout->addWidget(m_tabs);
+  listLayout->addWidget(m_listPages, 1);
+
+  m_mainSplitter = new QSplitter(Qt::Horizontal);
+  m_mainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+  m_mainSplitter->setOpaqueResize(true);
+  m_mainSplitter->setChildrenCollapsible(false);
+  m_mainSplitter->addWidget(m_sideSplitter);
+  m_mainSplitter->addWidget(listArea);
+  m_mainSplitter->setStretchFactor(1, 1);
+  m_mainSplitter->setSizes({kSidePanelWidth, 400});
+  m_sideSplitter->setSizes({300, kInfoPanelHeight});
+
+  auto* layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_heading);
+  layout->addWidget(m_mainSplitter, 1);
+  setCentralWidget(centre);
+}
+
+void TMain::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(true);
+  const std::array<QString, 5> initial = {tr("0 Items"), tr("0 Errors"), tr("Status: OK"),
+                                          QString(), QString()};
+  // The designed widths suit the design's font; with a larger one the panels grow to hold the
+  // longest text they usually show.
+  const std::array<QString, 3> longest = {tr("100000 Items"), tr("100000 Errors"),
+                                          tr("Status: Testing attributes...")};
+  for (std::size_t i = 0; i < m_status.size(); ++i) {
+    auto* panel = i < 3 ? new QLabel(initial[i], bar) : new ShrinkingPanel(kPanelWidths[i], bar);
+    panel->setObjectName(QLatin1String(kPanelNames[i]));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setIndent(3);
+    if (i < 3)
+      panel->setFixedWidth(std::max(kPanelWidths[i], PanelWidthFor(*panel, longest[i])));
+    else
+      panel->setMaximumWidth(kPanelWidths[i]);
+    if (i == 3) panel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(panel);
+    m_status[i] = panel;
+  }
+  // A larger desktop font than the design's needs more room; the panels' text is never cut.
+  bar->setFixedHeight(std::max(kStatusBarHeight, m_status[0]->sizeHint().height() + 4));
+  // The link sits over the fourth panel, which keeps its own (empty) text.
+  auto* link = new QLabel(m_status[3]);
+  link->setObjectName(QStringLiteral("WebLink"));
+  link->setText(
+      QStringLiteral("<a href=\"%1\">velto.example.org</a>").arg(QLatin1String(kWebAddress)));
+  link->setOpenExternalLinks(true);
+  link->setAlignment(Qt::AlignCenter);
+  auto* linkLayout = new QHBoxLayout(m_status[3]);
+  linkLayout->setContentsMargins(0, 0, 0, 0);
+  linkLayout->addWidget(link);
+}
+
+void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {
+  switch (place.Place) {
+    case settings::ToolBarPlace::Top:
+      addToolBar(Qt::TopToolBarArea, m_toolBar);
+      break;
+    case settings::ToolBarPlace::Bottom:
+      addToolBar(Qt::BottomToolBarArea, m_toolBar);
+      break;
+    case settings::ToolBarPlace::Floating:
+      FloatToolBar(QPoint(place.X, place.Y));
+      break;
+  }
+}
+
+void TMain::FloatToolBar(const QPoint& position) {
+  // Qt floats a toolbar only when the user drags it out; a floating toolbar is a tool window of
+  // its own, so restoring one means making it that window.
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+  m_toolBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  m_toolBar->move(position);
+  m_toolBar->adjustSize();
+  m_toolBar->show();
+}
+
+}  // namespace velto::ui

@@ -1,0 +1,116 @@
+#pragma once
+// MethodPanel: the "Method:" list and the seven method pages below it. The list alone picks the
+// page, by position. The panel reports what the user changed and leaves it to the window to
+// decide when a preview runs: choosing a method always previews, typing a pattern waits for
+// the preview delay, every other option previews at once while Auto Refresh is on.
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "engine/renamesettings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace velto::ui {
+
+class LineNumberEdit;
+class TextBoxMenu;
+class UpDownEdit;
+
+class MethodPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MethodPanel(QWidget* parent = nullptr);
+
+  engine::RenameSettings Options() const;
+  // Sets every control without reporting a change; the method list keeps its position.
+  void LoadOptions(const engine::RenameSettings& options);
+
+  int Method() const;
+  void SetMethod(int method);
+  // The caption of the page at the method's position: "New Name" ... "Add", "Attrib".
+  static QString PageCaption(int method);
+  static QString HelpTopic(int method);
+
+  QComboBox* MethodList() const { return m_methodList; }
+  LineNumberEdit* NameListEditor() const { return m_nameList; }
+
+  // The least height the panel may be given: the splitter under it keeps the panel at least this
+  // high, and higher when the page's controls need more.
+  void SetLeastHeight(int height);
+  QSize minimumSizeHint() const override;
+
+ signals:
+  void MethodChosen(int method);
+  // Any option other than the pattern changed.
+  void OptionChanged();
+  // The pattern's text changed, or Delete was released in its box.
+  void PatternEdited();
+  void PatternListRequested();
+  void LoadListRequested();
+  void SaveListRequested();
+  void InsertTagRequested(QLineEdit* box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int m_leastHeight = 0;
+  QWidget* BuildNewNamePage();
+  QWidget* BuildNewCasePage();
+  QWidget* BuildRemovePage();
+  QWidget* BuildListPage();
+  QWidget* BuildReplacePage();
+  QWidget* BuildAddPage();
+  QWidget* BuildAttribPage();
+  QLineEdit* TextBox(QWidget* parent);
+  QCheckBox* CheckBox(const QString& caption, bool checked, QWidget* parent);
+  void ChooseMethod(int method);
+  void CaseOptionChanged();
+  void Changed();
+
+  TextBoxMenu* m_menu;
+  QComboBox* m_methodList;
+  QStackedWidget* m_pages;
+  bool m_loading = false;
+
+  QLineEdit* m_pattern = nullptr;
+  QToolButton* m_patternList = nullptr;
+
+  QButtonGroup* m_caseGroup = nullptr;
+  QLabel* m_separatorLabel = nullptr;
+  QLineEdit* m_separator = nullptr;
+  QComboBox* m_applyTo = nullptr;
+
+  UpDownEdit* m_removeStart = nullptr;
+  UpDownEdit* m_removeLength = nullptr;
+  QCheckBox* m_removeIgnoreExt = nullptr;
+  QCheckBox* m_removeBackwards = nullptr;
+
+  QPushButton* m_loadList = nullptr;
+  QPushButton* m_saveList = nullptr;
+  LineNumberEdit* m_nameList = nullptr;
+
+  QLineEdit* m_findText = nullptr;
+  QLineEdit* m_replaceText = nullptr;
+  QCheckBox* m_replaceIgnoreExt = nullptr;
+  QCheckBox* m_replaceCaseSensitive = nullptr;
+
+  UpDownEdit* m_addPosition = nullptr;
+  QLineEdit* m_addText = nullptr;
+  QCheckBox* m_addIgnoreExt = nullptr;
+  QCheckBox* m_addBackwards = nullptr;
+
+  std::array<QComboBox*, 4> m_attrib{};
+};
+
+}  // namespace velto::ui

@@ -1,0 +1,23 @@
+#pragma once
+// What the passes of one main window share: the error texts, what the cell texts need, the
+// names of an undo run from the Undo command to its run, and the error count of the last pass,
+// which the start-renaming summary shows.
+#include <optional>
+#include <vector>
+
+#include "engine/errortexts.h"
+#include "engine/passinput.h"
+#include "filelist/celltext.h"
+
+namespace velto::ui {
+
+struct PassContext {
+  // From the Undo command to its run: the journal's names, which every pass until then uses.
+  std::optional<std::vector<engine::UndoName>> UndoNames;
+  // Made at the end of the start-up sequence.
+  std::optional<engine::ErrorTexts> Errors;
+  filelist::CellContext Cells;
+  int ErrorCount = 0;
+};
+
+}  // namespace velto::ui

@@ -1,0 +1,73 @@
+#pragma once
+// PassScheduler: when the passes run. A request queues one pass of the selected method behind
+// the events already waiting and retires the request of the same kind that has not run yet;
+// the preview delay (500 ms after the last restart) turns typing into one preview. Previews run
+// here and show their results; a real pass is handed to the run controller. It also answers
+// every change of a list: fill the cells again when asked, then preview as the change and Auto
+// Refresh say.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "ui/main/renthread.h"
+
+class QAction;
+class QTimer;
+
+namespace velto::ui {
+
+class ListController;
+class MethodPanel;
+struct ListChange;
+struct PassContext;
+
+class PassScheduler : public QObject {
+  Q_OBJECT
+
+ public:
+  using ActiveList = std::function<ListController&()>;
+
+  PassScheduler(PassContext& passes, MethodPanel& methods, const QAction& autoRefresh,
+                QAction& undo, ActiveList active, QObject* parent);
+
+  // Runs a real pass of the rename or the attribute method.
+  void SetRealRun(std::function<void(bool attributes)> run) { m_realRun = std::move(run); }
+
+  // A pass of the selected method: a preview when testOnly, else a real run.
+  void Start(bool testOnly);
+  // Restarts the preview delay.
+  void StartDelay();
+  // What the window does after a change of the active list.
+  void React(const ListChange& change);
+  bool AutoRefresh() const;
+
+  // Keeps every pass that has not run yet from running.
+  void RetirePending();
+  // The undo run, queued like a pass; the preview delay goes on.
+  void QueueUndoRun();
+  // At exit: every pass still to run is retired, with a short pause for one that was going.
+  void Stop();
+  // The undo button follows the journal on disk.
+  void UpdateUndoEnabled();
+
+ signals:
+  void Status(int panel, const QString& text);
+  // A preview pass has written its results and the status bar.
+  void PreviewFinished();
+
+ private:
+  void Queue(bool attributes, bool testOnly);
+  void Run(bool attributes, bool testOnly);
+
+  PassContext& m_passes;
+  MethodPanel& m_methods;
+  const QAction& m_autoRefresh;
+  QAction& m_undo;
+  ActiveList m_active;
+  std::function<void(bool attributes)> m_realRun;
+  QTimer* m_delay;
+  QPointer<TRenThread> m_renThread;
+  QPointer<TAttribThread> m_attribThread;
+};
+
+}  // namespace velto::ui

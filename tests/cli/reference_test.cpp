@@ -1,0 +1,71 @@
+// velto-cli's reference lists, and the shell completions that must know every option.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "clirun.h"
+#include "platform/fs.h"
+#include "support/temptree.h"
+
+namespace velto::cli {
+namespace {
+
+class ReferenceTest : public ::testing::Test {
+ protected:
+  test::CliResult Cli(std::vector<std::string> args) {
+    return test::RunCli(std::move(args), m_io.Root(), m_io.Path("data"), m_io.Root());
+  }
+
+ private:
+  test::TempTree m_io;
+};
+
+TEST_F(ReferenceTest, CodesAndTagsAreListed) {
+  const auto codes = Cli({"codes"});
+  EXPECT_EQ(codes.Status, 0);
+  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 15);
+  EXPECT_NE(codes.Out.find("105 File allready exists   (the entry is not renamed)\n"),
+            std::string::npos);
+  EXPECT_NE(codes.Out.find("112 No ID3 TAG found   (a warning: the entry is renamed)\n"
+                           "112 No EXIF value found   (a warning: the entry is renamed)\n"),
+            std::string::npos);
+  const auto tags = Cli({"tags"});
+  EXPECT_EQ(tags.Status, 0);
+  for (const char* tag :
+       {"<IncNr:1>", "<IncNrDir:1>", "<IncAlpha:A>", "<ID3 Track>", "<IMG Height>", "<NumItems>",
+        "<Sec Modified>", "<Year Created>", "<EXIF Year>", "<EXIF Model>"}) {
+    EXPECT_NE(tags.Out.find(std::string("  ") + tag + " "), std::string::npos) << tag;
+  }
+  // A tag of the picker's catalogue without a meaning of its own would show its caption.
+  EXPECT_EQ(tags.Out.find("> <"), std::string::npos) << tags.Out;
+  EXPECT_EQ(tags.Out.find(" - "), std::string::npos) << tags.Out;
+  EXPECT_EQ(Cli({"tags", "x"}).Status, 2);
+}
+
+// A new option that the completions do not offer is easily forgotten.
+TEST_F(ReferenceTest, CompletionsOfferEveryOption) {
+  std::set<std::string> options;
+  const std::regex option("--[a-z][a-z-]+");
+  for (const char* command : {"preview", "rename", "undo", "info", "scan"}) {
+    const std::string help = Cli({command, "--help"}).Out;
+    for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it)
+      options.insert(it->str());
+  }
+  ASSERT_GT(options.size(), 25u);
+  const std::string folder = VELTO_COMPLETIONS_DIR "/";
+  for (const char* file : {"velto-cli.bash", "_velto-cli", "velto-cli.fish"}) {
+    const std::string text = platform::ReadFile(folder + file).value_or("");
+    ASSERT_FALSE(text.empty()) << file;
+    for (const auto& name : options) {
+      const std::string fishName = "-l " + name.substr(2) + " ";
+      const bool offered =
+          text.find(name) != std::string::npos ||
+          (std::string(file).ends_with(".fish") && text.find(fishName) != std::string::npos);
+      EXPECT_TRUE(offered) << file << " lacks " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velto::cli
