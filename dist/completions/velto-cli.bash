@@ -9,16 +9,18 @@ _velto_cli() {
     return
   fi
 
-  local entries="--folders --paths-from --other-music-tags --no-other-music-tags --json --help --"
+  local entries="--folders --paths-from --other-music-tags --no-other-music-tags --json --help
+    --sort-by-name --natural-sort --no-natural-sort --"
   local method="--method --pattern --case --separators --apply-to --start --length --names
     --find --with --case-sensitive --no-case-sensitive --position --text --ignore-extension
     --no-ignore-extension --backwards --no-backwards --archive --read-only --hidden --system
-    --ignore-settings --only-changed"
+    --ignore-settings --only-changed --all-letters --no-all-letters --regex --no-regex
+    --resolve-chains --no-resolve-chains"
   local options
   case ${words[1]} in
     preview) options="$entries $method" ;;
     rename) options="$entries $method --use-settings --no-undo" ;;
-    undo) options="--folders --json --help" ;;
+    undo) options="--folders --json --help --resolve-chains --no-resolve-chains" ;;
     info) options="--folders --paths-from --other-music-tags --no-other-music-tags --json --help --" ;;
     scan) options="--subdirs --mask --help --" ;;
     *) options="--help" ;;

@@ -19,6 +19,9 @@ complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo" -l json
 complete -c velto-cli -n "$entries" -l paths-from -r -F -d 'then one path per line of FILE'
 complete -c velto-cli -n "$entries" -l other-music-tags -d 'files without an ID3 tag take the tags of their music format'
 complete -c velto-cli -n "$entries" -l no-other-music-tags -d 'only ID3 tags are read'
+complete -c velto-cli -n "$named" -l sort-by-name -d 'sort the entries by name first'
+complete -c velto-cli -n "$named" -l natural-sort -d 'that sort takes numbers by value'
+complete -c velto-cli -n "$named" -l no-natural-sort -d 'that sort goes by bytes'
 
 complete -c velto-cli -n "$named" -l method -x -a 'new-name new-case remove list replace add attributes' -d 'the renaming method'
 complete -c velto-cli -n "$named" -l pattern -x -d 'New Name: the pattern of text and tags'
@@ -44,6 +47,12 @@ complete -c velto-cli -n "$named" -l hidden -x -a 'no-change set unset' -d 'Attr
 complete -c velto-cli -n "$named" -l system -x -a 'no-change set unset' -d 'Attributes: system'
 complete -c velto-cli -n "$named" -l ignore-settings -d 'start from the defaults, not the saved settings'
 complete -c velto-cli -n "$named" -l only-changed -d 'list only the entries whose name changes'
+complete -c velto-cli -n "$named" -l all-letters -d 'New Case: every letter Unicode knows'
+complete -c velto-cli -n "$named" -l no-all-letters -d 'New Case: the letters A to Z only'
+complete -c velto-cli -n "$named" -l regex -d 'Replace: --find is a regular expression'
+complete -c velto-cli -n "$named" -l no-regex -d 'Replace: --find is texts separated by /'
+complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l resolve-chains -d 'a name another entry gives up may be taken'
+complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l no-resolve-chains -d 'no chains resolved'
 complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l use-settings -d 'run with the saved method'
 complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l no-undo -d 'keep no undo journal'
 

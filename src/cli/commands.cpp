@@ -22,7 +22,7 @@ const Command kCommands[] = {
     {"preview", RunPreview, "preview [OPTIONS] [PATH...]   new names and result codes, no renames"},
     {"rename", RunRename, "rename [OPTIONS] [PATH...]   rename on disk, as preview shows it"},
     {"undo", RunUndoCommand,
-     "undo [--folders] [--json]   give the last run's entries their names back"},
+     "undo [--folders] [--resolve-chains] [--json]   give the last run's entries their names back"},
     {"scan", RunScan, "scan [--subdirs] [--mask MASKS] DIR   list the files a folder adds"},
     {"tags", RunTags, "tags   the tags a pattern may hold"},
     {"codes", RunCodes, "codes   the result codes and their texts"},

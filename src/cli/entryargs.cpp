@@ -7,6 +7,7 @@
 
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
+#include "filelist/listops.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
 #include "platform/paths.h"
@@ -41,12 +42,25 @@ const char EntryArgs::kHelp[] =
     "Settings dialog saved them.\n"
     "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
     "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
-    "  --no-other-music-tags only ID3 tags are read\n";
+    "  --no-other-music-tags only ID3 tags are read\n"
+    "  --sort-by-name        then sort the entries by name, as a click on the first column's\n"
+    "                        header does (letters a to z without regard to case, by bytes)\n"
+    "  --natural-sort, --no-natural-sort   that sort takes runs of digits by value (IMG_2\n"
+    "                        before IMG_10) and letters by the locale's collation (default:\n"
+    "                        the window's \"Natural sort\" setting)\n";
 
 OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i,
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--sort-by-name") {
+    m_sortByName = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "--natural-sort" || args[i] == "--no-natural-sort") {
+    m_naturalSort = args[i] == "--natural-sort";
     return OptionMatch::Taken;
   }
   if (args[i] == "--other-music-tags" || args[i] == "--no-other-music-tags") {
@@ -127,6 +141,14 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
                        : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
+  if (m_sortByName) {
+    // The first column shows the caption, whatever the columns of the window.
+    std::vector<engine::ListColumn> columns = std::move(list.Columns);
+    list.Columns = {{"Filename", -1}};
+    filelist::SortState state{1, false};
+    filelist::SortByColumn(list, state, 0, m_naturalSort.value_or(general.NaturalSort));
+    list.Columns = std::move(columns);
+  }
   return true;
 }
 

@@ -13,8 +13,8 @@ namespace velto::cli {
 
 class EntryArgs {
  public:
-  // Takes --folders, --paths-from or the music-tag switches at args[i]; NotMine for any other
-  // argument.
+  // Takes --folders, --paths-from, the music-tag switches, --sort-by-name or
+  // --[no-]natural-sort at args[i]; NotMine for any other argument.
   OptionMatch Take(const std::vector<std::string>& args, std::size_t& i, std::string& error);
   void AddPath(const std::string& path) { m_paths.push_back(path); }
   // The analysis takes the default ID3 order and replacement character, not the saved ones.
@@ -34,6 +34,9 @@ class EntryArgs {
  private:
   bool m_folders = false;
   bool m_ignoreSettings = false;
+  bool m_sortByName = false;
+  // Unset: what the window's Settings dialog saved.
+  std::optional<bool> m_naturalSort;
   // Replaces the saved "Read tags of other music formats" when given.
   std::optional<bool> m_otherMusicTags;
   std::optional<std::string> m_pathsFrom;

@@ -46,6 +46,18 @@ const std::array<TextOption, 8> kTexts = {{
     {"--text", &RenameSettings::AddText},
 }};
 
+// The options beyond the designed method panel, each a switch with its --no- form.
+struct SwitchOption {
+  std::string_view Name;
+  bool RenameSettings::*Field;
+};
+
+const std::array<SwitchOption, 3> kSwitches = {{
+    {"--all-letters", &RenameSettings::CaseAllLetters},
+    {"--regex", &RenameSettings::ReplaceRegex},
+    {"--resolve-chains", &RenameSettings::ResolveChains},
+}};
+
 constexpr unsigned Bit(int method) {
   return 1u << method;
 }
@@ -76,6 +88,11 @@ const Owner kOwners[] = {
     {"--read-only", Bit(engine::kMethodAttributes)},
     {"--hidden", Bit(engine::kMethodAttributes)},
     {"--system", Bit(engine::kMethodAttributes)},
+    {"--all-letters", Bit(engine::kMethodNewCase)},
+    {"--regex", Bit(engine::kMethodReplace)},
+    {"--resolve-chains", Bit(engine::kMethodNewName) | Bit(engine::kMethodNewCase) |
+                             Bit(engine::kMethodRemove) | Bit(engine::kMethodList) |
+                             Bit(engine::kMethodReplace) | Bit(engine::kMethodAdd)},
 };
 
 unsigned MethodsOf(std::string_view option) {
@@ -175,6 +192,8 @@ const char MethodOptions::kHelp[] =
     "                        (default lower)\n"
     "  --separators TEXT     word separators of the two -words cases (default \" .,_-(|\")\n"
     "  --apply-to both|filename|extension   (default both)\n"
+    "  --all-letters, --no-all-letters   change every letter Unicode knows (\"\xc3\x84\" to\n"
+    "                        \"\xc3\xa4\", \"\xc3\x9f\" to \"SS\"), not only A to Z (default off)\n"
     "Remove:\n"
     "  --start TEXT          first character to remove, from 1 (default 1)\n"
     "  --length TEXT         number of characters to remove (default 1)\n"
@@ -187,6 +206,9 @@ const char MethodOptions::kHelp[] =
     "  --with TEXT           the replacement\n"
     "  --case-sensitive, --no-case-sensitive   match letter case exactly (default off)\n"
     "  --ignore-extension, --no-ignore-extension   leave the extension alone (default off)\n"
+    "  --regex, --no-regex   --find is one regular expression (PCRE2, UTF-8) rather than\n"
+    "                        texts separated by \"/\"; --with may hold $1 to $9, ${name} and $$\n"
+    "                        (default off; an invalid expression gives 110 and its error)\n"
     "Add:\n"
     "  --position TEXT       insert before this character, from 1 (default 1)\n"
     "  --text TEXT           the text to insert\n"
@@ -205,6 +227,11 @@ const char MethodOptions::kHelp[] =
     "                        \"FullPath\", \"Attrib\", \"NewAttrib\", \"ErrorCode\" and\n"
     "                        \"ErrorText\". rename ends with \"Changed Files: N\". Every\n"
     "                        attribute run discards the undo journal; a preview leaves it.\n"
+    "Preview and rename:\n"
+    "  --resolve-chains, --no-resolve-chains   an entry may take a name that another entry\n"
+    "                        of the run gives up (a to b while b to c, swaps, cycles); the run\n"
+    "                        orders the renames and breaks a cycle through a temporary name\n"
+    "                        (default off)\n"
     "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
     "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 
@@ -225,6 +252,13 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
     m_settings.ReplaceCaseSensitive = arg == "--case-sensitive";
     Given("--case-sensitive");
     return OptionMatch::Taken;
+  }
+  for (const auto& option : kSwitches) {
+    if (arg == option.Name || arg == "--no-" + std::string(option.Name.substr(2))) {
+      m_settings.*option.Field = arg == option.Name;
+      Given(option.Name);
+      return OptionMatch::Taken;
+    }
   }
   std::string value;
   for (const auto& option : kTexts) {

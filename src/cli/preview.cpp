@@ -50,6 +50,7 @@ int RunPreview(const std::vector<std::string>& args) {
   }
   Flush(out);
   std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
+  if (!counts.MethodError.empty()) std::fprintf(stderr, "%s\n", counts.MethodError.c_str());
   return WithOutputError(std::max(notTaken, counts.ErrorCount == 0 ? 0 : 1));
 }
 

@@ -16,6 +16,7 @@
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
 #include "platform/fs.h"
+#include "settings/settingsfile.h"
 
 namespace velto::cli {
 namespace {
@@ -32,6 +33,8 @@ const char kRenameUsage[] =
     "the run goes on in undo.dat.run beside it, so that a run killed halfway can be undone too.\n"
     "A run is refused before its first rename when its journal cannot be written and the\n"
     "journal of the last run cannot be removed; --no-undo runs it without a journal.\n"
+    "With --resolve-chains the lines come in the order the entries settle, chains first to\n"
+    "last.\n"
     "A command line that names no method (--method, or an option only one method has) and no\n"
     "--pattern is refused, with the method that the saved settings would give, unless\n"
     "--use-settings is given: with fresh settings that is New Name with \"Prefix_<IncNr:1>\".\n"
@@ -45,12 +48,14 @@ const char kRenameUsage[] =
     "\n";
 
 const char kUndoUsage[] =
-    "Usage: velto-cli undo [--folders] [--json]\n"
+    "Usage: velto-cli undo [--folders] [--resolve-chains|--no-resolve-chains] [--json]\n"
     "\n"
     "Gives the entries of the last rename run their old names back, last rename first, and\n"
     "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
     "An undo with failures keeps the journal as it was, so that it can be tried again.\n"
     "The record of a run that was interrupted becomes its journal first.\n"
+    "A run that swapped names needs --resolve-chains (or the option saved by the window) to be\n"
+    "undone, since the undo swaps them back.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
     "Exit status: 0 when every entry has code 100; 1 otherwise, without undo information or\n"
     "when it cannot be read; 2 for a usage error.\n";
@@ -163,6 +168,9 @@ int RunRename(const std::vector<std::string>& args) {
 int RunUndoCommand(const std::vector<std::string>& args) {
   bool folders = false;
   bool json = false;
+  engine::RenameSettings settings;
+  settings.ResolveChains =
+      settings::ReadStartingRenameSettings(settings::OpenSettings().Load()).ResolveChains;
   for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUndoUsage, stdout);
@@ -172,6 +180,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
       folders = true;
     } else if (arg == "--json") {
       json = true;
+    } else if (arg == "--resolve-chains" || arg == "--no-resolve-chains") {
+      settings.ResolveChains = arg == "--resolve-chains";
     } else {
       return UsageError("undo", "unknown argument '" + arg + "'");
     }
@@ -184,8 +194,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
     for (const auto& path : paths) filelist::AddOnePath(target, path);
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, engine::RenameSettings{}, texts, journal::UndoFilePath(),
-                                     add, printer.Callback(), stop.Flag());
+  const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
+                                     printer.Callback(), stop.Flag());
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

@@ -99,7 +99,7 @@ int RealRun(EntryList& list, const RenameSettings& settings, const AttribHook& o
 
 PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input) {
   Preview(list, input.Settings, input.Texts);
-  return {list.Entries.size(), 0};
+  return {list.Entries.size(), 0, {}};
 }
 
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry) {

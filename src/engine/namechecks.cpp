@@ -27,6 +27,7 @@ bool HasControlChar(const std::string& name) {
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,
                     std::string& newFullPath, bool restored) {
   newFullPath.clear();
+  m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
   if (!restored && newName != platform::FileNamePart(entry.FullPath)) {
     if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
@@ -40,7 +41,8 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   const platform::PathKind blocking =
       entry.IsFile ? platform::PathKind::File : platform::PathKind::Folder;
   if (atNewPath == blocking && !platform::IsSameEntry(entry.FullPath, newFullPath)) {
-    return kCodeExists;
+    if (!m_heldByRun || !m_heldByRun(newFullPath)) return kCodeExists;
+    m_targetHeldByRun = true;
   }
   if (!DirectoryExists(directory)) return kCodeNoDirectory;
   if (platform::KindAt(entry.FullPath) == platform::PathKind::None) return kCodeNoSource;

@@ -2,6 +2,7 @@
 // The ten name checks every new name goes through, in their order. Statuses 102, 103 and 104
 // do not end the checks, so a later check can replace them; the status an entry gets is the
 // last one that applied. The checks ask the disk through the platform layer and change nothing.
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -28,10 +29,20 @@ class NameChecks {
   int Run(const FileEntry& entry, const std::string& newName, int status, std::string& newFullPath,
           bool restored = false);
 
+  // With chains resolved: a target that is taken by what heldByRun names (an entry of the
+  // same run, which may leave it) does not stop the checks; TargetHeldByRun then says so for
+  // the last entry checked, and the caller decides once the whole run is known.
+  void AllowTargetsHeldByRun(std::function<bool(const std::string& path)> heldByRun) {
+    m_heldByRun = std::move(heldByRun);
+  }
+  bool TargetHeldByRun() const { return m_targetHeldByRun; }
+
  private:
   bool DirectoryExists(const std::string& directory);
 
   const PathSet* m_planned;
+  std::function<bool(const std::string& path)> m_heldByRun;
+  bool m_targetHeldByRun = false;
   // Entries come in folders, so the last directory looked up is asked about again and again; a
   // pass never removes the directory of the entry it renames.
   std::string m_lastDirectory;

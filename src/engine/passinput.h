@@ -32,6 +32,9 @@ struct PassCounts {
   std::size_t Entries = 0;
   // Entries whose code is not 100; warnings count.
   int ErrorCount = 0;
+  // Why the method is not valid, when there is more to say than 110 (an invalid regular
+  // expression); empty otherwise.
+  std::string MethodError;
 };
 
 }  // namespace velto::engine

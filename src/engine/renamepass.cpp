@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/namechecks.h"
@@ -10,8 +11,25 @@
 #include "platform/paths.h"
 
 namespace velto::engine {
+namespace {
 
-PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry) {
+// The end of an entry's turn: its code counted and, in a preview, written to its row.
+void Finish(FileEntry& entry, int status, const ResultColumns& columns, const PassInput& input,
+            PassCounts& counts) {
+  if (status != kCodeOk) ++counts.ErrorCount;
+  if (!input.TestOnly) return;
+  entry.ErrorCode = status;
+  columns.Attrib.Write(entry, {});
+  columns.NewAttrib.Write(entry, {});
+  columns.NewName.Write(entry, entry.NewName);
+  columns.ErrorCode.Write(entry, std::to_string(status));
+  columns.ErrorDesc.Write(entry, input.Texts.Text(status, entry));
+}
+
+}  // namespace
+
+PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry,
+                         const ChainsHook& onChains) {
   const std::size_t numItems = list.Entries.size();
   PassCounts counts;
   counts.Entries = numItems;
@@ -36,6 +54,21 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
     }
   }
 
+  // Resolving chains: every entry is named and checked first, and the results wait for the
+  // whole run to be settled.
+  const bool resolve = input.Settings.ResolveChains;
+  DiskPathKeys diskKeys;
+  const PathKeyFunction keyOf = [&diskKeys](const std::string& path) { return diskKeys(path); };
+  std::unordered_set<std::string> sourceKeys;
+  std::vector<ChainEntry> chain;
+  if (resolve) {
+    sourceKeys.reserve(numItems);
+    for (const auto& entry : list.Entries) sourceKeys.insert(keyOf(entry.FullPath));
+    checks.AllowTargetsHeldByRun(
+        [&](const std::string& path) { return sourceKeys.count(keyOf(path)) != 0; });
+    chain.reserve(numItems);
+  }
+
   std::string newFullPath;
   for (std::size_t i = 0; i < numItems; ++i) {
     FileEntry& entry = list.Entries[i];
@@ -58,19 +91,22 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);
 
+    if (resolve) {
+      chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,
+                       MayRename(status) && checks.TargetHeldByRun()});
+      continue;
+    }
     if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);
-    if (status != kCodeOk) ++counts.ErrorCount;
-
-    if (input.TestOnly) {
-      entry.ErrorCode = status;
-      columns.Attrib.Write(entry, {});
-      columns.NewAttrib.Write(entry, {});
-      columns.NewName.Write(entry, entry.NewName);
-      columns.ErrorCode.Write(entry, std::to_string(status));
-      columns.ErrorDesc.Write(entry, input.Texts.Text(status, entry));
+    Finish(entry, status, columns, input, counts);
+  }
+  if (resolve) {
+    SettleChains(chain, keyOf, input.TestOnly ? kCodeDuplicate : kCodeExists);
+    if (!input.TestOnly && onChains) onChains(chain);
+    for (std::size_t i = 0; i < numItems; ++i) {
+      Finish(list.Entries[i], chain[i].Status, columns, input, counts);
     }
   }
-
+  counts.MethodError = method.ErrorMessage();
   return counts;
 }
 

@@ -6,9 +6,11 @@
 // the caller's hook, which renames it on disk.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/entrylist.h"
 #include "engine/passinput.h"
+#include "engine/renamechains.h"
 
 namespace velto::engine {
 
@@ -18,6 +20,12 @@ namespace velto::engine {
 using EntryHook =
     std::function<void(FileEntry& entry, const std::string& newFullPath, int& status)>;
 
-PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry = {});
+// A real pass with ResolveChains hands the whole run here, once every entry is named and
+// checked and the chains are settled, instead of calling the entry hook per entry. The hook
+// renames and leaves each entry's final status in its ChainEntry; -1 marks an entry left untried.
+using ChainsHook = std::function<void(std::vector<ChainEntry>& entries)>;
+
+PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry = {},
+                         const ChainsHook& onChains = {});
 
 }  // namespace velto::engine

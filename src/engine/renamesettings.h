@@ -34,6 +34,8 @@ struct RenameSettings {
   int Method = kMethodNewName;
   std::string Pattern = "Prefix_<IncNr:1>.<Ext>";
   int CaseMode = kCaseLower;
+  // "All letters": the case changes reach every letter Unicode knows, not only A to Z.
+  bool CaseAllLetters = false;
   std::string WordSeparators = " .,_-(|";
   int ApplyTo = kApplyBoth;
   std::string RemoveStart = "1";
@@ -45,6 +47,8 @@ struct RenameSettings {
   std::string ReplaceText;
   bool ReplaceCaseSensitive = false;
   bool ReplaceIgnoreExtension = false;
+  // "Regular expression": FindText is one expression rather than a "/"-separated list.
+  bool ReplaceRegex = false;
   std::string AddPosition = "1";
   std::string AddText;
   bool AddIgnoreExtension = true;
@@ -53,6 +57,8 @@ struct RenameSettings {
   int ReadOnlyChoice = kAttribNoChange;
   int HiddenChoice = kAttribNoChange;
   int SystemChoice = kAttribNoChange;
+  // "Resolve chains and swaps": an entry may take the name another entry of the run leaves.
+  bool ResolveChains = false;
 };
 
 }  // namespace velto::engine

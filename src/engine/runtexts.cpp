@@ -6,7 +6,8 @@ std::string ErrorsText(int errorCount) {
   return std::to_string(errorCount) + " Errors";
 }
 
-std::string PassStatusText(int errorCount) {
+std::string PassStatusText(int errorCount, const std::string& methodError) {
+  if (!methodError.empty()) return "Status: " + methodError;
   return errorCount == 0 ? "Status: OK" : "Status: Got Errors";
 }
 

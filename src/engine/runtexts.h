@@ -8,8 +8,9 @@ namespace velto::engine {
 
 // "N Errors", after a preview.
 std::string ErrorsText(int errorCount);
-// "Status: OK" or "Status: Got Errors", after a preview.
-std::string PassStatusText(int errorCount);
+// "Status: OK" or "Status: Got Errors", after a preview; "Status: " and the method's error
+// when the pass found one (an invalid regular expression).
+std::string PassStatusText(int errorCount, const std::string& methodError = {});
 // "Renamed Files: N", or "Changed Files: N" after an attribute run.
 std::string DoneFilesText(bool attributes, std::size_t count);
 // "Total Errors: N", after a run.

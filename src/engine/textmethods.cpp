@@ -5,6 +5,7 @@
 
 #include "engine/errortexts.h"
 #include "engine/textlines.h"
+#include "engine/unicodecase.h"
 #include "engine/utf8text.h"
 
 namespace velto::engine {
@@ -40,7 +41,30 @@ std::string WithExtension(const FileEntry& entry, std::string name) {
   return name;
 }
 
-std::string ChangeCase(std::string_view part, int mode, std::string_view separators) {
+std::string ChangeAllLettersCase(std::string_view part, int mode, std::string_view separators) {
+  switch (mode) {
+    case kCaseLower:
+      return LowerAllLetters(part);
+    case kCaseUpper:
+      return UpperAllLetters(part);
+    case kCaseUpperFirst:
+      return CaseFirstAllLetters(part, {}, true, false);
+    case kCaseLowerFirst:
+      return CaseFirstAllLetters(part, {}, false, false);
+    case kCaseUpperWords:
+      return CaseFirstAllLetters(part, separators, true, true);
+    case kCaseLowerWords:
+      return CaseFirstAllLetters(part, separators, false, true);
+    case kCaseInvert:
+      return InvertAllLetters(part);
+    default:
+      return std::string(part);
+  }
+}
+
+std::string ChangeCase(std::string_view part, int mode, std::string_view separators,
+                       bool allLetters) {
+  if (allLetters) return ChangeAllLettersCase(part, mode, separators);
   switch (mode) {
     case kCaseLower:
       return LowerAscii(part);
@@ -103,6 +127,13 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
   }
   if (settings.Method == kMethodList) {
     m_texts = SplitLines(m_mainText);
+  } else if (settings.Method == kMethodReplace && settings.ReplaceRegex) {
+    // The expression is no tag text: "(?<name>" would read as a tag.
+    if (m_status == kCodeOk && !settings.FindText.empty()) {
+      m_regex = RegexReplace::Compile(settings.FindText, settings.ReplaceCaseSensitive, m_mainText,
+                                      m_errorMessage);
+      if (!m_regex) m_status = kCodeBadMethod;
+    }
   } else if (settings.Method == kMethodReplace) {
     const std::string& find = settings.FindText;
     const std::size_t lastSlash = find.rfind('/');
@@ -153,11 +184,12 @@ std::string PreparedMethod::NewCase(FileEntry& entry, int entryIndex, int& statu
   const std::string_view separators =
       mode == kCaseUpperWords ? std::string_view(m_mainText) : m_settings.WordSeparators;
   const int applyTo = m_settings.ApplyTo;
-  std::string name =
-      applyTo == kApplyExtension ? entry.BaseName : ChangeCase(entry.BaseName, mode, separators);
+  const bool all = m_settings.CaseAllLetters;
+  std::string name = applyTo == kApplyExtension ? entry.BaseName
+                                                : ChangeCase(entry.BaseName, mode, separators, all);
   if (!HasExtensionPart(entry)) return name;
   name += '.';
-  name += applyTo == kApplyFilename ? entry.Ext : ChangeCase(entry.Ext, mode, separators);
+  name += applyTo == kApplyFilename ? entry.Ext : ChangeCase(entry.Ext, mode, separators, all);
   return name;
 }
 
@@ -189,6 +221,11 @@ std::string PreparedMethod::List(FileEntry& entry, int entryIndex, int& status) 
 
 std::string PreparedMethod::Replace(FileEntry& entry, int entryIndex, int& status) {
   const bool ignoreExtension = m_settings.ReplaceIgnoreExtension;
+  if (m_settings.ReplaceRegex) {
+    std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+    if (m_regex) name = ReplaceRegex(std::move(name), entry, entryIndex, status);
+    return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
+  }
   const std::string replacement = Expand(m_mainText, entry, entryIndex, status);
   std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
   for (const auto& search : m_texts) {
@@ -199,6 +236,22 @@ std::string PreparedMethod::Replace(FileEntry& entry, int entryIndex, int& statu
     if (name.size() > kMaxReplacedName) break;
   }
   return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
+}
+
+std::string PreparedMethod::ReplaceRegex(std::string name, FileEntry& entry, int entryIndex,
+                                         int& status) {
+  const auto& pieces = m_regex->Pieces();
+  std::vector<std::string> literals(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].Group < 0) literals[i] = Expand(pieces[i].Text, entry, entryIndex, status);
+  }
+  auto replaced = m_regex->Apply(name, literals);
+  if (!replaced) {
+    // The expression gave up on this name (its match limits); the name is not guessed at.
+    status = kCodeBadMethod;
+    return {};
+  }
+  return std::move(*replaced);
 }
 
 std::string PreparedMethod::Add(FileEntry& entry, int entryIndex, int& status) {

@@ -8,10 +8,12 @@
 // exactly when the current name has one: "README" stays "README" and "README." stays "README.",
 // since on Linux these are two different names. A folder has no extension part.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/regexreplace.h"
 #include "engine/renamesettings.h"
 #include "engine/tags.h"
 
@@ -25,6 +27,9 @@ class PreparedMethod {
   // 100, or 110 when a text of the method failed its check or the method names no renaming
   // method; the pass then reports 110 for every entry.
   int Status() const { return m_status; }
+  // Why the method is not valid, when the designed code alone does not say it (an invalid
+  // regular expression); empty otherwise.
+  const std::string& ErrorMessage() const { return m_errorMessage; }
 
   // The new name of the entry at entryIndex. status is the working status, 100 on the way in;
   // a code the tags set replaces it, except that a warning never replaces a code that stops the
@@ -37,11 +42,14 @@ class PreparedMethod {
   std::string Remove(const FileEntry& entry) const;
   std::string List(FileEntry& entry, int entryIndex, int& status);
   std::string Replace(FileEntry& entry, int entryIndex, int& status);
+  std::string ReplaceRegex(std::string name, FileEntry& entry, int entryIndex, int& status);
   std::string Add(FileEntry& entry, int entryIndex, int& status);
 
   RenameSettings m_settings;
   std::size_t m_numItems;
   int m_status = 100;
+  std::string m_errorMessage;
+  std::optional<RegexReplace> m_regex;
   std::string m_mainText;
   // List: the names, one per entry; Replace: the search texts.
   std::vector<std::string> m_texts;

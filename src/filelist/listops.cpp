@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "filelist/naturalorder.h"
+
 namespace velto::filelist {
 namespace {
 
@@ -77,7 +79,7 @@ int CompareText(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-bool SortByColumn(engine::EntryList& list, SortState& state, int column) {
+bool SortByColumn(engine::EntryList& list, SortState& state, int column, bool natural) {
   state.Descending = column == state.Column && !state.Descending;
   if (column < 0 || static_cast<std::size_t>(column) >= list.Columns.size()) return false;
   const engine::ListColumn& col = list.Columns[static_cast<std::size_t>(column)];
@@ -90,10 +92,20 @@ bool SortByColumn(engine::EntryList& list, SortState& state, int column) {
   // every step of the sort made a header click on a long list take half a second.
   std::vector<std::size_t> order(entries.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return descending ? CompareEntries(entries[b], entries[a], col, key) < 0
-                      : CompareEntries(entries[a], entries[b], col, key) < 0;
-  });
+  if (natural && key == SortKey::Text) {
+    const NaturalOrder naturalOrder;
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) keys.push_back(naturalOrder.Key(ColumnText(entry, col)));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+    });
+  } else {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return descending ? CompareEntries(entries[b], entries[a], col, key) < 0
+                        : CompareEntries(entries[a], entries[b], col, key) < 0;
+    });
+  }
   // Each cycle of the permutation is followed once; a placed entry marks its slot done.
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;

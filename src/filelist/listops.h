@@ -23,8 +23,9 @@ bool IsSortable(std::string_view caption);
 
 // A click on the header of the column at this position: decides the direction, then sorts the
 // list unless the column cannot be sorted. True when the list was sorted; the caller then
-// starts a preview in any case.
-bool SortByColumn(engine::EntryList& list, SortState& state, int column);
+// starts a preview in any case. natural: the text columns sort in natural order (NaturalOrder)
+// rather than by the designed ordinal comparison.
+bool SortByColumn(engine::EntryList& list, SortState& state, int column, bool natural = false);
 
 // Ordinal text comparison that ignores the case of a to z only; a prefix comes first.
 int CompareText(std::string_view a, std::string_view b);

@@ -33,19 +33,19 @@ class HiddenListFollower {
   // Before the entry is renamed, so that a folder renamed later in the run is still there when
   // its list is written, and a rename of a list itself, or onto its name, finds the list on
   // disk as the renames before it left it. Only the edits of one folder are ever kept.
-  void BeforeRename(const engine::FileEntry& entry) {
-    std::string folder = platform::ParentFolder(entry.FullPath);
-    const bool listItself = platform::FileNamePart(entry.FullPath) == platform::kHiddenListName ||
-                            entry.NewName == platform::kHiddenListName;
+  void BeforeRename(const std::string& path, const std::string& newName) {
+    std::string folder = platform::ParentFolder(path);
+    const bool listItself = platform::FileNamePart(path) == platform::kHiddenListName ||
+                            newName == platform::kHiddenListName;
     if (listItself || folder != m_folder || m_pending.size() >= kRenamesPerListWrite) {
       Write();
       m_folder = std::move(folder);
     }
   }
 
-  void Renamed(const engine::FileEntry& entry, const std::string& newFullPath) {
-    if (m_edits.Rename(m_folder, platform::FileNamePart(entry.FullPath), entry.NewName)) {
-      m_pending.push_back(newFullPath);
+  void Renamed(const std::string& path, const std::string& newName) {
+    if (m_edits.Rename(m_folder, platform::FileNamePart(path), newName)) {
+      m_pending.push_back(platform::DirectoryPart(path) + newName);
     }
   }
 
@@ -104,6 +104,74 @@ std::string ErrnoText(int err) {
   return std::strerror(err);
 }
 
+// The real run with chains resolved: the renames happen in the order the chains need, each
+// entry is reported once it has settled, and the journal records where each entry ended.
+void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& chain,
+                     const engine::ErrorTexts& errorTexts, engine::RunReport& result,
+                     UndoJournal& journal, RunRecord& record, HiddenListFollower& hiddenLists,
+                     const std::string& currentDirectory, const engine::RunStepCallback& onStep,
+                     const std::atomic<bool>* stop) {
+  engine::DiskPathKeys diskKeys;
+  const engine::ChainDisk disk{
+      [&](const std::string& from, const std::string& to) {
+        const std::string name = platform::FileNamePart(to);
+        hiddenLists.BeforeRename(from, name);
+        // Every step of a chain, temporary names included, so that undoing them backwards
+        // retraces the run.
+        record.Announce(Absolute(from, currentDirectory), Absolute(to, currentDirectory),
+                        platform::DirExists(from));
+        const int err = platform::RenameNoReplace(from, to);
+        if (err == 0) {
+          hiddenLists.Renamed(from, name);
+        } else {
+          record.Failed();
+        }
+        return err;
+      },
+      [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
+  std::size_t settled = 0;
+  engine::ChainReport report;
+  report.Stop = [stop] { return stop != nullptr && stop->load(); };
+  report.Settled = [&](std::size_t index, int status, const std::string& path) {
+    engine::FileEntry& entry = list.Entries[index];
+    engine::ChainEntry& planned = chain[index];
+    result.AllPaths.push_back(planned.To);
+    ++settled;
+    if (status < 0) {
+      result.FailedPaths.push_back(entry.FullPath);
+      ++result.Untried;
+      return;
+    }
+    planned.Status = status;
+    // An entry renamed to the name it has succeeds as in a plain run; one kept at its temporary
+    // name failed, but the journal must know where it is.
+    const bool renamed = engine::MayRename(status) && path == planned.To;
+    if (renamed || path != entry.FullPath) {
+      const std::string from = Absolute(entry.FullPath, currentDirectory);
+      const std::string to = Absolute(path, currentDirectory);
+      journal.Record(from, to);
+      if (!entry.IsFile) journal.FolderMoved(from, to);
+    }
+    if (renamed) {
+      result.SucceededPaths.push_back(path);
+    } else {
+      // An entry kept at its temporary name is listed there, so adding the failures back finds it.
+      result.FailedPaths.push_back(path);
+    }
+    if (status != engine::kCodeOk) {
+      ++result.ErrorCount;
+      result.Failures.push_back(
+          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry)});
+    }
+    if (onStep) {
+      onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - settled,
+                             result.ErrorCount});
+    }
+  };
+  engine::RunChains(
+      chain, [&diskKeys](const std::string& path) { return diskKeys(path); }, disk, report);
+}
+
 }  // namespace
 
 engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
@@ -154,7 +222,7 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     }
     bool renamed = false;
     if (engine::MayRename(status)) {
-      hiddenLists.BeforeRename(entry);
+      hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(newFullPath, currentDirectory);
       record.Announce(from, to, !entry.IsFile);
@@ -166,7 +234,7 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
           nested.FolderMoved(entry.FullPath, newFullPath);
         }
         result.SucceededPaths.push_back(newFullPath);
-        hiddenLists.Renamed(entry, newFullPath);
+        hiddenLists.Renamed(entry.FullPath, entry.NewName);
       } else {
         record.Failed();
         status = engine::kCodeUnknownError;
@@ -186,7 +254,14 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   };
   engine::PassInput real = input;
   real.TestOnly = false;
-  engine::RunRenamePass(list, real, renameOne);
+  if (input.Settings.ResolveChains) {
+    engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
+      RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
+                      currentDirectory, onStep, stop);
+    });
+  } else {
+    engine::RunRenamePass(list, real, renameOne);
+  }
   hiddenLists.Write();
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();

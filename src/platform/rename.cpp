@@ -40,12 +40,8 @@ int RenameOnce(const std::string& oldPath, const std::string& newPath) {
 // A case-insensitive file system sees the new spelling as taken by the entry itself, so the
 // entry steps aside to a free temporary name first and is put back when the second step fails.
 int RenameThroughTemporary(const std::string& oldPath, const std::string& newPath) {
-  static thread_local std::mt19937_64 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char name[48];
-    std::snprintf(name, sizeof name, ".velto-rename-%016llx.tmp",
-                  static_cast<unsigned long long>(random()));
-    const std::string temp = DirectoryPart(oldPath) + name;
+    const std::string temp = TemporaryPathBeside(oldPath);
     const int toTemp = RenameOnce(oldPath, temp);
     if (toTemp == EEXIST) continue;
     if (toTemp != 0) return toTemp;
@@ -57,6 +53,14 @@ int RenameThroughTemporary(const std::string& oldPath, const std::string& newPat
 }
 
 }  // namespace
+
+std::string TemporaryPathBeside(const std::string& path) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  char name[48];
+  std::snprintf(name, sizeof name, ".velto-rename-%016llx.tmp",
+                static_cast<unsigned long long>(random()));
+  return DirectoryPart(path) + name;
+}
 
 int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath) {
   const AtPath from(oldPath);

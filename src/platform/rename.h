@@ -11,6 +11,10 @@ namespace velto::platform {
 // itself does nothing and succeeds.
 int RenameNoReplace(const std::string& oldPath, const std::string& newPath);
 
+// A free-looking temporary path in the folder of path, of a random hidden name; whether it is
+// free is for the rename into it to find out.
+std::string TemporaryPathBeside(const std::string& path);
+
 // The fallback for file systems that do not know the no-replace flag (EINVAL): link and
 // unlink for a file, else a rename after checking that the target name is free.
 int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath);

@@ -21,6 +21,8 @@ GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown) 
   g.FileInfoShow = ini.ReadBool("wndset-Main", "FileInfo-Show", fileInfoShown);
   g.ConfirmClearList = ini.ReadBool("wndset-Main", "ConfirmClearList", true);
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
+  g.NaturalSort = ini.ReadBool("Velto", "NaturalSort", false);
+  g.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
   g.OtherMusicTags = ini.ReadBool("Velto", kOtherMusicTagsKey, false);
   return g;
 }
@@ -31,11 +33,9 @@ void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general) {
   ini.WriteString("Velto", "ReplaceChar", general.ReplaceChar);
   ini.WriteBool("wndset-Main", "FileInfo-Show", general.FileInfoShow);
   ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
-  // Written only once it was switched on, so the file of a user who never did keeps the keys
-  // it always had.
-  if (general.OtherMusicTags || ini.ValueExists("Velto", kOtherMusicTagsKey)) {
-    ini.WriteBool("Velto", kOtherMusicTagsKey, general.OtherMusicTags);
-  }
+  WriteOptionBool(ini, "Velto", "NaturalSort", general.NaturalSort);
+  WriteOptionBool(ini, "Velto", "ResolveChains", general.ResolveChains);
+  WriteOptionBool(ini, "Velto", kOtherMusicTagsKey, general.OtherMusicTags);
 }
 
 }  // namespace velto::settings

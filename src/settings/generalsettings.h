@@ -17,6 +17,11 @@ struct GeneralSettings {
   bool FileInfoShow = true;
   bool ConfirmClearList = true;
   std::string ReplaceChar = "_";
+  // "Natural sort": text columns sort numbers by value and letters by the locale's collation.
+  bool NaturalSort = false;
+  // "Resolve chains and swaps": a run may give an entry the name another entry gives up; the
+  // window hands it to every pass as RenameSettings::ResolveChains.
+  bool ResolveChains = false;
   // "Read tags of other music formats": a file without an ID3 tag takes the tag of its FLAC,
   // Ogg, Opus, MP4, WMA or APE format. Off unless the file says "1".
   bool OtherMusicTags = false;

@@ -320,4 +320,8 @@ void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   }
 }
 
+void WriteOptionBool(IniDocument& ini, std::string_view section, std::string_view key, bool value) {
+  if (value || ini.ValueExists(section, key)) ini.WriteBool(section, key, value);
+}
+
 }  // namespace velto::settings

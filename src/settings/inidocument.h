@@ -82,6 +82,10 @@ class IniDocument {
   bool m_changed = false;
 };
 
+// An option beyond the designed settings: its key is written once the option has been on, so a
+// file of a user who never turned it on keeps exactly the designed keys.
+void WriteOptionBool(IniDocument& ini, std::string_view section, std::string_view key, bool value);
+
 // The integer rules of ReadInteger applied to a text already read.
 int ParseIniInteger(std::string_view text, int fallback);
 

@@ -54,6 +54,7 @@ MethodSettings ReadMethodSettings(const IniDocument& ini) {
       ini.ReadString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators)));
   r.ApplyTo =
       Choice(ini.ReadInteger(kNewCase, "ApplyTo", 0), engine::kApplyExtension, engine::kApplyBoth);
+  r.CaseAllLetters = ini.ReadBool(kNewCase, "AllLetters", false);
   r.RemoveIgnoreExtension = ini.ReadBool(kRemove, "IgnoreExtension", true);
   r.RemoveBackwards = ini.ReadBool(kRemove, "BackWards", false);
   r.RemoveStart = Position(ini, kRemove, "Start");
@@ -62,6 +63,7 @@ MethodSettings ReadMethodSettings(const IniDocument& ini) {
   r.ReplaceText = ini.ReadString(kReplace, "ReplaceItWith", "");
   r.ReplaceCaseSensitive = ini.ReadBool(kReplace, "CaseSensitive", false);
   r.ReplaceIgnoreExtension = ini.ReadBool(kReplace, "IgnoreExtension", false);
+  r.ReplaceRegex = ini.ReadBool(kReplace, "RegularExpression", false);
   r.AddIgnoreExtension = ini.ReadBool(kAdd, "IgnoreExtension", true);
   r.AddBackwards = ini.ReadBool(kAdd, "BackWards", false);
   r.AddPosition = Position(ini, kAdd, "Position");
@@ -83,6 +85,7 @@ void WriteMethodSettings(IniDocument& ini, const MethodSettings& m) {
   ini.WriteInteger(kNewCase, "Case", r.CaseMode);
   ini.WriteString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators));
   ini.WriteInteger(kNewCase, "ApplyTo", r.ApplyTo);
+  WriteOptionBool(ini, kNewCase, "AllLetters", r.CaseAllLetters);
   ini.WriteBool(kRemove, "IgnoreExtension", r.RemoveIgnoreExtension);
   ini.WriteBool(kRemove, "BackWards", r.RemoveBackwards);
   WritePosition(ini, kRemove, "Start", r.RemoveStart);
@@ -91,6 +94,7 @@ void WriteMethodSettings(IniDocument& ini, const MethodSettings& m) {
   ini.WriteString(kReplace, "ReplaceItWith", r.ReplaceText);
   ini.WriteBool(kReplace, "CaseSensitive", r.ReplaceCaseSensitive);
   ini.WriteBool(kReplace, "IgnoreExtension", r.ReplaceIgnoreExtension);
+  WriteOptionBool(ini, kReplace, "RegularExpression", r.ReplaceRegex);
   ini.WriteBool(kAdd, "IgnoreExtension", r.AddIgnoreExtension);
   ini.WriteBool(kAdd, "BackWards", r.AddBackwards);
   WritePosition(ini, kAdd, "Position", r.AddPosition);

@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/rename.h"
+#include "settings/generalsettings.h"
 #include "settings/methodsettings.h"
 #include "settings/patternlist.h"
 
@@ -55,6 +56,7 @@ void ConvertBracketTagSettings(IniStore& ini, const std::string& patternListPath
 
 engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {
   engine::RenameSettings settings = ReadMethodSettings(ini).Rename;
+  settings.ResolveChains = ReadGeneralSettings(ini, true).ResolveChains;
   if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);
   return settings;
 }

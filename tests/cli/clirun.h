@@ -20,7 +20,8 @@ struct CliResult {
 };
 
 // ioFolder receives the captured output and the standard input, from input; dataFolder
-// becomes VELTO_DATA_DIR. A wrapper (strace, setpriv) starts velto-cli when one is given.
+// becomes VELTO_DATA_DIR. A wrapper (a program found on PATH and its arguments) runs velto-cli
+// under it, strace for instance.
 inline CliResult RunCli(std::vector<std::string> args, const std::string& folder,
                         const std::string& dataFolder, const std::string& ioFolder,
                         const std::string& input = {},

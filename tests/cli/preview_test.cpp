@@ -89,6 +89,15 @@ TEST_F(PreviewTest, MethodOptionsAsTyped) {
       {"replace in the name part",
        {"--method", "replace", "--find", "jpg", "--with", "x", "--ignore-extension"},
        "Holiday 2004.jpg"},
+      {"replace, regular expression",
+       {"--method", "replace", "--regex", "--find", "^(\\w+) (\\d+)", "--with", "$2 $1"},
+       "2004 Holiday.jpg"},
+      {"replace, regular expression switched off again",
+       {"--method", "replace", "--regex", "--no-regex", "--find", "^(\\w+)", "--with", "x"},
+       "Holiday 2004.jpg"},
+      {"new case, all letters",
+       {"--method", "new-case", "--case", "upper", "--all-letters"},
+       "HOLIDAY 2004.JPG"},
       {"add", {"--method", "add", "--position", "8", "--text", "_<IncNr:1>"}, "Holiday_1 2004.jpg"},
       {"add backwards",
        {"--method", "add", "--position", "1", "--text", "!", "--backwards"},
@@ -114,6 +123,10 @@ TEST_F(PreviewTest, ErrorsAndTheirCount) {
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(Preview({"--pattern", "x<y", "d/x.txt"}).Out,
             "110 Renaming method is not valid\t\td/x.txt\n");
+  const auto regex = Preview({"--method", "replace", "--regex", "--find", "(", "d/x.txt"});
+  EXPECT_EQ(regex.Out, "110 Renaming method is not valid\t\td/x.txt\n");
+  EXPECT_EQ(regex.Err,
+            "1 Errors\nRegular expression: missing closing parenthesis at character 2\n");
 }
 
 TEST_F(PreviewTest, JsonEscapesNamesThatAreBytes) {
@@ -158,6 +171,27 @@ TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {
   EXPECT_EQ(fromFile.Out, "100 OK\tthreeX\tp/three\n100 OK\ttwoX\tp/two\n100 OK\toneX\tp/one\n");
   const auto fromStdin = Preview({"--folders", "--paths-from", "-"}, "p/one\np/two");
   EXPECT_EQ(fromStdin.Out, "100 OK\tPrefix_1.\tp/one\n100 OK\tPrefix_2.\tp/two\n");
+}
+
+TEST_F(PreviewTest, SortedByNameOrdinalOrNatural) {
+  for (const char* name : {"IMG_10.jpg", "IMG_2.jpg", "img_1.jpg"}) tree.File(name);
+  const std::vector<std::string> args = {"--pattern", "<Name>", "IMG_10.jpg", "IMG_2.jpg",
+                                         "img_1.jpg"};
+  const auto order = [&](std::vector<std::string> options) {
+    options.insert(options.end(), args.begin(), args.end());
+    std::string names;
+    const auto r = Preview(options);
+    for (std::size_t at = 0; (at = r.Out.find('\t', at)) != std::string::npos;) {
+      const std::size_t end = r.Out.find('\t', at + 1);
+      names += r.Out.substr(at + 1, end - at - 1) + " ";
+      at = r.Out.find('\n', end);
+    }
+    return names;
+  };
+  EXPECT_EQ(order({}), "IMG_10 IMG_2 img_1 ");
+  EXPECT_EQ(order({"--natural-sort"}), "IMG_10 IMG_2 img_1 ");
+  EXPECT_EQ(order({"--sort-by-name"}), "img_1 IMG_10 IMG_2 ");
+  EXPECT_EQ(order({"--sort-by-name", "--natural-sort"}), "img_1 IMG_2 IMG_10 ");
 }
 
 TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
@@ -213,7 +247,12 @@ TEST_F(PreviewTest, HelpListsEveryOption) {
                              "--position",
                              "--text",
                              "--only-changed",
-                             "--ignore-settings"}) {
+                             "--ignore-settings",
+                             "--regex",
+                             "--all-letters",
+                             "--resolve-chains",
+                             "--sort-by-name",
+                             "--natural-sort"}) {
     EXPECT_NE(r.Out.find(option), std::string::npos) << option;
   }
 }

@@ -4,6 +4,7 @@
 #include "settings/generalsettings.h"
 #include "settings/mainwindowsettings.h"
 #include "settings/methodsettings.h"
+#include "settings/settingsfile.h"
 
 namespace velto::settings {
 namespace {
@@ -285,6 +286,50 @@ TEST(DialogKeys, DefaultsAndRoundTrips) {
   EXPECT_EQ(ReadProgressAddFiles(ini), 0);
   EXPECT_EQ(ini.ReadString("wndset-AddDir", "IncludeSubDirs", ""), "0");
   EXPECT_EQ(ini.ReadString("wndset-Manual", "Menu-W", ""), "240");
+}
+
+}  // namespace
+}  // namespace velto::settings
+
+namespace velto::settings {
+namespace {
+
+// Options beyond the designed panel: absent from the file until first turned on, then kept.
+TEST(OptionKeys, WrittenOnceOnAndReadBack) {
+  IniDocument ini;
+  MethodSettings m = ReadMethodSettings(ini);
+  GeneralSettings g = ReadGeneralSettings(ini, true);
+  EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.ReplaceRegex || g.ResolveChains ||
+               g.NaturalSort);
+  WriteMethodSettings(ini, m);
+  WriteGeneralSettings(ini, g);
+  for (const char* key : {"AllLetters", "RegularExpression", "ResolveChains", "NaturalSort"}) {
+    EXPECT_EQ(ini.Serialise().find(key), std::string::npos) << key;
+  }
+  const struct {
+    const char* Section;
+    const char* Key;
+    bool engine::RenameSettings::*Field;
+  } options[] = {{"Method-NewCase", "AllLetters", &engine::RenameSettings::CaseAllLetters},
+                 {"Method-Replace", "RegularExpression", &engine::RenameSettings::ReplaceRegex}};
+  for (const auto& option : options) {
+    m.Rename.*option.Field = true;
+    WriteMethodSettings(ini, m);
+    EXPECT_EQ(ini.ReadString(option.Section, option.Key, ""), "1") << option.Key;
+    EXPECT_TRUE(ReadMethodSettings(ini).Rename.*option.Field) << option.Key;
+    m.Rename.*option.Field = false;
+    WriteMethodSettings(ini, m);
+    EXPECT_EQ(ini.ReadString(option.Section, option.Key, ""), "0") << option.Key;
+  }
+  g.NaturalSort = true;
+  g.ResolveChains = true;
+  WriteGeneralSettings(ini, g);
+  EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
+  EXPECT_EQ(ini.ReadString("Velto", "ResolveChains", ""), "1");
+  EXPECT_TRUE(ReadGeneralSettings(ini, true).NaturalSort);
+  EXPECT_TRUE(ReadGeneralSettings(ini, true).ResolveChains);
+  // velto-cli starts from the saved option, like the window.
+  EXPECT_TRUE(ReadStartingRenameSettings(ini).ResolveChains);
 }
 
 }  // namespace

@@ -122,6 +122,30 @@ class AddingTest : public QObject {
              QStringLiteral("No ID3 TAG found"));
   }
 
+  // The saved "Resolve chains and swaps" reaches the window's preview: 3.txt may take the name
+  // 2.txt gives up.
+  void resolvingChainsReachesThePreview() {
+    for (bool resolve : {false, true}) {
+      init();
+      velto::test::TempTree tree;
+      const std::string two = tree.File("2.txt");
+      const std::string three = tree.File("3.txt");
+      QFile settings(m_home->DataDir() + QStringLiteral("/settings.ini"));
+      QVERIFY(settings.open(QIODevice::WriteOnly));
+      settings.write(resolve ? "[Velto]\nResolveChains=1\n" : "[Velto]\n");
+      settings.write("[Method-NewName]\nText=<IncNr:1>.txt\n");
+      settings.close();
+      velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+      TMain window({two, three});
+      QSignalSpy batches(&window, &TMain::BatchFinished);
+      window.show();
+      QTRY_COMPARE(batches.count(), 1);
+      QTRY_COMPARE(CellOf(velto::test::FilesList(window), 1, "NewName"), QStringLiteral("2.txt"));
+      QCOMPARE(CellOf(velto::test::FilesList(window), 1, "ErrorCode"),
+               resolve ? QStringLiteral("100") : QStringLiteral("105"));
+    }
+  }
+
   void everyTextMethodShowsItsNewNameInTheList() {
     velto::test::TempTree tree;
     const std::string file = tree.File("Holiday Photo.JPG");

@@ -9,6 +9,7 @@
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "windowaccess.h"
 
 using velto::engine::RenameSettings;
@@ -109,6 +110,15 @@ class DialogShots : public QObject {
       Save(dialog,
            picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
     }
+  }
+
+  void settingsDialog() {
+    velto::ui::SettingsValues values;
+    values.General.NaturalSort = true;
+    velto::ui::TSettings dialog(values);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Save(dialog, QStringLiteral("settings"));
   }
 
  private:

@@ -1,6 +1,7 @@
 // The main window: its designed layout on a first start, the preview delay, the method list,
 // the tab switch, the close request and the start folder of the open-file dialog.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -204,6 +205,22 @@ class MainWindowTest : public QObject {
     QSignalSpy previews(&window, &TMain::PreviewFinished);
     QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")), QStringLiteral("x"));
     QTRY_COMPARE_WITH_TIMEOUT(previews.count(), 1, 100);
+  }
+
+  // The status bar says what is wrong with a regular expression, and nothing of it when the
+  // "Regular expression" box is clear.
+  void anInvalidExpressionIsNamedInTheStatusBar() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
+    QTest::qWait(20);
+    QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")), QStringLiteral("("));
+    QTRY_COMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: OK"));
+    window.findChild<QCheckBox*>(QStringLiteral("RegularExpression"))->click();
+    QTRY_COMPARE(velto::test::StatusText(window, 2),
+                 QStringLiteral("Status: Regular expression: missing closing parenthesis at "
+                                "character 2"));
   }
 
   void headingFollowsTheMethodPage() {

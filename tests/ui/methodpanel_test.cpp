@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,33 @@ class MethodPanelTest : public QObject {
                shown[mode]);
     }
     QCOMPARE(changes.count(), 7);
+  }
+
+  // "All letters" and "Regular expression": clear at first, a click is a change like any check
+  // box's, and the options carry them both ways.
+  void optionBoxesOfTheirOwn() {
+    MethodPanel panel;
+    const struct {
+      const char* Name;
+      bool velto::engine::RenameSettings::*Field;
+    } boxes[] = {{"AllLetters", &velto::engine::RenameSettings::CaseAllLetters},
+                 {"RegularExpression", &velto::engine::RenameSettings::ReplaceRegex}};
+    for (const auto& b : boxes) {
+      auto* box = panel.findChild<QCheckBox*>(QString::fromLatin1(b.Name));
+      QVERIFY(box != nullptr);
+      QVERIFY(!box->isChecked());
+      QVERIFY(!(panel.Options().*b.Field));
+      QSignalSpy changes(&panel, &MethodPanel::OptionChanged);
+      box->click();
+      QCOMPARE(changes.count(), 1);
+      QVERIFY(panel.Options().*b.Field);
+      velto::engine::RenameSettings loaded;
+      panel.LoadOptions(loaded);
+      QVERIFY(!box->isChecked());
+      loaded.*b.Field = true;
+      panel.LoadOptions(loaded);
+      QVERIFY(box->isChecked());
+    }
   }
 
   void theTextBoxMenuEnablesWhatCanAct() {

@@ -166,6 +166,25 @@ class TagPickerTest : public QObject {
     QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
   }
 
+  // "Natural sort" and "Resolve chains and swaps": off in a first start, shown as given, and
+  // handed back as ticked.
+  void optionBoxesOfTheirOwn() {
+    for (const char* name : {"NaturalSort", "ResolveChains"}) {
+      TSettings first(velto::ui::SettingsValues{});
+      QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
+      velto::ui::SettingsValues values;
+      values.General.NaturalSort = true;
+      values.General.ResolveChains = true;
+      TSettings dialog(values);
+      auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+      QVERIFY(box->isChecked());
+      box->setChecked(false);
+      const auto back = dialog.Values().General;
+      QCOMPARE(std::string(name) == "NaturalSort" ? back.NaturalSort : back.ResolveChains, false);
+      QCOMPARE(std::string(name) == "NaturalSort" ? back.ResolveChains : back.NaturalSort, true);
+    }
+  }
+
   // "Default" resets the controls only after Yes; Cancel afterwards leaves the caller nothing
   // to write.
   void defaultsAskFirstAndCancelKeepsEverything() {

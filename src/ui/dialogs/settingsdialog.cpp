@@ -78,6 +78,16 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   form->addRow(new QLabel(tr("Replace Unsupported With:")), m_replaceChar);
   m_folderMenu = Check(tr("Directory Context Menu"), "DirectoryContextMenu");
   form->addRow(m_folderMenu);
+  m_naturalSort = Check(tr("&Natural sort"), "NaturalSort");
+  m_naturalSort->setToolTip(
+      tr("Sorting by a text column puts IMG_2 before IMG_10 and orders "
+         "letters as your language does"));
+  m_resolveChains = Check(tr("Resolve chains and &swaps"), "ResolveChains");
+  m_resolveChains->setToolTip(
+      tr("A file may take the name another file of the same run gives "
+         "up: a to b while b goes to c, swaps and cycles"));
+  form->addRow(m_naturalSort);
+  form->addRow(m_resolveChains);
   layout->addLayout(form);
   layout->addStretch(1);
 
@@ -110,6 +120,8 @@ void TSettings::Show(const SettingsValues& values) {
   m_confirmClear->setChecked(values.General.ConfirmClearList);
   m_replaceChar->setText(FromStd(values.General.ReplaceChar));
   m_folderMenu->setChecked(values.FolderMenu);
+  m_naturalSort->setChecked(values.General.NaturalSort);
+  m_resolveChains->setChecked(values.General.ResolveChains);
 }
 
 SettingsValues TSettings::Values() const {
@@ -120,6 +132,8 @@ SettingsValues TSettings::Values() const {
   values.General.ConfirmClearList = m_confirmClear->isChecked();
   values.General.ReplaceChar = ToStd(m_replaceChar->text());
   values.FolderMenu = m_folderMenu->isChecked();
+  values.General.NaturalSort = m_naturalSort->isChecked();
+  values.General.ResolveChains = m_resolveChains->isChecked();
   return values;
 }
 

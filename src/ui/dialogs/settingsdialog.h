@@ -44,6 +44,8 @@ class TSettings : public QDialog {
   QCheckBox* m_confirmClear = nullptr;
   QLineEdit* m_replaceChar = nullptr;
   QCheckBox* m_folderMenu = nullptr;
+  QCheckBox* m_naturalSort = nullptr;
+  QCheckBox* m_resolveChains = nullptr;
 };
 
 // The position in "ID&3 Sequence:" of a stored pair of readers, or -1 for a pair the list does

@@ -109,7 +109,7 @@ void ListController::Drop(int source, int target) {
 }
 
 void ListController::Sort(int column) {
-  if (!filelist::SortByColumn(m_list, m_sortState, column)) return;
+  if (!filelist::SortByColumn(m_list, m_sortState, column, m_naturalSort)) return;
   Commit({.AlwaysPreview = true});
 }
 

@@ -50,6 +50,8 @@ class ListController : public QObject {
   bool HasSelection() const;
   // Asks before Clear List when set (the general settings' choice).
   void SetConfirmClear(bool confirm) { m_confirmClear = confirm; }
+  // "Natural sort" of the Settings dialog, for the text columns.
+  void SetNaturalSort(bool natural) { m_naturalSort = natural; }
 
   // After entries joined or left the list from outside (adding, a run): the rows and the count.
   void ShowRows();
@@ -92,6 +94,7 @@ class ListController : public QObject {
   EntryListModel* m_model;
   EntryListView* m_view;
   bool m_confirmClear = true;
+  bool m_naturalSort = false;
 };
 
 }  // namespace velto::ui

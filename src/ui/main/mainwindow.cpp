@@ -364,7 +364,11 @@ void TMain::ReadGeneralSettings() {
   m_general = ReadGeneral(!m_infoPanel->isHidden());
   m_infoPanel->setVisible(m_general.FileInfoShow);
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
-  for (ListController* list : m_lists) list->SetConfirmClear(m_general.ConfirmClearList);
+  m_passes.ResolveChains = m_general.ResolveChains;
+  for (ListController* list : m_lists) {
+    list->SetConfirmClear(m_general.ConfirmClearList);
+    list->SetNaturalSort(m_general.NaturalSort);
+  }
 }
 
 }  // namespace velto::ui

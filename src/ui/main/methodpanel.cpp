@@ -144,10 +144,25 @@ QWidget* MethodPanel::BuildNewCasePage() {
                                 tr("Upper case first letter in every word"),
                                 tr("Lower case first letter in every word"),
                                 tr("Invert case")};
+  // Beyond the designed page: off, only A to Z change case. It sits beside the short last
+  // option, so the tallest page keeps the window's designed minimum height.
+  m_allLetters = CheckBox(tr("All letters"), false, page);
+  m_allLetters->setObjectName(QStringLiteral("AllLetters"));
+  m_allLetters->setToolTip(
+      tr("Change every letter Unicode knows (\u00c4 to \u00e4, \u00df to SS), "
+         "not only A to Z"));
   for (int mode = 0; mode < kCaseCount; ++mode) {
     auto* option = new QRadioButton(captions[mode], page);
     m_caseGroup->addButton(option, mode);
-    layout->addWidget(option);
+    if (mode + 1 < kCaseCount) {
+      layout->addWidget(option);
+      continue;
+    }
+    auto* last = new QHBoxLayout;
+    last->addWidget(option);
+    last->addStretch();
+    last->addWidget(m_allLetters);
+    layout->addLayout(last);
   }
   m_caseGroup->button(0)->setChecked(true);
 
@@ -229,6 +244,12 @@ QWidget* MethodPanel::BuildReplacePage() {
   m_replaceText = TextBox(page);
   m_replaceIgnoreExt = CheckBox(tr("Ignore Extension"), false, page);
   m_replaceCaseSensitive = CheckBox(tr("Case Sensitive"), false, page);
+  // Beyond the designed page: off, the find text is a "/"-separated list of texts.
+  m_replaceRegex = CheckBox(tr("Regular expression"), false, page);
+  m_replaceRegex->setObjectName(QStringLiteral("RegularExpression"));
+  m_replaceRegex->setToolTip(
+      tr("The text to be replaced is one regular expression; the replacement may hold $1 to $9 "
+         "and ${name}"));
   auto* layout = PageLayout(page);
   layout->addWidget(new QLabel(tr("Text to be replaced:"), page));
   layout->addWidget(m_findText);
@@ -236,6 +257,7 @@ QWidget* MethodPanel::BuildReplacePage() {
   layout->addWidget(m_replaceText);
   layout->addWidget(m_replaceIgnoreExt);
   layout->addWidget(m_replaceCaseSensitive);
+  layout->addWidget(m_replaceRegex);
   layout->addStretch();
   connect(m_findText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
   connect(m_replaceText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
@@ -334,6 +356,7 @@ engine::RenameSettings MethodPanel::Options() const {
   options.CaseMode = std::max(0, m_caseGroup->checkedId());
   options.WordSeparators = ToStd(m_separator->text());
   options.ApplyTo = m_applyTo->currentIndex();
+  options.CaseAllLetters = m_allLetters->isChecked();
   options.RemoveStart = ToStd(m_removeStart->Text());
   options.RemoveLength = ToStd(m_removeLength->Text());
   options.RemoveIgnoreExtension = m_removeIgnoreExt->isChecked();
@@ -342,6 +365,7 @@ engine::RenameSettings MethodPanel::Options() const {
   options.FindText = ToStd(m_findText->text());
   options.ReplaceText = ToStd(m_replaceText->text());
   options.ReplaceCaseSensitive = m_replaceCaseSensitive->isChecked();
+  options.ReplaceRegex = m_replaceRegex->isChecked();
   options.ReplaceIgnoreExtension = m_replaceIgnoreExt->isChecked();
   options.AddPosition = ToStd(m_addPosition->Text());
   options.AddText = ToStd(m_addText->text());
@@ -361,6 +385,7 @@ void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   if (QAbstractButton* mode = m_caseGroup->button(options.CaseMode)) mode->setChecked(true);
   m_separator->setText(FromStd(options.WordSeparators));
   m_applyTo->setCurrentIndex(options.ApplyTo);
+  m_allLetters->setChecked(options.CaseAllLetters);
   m_removeStart->SetText(FromStd(options.RemoveStart));
   m_removeLength->SetText(FromStd(options.RemoveLength));
   m_removeIgnoreExt->setChecked(options.RemoveIgnoreExtension);
@@ -369,6 +394,7 @@ void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   m_findText->setText(FromStd(options.FindText));
   m_replaceText->setText(FromStd(options.ReplaceText));
   m_replaceCaseSensitive->setChecked(options.ReplaceCaseSensitive);
+  m_replaceRegex->setChecked(options.ReplaceRegex);
   m_replaceIgnoreExt->setChecked(options.ReplaceIgnoreExtension);
   m_addPosition->SetText(FromStd(options.AddPosition));
   m_addText->setText(FromStd(options.AddText));

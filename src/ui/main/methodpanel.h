@@ -90,6 +90,7 @@ class MethodPanel : public QWidget {
   QLabel* m_separatorLabel = nullptr;
   QLineEdit* m_separator = nullptr;
   QComboBox* m_applyTo = nullptr;
+  QCheckBox* m_allLetters = nullptr;
 
   UpDownEdit* m_removeStart = nullptr;
   UpDownEdit* m_removeLength = nullptr;
@@ -104,6 +105,7 @@ class MethodPanel : public QWidget {
   QLineEdit* m_replaceText = nullptr;
   QCheckBox* m_replaceIgnoreExt = nullptr;
   QCheckBox* m_replaceCaseSensitive = nullptr;
+  QCheckBox* m_replaceRegex = nullptr;
 
   UpDownEdit* m_addPosition = nullptr;
   QLineEdit* m_addText = nullptr;

@@ -18,6 +18,8 @@ struct PassContext {
   std::optional<engine::ErrorTexts> Errors;
   filelist::CellContext Cells;
   int ErrorCount = 0;
+  // "Resolve chains and swaps" of the Settings dialog, which every rename pass and run reads.
+  bool ResolveChains = false;
 };
 
 }  // namespace velto::ui

@@ -82,7 +82,8 @@ void PassScheduler::Run(bool attributes, bool testOnly) {
     return;
   }
   ListController& list = m_active();
-  const engine::RenameSettings options = m_methods.Options();
+  engine::RenameSettings options = m_methods.Options();
+  options.ResolveChains = m_passes.ResolveChains;
   const engine::PassCounts counts =
       attributes
           ? engine::RunAttribPass(list.List(), {.Settings = options, .Texts = *m_passes.Errors})
@@ -94,7 +95,8 @@ void PassScheduler::Run(bool attributes, bool testOnly) {
   // The pass wrote every row; the list repaints once, here.
   list.Model().TextsChanged();
   emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
-  emit Status(2, QString::fromStdString(engine::PassStatusText(counts.ErrorCount)));
+  emit Status(
+      2, QString::fromStdString(engine::PassStatusText(counts.ErrorCount, counts.MethodError)));
   UpdateUndoEnabled();
   emit PreviewFinished();
 }

@@ -99,7 +99,8 @@ void RunController::ProgressClosed() {
 
 void RunController::RunRename() {
   TProgress* progress = OpenProgress(false);
-  const engine::RenameSettings options = m_methods.Options();
+  engine::RenameSettings options = m_methods.Options();
+  options.ResolveChains = m_passes.ResolveChains;
   const engine::RunReport result =
       journal::RunRealRenamePass(m_active().List(),
                                  {.Settings = options,

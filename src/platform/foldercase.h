@@ -1,0 +1,13 @@
+#pragma once
+// Whether a folder's names ignore letter case: FAT, exFAT, HFS+ and SMB shares, and ext4 or f2fs
+// folders with the casefold flag. On such a folder "Photo.jpg" and "photo.jpg" are one name,
+// so a run that plans renames within it has to compare its names that way. Behind FUSE
+// (exfat-fuse) the folder is asked directly, by looking up one of its names in the other case.
+#include <string>
+
+namespace velto::platform {
+
+// False when the folder cannot be asked, which is what most Linux file systems are.
+bool FolderIgnoresCase(const std::string& folder);
+
+}  // namespace velto::platform
