@@ -181,12 +181,8 @@ TEST_F(RenameCommand, AFailedUndoCanBeTriedAgain) {
   const auto before = NamesIn(m_tree.Root());
   ASSERT_EQ(Cli({"rename", "--pattern", "n_<Name>.<Ext>", "a.txt", "b.txt"}).Status, 0);
   const std::string journal = platform::ReadFile(m_data.Path("undo.dat")).value_or("");
-  // LeakSanitizer cannot watch a process that strace traces; the sanitized build leaves it off.
-  const char* sanitizer = getenv("ASAN_OPTIONS");
-  const std::string options =
-      std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
-  const auto failed = Cli({"undo"}, {"env", options, "strace", "-o", "/dev/null", "-e",
-                                     "inject=renameat2:error=EIO:when=1"});
+  const auto failed =
+      Cli({"undo"}, {"strace", "-o", "/dev/null", "-e", "inject=renameat2:error=EIO:when=1"});
   EXPECT_EQ(failed.Status, 1);
   EXPECT_EQ(failed.Out.substr(0, 4), "101 ") << failed.Out;
   EXPECT_EQ(platform::ReadFile(m_data.Path("undo.dat")).value_or(""), journal);
