@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/listops.h"
@@ -96,19 +97,22 @@ std::string NotAnEntryReason(const std::string& path, bool folders) {
   return {};
 }
 
-bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
+bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
+                          const engine::RenameSettings* settings) {
   list.IsFileList = !m_folders;
   m_notTaken.clear();
   // One file named in several spellings (a.txt, ./a.txt, its full path) is one entry: a second
   // entry would find its file renamed away by the first.
   const std::string currentDirectory = platform::CurrentDirectory();
   std::unordered_set<std::string> spellings;
-  const auto add = [&](const std::string& path) {
-    if (path.empty()) return;
+  platform::FolderListings listings;
+  const auto add = [&](std::string_view view) {
+    if (view.empty()) return;
+    const std::string path(view);
     const std::string normal = platform::LexicallyNormal(
         path.starts_with('/') ? path : platform::JoinPath(currentDirectory, path));
     if (spellings.contains(normal)) return;
-    if (filelist::AddOnePath(list, path)) {
+    if (filelist::AddOnePath(list, view, &listings)) {
       spellings.insert(normal);
       return;
     }
@@ -123,10 +127,13 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
     }
+    const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
+    list.Entries.reserve(list.Entries.size() + paths.size());
+    list.KnownPaths.reserve(list.Entries.capacity());
     std::size_t lineNumber = 0;
-    for (const auto& path : filelist::SplitPathLines(*content)) {
+    for (const auto& path : paths) {
       ++lineNumber;
-      if (path.find('\0') != std::string::npos) {
+      if (path.find('\0') != std::string_view::npos) {
         // No file name holds a NUL byte; the part before it may name another file.
         m_notTaken.push_back("--paths-from line " + std::to_string(lineNumber) +
                              ": holds a NUL byte and names no " + (m_folders ? "folder" : "file"));
@@ -140,7 +147,13 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
       m_ignoreSettings ? settings::GeneralSettings{}
                        : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
-  filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
+  filelist::AnalyseOptions options = filelist::AnalyseOptionsFrom(general);
+  if (settings != nullptr) {
+    options.Needs = engine::FactsOfPass(*settings, list.Entries, options.ReplaceChar,
+                                        platform::CurrentDirectory());
+  }
+  // Nothing a pass shows comes from the analysis: the entries need not be read at all.
+  if (options.Needs.Any()) filelist::AnalyseList(list, options);
   if (m_sortByName) {
     // The first column shows the caption, whatever the columns of the window.
     std::vector<engine::ListColumn> columns = std::move(list.Columns);

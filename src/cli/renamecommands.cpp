@@ -83,8 +83,7 @@ class LinePrinter {
                    m_command, result.RefusedReason.c_str());
       return WithOutputError(1);
     }
-    std::fprintf(stderr, "%s\n%s\n",
-                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+    std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
                  engine::TotalErrorsText(result.ErrorCount).c_str());
     bool failed = result.ErrorCount != 0;
     for (const auto& hidden : result.HiddenListFailures) {
@@ -151,7 +150,7 @@ int RunRename(const std::vector<std::string>& args) {
                           " would rename with " + taken + "; give --method or --pattern" +
                           (line.IgnoreSettings ? "" : ", or --use-settings to run with them"));
   }
-  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
+  if (!line.Entries.BuildList(list, error, &settings)) return UsageError("rename", error);
   const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
   if (settings.Method == engine::kMethodAttributes) {
     return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
@@ -160,8 +159,9 @@ int RunRename(const std::vector<std::string>& args) {
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
   const auto result = journal::RunRealRenamePass(
-      list, {.Settings = settings, .Texts = texts}, journal::UndoFilePath(), printer.Callback(),
-      stop.Flag(), line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
+      list, {.Settings = settings, .Texts = texts, .KeepRunPaths = false}, journal::UndoFilePath(),
+      printer.Callback(), stop.Flag(),
+      line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
   return std::max(notTaken, printer.Finish(result, stop));
 }
 
@@ -191,11 +191,14 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("undo", texts, json, false);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) filelist::AddOnePath(target, path);
+    target.Entries.reserve(target.Entries.size() + paths.size());
+    target.KnownPaths.reserve(target.Entries.capacity());
+    platform::FolderListings listings;
+    for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
-                                     printer.Callback(), stop.Flag());
+                                     printer.Callback(), stop.Flag(), false);
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

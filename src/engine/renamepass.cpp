@@ -38,14 +38,18 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
   const ResultColumns columns(list);
   PreparedMethod method(input.Settings, numItems);
   int status = method.Status();
-  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr);
+  platform::FolderListings ownListings;
+  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr,
+                    input.Listings != nullptr ? input.Listings : &ownListings);
 
   // Each entry's name to restore, paired up before the first rename: an undo run moves the
-  // entries inside a folder along with it, so their paths change while the run goes on.
+  // entries inside a folder along with it, so their paths change while the run goes on. Keys
+  // point into the undo rows, which the pass does not change.
   const bool undoMode = input.UndoNames != nullptr;
   std::vector<const std::string*> undoNames;
   if (undoMode) {
     std::unordered_map<std::string_view, const std::string*> byPath;
+    byPath.reserve(input.UndoNames->size());
     for (const auto& row : *input.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
     undoNames.reserve(numItems);
     for (const FileEntry& entry : list.Entries) {

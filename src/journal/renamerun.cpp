@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/namechecks.h"
 #include "filelist/listops.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
@@ -153,6 +154,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       if (!entry.IsFile) journal.FolderMoved(from, to);
     }
     if (renamed) {
+      ++result.SucceededCount;
       result.SucceededPaths.push_back(path);
     } else {
       // An entry kept at its temporary name is listed there, so adding the failures back finds it.
@@ -170,6 +172,15 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
   };
   engine::RunChains(
       chain, [&diskKeys](const std::string& path) { return diskKeys(path); }, disk, report);
+}
+
+// The checks ran on folder listings, which do not see what changed on disk since; a rename that
+// failed is checked again by asking the disk, so a name taken meanwhile gives 105 and a source
+// gone meanwhile 107, as they would have at the checks.
+int RecheckedStatus(const engine::FileEntry& entry, int status) {
+  std::string newFullPath;
+  const int fresh = engine::NameChecks(nullptr).Run(entry, entry.NewName, status, newFullPath);
+  return engine::MayRename(fresh) ? engine::kCodeUnknownError : fresh;
 }
 
 }  // namespace
@@ -204,19 +215,21 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     }
   }
 
-  result.AllPaths.reserve(result.TotalFiles);
+  const bool keepPaths = input.KeepRunPaths;
+  if (keepPaths) result.AllPaths.reserve(result.TotalFiles);
   const std::string currentDirectory = platform::CurrentDirectory();
   UndoJournal journal;
   HiddenListFollower hiddenLists(result.HiddenListFailures);
   NestedEntries nested(list, undoRun && !list.IsFileList);
   std::size_t index = 0;
 
+  platform::FolderListings listings;
   const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
                              int& status) {
-    result.AllPaths.push_back(newFullPath);
+    if (keepPaths) result.AllPaths.push_back(newFullPath);
     nested.Reached(entry);
     if (stop != nullptr && stop->load()) {
-      result.FailedPaths.push_back(entry.FullPath);
+      if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
       ++result.Untried;
       return;
     }
@@ -228,19 +241,22 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
       record.Announce(from, to, !entry.IsFile);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
+        listings.Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
+                         entry.NewName, !entry.IsFile);
         journal.Record(from, to);
         if (!entry.IsFile) {
           journal.FolderMoved(from, to);
           nested.FolderMoved(entry.FullPath, newFullPath);
         }
-        result.SucceededPaths.push_back(newFullPath);
+        ++result.SucceededCount;
+        if (keepPaths) result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry.FullPath, entry.NewName);
       } else {
         record.Failed();
-        status = engine::kCodeUnknownError;
+        status = RecheckedStatus(entry, status);
       }
     }
-    if (!renamed) result.FailedPaths.push_back(entry.FullPath);
+    if (!renamed && keepPaths) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back(
@@ -255,11 +271,13 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   engine::PassInput real = input;
   real.TestOnly = false;
   if (input.Settings.ResolveChains) {
+    // The chains rename only after the pass, so its checks keep listings of their own.
     engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
       RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
                       currentDirectory, onStep, stop);
     });
   } else {
+    real.Listings = &listings;
     engine::RunRenamePass(list, real, renameOne);
   }
   hiddenLists.Write();

@@ -7,11 +7,16 @@
 namespace velto::journal {
 
 void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
-  m_byNewPath.emplace(newPath, m_rows.size());
+  if (m_indexed) m_byNewPath.emplace(newPath, m_rows.size());
   m_rows.push_back({oldPath, newPath});
 }
 
 void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
+  if (!m_indexed) {
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+      m_byNewPath.emplace(m_rows[row].NewPath, row);
+    m_indexed = true;
+  }
   const std::string inside = oldPath + "/";
   std::vector<std::size_t> moved;
   auto it = m_byNewPath.lower_bound({inside, 0});
@@ -39,7 +44,16 @@ TMlb2 UndoJournal::Store() const {
 }
 
 int UndoJournal::Save(const std::string& path) const {
-  return platform::WriteFileAtomic(path, Store().ToBytes());
+  TableFileWriter out({}, 2, m_rows.size());
+  out.Field("1", false);
+  out.Field("2", false);
+  for (const Row& row : m_rows) {
+    out.BeginRow();
+    out.Cell(row.OldPath);
+    out.Cell(row.NewPath);
+    out.EndRow();
+  }
+  return platform::WriteFileAtomic(path, out.Finish());
 }
 
 std::optional<UndoInput> ReadUndoJournal(const std::string& path) {

@@ -5,7 +5,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/tagcatalogue.h"
+#include "settings/columnsetstore.h"
 #include "ui/dialogs/adddir.h"
+#include "ui/dialogs/customizecols.h"
+#include "ui/dialogs/inserttagwnd.h"
+#include "ui/dialogs/paterns.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
@@ -109,6 +114,38 @@ class DialogShots : public QObject {
       QTest::qWait(20);
       Save(dialog,
            picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
+    }
+  }
+
+  void customizeColumns() {
+    velto::settings::ColumnSetFiles store(true);
+    store.SaveSet("Music", {"Name", "ID3 Artist", "ID3 Title", "ID3 Album"});
+    store.SaveSet("photos", {"Name", "Dimensions", "Date Modified"});
+    velto::ui::CustomizeCols dialog(
+        true, {"Name", "Extension", "Directory", "Size", "Date Created", "NewName"}, store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(20);
+    Save(dialog, QStringLiteral("customize-columns"));
+  }
+
+  void paterns() {
+    velto::ui::TPatern dialog({"<Name>_<IncNr:001>.<Ext>", "IMG_<Year Created><Month Created>",
+                               "<ID3 Artist> - <ID3 Title>.<Ext>"},
+                              "Holiday <IncNr:1>.<Ext>");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(20);
+    Save(dialog, QStringLiteral("paterns"));
+  }
+
+  void insertTag() {
+    for (int category : {0, 4}) {
+      velto::ui::InsertTagWnd window(velto::engine::TagCatalogue(), category);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTest::qWait(20);
+      Save(window, QStringLiteral("insert-tag-%1").arg(category));
     }
   }
 

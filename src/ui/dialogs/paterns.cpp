@@ -77,7 +77,7 @@ TPatern::TPatern(const std::vector<std::string>& patterns, const std::string& cu
   m_pattern->installEventFilter(this);
   m_list->installEventFilter(this);
   m_ok->setDefault(true);
-  resize(360, 320);
+  resize(420, 320);
   LoadDialogPlace(*this, kWindowName, true);
 }
 

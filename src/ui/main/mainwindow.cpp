@@ -24,12 +24,15 @@
 #include "ui/main/actions.h"
 #include "ui/main/addcommands.h"
 #include "ui/main/batchrunner.h"
+#include "ui/main/inserttagcontroller.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/namelistfiles.h"
 #include "ui/main/passscheduler.h"
+#include "ui/main/patternlistfile.h"
 #include "ui/main/runcontroller.h"
 #include "ui/main/session.h"
+#include "ui/main/settingscommand.h"
 #include "ui/support/appicon.h"
 #include "ui/support/apptitle.h"
 #include "ui/support/placement.h"
@@ -37,6 +40,7 @@
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/tagpicker.h"
 
 namespace velto::ui {
 
@@ -73,6 +77,7 @@ void TMain::MakeControllers() {
   const auto active = [this]() -> ListController& { return Active(); };
   m_scheduler = new PassScheduler(m_passes, *m_methods, *m_actions->Get(actions::kAutoRefresh),
                                   *m_actions->Get(actions::kUndo), active, this);
+  m_insertTag = new InsertTagController(*this, this);
   m_batches = new BatchRunner(*this, m_busy, active, this);
   m_add = new AddCommands(
       *this, *m_batches, m_folders, [this] { return m_tabs->currentIndex() == kFilesTab; }, this);
@@ -97,9 +102,13 @@ void TMain::WireActions() {
   on(kRun, [this] { Active().OpenSelected(); });
   on(kProperties, [this] { Active().ShowProperties(); });
   on(kRefresh, [this] { Refresh(); });
-  on(kSettings, [this] { ReadGeneralSettings(); });
+  on(kSettings, [this] { OpenSettings(); });
   on(kUndo, [this] { m_runs->Undo(); });
   on(kStartRenaming, [this] { m_runs->StartRenaming(); });
+  on(kCustomizeColumns, [this] { Active().CustomizeColumns(); });
+  on(kPatternList, [this] {
+    EditPatternList(this, *m_methods, [this](const QString& topic) { emit HelpRequested(topic); });
+  });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
     if (checked)
       m_scheduler->Start(true);
@@ -119,6 +128,7 @@ void TMain::WireLists() {
     EntryListView* view = &list->View();
     connect(list, &ListController::ListChanged, m_scheduler, &PassScheduler::React);
     connect(list, &ListController::RowsShown, this, &TMain::UpdateItemCount);
+    connect(list, &ListController::HelpRequested, this, &TMain::HelpRequested);
     connect(list, &ListController::PathsLoaded, m_batches, &BatchRunner::Add);
     connect(view, &EntryListView::AddRequested, m_add, &AddCommands::AddFiles);
     connect(view, &EntryListView::PopupRequested, this, &TMain::ShowListPopup);
@@ -137,6 +147,7 @@ void TMain::WireLists() {
 void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::MethodChosen, this, [this](int method) {
     m_heading->SetTitle(MethodPanel::PageCaption(method) + tr(" Method"));
+    m_insertTag->Close();
     m_scheduler->Start(true);
   });
   connect(m_methods, &MethodPanel::OptionChanged, this, [this] {
@@ -145,10 +156,16 @@ void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::PatternEdited, this, [this] {
     if (m_scheduler->AutoRefresh()) m_scheduler->StartDelay();
   });
+  connect(m_methods, &MethodPanel::PatternListRequested, m_actions->Get(actions::kPatternList),
+          &QAction::trigger);
   connect(m_methods, &MethodPanel::LoadListRequested, this, [this] {
     if (LoadNameList(this, m_folders, *m_methods->NameListEditor()) && m_scheduler->AutoRefresh())
       m_scheduler->Start(true);
   });
+  connect(m_methods, &MethodPanel::InsertTagRequested, m_insertTag, &InsertTagController::Open);
+  connect(m_methods, &MethodPanel::TextBoxEdited, m_insertTag, &InsertTagController::Retarget);
+  connect(m_methods, &MethodPanel::HelpRequested, this, &TMain::HelpRequested);
+  connect(m_insertTag, &InsertTagController::HelpRequested, this, &TMain::HelpRequested);
   connect(m_methods, &MethodPanel::SaveListRequested, this,
           [this] { SaveNameList(this, m_folders, *m_methods->NameListEditor()); });
 }
@@ -318,7 +335,7 @@ void TMain::ShowSession(const SessionValues& values) {
   }
   SetActiveTab(stored.FilesFolders);
   m_methods->LoadOptions(values.Methods.Rename);
-  m_tagPageIndex = values.Methods.NewNameTagPageIndex;
+  m_methods->Tags()->SetCategory(values.Methods.NewNameTagPageIndex);
   List(kFilesTab).ShowColumnLayout(values.Files);
   List(kFoldersTab).ShowColumnLayout(values.Folders);
 }
@@ -347,17 +364,24 @@ SessionValues TMain::PresentSession() const {
   window.MethodIndex = m_methods->Method();
   window.FilesFolders = m_tabs->currentIndex();
   values.Methods.Rename = m_methods->Options();
-  values.Methods.NewNameTagPageIndex = m_tagPageIndex;
+  values.Methods.NewNameTagPageIndex = m_methods->Tags()->Category();
   values.Files = List(kFilesTab).PresentLayout();
   values.Folders = List(kFoldersTab).PresentLayout();
   return values;
 }
 
 void TMain::RunExitSequence() {
+  // An Insert Tag window still open keeps its category and place for the next start.
+  m_insertTag->Close();
   QStringList refused;
   StoreSession(PresentSession(), !m_infoPanel->isHidden(), refused);
   ShowWriteErrors(this, refused);
   journal::DiscardUndoJournal();
+}
+
+void TMain::OpenSettings() {
+  RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
+  ReadGeneralSettings();
 }
 
 void TMain::ReadGeneralSettings() {
