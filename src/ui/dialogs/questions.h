@@ -9,6 +9,8 @@ namespace velto::ui {
 bool AskClearList(QWidget* parent);
 bool AskQuitWithEntries(QWidget* parent);
 bool AskUndo(QWidget* parent);
+// At start-up, when the record of a run that did not finish holds renames.
+bool AskUndoInterruptedRun(QWidget* parent, int renames);
 bool ShowFirstTimeNotice(QWidget* parent);
 // Why Undo left the list alone: none of the last run's entries fits the active list.
 void ShowUndoNotHere(QWidget* parent, const QString& text);

@@ -330,7 +330,7 @@ void TMain::RunStartupSequence() {
   setWindowTitle(AppTitle());
   m_passes.Errors.emplace();
   m_passes.Cells.Formats = platform::ReadLocaleFormats();
-  journal::DiscardUndoJournal();
+  if (!m_runs->OfferInterruptedRun()) journal::DiscardUndoJournal();
   m_methods->SetMethod(m_methods->Method());
 }
 
