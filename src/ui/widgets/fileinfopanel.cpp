@@ -53,6 +53,10 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
+  // A short panel cuts off its lower rows rather than taking height from the method panel above
+  // it or growing the window's least size: at that size the method panel needs nearly all of
+  // the side panel.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   m_title = new QLabel;
   m_title->setObjectName(QStringLiteral("FileInfoTitle"));
@@ -84,6 +88,10 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   connect(&m_delay, &QTimer::timeout, this,
           [this] { ShowFileInfo(m_source ? m_source() : nullptr); });
   ShowFileInfo(nullptr);
+}
+
+QSize FileInfoPanel::minimumSizeHint() const {
+  return {layout()->minimumSize().width(), 0};
 }
 
 QWidget* FileInfoPanel::BuildFacts() {
@@ -123,6 +131,8 @@ QWidget* FileInfoPanel::BuildImagePage() {
   auto* pairs = new QWidget;
   QGridLayout* grid = PairGrid(pairs);
   m_dimensions = AddPair(grid, 0, tr("Dimensions:"), QStringLiteral("FileInfoDimensions"));
+  m_taken = AddPair(grid, 1, tr("Taken:"), QStringLiteral("FileInfoTaken"), &m_takenCaption);
+  m_camera = AddPair(grid, 2, tr("Camera:"), QStringLiteral("FileInfoCamera"), &m_cameraCaption);
   column->addWidget(pairs);
   m_picture = new PictureBox;
   m_picture->setObjectName(QStringLiteral("FileInfoPicture"));
@@ -173,6 +183,10 @@ void FileInfoPanel::Clear() {
   for (ValueLabel* value : m_values) value->SetValue(QString());
   for (ValueLabel* value : m_id3) value->SetValue(QString());
   m_dimensions->SetValue(QString());
+  for (ValueLabel* value : {m_taken, m_camera}) value->SetValue(QString());
+  for (QWidget* row : {static_cast<QWidget*>(m_taken), static_cast<QWidget*>(m_takenCaption),
+                       static_cast<QWidget*>(m_camera), static_cast<QWidget*>(m_cameraCaption)})
+    row->hide();
   m_contains->SetValue(QString());
 }
 
@@ -218,8 +232,8 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
     m_title->setText(tr("FileInfo - Folder"));
   }
   ShowTypeAndIcon(*entry);
-  if (entry->IsFile && ShowPicture(*entry)) return;
-  if (entry->IsFile && entry->HasID3) ShowId3(*entry);
+  if (!(entry->IsFile && ShowPicture(*entry)) && entry->IsFile && entry->HasID3) ShowId3(*entry);
+  emit EntryShown();
 }
 
 void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
@@ -239,6 +253,7 @@ void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
 
 bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
   if (!metadata::IsImageExtension(entry.Ext)) return false;
+  ShowExif(entry);
   // The page is shown to learn the size its picture area will have.
   m_pages->setCurrentWidget(m_imagePage);
   m_pages->show();
@@ -253,6 +268,20 @@ bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
       QStringLiteral("%1x%2").arg(loaded->OwnSize.width()).arg(loaded->OwnSize.height()));
   m_title->setText(tr("FileInfo - Image File"));
   return true;
+}
+
+void FileInfoPanel::ShowExif(const engine::FileEntry& entry) {
+  if (entry.ExifDate != 0) {
+    m_taken->SetValue(FromStd(filelist::DateText(entry.ExifDate, m_formats)));
+    m_taken->show();
+    m_takenCaption->show();
+  }
+  const std::string camera = filelist::CameraText(entry.ExifMake, entry.ExifModel);
+  if (!camera.empty()) {
+    m_camera->SetValue(FromStd(camera));
+    m_camera->show();
+    m_cameraCaption->show();
+  }
 }
 
 void FileInfoPanel::ShowId3(const engine::FileEntry& entry) {
