@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/listops.h"
@@ -92,11 +93,14 @@ std::string NotAnEntryReason(const std::string& path, bool folders) {
   return {};
 }
 
-bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
+bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
+                          const engine::RenameSettings* settings) {
   list.IsFileList = !m_folders;
   m_notTaken.clear();
-  const auto add = [&](const std::string& path) {
-    if (path.empty() || filelist::AddOnePath(list, path)) return;
+  platform::FolderListings listings;
+  const auto add = [&](std::string_view view) {
+    if (view.empty() || filelist::AddOnePath(list, view, &listings)) return;
+    const std::string path(view);
     const std::string reason = NotAnEntryReason(path, m_folders);
     if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
   };
@@ -108,14 +112,23 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error) {
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
     }
-    for (const auto& path : filelist::SplitPathLines(*content)) add(path);
+    const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
+    list.Entries.reserve(list.Entries.size() + paths.size());
+    list.KnownPaths.reserve(list.Entries.capacity());
+    for (const auto& path : paths) add(path);
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   settings::GeneralSettings general =
       m_ignoreSettings ? settings::GeneralSettings{}
                        : settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
-  filelist::AnalyseList(list, filelist::AnalyseOptionsFrom(general));
+  filelist::AnalyseOptions options = filelist::AnalyseOptionsFrom(general);
+  if (settings != nullptr) {
+    options.Needs = engine::FactsOfPass(*settings, list.Entries, options.ReplaceChar,
+                                        platform::CurrentDirectory());
+  }
+  // Nothing a pass shows comes from the analysis: the entries need not be read at all.
+  if (options.Needs.Any()) filelist::AnalyseList(list, options);
   if (m_sortByName) {
     // The first column shows the caption, whatever the columns of the window.
     std::vector<engine::ListColumn> columns = std::move(list.Columns);

@@ -8,6 +8,7 @@
 
 #include "cli/options.h"
 #include "engine/entrylist.h"
+#include "engine/renamesettings.h"
 
 namespace velto::cli {
 
@@ -22,8 +23,10 @@ class EntryArgs {
 
   // The list, added and analysed as the window adds paths. False with a message when FILE cannot
   // be read. Each path that is not taken is kept with the reason, for PrintNotTaken; a path
-  // listed already and an empty line are passed over without one.
-  bool BuildList(engine::EntryList& list, std::string& error);
+  // listed already and an empty line are passed over without one. With settings, only the
+  // facts a pass with them can show are read.
+  bool BuildList(engine::EntryList& list, std::string& error,
+                 const engine::RenameSettings* settings = nullptr);
 
   // Prints "velto-cli COMMAND: 'PATH': REASON" on standard error for every path not taken;
   // true when there was one.

@@ -32,9 +32,9 @@ int RunPreview(const std::vector<std::string>& args) {
 
   engine::EntryList list;
   std::string error;
-  if (!line.Entries.BuildList(list, error)) return UsageError("preview", error);
-  const int notTaken = line.Entries.PrintNotTaken("preview") ? 1 : 0;
   const engine::RenameSettings settings = line.Method.Settings();
+  if (!line.Entries.BuildList(list, error, &settings)) return UsageError("preview", error);
+  const int notTaken = line.Entries.PrintNotTaken("preview") ? 1 : 0;
   if (settings.Method == engine::kMethodAttributes) {
     return std::max(notTaken, RunAttribCommand(list, settings, true, line.Json, line.OnlyChanged));
   }

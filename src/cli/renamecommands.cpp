@@ -65,8 +65,7 @@ class LinePrinter {
 
   int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
-    std::fprintf(stderr, "%s\n%s\n",
-                 engine::DoneFilesText(false, result.SucceededPaths.size()).c_str(),
+    std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
                  engine::TotalErrorsText(result.ErrorCount).c_str());
     if (!result.JournalSaved) {
       std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s\n", m_command,
@@ -107,7 +106,7 @@ int RunRename(const std::vector<std::string>& args) {
                           " would rename with " + taken + "; give --method or --pattern" +
                           (line.IgnoreSettings ? "" : ", or --use-settings to run with them"));
   }
-  if (!line.Entries.BuildList(list, error)) return UsageError("rename", error);
+  if (!line.Entries.BuildList(list, error, &settings)) return UsageError("rename", error);
   const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
   if (settings.Method == engine::kMethodAttributes) {
     return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
@@ -115,9 +114,9 @@ int RunRename(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
-  const auto result =
-      journal::RunRealRenamePass(list, {.Settings = settings, .Texts = texts},
-                                 journal::UndoFilePath(), printer.Callback(), stop.Flag());
+  const auto result = journal::RunRealRenamePass(
+      list, {.Settings = settings, .Texts = texts, .KeepRunPaths = false}, journal::UndoFilePath(),
+      printer.Callback(), stop.Flag());
   return std::max(notTaken, printer.Finish(result, stop));
 }
 
@@ -147,11 +146,14 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("undo", texts, json, false);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) filelist::AddOnePath(target, path);
+    target.Entries.reserve(target.Entries.size() + paths.size());
+    target.KnownPaths.reserve(target.Entries.capacity());
+    platform::FolderListings listings;
+    for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
-                                     printer.Callback(), stop.Flag());
+                                     printer.Callback(), stop.Flag(), false);
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

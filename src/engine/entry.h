@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/clock.h"
@@ -16,6 +17,13 @@ struct ListRow {
   std::string Caption;
   std::vector<std::string> Cells;
 
+  // Declared because the destructor is virtual, which would otherwise leave only the copy:
+  // entries then move, without copying their texts, when a list grows, sorts or drops rows.
+  ListRow() = default;
+  ListRow(const ListRow&) = default;
+  ListRow(ListRow&&) noexcept = default;
+  ListRow& operator=(const ListRow&) = default;
+  ListRow& operator=(ListRow&&) noexcept = default;
   virtual ~ListRow() = default;
 };
 
@@ -51,6 +59,9 @@ struct FileEntry : ListRow {
   std::int32_t NumFiles = 0;
   std::int32_t NumDirs = 0;
 };
+
+static_assert(std::is_nothrow_move_constructible_v<FileEntry> &&
+              std::is_nothrow_move_assignable_v<FileEntry>);
 
 // Attribute bits as the program stores them.
 inline constexpr std::uint32_t kAttrReadOnly = 1;

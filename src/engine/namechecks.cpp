@@ -1,5 +1,7 @@
 #include "engine/namechecks.h"
 
+#include <algorithm>
+
 #include "engine/errortexts.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
@@ -23,6 +25,25 @@ bool HasControlChar(const std::string& name) {
 
 }  // namespace
 
+PathSet::PathSet(std::initializer_list<std::string_view> paths) {
+  for (const std::string_view path : paths) insert(path);
+}
+
+void PathSet::insert(std::string_view path) {
+  if (m_paths.count(path) != 0) return;
+  constexpr std::size_t kBlockBytes = 1 << 16;
+  if (path.size() > m_left) {
+    const std::size_t size = std::max(kBlockBytes, path.size());
+    m_blocks.push_back(std::make_unique<char[]>(size));
+    m_free = m_blocks.back().get();
+    m_left = size;
+  }
+  std::copy(path.begin(), path.end(), m_free);
+  m_paths.emplace(m_free, path.size());
+  m_free += path.size();
+  m_left -= path.size();
+}
+
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,
                     std::string& newFullPath) {
   newFullPath.clear();
@@ -32,9 +53,12 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   if (HasControlChar(newName)) status = kCodeControlChar;
   if (newName.size() > kMaxNameBytes) status = kCodeTooLong;
 
-  const std::string directory = EntryDirectory(entry);
-  newFullPath = directory + newName;
-  const platform::PathKind atNewPath = platform::KindAt(newFullPath);
+  // The entry's directory: FullPath up to and including its last "/".
+  const std::size_t slash = entry.FullPath.rfind('/');
+  const std::string_view directory =
+      std::string_view(entry.FullPath).substr(0, slash == std::string::npos ? 0 : slash + 1);
+  newFullPath.append(directory).append(newName);
+  const platform::PathKind atNewPath = KindAt(directory, newName);
   const platform::PathKind blocking =
       entry.IsFile ? platform::PathKind::File : platform::PathKind::Folder;
   if (atNewPath == blocking && !platform::IsSameEntry(entry.FullPath, newFullPath)) {
@@ -42,15 +66,21 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
     m_targetHeldByRun = true;
   }
   if (!DirectoryExists(directory)) return kCodeNoDirectory;
-  if (platform::KindAt(entry.FullPath) == platform::PathKind::None) return kCodeNoSource;
+  const std::string_view name = std::string_view(entry.FullPath).substr(directory.size());
+  if (KindAt(directory, name) == platform::PathKind::None) return kCodeNoSource;
   if (m_planned != nullptr && m_planned->count(newFullPath) != 0) return kCodeDuplicate;
   return status;
 }
 
-bool NameChecks::DirectoryExists(const std::string& directory) {
+platform::PathKind NameChecks::KindAt(std::string_view directory, std::string_view name) {
+  return m_listings != nullptr ? m_listings->KindAt(directory, name)
+                               : platform::KindAt(std::string(directory) + std::string(name));
+}
+
+bool NameChecks::DirectoryExists(std::string_view directory) {
   if (!m_haveLastDirectory || directory != m_lastDirectory) {
     // A path without a directory part lies in the working directory.
-    m_lastDirectoryExists = platform::DirExists(directory.empty() ? "." : directory);
+    m_lastDirectoryExists = platform::DirExists(directory.empty() ? "." : std::string(directory));
     m_lastDirectory = directory;
     m_haveLastDirectory = true;
   }

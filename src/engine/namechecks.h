@@ -2,23 +2,46 @@
 // The ten name checks every new name goes through, in their order. Statuses 102, 103 and 104
 // do not end the checks, so a later check can replace them; the status an entry gets is the
 // last one that applied. The checks ask the disk through the platform layer and change nothing.
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/entry.h"
+#include "platform/folderlistings.h"
 
 namespace velto::engine {
 
 // The new full paths of the entries a preview has processed so far; compared exactly, since
-// Linux file systems tell Photo.jpg from photo.jpg.
-using PathSet = std::unordered_set<std::string>;
+// Linux file systems tell Photo.jpg from photo.jpg. The paths are kept in large blocks, so a
+// preview of a million entries allocates a few hundred blocks for them, not a million strings.
+class PathSet {
+ public:
+  PathSet() = default;
+  PathSet(std::initializer_list<std::string_view> paths);
+
+  void reserve(std::size_t count) { m_paths.reserve(count); }
+  void insert(std::string_view path);
+  std::size_t count(std::string_view path) const { return m_paths.count(path); }
+
+ private:
+  std::unordered_set<std::string_view> m_paths;
+  std::vector<std::unique_ptr<char[]>> m_blocks;
+  char* m_free = nullptr;
+  std::size_t m_left = 0;
+};
 
 class NameChecks {
  public:
   // planned: the preview's planned paths for the duplicate check; nullptr in a real pass, which
   // has no duplicate check.
-  explicit NameChecks(const PathSet* planned) : m_planned(planned) {}
+  // listings: where the existence checks look names up; nullptr asks the disk for each.
+  explicit NameChecks(const PathSet* planned, platform::FolderListings* listings = nullptr)
+      : m_planned(planned), m_listings(listings) {}
 
   // Checks newName (a name without directory) for the entry, starting from the working status
   // (100, 111 or 112), and returns the resulting status. newFullPath becomes the entry's
@@ -34,9 +57,11 @@ class NameChecks {
   bool TargetHeldByRun() const { return m_targetHeldByRun; }
 
  private:
-  bool DirectoryExists(const std::string& directory);
+  bool DirectoryExists(std::string_view directory);
+  platform::PathKind KindAt(std::string_view directory, std::string_view name);
 
   const PathSet* m_planned;
+  platform::FolderListings* m_listings;
   std::function<bool(const std::string& path)> m_heldByRun;
   bool m_targetHeldByRun = false;
   // Entries come in folders, so the last directory looked up is asked about again and again; a

@@ -8,6 +8,7 @@
 
 #include "engine/errortexts.h"
 #include "engine/renamesettings.h"
+#include "platform/folderlistings.h"
 
 namespace velto::engine {
 
@@ -26,6 +27,12 @@ struct PassInput {
   // An undo run when set: each entry's new name is the one these rows pair with its FullPath
   // (the first such row), whatever the method; an entry without one gets no name.
   const std::vector<UndoName>* UndoNames = nullptr;
+  // Where the name checks look names up, one listing per folder; without one the pass keeps
+  // its own. A real run gives its own and reports each rename to it.
+  platform::FolderListings* Listings = nullptr;
+  // A real run lists the paths it renamed, failed and left (RunReport), for the progress
+  // window's choice of what to put back in the list; a caller that only counts them says no.
+  bool KeepRunPaths = true;
 };
 
 struct PassCounts {

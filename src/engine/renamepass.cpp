@@ -1,5 +1,6 @@
 #include "engine/renamepass.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,11 +37,15 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
   const ResultColumns columns(list);
   PreparedMethod method(input.Settings, numItems);
   int status = method.Status();
-  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr);
+  platform::FolderListings ownListings;
+  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr,
+                    input.Listings != nullptr ? input.Listings : &ownListings);
 
+  // Keys point into the undo rows, which the pass does not change.
   const bool undoMode = input.UndoNames != nullptr;
-  std::unordered_map<std::string, const std::string*> undoNames;
+  std::unordered_map<std::string_view, const std::string*> undoNames;
   if (undoMode) {
+    undoNames.reserve(input.UndoNames->size());
     for (const auto& row : *input.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
   }
 

@@ -22,6 +22,8 @@ struct RunFailure {
 
 struct RunReport {
   std::size_t TotalFiles = 0;
+  // Entries changed on disk, counted even when their paths are not kept.
+  std::size_t SucceededCount = 0;
   // Entries changed on disk: the new full path of each renamed entry, the FullPath of each
   // entry whose attributes were written.
   std::vector<std::string> SucceededPaths;

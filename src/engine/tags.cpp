@@ -203,6 +203,13 @@ void ExpandDate(std::string& text, std::string_view suffix, const platform::Date
   }
 }
 
+// ReplaceAll(text, find, value, false) in place: a text without find is left as it is, without
+// building a copy.
+void ReplaceIn(std::string& text, std::string_view find, std::string_view value) {
+  const std::size_t at = value.empty() ? FindFrom(text, find, 1) : FindFromNoCase(text, find, 1);
+  if (at != 0) text = ReplaceAll(text, find, value, false);
+}
+
 }  // namespace
 
 std::string LowerTagNames(std::string_view text) {
@@ -275,10 +282,17 @@ std::string ExpandRunTags(std::string_view text, std::size_t numItems) {
 
 std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIndex,
                             DirCounters& counters, std::size_t numItems) {
-  std::string result = ReplaceAll(text, "<ext>", entry.Ext, false);
-  result = ReplaceAll(result, "<name>", entry.BaseName, false);
-  result = ReplaceAll(result, "<numfiles>", Decimal(entry.NumFiles), false);
-  result = ReplaceAll(result, "<numdirs>", entry.IsFile ? "" : Decimal(entry.NumDirs), false);
+  std::string result(text);
+  ReplaceIn(result, "<ext>", entry.Ext);
+  ReplaceIn(result, "<name>", entry.BaseName);
+  // Numbers are never empty, so their tags are found without regard to case.
+  if (FindFromNoCase(result, "<numfiles>", 1) != 0)
+    result = ReplaceAll(result, "<numfiles>", Decimal(entry.NumFiles), false);
+  if (entry.IsFile) {
+    ReplaceIn(result, "<numdirs>", {});
+  } else if (FindFromNoCase(result, "<numdirs>", 1) != 0) {
+    result = ReplaceAll(result, "<numdirs>", Decimal(entry.NumDirs), false);
+  }
   if (Find(result, "<dirname>") != std::string::npos) {
     // A relative path (as a command line gives it) lies in the current directory.
     const bool relative = entry.FullPath.empty() || entry.FullPath.front() != '/';

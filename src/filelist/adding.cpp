@@ -6,32 +6,55 @@
 
 namespace velto::filelist {
 
-std::vector<std::string> SplitPathLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitPathLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == '\r' || text[i] == '\n') {
-      lines.emplace_back(text.substr(start, i - start));
+      lines.push_back(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       start = ++i;
     } else {
       ++i;
     }
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
 
-bool AddOnePath(engine::EntryList& list, std::string_view path) {
+std::vector<std::string> SplitPathLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitPathLineViews(text);
+  return {views.begin(), views.end()};
+}
+
+namespace {
+
+bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* listings) {
+  if (listings == nullptr) return isFile ? platform::FileExists(path) : platform::DirExists(path);
+  const std::size_t slash = path.rfind('/');
+  const std::size_t split = slash == std::string::npos ? 0 : slash + 1;
+  const std::string_view whole(path);
+  const platform::PathKind kind =
+      listings->FollowedKindAt(whole.substr(0, split), whole.substr(split));
+  return kind == (isFile ? platform::PathKind::File : platform::PathKind::Folder);
+}
+
+}  // namespace
+
+bool AddOnePath(engine::EntryList& list, std::string_view path,
+                platform::FolderListings* listings) {
   std::string p(path);
   if (p.empty()) return false;
   while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
-  if (list.KnownPaths.count(p) != 0) return false;
-  if (list.IsFileList ? !platform::FileExists(p) : !platform::DirExists(p)) return false;
+  const auto [known, added] = list.KnownPaths.insert(std::move(p));
+  if (!added) return false;
+  if (!Qualifies(*known, list.IsFileList, listings)) {
+    list.KnownPaths.erase(known);
+    return false;
+  }
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
-  list.Entries.push_back(engine::MakeEntry(p, list.IsFileList, cells));
-  list.KnownPaths.insert(std::move(p));
+  list.Entries.push_back(engine::MakeEntry(*known, list.IsFileList, cells));
   return true;
 }
 
@@ -48,7 +71,7 @@ AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
 bool AddBatch::Step() {
   if (Finished()) return false;
   const std::string& path = m_paths[m_next++];
-  if (AddOnePath(m_list, path)) m_added.insert(m_list.Entries.back().FullPath);
+  if (AddOnePath(m_list, path, &m_listings)) m_added.insert(m_list.Entries.back().FullPath);
   return true;
 }
 

@@ -12,16 +12,21 @@
 #include <vector>
 
 #include "engine/entrylist.h"
+#include "platform/folderlistings.h"
 
 namespace velto::filelist {
 
 // One path per line; lines end in CR LF, CR or LF. Empty lines are kept as empty paths.
 std::vector<std::string> SplitPathLines(std::string_view text);
+// The same lines as views into the text.
+std::vector<std::string_view> SplitPathLineViews(std::string_view text);
 
 // Adds one path to the end of the list when it qualifies; true when it was added. On the
 // Folders list every trailing "/" is removed first (the root "/" stays): a folder kept with one
 // would have an empty name and its new path would lie inside itself.
-bool AddOnePath(engine::EntryList& list, std::string_view path);
+// With listings, a path's existence is looked up in one listing of its folder.
+bool AddOnePath(engine::EntryList& list, std::string_view path,
+                platform::FolderListings* listings = nullptr);
 
 class AddBatch {
  public:
@@ -44,6 +49,7 @@ class AddBatch {
   std::vector<std::string> m_paths;
   std::size_t m_next = 0;
   std::unordered_set<std::string> m_added;
+  platform::FolderListings m_listings;
 };
 
 using Progress = std::function<void(std::size_t done, std::size_t total)>;

@@ -59,28 +59,34 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   request.ID3First = options.ID3First;
   request.ID3Second = options.ID3Second;
   request.OtherMusicTags = options.OtherMusicTags;
-  request.ReadExif = options.ReadExif;
+  request.ReadAttrib = options.Needs.Attrib;
+  request.ReadImage = options.Needs.Image;
+  request.ReadID3 = options.Needs.ID3;
+  request.ReadExif = options.ReadExif && options.Needs.Exif;
   return request;
 }
 
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
                 const AnalyseOptions& options, CountCache& cache) {
+  const engine::FactNeeds& needs = options.Needs;
   if (!facts.Found) {
     entry.Size = 0;
-    entry.Attrib = 0;
+    if (needs.Attrib) entry.Attrib = 0;
     entry.DateCreated = platform::Now();
     entry.DateModified = platform::Now();
   } else {
     const platform::FileFacts& found = *facts.Found;
     if (entry.IsFile) entry.Size = found.Size;
-    entry.Attrib = facts.Attrib;
+    if (needs.Attrib) entry.Attrib = facts.Attrib;
     entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
     entry.DateModified = entry.IsFile
                              ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
                              : entry.DateCreated;
   }
-  entry.ImgWidth = facts.ImgWidth;
-  entry.ImgHeight = facts.ImgHeight;
+  if (needs.Image) {
+    entry.ImgWidth = facts.ImgWidth;
+    entry.ImgHeight = facts.ImgHeight;
+  }
   if (!entry.IsFile) {
     entry.HasID3 = false;
   } else if (facts.Tag) {
@@ -92,22 +98,25 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
     entry.ID3Track = facts.Tag->ID3Track;
     entry.ID3Year = std::move(facts.Tag->ID3Year);
   }
-  if (entry.HasID3) {
+  if (entry.HasID3 && needs.ID3) {
     for (std::string* field :
          {&entry.ID3Album, &entry.ID3Artist, &entry.ID3Genre, &entry.ID3Title, &entry.ID3Year}) {
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
-  entry.ExifDate = 0;
-  entry.ExifMake.clear();
-  entry.ExifModel.clear();
-  if (entry.IsFile && facts.Exif) {
-    if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
-    entry.ExifMake = std::move(facts.Exif->Make);
-    entry.ExifModel = std::move(facts.Exif->Model);
-    ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
-    ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+  if (needs.Exif) {
+    entry.ExifDate = 0;
+    entry.ExifMake.clear();
+    entry.ExifModel.clear();
+    if (entry.IsFile && facts.Exif) {
+      if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
+      entry.ExifMake = std::move(facts.Exif->Make);
+      entry.ExifModel = std::move(facts.Exif->Model);
+      ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
+      ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+    }
   }
+  if (!needs.Counts) return;
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);
   entry.NumFiles = counts.Files;
@@ -156,11 +165,13 @@ bool AnalyseRun::Step() {
 
 FactsRequest AnalyseRun::Request(const engine::FileEntry& entry) {
   FactsRequest request = RequestFor(entry, m_options);
+  if (!request.ReadAttrib) return request;
   const std::string folder = platform::ParentFolder(request.Path);
   auto& list = m_hiddenLists[folder];
   if (!list)
     list = std::make_shared<const platform::HiddenNames>(platform::HiddenNames::Read(folder));
   request.HiddenList = list;
+  request.Stores = &m_stores;
   return request;
 }
 

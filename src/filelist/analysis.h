@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/entrylist.h"
+#include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/entryfacts.h"
 #include "settings/generalsettings.h"
@@ -29,6 +30,9 @@ struct AnalyseOptions {
   bool OtherMusicTags = false;
   // Photos are read for their EXIF facts; a caller that uses none of them may save the time.
   bool ReadExif = true;
+  // The facts to read; the others keep their values. Size, times and whether the entry exists
+  // come from one look-up that is always made.
+  engine::FactNeeds Needs = engine::FactNeeds::All();
 };
 
 // The options as the Settings dialog keeps them.
@@ -76,6 +80,7 @@ class AnalyseRun {
   std::size_t m_readFrom = 0;
   std::vector<FactsRequest> m_requests;
   std::vector<EntryFacts> m_read;
+  platform::AttributeStores m_stores;
   FactsReader m_reader;
 };
 

@@ -1,5 +1,6 @@
 #include "filelist/entryfacts.h"
 
+#include "metadata/bytesource.h"
 #include "metadata/id3.h"
 #include "metadata/imagesize.h"
 #include "metadata/musictags.h"
@@ -11,24 +12,34 @@ namespace velto::filelist {
 EntryFacts ReadEntryFacts(const FactsRequest& request) {
   EntryFacts facts;
   facts.Found = platform::LookUp(request.Path);
-  if (facts.Found) {
-    const auto attrib = request.HiddenList
-                            ? platform::ReadAttributes(request.Path, *request.HiddenList)
-                            : platform::ReadAttributes(request.Path);
+  if (facts.Found && request.ReadAttrib) {
+    std::optional<std::uint32_t> attrib;
+    if (request.HiddenList && request.Stores != nullptr) {
+      attrib = platform::ReadAttributes(request.Path, *facts.Found, *request.HiddenList,
+                                        *request.Stores);
+    } else {
+      attrib = request.HiddenList ? platform::ReadAttributes(request.Path, *request.HiddenList)
+                                  : platform::ReadAttributes(request.Path);
+    }
     facts.Attrib = attrib.value_or(0);
   }
   if (!request.IsFile) return facts;
-  if (metadata::IsImageExtension(request.Ext)) {
-    if (const auto size = metadata::ReadImageSize(request.Path)) {
+  // The picture reader and both ID3 readers share one open of the file.
+  const bool image = request.ReadImage && metadata::IsImageExtension(request.Ext);
+  metadata::FileSource file;
+  const bool opened = (image || request.ReadID3) && file.Open(request.Path);
+  if (image && opened) {
+    if (const auto size = metadata::ReadImageSize(request.Path, file)) {
       facts.ImgWidth = size->Width;
       facts.ImgHeight = size->Height;
     }
   }
   if (request.ReadExif && metadata::IsExifExtension(request.Ext))
     facts.Exif = metadata::ReadExif(request.Path);
+  if (!request.ReadID3) return facts;
   engine::FileEntry tag;
   tag.FullPath = request.Path;
-  if (metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second) ||
+  if ((opened && metadata::LoadID3Tags(tag, request.ID3First, request.ID3Second, file)) ||
       (request.OtherMusicTags && metadata::LoadOtherMusicTag(tag))) {
     facts.Tag = std::move(tag);
   }

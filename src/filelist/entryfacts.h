@@ -15,6 +15,7 @@
 
 #include "engine/entry.h"
 #include "metadata/exif.h"
+#include "platform/attributes.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
 
@@ -27,6 +28,9 @@ struct FactsRequest {
   std::string Ext;
   int ID3First = 2;
   int ID3Second = 1;
+  bool ReadAttrib = true;
+  bool ReadImage = true;
+  bool ReadID3 = true;
   // A file without an ID3 tag is read for the tags of other music formats.
   bool OtherMusicTags = false;
   // A photo is read for its EXIF facts.
@@ -34,6 +38,8 @@ struct FactsRequest {
   // The names the ".hidden" file of the path's folder lists, when the caller read it already;
   // else the reading reads it.
   std::shared_ptr<const platform::HiddenNames> HiddenList;
+  // The attribute stores of the devices, known from earlier entries of the same run.
+  platform::AttributeStores* Stores = nullptr;
 };
 
 struct EntryFacts {

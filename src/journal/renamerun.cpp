@@ -1,5 +1,6 @@
 #include "journal/renamerun.h"
 
+#include "engine/namechecks.h"
 #include "filelist/listops.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
@@ -93,6 +94,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(path));
     }
     if (renamed) {
+      ++result.SucceededCount;
       result.SucceededPaths.push_back(path);
     } else {
       // An entry kept at its temporary name is listed there, so adding the failures back finds it.
@@ -112,6 +114,15 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       chain, [&diskKeys](const std::string& path) { return diskKeys(path); }, disk, report);
 }
 
+// The checks ran on folder listings, which do not see what changed on disk since; a rename that
+// failed is checked again by asking the disk, so a name taken meanwhile gives 105 and a source
+// gone meanwhile 107, as they would have at the checks.
+int RecheckedStatus(const engine::FileEntry& entry, int status) {
+  std::string newFullPath;
+  const int fresh = engine::NameChecks(nullptr).Run(entry, entry.NewName, status, newFullPath);
+  return engine::MayRename(fresh) ? engine::kCodeUnknownError : fresh;
+}
+
 }  // namespace
 
 engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
@@ -120,7 +131,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
                                     const std::atomic<bool>* stop) {
   engine::RunReport result;
   result.TotalFiles = list.Entries.size();
-  result.AllPaths.reserve(result.TotalFiles);
+  const bool keepPaths = input.KeepRunPaths;
+  if (keepPaths) result.AllPaths.reserve(result.TotalFiles);
   UndoJournal journal;
   HiddenListFollower hiddenLists;
   std::size_t index = 0;
@@ -128,11 +140,12 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
   // leave the journal of the run before, which undo would then replay.
   platform::DeleteFile(journalPath);
+  platform::FolderListings listings;
   const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
                              int& status) {
-    result.AllPaths.push_back(newFullPath);
+    if (keepPaths) result.AllPaths.push_back(newFullPath);
     if (stop != nullptr && stop->load()) {
-      result.FailedPaths.push_back(entry.FullPath);
+      if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
       ++result.Untried;
       return;
     }
@@ -141,15 +154,18 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
+        listings.Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
+                         entry.NewName, !entry.IsFile);
         journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
         if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
-        result.SucceededPaths.push_back(newFullPath);
+        ++result.SucceededCount;
+        if (keepPaths) result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry.FullPath, entry.NewName);
       } else {
-        status = engine::kCodeUnknownError;
+        status = RecheckedStatus(entry, status);
       }
     }
-    if (!renamed) result.FailedPaths.push_back(entry.FullPath);
+    if (!renamed && keepPaths) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back(
@@ -164,10 +180,12 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   engine::PassInput real = input;
   real.TestOnly = false;
   if (input.Settings.ResolveChains) {
+    // The chains rename only after the pass, so its checks keep listings of their own.
     engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
       RunChainsOnDisk(list, chain, input.Texts, result, journal, hiddenLists, onStep, stop);
     });
   } else {
+    real.Listings = &listings;
     engine::RunRenamePass(list, real, renameOne);
   }
   hiddenLists.Write();

@@ -13,43 +13,9 @@ namespace {
 constexpr char kSignature[3] = {'M', 'L', 'B'};
 constexpr std::uint8_t kNativeOrderByte = std::endian::native == std::endian::little ? 1 : 0;
 
-class Writer {
- public:
-  explicit Writer(std::endian order) : m_swap(order != std::endian::native) {}
-
-  void Byte(std::uint8_t value) { m_bytes.push_back(static_cast<char>(value)); }
-  void U16(std::uint16_t value) {
-    if (m_swap) value = static_cast<std::uint16_t>((value >> 8) | (value << 8));
-    Raw(&value, sizeof value);
-  }
-  void U32(std::uint32_t value) {
-    if (m_swap) value = Swap32(value);
-    Raw(&value, sizeof value);
-  }
-  void String(std::string_view text) {
-    U32(static_cast<std::uint32_t>(text.size()));
-    m_bytes.append(text);
-  }
-  std::size_t Position() const { return m_bytes.size(); }
-  // Fills in a size written earlier as a placeholder.
-  void PatchU32(std::size_t position, std::uint32_t value) {
-    if (m_swap) value = Swap32(value);
-    std::memcpy(m_bytes.data() + position, &value, sizeof value);
-  }
-  std::string Take() { return std::move(m_bytes); }
-
-  static std::uint32_t Swap32(std::uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0xff00u) | ((v << 8) & 0xff0000u) | (v << 24);
-  }
-
- private:
-  void Raw(const void* data, std::size_t size) {
-    m_bytes.append(static_cast<const char*>(data), size);
-  }
-
-  bool m_swap;
-  std::string m_bytes;
-};
+std::uint32_t Swap32(std::uint32_t v) {
+  return (v >> 24) | ((v >> 8) & 0xff00u) | ((v << 8) & 0xff0000u) | (v << 24);
+}
 
 // Reads integers and strings without ever passing the end of the bytes; every read reports
 // whether the bytes were there.
@@ -73,7 +39,7 @@ class Reader {
   std::optional<std::uint32_t> U32() {
     std::uint32_t value = 0;
     if (!Raw(&value, sizeof value)) return std::nullopt;
-    if (m_swap) value = Writer::Swap32(value);
+    if (m_swap) value = Swap32(value);
     return value;
   }
   // A stored string ends at its first zero byte.
@@ -159,35 +125,73 @@ void TMlb2::SetOutcome(int code, std::string text) {
   m_lastErrorText = std::move(text);
 }
 
+TableFileWriter::TableFileWriter(std::string_view tableName, std::size_t fieldCount,
+                                 std::size_t rowCount, std::endian order)
+    : m_swap(order != std::endian::native) {
+  m_bytes = {'M', 'L', 'B', 2, 0, static_cast<char>(order == std::endian::little ? 1 : 0)};
+  U16(1);
+  U16(0);
+  U16(0);
+  m_blockSizeAt = m_bytes.size();
+  U32(0);
+  U16(0);
+  String(tableName);
+  U32(static_cast<std::uint32_t>(fieldCount));
+  U32(static_cast<std::uint32_t>(rowCount));
+}
+
+void TableFileWriter::Field(std::string_view name, bool isFloat) {
+  m_bytes.push_back(isFloat ? '\1' : '\0');
+  String(name);
+}
+
+void TableFileWriter::BeginRow() {
+  m_rowSizeAt = m_bytes.size();
+  U32(0);
+}
+
+void TableFileWriter::Cell(std::string_view value) {
+  String(value);
+}
+
+void TableFileWriter::EndRow() {
+  PatchU32(m_rowSizeAt, static_cast<std::uint32_t>(m_bytes.size() - m_rowSizeAt - 4));
+}
+
+std::string TableFileWriter::Finish() {
+  PatchU32(m_blockSizeAt, static_cast<std::uint32_t>(m_bytes.size() - m_blockSizeAt - 4));
+  return std::move(m_bytes);
+}
+
+void TableFileWriter::U16(std::uint16_t value) {
+  if (m_swap) value = static_cast<std::uint16_t>((value >> 8) | (value << 8));
+  m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void TableFileWriter::U32(std::uint32_t value) {
+  if (m_swap) value = Swap32(value);
+  m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void TableFileWriter::String(std::string_view text) {
+  U32(static_cast<std::uint32_t>(text.size()));
+  m_bytes.append(text);
+}
+
+void TableFileWriter::PatchU32(std::size_t position, std::uint32_t value) {
+  if (m_swap) value = Swap32(value);
+  std::memcpy(m_bytes.data() + position, &value, sizeof value);
+}
+
 std::string TMlb2::ToBytes(std::endian order) const {
-  Writer out(order);
-  out.Byte('M');
-  out.Byte('L');
-  out.Byte('B');
-  out.Byte(2);
-  out.Byte(0);
-  out.Byte(order == std::endian::little ? 1 : 0);
-  out.U16(1);
-  out.U16(0);
-  out.U16(0);
-  const std::size_t blockSizeAt = out.Position();
-  out.U32(0);
-  out.U16(0);
-  out.String(m_tableName);
-  out.U32(static_cast<std::uint32_t>(FieldCount()));
-  out.U32(static_cast<std::uint32_t>(RowCount()));
-  m_fields.ForEach([&](const Field& field) {
-    out.Byte(field.Type == "FLOAT" ? 1 : 0);
-    out.String(field.Name);
-  });
+  TableFileWriter out(m_tableName, m_fields.Count(), m_rows.Count(), order);
+  m_fields.ForEach([&](const Field& field) { out.Field(field.Name, field.Type == "FLOAT"); });
   m_rows.ForEach([&](const Row& row) {
-    const std::size_t rowSizeAt = out.Position();
-    out.U32(0);
-    row.ForEach([&](const std::string& cell) { out.String(cell); });
-    out.PatchU32(rowSizeAt, static_cast<std::uint32_t>(out.Position() - rowSizeAt - 4));
+    out.BeginRow();
+    row.ForEach([&](const std::string& cell) { out.Cell(cell); });
+    out.EndRow();
   });
-  out.PatchU32(blockSizeAt, static_cast<std::uint32_t>(out.Position() - blockSizeAt - 4));
-  return out.Take();
+  return out.Finish();
 }
 
 bool TMlb2::LoadFromBytes(std::string_view bytes) {

@@ -4,6 +4,8 @@
 // other; a load checks every count and length against the bytes that are really there, so a
 // short or damaged file fails cleanly and never makes the reader allocate past its size.
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,31 @@ namespace velto::journal {
 inline constexpr int kTableOk = 0;
 inline constexpr int kTableInvalid = 2;
 inline constexpr int kTableCannotOpen = 3;
+
+// Writes a table file straight from what the caller holds, without a store in between: the
+// fields first, then each row's cells, in the layout of TMlb2::ToBytes.
+class TableFileWriter {
+ public:
+  TableFileWriter(std::string_view tableName, std::size_t fieldCount, std::size_t rowCount,
+                  std::endian order = std::endian::native);
+  void Field(std::string_view name, bool isFloat);
+  void BeginRow();
+  void Cell(std::string_view value);
+  void EndRow();
+  // The file's bytes; the writer is spent afterwards.
+  std::string Finish();
+
+ private:
+  void U16(std::uint16_t value);
+  void U32(std::uint32_t value);
+  void String(std::string_view text);
+  void PatchU32(std::size_t position, std::uint32_t value);
+
+  bool m_swap;
+  std::string m_bytes;
+  std::size_t m_blockSizeAt = 0;
+  std::size_t m_rowSizeAt = 0;
+};
 
 class TMlb2 {
  public:

@@ -6,11 +6,16 @@
 namespace velto::journal {
 
 void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
-  m_byNewPath.emplace(newPath, m_rows.size());
+  if (m_indexed) m_byNewPath.emplace(newPath, m_rows.size());
   m_rows.push_back({oldPath, newPath});
 }
 
 void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
+  if (!m_indexed) {
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+      m_byNewPath.emplace(m_rows[row].NewPath, row);
+    m_indexed = true;
+  }
   const std::string inside = oldPath + "/";
   std::vector<std::size_t> moved;
   auto it = m_byNewPath.lower_bound({inside, 0});
@@ -26,15 +31,16 @@ void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& new
 }
 
 bool UndoJournal::Save(const std::string& path) {
-  TMlb2 store;
-  store.AddField("1");
-  store.AddField("2");
+  TableFileWriter out({}, 2, m_rows.size());
+  out.Field("1", false);
+  out.Field("2", false);
   for (const Row& row : m_rows) {
-    store.AddRow();
-    store.SetField(1, row.OldPath);
-    store.SetField(2, row.NewPath);
+    out.BeginRow();
+    out.Cell(row.OldPath);
+    out.Cell(row.NewPath);
+    out.EndRow();
   }
-  return store.SaveToFile(path);
+  return platform::WriteFileAtomic(path, out.Finish()) == 0;
 }
 
 std::optional<UndoInput> ReadUndoJournal(const std::string& path) {

@@ -37,8 +37,10 @@ class UndoJournal {
     std::string NewPath;
   };
   std::vector<Row> m_rows;
-  // Each row's NewPath with its row index, ordered so that a folder's rows are one range.
+  // Each row's NewPath with its row index, ordered so that a folder's rows are one range; made
+  // at the first folder rename, since a run of files never needs it.
   std::set<std::pair<std::string, std::size_t>> m_byNewPath;
+  bool m_indexed = false;
 };
 
 // What an undo run needs from the journal: each row's old name paired with its renamed path,

@@ -8,7 +8,7 @@ namespace velto::journal {
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
                    const engine::ErrorTexts& errorTexts, const std::string& journalPath,
                    const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep,
-                   const std::atomic<bool>* stop) {
+                   const std::atomic<bool>* stop, bool keepRunPaths) {
   UndoResult result;
   auto input = ReadUndoJournal(journalPath);
   if (!input) return result;
@@ -23,14 +23,19 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
   }
   filelist::ClearList(list);
   addPaths(list, input->PathsToAdd);
+  // The list holds the paths now; the run needs only the names.
+  std::vector<std::string>().swap(input->PathsToAdd);
   if (list.Entries.empty()) {
     // A run over nothing would replace the journal with an empty one and lose the last undo
     // for good, for instance when the other tab was showing.
     result.Outcome = UndoOutcome::NothingAdded;
     return result;
   }
-  const engine::PassInput undo{
-      .Settings = settings, .Texts = errorTexts, .TestOnly = false, .UndoNames = &input->UndoNames};
+  const engine::PassInput undo{.Settings = settings,
+                               .Texts = errorTexts,
+                               .TestOnly = false,
+                               .UndoNames = &input->UndoNames,
+                               .KeepRunPaths = keepRunPaths};
   result.Run = RunRealRenamePass(list, undo, journalPath, onStep, stop);
   result.Outcome = UndoOutcome::Ran;
   return result;

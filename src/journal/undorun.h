@@ -32,6 +32,6 @@ using AddPathsFunction =
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
                    const engine::ErrorTexts& errorTexts, const std::string& journalPath,
                    const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep = {},
-                   const std::atomic<bool>* stop = nullptr);
+                   const std::atomic<bool>* stop = nullptr, bool keepRunPaths = true);
 
 }  // namespace velto::journal

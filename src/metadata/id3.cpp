@@ -12,11 +12,8 @@ bool RunLoader(engine::FileEntry& entry, int which) {
   return false;
 }
 
-}  // namespace
-
-bool LoadID3v1(engine::FileEntry& entry) {
-  TID3v1 tag;
-  if (!tag.Read(entry.FullPath) || !tag.Exists) return false;
+bool Take(engine::FileEntry& entry, const TID3v1& tag) {
+  if (!tag.Exists) return false;
   entry.HasID3 = true;
   entry.ID3Album = tag.Album;
   entry.ID3Artist = tag.Artist;
@@ -27,9 +24,8 @@ bool LoadID3v1(engine::FileEntry& entry) {
   return true;
 }
 
-bool LoadID3v2(engine::FileEntry& entry) {
-  TID3v2 tag;
-  if (!tag.Read(entry.FullPath) || !tag.Exists) return false;
+bool Take(engine::FileEntry& entry, const TID3v2& tag) {
+  if (!tag.Exists) return false;
   entry.HasID3 = true;
   entry.ID3Album = tag.Album;
   entry.ID3Artist = tag.Artist;
@@ -40,9 +36,38 @@ bool LoadID3v2(engine::FileEntry& entry) {
   return true;
 }
 
+bool RunLoaderOn(engine::FileEntry& entry, int which, const ByteSource& source) {
+  if (which == kID3v1) {
+    TID3v1 tag;
+    return tag.Read(source) && Take(entry, tag);
+  }
+  if (which == kID3v2) {
+    TID3v2 tag;
+    return tag.Read(source) && Take(entry, tag);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LoadID3v1(engine::FileEntry& entry) {
+  TID3v1 tag;
+  return tag.Read(entry.FullPath) && Take(entry, tag);
+}
+
+bool LoadID3v2(engine::FileEntry& entry) {
+  TID3v2 tag;
+  return tag.Read(entry.FullPath) && Take(entry, tag);
+}
+
 bool LoadID3Tags(engine::FileEntry& entry, int first, int second) {
   if (RunLoader(entry, first)) return true;
   return RunLoader(entry, second);
+}
+
+bool LoadID3Tags(engine::FileEntry& entry, int first, int second, const ByteSource& source) {
+  if (RunLoaderOn(entry, first, source)) return true;
+  return RunLoaderOn(entry, second, source);
 }
 
 }  // namespace velto::metadata

@@ -4,6 +4,7 @@
 // runs first and whether the other one runs when the first finds nothing. An entry whose file
 // has no readable tag is left exactly as it was.
 #include "engine/entry.h"
+#include "metadata/bytesource.h"
 
 namespace velto::metadata {
 
@@ -19,5 +20,7 @@ bool LoadID3v2(engine::FileEntry& entry);
 // Runs the loader named by first (1 ID3v1, 2 ID3v2, anything else none) and, when that finds
 // no tag, the one named by second. True when either found a tag.
 bool LoadID3Tags(engine::FileEntry& entry, int first, int second);
+// The same from the file already opened as source.
+bool LoadID3Tags(engine::FileEntry& entry, int first, int second, const ByteSource& source);
 
 }  // namespace velto::metadata

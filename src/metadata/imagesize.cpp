@@ -93,14 +93,28 @@ bool IsImageExtension(std::string_view extension) {
   return PictureFormats().Find(AfterLastDot(extension)) != nullptr;
 }
 
+namespace {
+
+const PictureFormat* FormatOf(const std::string& path) {
+  const std::string name = platform::FileNamePart(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return nullptr;
+  return PictureFormats().Find(std::string_view(name).substr(dot + 1));
+}
+
+}  // namespace
+
 SizeResult ReadImageSize(const std::string& path) {
-  std::string name = platform::FileNamePart(path);
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return std::nullopt;
-  const PictureFormat* format = PictureFormats().Find(std::string_view(name).substr(dot + 1));
+  const PictureFormat* format = FormatOf(path);
   if (format == nullptr) return std::nullopt;
   FileSource source;
   if (!source.Open(path)) return std::nullopt;
+  return format->Reader(source);
+}
+
+SizeResult ReadImageSize(const std::string& path, const ByteSource& source) {
+  const PictureFormat* format = FormatOf(path);
+  if (format == nullptr) return std::nullopt;
   return format->Reader(source);
 }
 

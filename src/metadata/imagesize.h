@@ -41,5 +41,7 @@ bool IsImageExtension(std::string_view extension);
 // extension is not a picture format (the file is then not opened) or the file is not a
 // readable picture of that format.
 SizeResult ReadImageSize(const std::string& path);
+// The same from the file at path already opened as source.
+SizeResult ReadImageSize(const std::string& path, const ByteSource& source);
 
 }  // namespace velto::metadata

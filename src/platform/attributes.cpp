@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/dosattrib.h"
 #include "platform/paths.h"
@@ -49,6 +51,7 @@ int FatAttributes(const std::string& path, std::uint32_t* value, bool set) {
 // The drivers' own xattrs hold the value in the machine's byte order, in one or four bytes.
 bool ReadXattrValue(const std::string& path, const char* name, Store& store) {
   unsigned char buffer[4] = {};
+  errno = 0;
   const ssize_t n = getxattr(path.c_str(), name, buffer, sizeof buffer);
   if (n != 1 && n != 4) return false;
   std::uint32_t value = buffer[0];
@@ -60,11 +63,30 @@ bool ReadXattrValue(const std::string& path, const char* name, Store& store) {
   return true;
 }
 
-Store FindStore(const std::string& path) {
+// What one device's file system answered that holds for every path on it, so each is asked
+// once: its type, and whether it refuses the NTFS names or user attributes altogether.
+struct DeviceAnswers {
+  bool HaveType = false;
+  unsigned long Type = 0;
+  bool RefusesNtfsNames = false;
+  bool RefusesUserXattrs = false;
+};
+
+bool Refused(int err) {
+  return err == EOPNOTSUPP || err == ENOTSUP;
+}
+
+Store FindStore(const std::string& path, DeviceAnswers* device = nullptr) {
+  DeviceAnswers own;
+  DeviceAnswers& answers = device != nullptr ? *device : own;
   Store store;
-  struct statfs fs {};
-  if (statfs(path.c_str(), &fs) != 0) return store;
-  const auto type = static_cast<unsigned long>(fs.f_type);
+  if (!answers.HaveType) {
+    struct statfs fs {};
+    if (statfs(path.c_str(), &fs) != 0) return store;
+    answers.Type = static_cast<unsigned long>(fs.f_type);
+    answers.HaveType = true;
+  }
+  const unsigned long type = answers.Type;
   if (type == MSDOS_SUPER_MAGIC) {
     std::uint32_t value = 0;
     if (FatAttributes(path, &value, false) == 0) {
@@ -78,13 +100,19 @@ Store FindStore(const std::string& path) {
     return store;
   }
   // Only the NTFS drivers answer to these names; elsewhere the system namespace refuses them.
-  if (ReadXattrValue(path, "system.dos_attrib", store) ||
-      ReadXattrValue(path, "system.ntfs_attrib", store)) {
-    return store;
+  if (!answers.RefusesNtfsNames) {
+    if (ReadXattrValue(path, "system.dos_attrib", store)) return store;
+    const bool first = Refused(errno);
+    if (ReadXattrValue(path, "system.ntfs_attrib", store)) return store;
+    answers.RefusesNtfsNames = first && Refused(errno);
   }
+  if (answers.RefusesUserXattrs) return store;
   char buffer[4096];
   const ssize_t n = getxattr(path.c_str(), kSambaName, buffer, sizeof buffer);
-  if (n < 0 && errno != ENODATA && errno != ERANGE) return store;
+  if (n < 0 && errno != ENODATA && errno != ERANGE) {
+    answers.RefusesUserXattrs = Refused(errno);
+    return store;
+  }
   store.Kind = StoreKind::Samba;
   if (n >= 0) {
     store.Record = ParseDosAttrib(std::string_view(buffer, static_cast<std::size_t>(n)));
@@ -99,11 +127,11 @@ bool StartsWithDot(const std::string& name) {
   return !name.empty() && name[0] == '.';
 }
 
-std::uint32_t Compose(const struct stat& st, bool hidden, const Store& store) {
+std::uint32_t Compose(mode_t mode, bool hidden, const Store& store) {
   std::uint32_t value = 0;
-  if ((st.st_mode & S_IWUSR) == 0) value |= kAttribReadOnly;
+  if ((mode & S_IWUSR) == 0) value |= kAttribReadOnly;
   if (hidden) value |= kAttribHidden;
-  if (S_ISDIR(st.st_mode)) value |= kAttribDirectory;
+  if (S_ISDIR(mode)) value |= kAttribDirectory;
   return value | (store.Value.value_or(0) & kStoreBits);
 }
 
@@ -155,7 +183,7 @@ std::optional<std::uint32_t> ReadWith(const std::string& path, IsListed isListed
   if (stat(path.c_str(), &st) != 0) return std::nullopt;
   const std::string name = FileNamePart(path);
   const bool hidden = StartsWithDot(name) || isListed(name);
-  return Compose(st, hidden, FindStore(path));
+  return Compose(st.st_mode, hidden, FindStore(path));
 }
 
 }  // namespace
@@ -168,6 +196,32 @@ std::optional<std::uint32_t> ReadAttributes(const std::string& path) {
 std::optional<std::uint32_t> ReadAttributes(const std::string& path,
                                             const HiddenNames& folderList) {
   return ReadWith(path, [&](const std::string& name) { return folderList.Has(name); });
+}
+
+struct AttributeStores::Devices {
+  std::mutex Mutex;
+  std::unordered_map<std::uint64_t, DeviceAnswers> Answers;
+};
+
+AttributeStores::AttributeStores() : m_devices(std::make_unique<Devices>()) {}
+AttributeStores::~AttributeStores() = default;
+
+std::optional<std::uint32_t> ReadAttributes(const std::string& path, const FileFacts& facts,
+                                            const HiddenNames& folderList,
+                                            AttributeStores& stores) {
+  const std::string name = FileNamePart(path);
+  const bool hidden = StartsWithDot(name) || folderList.Has(name);
+  DeviceAnswers answers;
+  {
+    std::lock_guard lock(stores.m_devices->Mutex);
+    answers = stores.m_devices->Answers[facts.Device];
+  }
+  const Store store = FindStore(path, &answers);
+  {
+    std::lock_guard lock(stores.m_devices->Mutex);
+    stores.m_devices->Answers[facts.Device] = answers;
+  }
+  return Compose(static_cast<mode_t>(facts.Mode), hidden, store);
 }
 
 int WriteAttributes(const std::string& path, std::uint32_t attributes) {
@@ -184,7 +238,7 @@ int WriteAttributes(const std::string& path, std::uint32_t attributes, HiddenLis
   const std::string folder = ParentFolder(path);
   const Store store = FindStore(path);
   const bool hidden = StartsWithDot(name) || edits.IsListed(folder, name);
-  const std::uint32_t have = Compose(st, hidden, store) & kFourBits;
+  const std::uint32_t have = Compose(st.st_mode, hidden, store) & kFourBits;
   const std::uint32_t want = attributes & kFourBits;
   const std::uint32_t diff = have ^ want;
   // A Samba record that already exists keeps telling Windows clients the truth.

@@ -7,9 +7,11 @@
 // cannot be changed makes the whole change fail with an errno, and the path is left untouched
 // wherever the failure can be known before the first change.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/fs.h"
 #include "platform/hiddenlist.h"
 
 namespace velto::platform {
@@ -24,6 +26,27 @@ inline constexpr std::uint32_t kAttribArchive = 32;
 std::optional<std::uint32_t> ReadAttributes(const std::string& path);
 // The same, with the hidden bit taken from the names of the path's folder, read beforehand.
 std::optional<std::uint32_t> ReadAttributes(const std::string& path, const HiddenNames& folderList);
+
+// What the file system of each device offers for the system and archive bits, learnt from the
+// first path read on it, for the length of one analysis; safe to share between threads.
+class AttributeStores {
+ public:
+  AttributeStores();
+  ~AttributeStores();
+  AttributeStores(const AttributeStores&) = delete;
+  AttributeStores& operator=(const AttributeStores&) = delete;
+
+ private:
+  struct Devices;
+  std::unique_ptr<Devices> m_devices;
+  friend std::optional<std::uint32_t> ReadAttributes(const std::string&, const FileFacts&,
+                                                     const HiddenNames&, AttributeStores&);
+};
+
+// The same for a path whose look-up gave facts (its mode and device), so it is not looked up
+// again, with the file system's store known from stores.
+std::optional<std::uint32_t> ReadAttributes(const std::string& path, const FileFacts& facts,
+                                            const HiddenNames& folderList, AttributeStores& stores);
 
 // Makes the read-only, hidden, system and archive bits of the path those of `attributes`;
 // other bits are ignored. Returns 0 or the errno of the failure: EPERM for a name that starts

@@ -61,9 +61,18 @@ DateTimeParts DecodeDateTime(DateTime value) {
 }
 
 DateTime UnixToLocalDateTime(std::int64_t seconds, std::int64_t nanoseconds) {
+  // Files of one folder mostly share their second, and the conversion costs far more than the
+  // rest of an entry's facts; one cache per thread keeps the readers apart.
+  thread_local std::time_t cachedSecond = 0;
+  thread_local std::tm cachedLocal{};
+  thread_local bool cached = false;
   const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&t, &local);
+  if (!cached || t != cachedSecond) {
+    localtime_r(&t, &cachedLocal);
+    cachedSecond = t;
+    cached = true;
+  }
+  const std::tm& local = cachedLocal;
   DateTimeParts p;
   p.Year = local.tm_year + 1900;
   p.Month = local.tm_mon + 1;

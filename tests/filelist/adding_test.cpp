@@ -1,6 +1,7 @@
 #include "filelist/adding.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/temptree.h"
 
@@ -25,6 +26,33 @@ std::vector<std::string> Paths(const engine::EntryList& list) {
   std::vector<std::string> out;
   for (const auto& e : list.Entries) out.push_back(e.FullPath);
   return out;
+}
+
+// A batch looks paths up in one listing per folder; each path must still qualify exactly when
+// a look-up of its own says so.
+TEST(AddOnePath, FolderListingsAdmitWhatLookUpsAdmit) {
+  TempTree tree;
+  tree.File("d/file.txt");
+  tree.Folder("d/sub");
+  ASSERT_EQ(symlink("file.txt", tree.Path("d/to-file").c_str()), 0);
+  ASSERT_EQ(symlink("sub", tree.Path("d/to-sub").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", tree.Path("d/dangling").c_str()), 0);
+  const std::string d = tree.Path("d");
+  const std::vector<std::string> paths = {
+      d + "/file.txt",   d + "/sub",      d + "/to-file",   d + "/to-sub",    d + "/dangling",
+      d + "/absent",     d + "/FILE.TXT", d + "/file.txt/", d + "/sub/",      d + "/sub//",
+      d + "/./file.txt", d + "/sub/..",   d + "/.",         d + "//file.txt", "/",
+  };
+  for (const bool files : {true, false}) {
+    for (const auto& path : paths) {
+      SCOPED_TRACE(path + (files ? " (Files)" : " (Folders)"));
+      engine::EntryList alone = files ? FilesList() : FoldersList();
+      engine::EntryList listed = files ? FilesList() : FoldersList();
+      platform::FolderListings listings(0);
+      EXPECT_EQ(AddOnePath(listed, path, &listings), AddOnePath(alone, path));
+      EXPECT_EQ(Paths(listed), Paths(alone));
+    }
+  }
 }
 
 TEST(SplitPathLines, EveryLineBreakKind) {

@@ -64,6 +64,29 @@ TEST_F(RealRun, TargetsThatAppearAfterThePreviewAreNotReplaced) {
   ExpectNothingLost();
 }
 
+// The checks look names up in listings of the folders; a folder renamed during the run, and
+// another taking its name, leave no listing of what the folder held before.
+TEST_F(RealRun, FolderRenamedDuringTheRunIsListedAnew) {
+  // Enough entries in a/ that the checks list it rather than look its names up.
+  std::vector<std::string> folders;
+  std::vector<std::string> names;
+  Codes codes;
+  for (int i = 0; i < 12; ++i) {
+    folders.push_back("a/f" + std::to_string(i));
+    names.push_back("g" + std::to_string(i));
+    codes.push_back(100);
+  }
+  folders.insert(folders.end(), {"a", "b", "a/y"});
+  names.insert(names.end(), {"z", "a", "n"});
+  codes.insert(codes.end(), {100, 100, 107});
+  AddFolders(folders);
+  m_tree.Folder("a/n");
+  TakeSnapshot();
+  RunWithNames(names);
+  EXPECT_EQ(m_codes, codes);
+  ExpectNothingLost();
+}
+
 TEST_F(RealRun, RenameOntoAFolderNameFailsAtTheRenameItself) {
   AddFiles({"file.txt"});
   m_tree.Folder("taken");

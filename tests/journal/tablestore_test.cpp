@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "support/temptree.h"
 
@@ -47,6 +48,19 @@ TEST(TableFile, WritesTheDocumentedBytes) {
   EXPECT_EQ(noRows.size(), 42u);
   EXPECT_EQ(Hex(noRows.substr(12, 4)), "1A 00 00 00");
   EXPECT_EQ(Hex(WorkedExample().ToBytes(std::endian::little)), kWorkedExampleHex);
+}
+
+// The journal writes its rows straight into the file's bytes, without a store in between.
+TEST(TableFile, UndoJournalWritesTheBytesOfItsStore) {
+  if (std::endian::native != std::endian::little) GTEST_SKIP() << "the example is little-endian";
+  test::TempTree tree;
+  const std::string path = tree.Path("undo.dat");
+  UndoJournal journal;
+  ASSERT_TRUE(journal.Save(path));
+  EXPECT_EQ(platform::ReadFile(path), Journal().ToBytes());
+  journal.Record("/a/x.txt", "/a/y.txt");
+  ASSERT_TRUE(journal.Save(path));
+  EXPECT_EQ(Hex(platform::ReadFile(path).value_or("")), kWorkedExampleHex);
 }
 
 TEST(TableFile, WritesBigEndianWithOrderByteZero) {

@@ -273,6 +273,32 @@ TEST(Attributes, SystemAndArchiveGoToSambasRecord) {
             kAttribDirectory | kAttribArchive);
 }
 
+// An analysis reads many paths through one store of each device's answers, from the facts of
+// its own look-up; every path gets what reading it alone gives.
+TEST(Attributes, StoresLearntFromOnePathAnswerForTheOthers) {
+  test::TempTree tree;
+  const auto plain = tree.File("plain.txt");
+  const auto readOnly = tree.File("read-only.txt");
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+  const auto dotted = tree.File(".dotted");
+  const auto listed = tree.File("listed.txt");
+  ASSERT_EQ(WriteFileAtomic(tree.Path(".hidden"), "listed.txt\n"), 0);
+  const auto marked = tree.File("marked.txt");
+  const auto dir = tree.Folder("d");
+  if (HasUserXattrs(tree.Root())) {
+    ASSERT_EQ(WriteAttributes(marked, kAttribSystem | kAttribArchive), 0);
+    ASSERT_EQ(WriteAttributes(dir, kAttribArchive), 0);
+  }
+  const HiddenNames names = HiddenNames::Read(tree.Root());
+  AttributeStores stores;
+  for (const auto& path : {plain, readOnly, dotted, listed, marked, dir, plain, marked}) {
+    SCOPED_TRACE(path);
+    const auto facts = LookUp(path);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(ReadAttributes(path, *facts, names, stores), ReadAttributes(path));
+  }
+}
+
 TEST(Attributes, UnprivilegedOwnerAndStranger) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to hand files to the user nobody";
   test::TempTree tree;

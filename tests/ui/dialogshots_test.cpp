@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/tagcatalogue.h"
 #include "ui/dialogs/adddir.h"
+#include "ui/dialogs/inserttagwnd.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
@@ -109,6 +111,16 @@ class DialogShots : public QObject {
       QTest::qWait(20);
       Save(dialog,
            picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
+    }
+  }
+
+  void insertTag() {
+    for (int category : {0, 4}) {
+      velto::ui::InsertTagWnd window(velto::engine::TagCatalogue(), category);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTest::qWait(20);
+      Save(window, QStringLiteral("insert-tag-%1").arg(category));
     }
   }
 

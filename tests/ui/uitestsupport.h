@@ -10,12 +10,13 @@
 
 namespace velto::test {
 
-// Points HOME, XDG_CONFIG_HOME and VELTO_DATA_DIR into a fresh temporary folder.
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and VELTO_DATA_DIR into a fresh temporary folder.
 class PrivateHome {
  public:
   PrivateHome() {
     qputenv("HOME", m_dir.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral(".config")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral(".local/share")).toUtf8());
     qputenv("VELTO_DATA_DIR", DataDir().toUtf8());
     QDir().mkpath(DataDir());
   }

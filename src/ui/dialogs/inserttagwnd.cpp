@@ -18,7 +18,8 @@ constexpr const char* kWindowName = "InsertTagWnd";
 
 InsertTagWnd::InsertTagWnd(const std::vector<engine::TagCategory>& catalogue, int category,
                            QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QString::fromLatin1(kWindowName));
   setWindowTitle(tr("Insert Tag"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -38,8 +39,9 @@ InsertTagWnd::InsertTagWnd(const std::vector<engine::TagCategory>& catalogue, in
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(buttons);
   connect(m_picker, &TagPicker::HelpRequested, this, &InsertTagWnd::HelpRequested);
-  resize(259 + 8, 221 + 8);
-  LoadDialogPlace(*this, kWindowName, true);
+  // A fixed frame: its section keeps a place and no size.
+  setFixedSize(QSize(259 + 8, 221 + 8).expandedTo(minimumSizeHint()));
+  LoadDialogPlace(*this, kWindowName);
   m_picker->SetCategory(category);
 }
 
@@ -52,7 +54,7 @@ int InsertTagWnd::Category() const {
 }
 
 void InsertTagWnd::closeEvent(QCloseEvent* event) {
-  SaveDialogPlace(*this, kWindowName, true);
+  SaveDialogPlace(*this, kWindowName);
   emit Closing(Category());
   QDialog::closeEvent(event);
 }

@@ -25,12 +25,14 @@
 #include "ui/main/actions.h"
 #include "ui/main/addcommands.h"
 #include "ui/main/batchrunner.h"
+#include "ui/main/inserttagcontroller.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/namelistfiles.h"
 #include "ui/main/passscheduler.h"
 #include "ui/main/runcontroller.h"
 #include "ui/main/session.h"
+#include "ui/main/settingscommand.h"
 #include "ui/support/appicon.h"
 #include "ui/support/apptitle.h"
 #include "ui/support/placement.h"
@@ -39,6 +41,7 @@
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/tagpicker.h"
 
 namespace velto::ui {
 
@@ -76,6 +79,7 @@ void TMain::MakeControllers() {
   const auto active = [this]() -> ListController& { return Active(); };
   m_scheduler = new PassScheduler(m_passes, *m_methods, *m_actions->Get(actions::kAutoRefresh),
                                   *m_actions->Get(actions::kUndo), active, this);
+  m_insertTag = new InsertTagController(*this, this);
   m_batches = new BatchRunner(*this, m_busy, active, this);
   m_add = new AddCommands(
       *this, *m_batches, m_folders, [this] { return m_tabs->currentIndex() == kFilesTab; }, this);
@@ -100,7 +104,7 @@ void TMain::WireActions() {
   on(kRun, [this] { Active().OpenSelected(); });
   on(kProperties, [this] { Active().ShowProperties(); });
   on(kRefresh, [this] { Refresh(); });
-  on(kSettings, [this] { ReadGeneralSettings(); });
+  on(kSettings, [this] { OpenSettings(); });
   on(kUndo, [this] { m_runs->Undo(); });
   on(kStartRenaming, [this] { m_runs->StartRenaming(); });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
@@ -140,6 +144,7 @@ void TMain::WireLists() {
 void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::MethodChosen, this, [this](int method) {
     m_heading->SetTitle(MethodPanel::PageCaption(method) + tr(" Method"));
+    m_insertTag->Close();
     m_scheduler->Start(true);
   });
   connect(m_methods, &MethodPanel::OptionChanged, this, [this] {
@@ -152,6 +157,10 @@ void TMain::WireMethods() {
     if (LoadNameList(this, m_folders, *m_methods->NameListEditor()) && m_scheduler->AutoRefresh())
       m_scheduler->Start(true);
   });
+  connect(m_methods, &MethodPanel::InsertTagRequested, m_insertTag, &InsertTagController::Open);
+  connect(m_methods, &MethodPanel::TextBoxEdited, m_insertTag, &InsertTagController::Retarget);
+  connect(m_methods, &MethodPanel::HelpRequested, this, &TMain::HelpRequested);
+  connect(m_insertTag, &InsertTagController::HelpRequested, this, &TMain::HelpRequested);
   connect(m_methods, &MethodPanel::SaveListRequested, this,
           [this] { SaveNameList(this, m_folders, *m_methods->NameListEditor()); });
 }
@@ -349,7 +358,7 @@ void TMain::ShowSession(const SessionValues& values) {
   }
   SetActiveTab(stored.FilesFolders);
   m_methods->LoadOptions(values.Methods.Rename);
-  m_tagPageIndex = values.Methods.NewNameTagPageIndex;
+  m_methods->Tags()->SetCategory(values.Methods.NewNameTagPageIndex);
   List(kFilesTab).ShowColumnLayout(values.Files);
   List(kFoldersTab).ShowColumnLayout(values.Folders);
 }
@@ -378,17 +387,24 @@ SessionValues TMain::PresentSession() const {
   window.MethodIndex = m_methods->Method();
   window.FilesFolders = m_tabs->currentIndex();
   values.Methods.Rename = m_methods->Options();
-  values.Methods.NewNameTagPageIndex = m_tagPageIndex;
+  values.Methods.NewNameTagPageIndex = m_methods->Tags()->Category();
   values.Files = List(kFilesTab).PresentLayout();
   values.Folders = List(kFoldersTab).PresentLayout();
   return values;
 }
 
 void TMain::RunExitSequence() {
+  // An Insert Tag window still open keeps its category and place for the next start.
+  m_insertTag->Close();
   QStringList refused;
   StoreSession(PresentSession(), !m_infoPanel->isHidden(), refused);
   ShowWriteErrors(this, refused);
   journal::DiscardUndoJournal();
+}
+
+void TMain::OpenSettings() {
+  RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
+  ReadGeneralSettings();
 }
 
 void TMain::ReadGeneralSettings() {

@@ -33,6 +33,7 @@ class AddCommands;
 class BatchRunner;
 class FileInfoPanel;
 class HeadingBand;
+class InsertTagController;
 class ListController;
 class MethodPanel;
 class PassScheduler;
@@ -58,6 +59,9 @@ class TMain : public QMainWindow {
   // A real run (renaming, undoing or changing attributes) has ended and its progress window
   // shows the totals.
   void RunFinished();
+  // The user asked for the guide at a topic: from the tag pickers' "&Help", F1 in the Insert Tag
+  // window or in the Settings dialog.
+  void HelpRequested(const QString& topic);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -85,6 +89,7 @@ class TMain : public QMainWindow {
   void TabChanged(int tab);
   void SetActiveTab(int tab);
   void Refresh();
+  void OpenSettings();
   void SetStatus(int panel, const QString& text);
   void UpdateItemCount();
   void DropUrls(const QList<QUrl>& urls);
@@ -109,7 +114,6 @@ class TMain : public QMainWindow {
   filelist::SortState m_sortState;
   StartFolders m_folders;
   settings::GeneralSettings m_general;
-  int m_tagPageIndex = 0;
   bool m_shownOnce = false;
 
   std::array<ListController*, 2> m_lists{};
@@ -117,6 +121,7 @@ class TMain : public QMainWindow {
   BatchRunner* m_batches = nullptr;
   AddCommands* m_add = nullptr;
   RunController* m_runs = nullptr;
+  InsertTagController* m_insertTag = nullptr;
 
   QTabBar* m_tabs = nullptr;
   QStackedWidget* m_listPages = nullptr;

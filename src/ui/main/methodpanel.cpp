@@ -16,8 +16,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/tagcatalogue.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/tagpicker.h"
 #include "ui/widgets/textboxmenu.h"
 #include "ui/widgets/updownedit.h"
 
@@ -81,6 +83,7 @@ MethodPanel::MethodPanel(QWidget* parent)
 
   connect(m_methodList, &QComboBox::currentIndexChanged, this, &MethodPanel::ChooseMethod);
   connect(m_menu, &TextBoxMenu::InsertTagRequested, this, &MethodPanel::InsertTagRequested);
+  connect(m_tags, &TagPicker::HelpRequested, this, &MethodPanel::HelpRequested);
   m_methodList->setProperty("helpTopic", HelpTopic(0));
 }
 
@@ -105,6 +108,12 @@ QLineEdit* MethodPanel::TextBox(QWidget* parent) {
   return box;
 }
 
+void MethodPanel::ReportEdits(QLineEdit* box) {
+  connect(box, &QLineEdit::textChanged, this, [this, box] {
+    if (!m_loading) emit TextBoxEdited(box);
+  });
+}
+
 QCheckBox* MethodPanel::CheckBox(const QString& caption, bool checked, QWidget* parent) {
   auto* box = new QCheckBox(caption, parent);
   box->setChecked(checked);
@@ -123,9 +132,12 @@ QWidget* MethodPanel::BuildNewNamePage() {
   auto* row = new QHBoxLayout;
   row->addWidget(m_pattern, 1);
   row->addWidget(m_patternList);
+  m_tags = new TagPicker(engine::TagCatalogue(), page);
+  m_tags->setObjectName(QStringLiteral("NewNameTags"));
+  m_tags->SetTarget(m_pattern);
   auto* layout = PageLayout(page);
   layout->addLayout(row);
-  layout->addStretch();
+  layout->addWidget(m_tags, 1);
   connect(m_pattern, &QLineEdit::textChanged, this, [this] {
     if (!m_loading) emit PatternEdited();
   });
@@ -190,6 +202,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
   connect(m_caseGroup, &QButtonGroup::idClicked, this, &MethodPanel::CaseOptionChanged);
   connect(m_applyTo, &QComboBox::currentIndexChanged, this, &MethodPanel::CaseOptionChanged);
   connect(m_separator, &QLineEdit::textChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_separator);
   return page;
 }
 
@@ -215,6 +228,8 @@ QWidget* MethodPanel::BuildRemovePage() {
   layout->addStretch();
   connect(m_removeStart, &UpDownEdit::TextChanged, this, &MethodPanel::Changed);
   connect(m_removeLength, &UpDownEdit::TextChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_removeStart->Edit());
+  ReportEdits(m_removeLength->Edit());
   return page;
 }
 
@@ -242,6 +257,7 @@ QWidget* MethodPanel::BuildReplacePage() {
   m_findText = TextBox(page);
   m_findText->setObjectName(QStringLiteral("FindText"));
   m_replaceText = TextBox(page);
+  m_replaceText->setObjectName(QStringLiteral("ReplaceText"));
   m_replaceIgnoreExt = CheckBox(tr("Ignore Extension"), false, page);
   m_replaceCaseSensitive = CheckBox(tr("Case Sensitive"), false, page);
   // Beyond the designed page: off, the find text is a "/"-separated list of texts.
@@ -261,6 +277,8 @@ QWidget* MethodPanel::BuildReplacePage() {
   layout->addStretch();
   connect(m_findText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
   connect(m_replaceText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_findText);
+  ReportEdits(m_replaceText);
   return page;
 }
 
@@ -269,6 +287,7 @@ QWidget* MethodPanel::BuildAddPage() {
   m_addPosition = new UpDownEdit(1, 255, true, page);
   m_addPosition->SetText(QStringLiteral("1"));
   m_addText = TextBox(page);
+  m_addText->setObjectName(QStringLiteral("AddText"));
   m_addIgnoreExt = CheckBox(tr("Ignore Extension"), true, page);
   m_addBackwards = CheckBox(tr("Backwards"), false, page);
   auto* grid = new QGridLayout;
@@ -284,6 +303,8 @@ QWidget* MethodPanel::BuildAddPage() {
   layout->addStretch();
   connect(m_addPosition, &UpDownEdit::TextChanged, this, &MethodPanel::Changed);
   connect(m_addText, &QLineEdit::textChanged, this, &MethodPanel::Changed);
+  ReportEdits(m_addPosition->Edit());
+  ReportEdits(m_addText);
   return page;
 }
 

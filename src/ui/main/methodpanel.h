@@ -22,6 +22,7 @@ class QToolButton;
 namespace velto::ui {
 
 class LineNumberEdit;
+class TagPicker;
 class TextBoxMenu;
 class UpDownEdit;
 
@@ -43,6 +44,8 @@ class MethodPanel : public QWidget {
 
   QComboBox* MethodList() const { return m_methodList; }
   LineNumberEdit* NameListEditor() const { return m_nameList; }
+  // The tag picker of the New Name page; it inserts into the pattern box.
+  TagPicker* Tags() const { return m_tags; }
 
   // The least height the panel may be given: the splitter under it keeps the panel at least this
   // high, and higher when the page's controls need more.
@@ -59,6 +62,10 @@ class MethodPanel : public QWidget {
   void LoadListRequested();
   void SaveListRequested();
   void InsertTagRequested(QLineEdit* box);
+  // The text of a box other than the pattern changed: the Insert Tag window, while open, serves
+  // that box from now on.
+  void TextBoxEdited(QLineEdit* box);
+  void HelpRequested(const QString& topic);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +81,7 @@ class MethodPanel : public QWidget {
   QWidget* BuildAttribPage();
   QLineEdit* TextBox(QWidget* parent);
   QCheckBox* CheckBox(const QString& caption, bool checked, QWidget* parent);
+  void ReportEdits(QLineEdit* box);
   void ChooseMethod(int method);
   void CaseOptionChanged();
   void Changed();
@@ -85,6 +93,7 @@ class MethodPanel : public QWidget {
 
   QLineEdit* m_pattern = nullptr;
   QToolButton* m_patternList = nullptr;
+  TagPicker* m_tags = nullptr;
 
   QButtonGroup* m_caseGroup = nullptr;
   QLabel* m_separatorLabel = nullptr;

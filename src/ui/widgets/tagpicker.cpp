@@ -89,6 +89,11 @@ QWidget* TagPicker::BuildPage(const engine::TagCategory& category) {
   for (const engine::TagLabel& label : category.Labels) {
     auto* link = new TagLink(FromStd(label.Caption), FromStd(label.Text), this);
     link->setFixedHeight(kLabelStep);
+    // A caption wider than the side panel is cut at its right edge rather than scrolled to;
+    // the tip shows it whole.
+    link->setMinimumWidth(0);
+    link->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    link->setToolTip(link->text());
     column->addWidget(link);
   }
   column->addStretch(1);
@@ -97,6 +102,7 @@ QWidget* TagPicker::BuildPage(const engine::TagCategory& category) {
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(labels);
   scroll->viewport()->setAutoFillBackground(false);
   labels->setAutoFillBackground(false);

@@ -1,0 +1,89 @@
+#include "engine/factneeds.h"
+
+#include <string>
+
+namespace velto::engine {
+namespace {
+
+bool HasAngle(std::string_view text) {
+  return text.find_first_of("<>") != std::string_view::npos;
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return lower;
+}
+
+// The facts of one tag's name (lower case, without its brackets). Names that are not tags stay
+// in the text as they are and read nothing.
+FactNeeds FactsOfTag(std::string_view name) {
+  FactNeeds needs;
+  if (name.starts_with("incnrdir") || name == "numfiles" || name == "numdirs") {
+    needs.Counts = true;
+  } else if (name.starts_with("id3 ")) {
+    needs.ID3 = true;
+  } else if (name.starts_with("img ")) {
+    needs.Image = true;
+  } else if (name.starts_with("exif ")) {
+    needs.Exif = true;
+  } else if (name.find(" created") != std::string_view::npos ||
+             name.find(" modified") != std::string_view::npos) {
+    needs.Times = true;
+  }
+  return needs;
+}
+
+}  // namespace
+
+FactNeeds& FactNeeds::operator|=(const FactNeeds& other) {
+  Times = Times || other.Times;
+  Counts = Counts || other.Counts;
+  ID3 = ID3 || other.ID3;
+  Image = Image || other.Image;
+  Exif = Exif || other.Exif;
+  Attrib = Attrib || other.Attrib;
+  Size = Size || other.Size;
+  return *this;
+}
+
+FactNeeds FactsOfText(std::string_view text) {
+  const std::string lower = AsciiLower(text);
+  FactNeeds needs;
+  for (std::size_t open = lower.find('<'); open != std::string::npos;
+       open = lower.find('<', open + 1)) {
+    const std::size_t close = lower.find('>', open);
+    if (close == std::string::npos) return FactNeeds::All();
+    const std::string_view name = std::string_view(lower).substr(open + 1, close - open - 1);
+    if (name.find('<') != std::string_view::npos) return FactNeeds::All();
+    needs |= FactsOfTag(name);
+  }
+  return needs;
+}
+
+FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntry>& entries,
+                      std::string_view replaceChar, std::string_view workingDirectory) {
+  // The attribute method reads nothing but the attributes and expands no tags.
+  if (settings.Method == kMethodAttributes) {
+    FactNeeds attrib;
+    attrib.Attrib = true;
+    return attrib;
+  }
+  // Every text a method may expand, whatever the method: more than needed is only slower.
+  FactNeeds needs;
+  for (const std::string* text : {&settings.Pattern, &settings.WordSeparators, &settings.NameList,
+                                  &settings.FindText, &settings.ReplaceText, &settings.AddText}) {
+    needs |= FactsOfText(*text);
+  }
+  // A name, an extension or a folder name with a bracket, put in by a tag, may become a tag.
+  if (HasAngle(workingDirectory)) return FactNeeds::All();
+  for (const FileEntry& entry : entries) {
+    if (HasAngle(entry.FullPath)) return FactNeeds::All();
+  }
+  if ((needs.ID3 || needs.Exif) && HasAngle(replaceChar)) return FactNeeds::All();
+  return needs;
+}
+
+}  // namespace velto::engine

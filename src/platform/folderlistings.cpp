@@ -1,0 +1,143 @@
+#include "platform/folderlistings.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace velto::platform {
+namespace {
+
+constexpr std::size_t kListingsKept = 8;
+
+bool IsDotOrDotDot(std::string_view name) {
+  return name == "." || name == "..";
+}
+
+// The name with the case of its ASCII letters swapped; empty when it has none.
+std::string CaseSwapped(const std::string& name) {
+  std::string swapped = name;
+  bool changed = false;
+  for (char& c : swapped) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 32);
+      changed = true;
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+      changed = true;
+    }
+  }
+  return changed ? swapped : std::string();
+}
+
+}  // namespace
+
+FolderListings::Listing& FolderListings::ListingOf(std::string_view directory) {
+  Listing* found = nullptr;
+  for (auto it = m_listings.begin(); it != m_listings.end(); ++it) {
+    if (it->Directory == directory) {
+      if (it != m_listings.begin()) m_listings.splice(m_listings.begin(), m_listings, it);
+      found = &m_listings.front();
+      break;
+    }
+  }
+  if (found == nullptr) {
+    if (m_listings.size() >= kListingsKept) m_listings.pop_back();
+    found = &m_listings.emplace_front();
+    found->Directory = directory;
+  }
+  Listing& listing = *found;
+  // A few names of a large folder are cheaper to look up one by one than to list the folder.
+  if (listing.Listed || listing.Questions++ < m_lookUpsFirst) return listing;
+  listing.Listed = true;
+  const std::string folder = directory.empty() ? "." : std::string(directory);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return listing;
+  while (const dirent* e = readdir(dir)) {
+    if (!IsDotOrDotDot(e->d_name)) listing.Names.emplace(e->d_name, e->d_type);
+  }
+  closedir(dir);
+  // One look-up shows that names of the folder can be looked up at all (a folder may be
+  // readable without search permission) and, for a name with letters asked for in the other
+  // case, that the file system does not fold case. A folder whose names hold no letters has no
+  // other spelling to be found.
+  const std::string* probe = nullptr;
+  std::string swapped;
+  for (const auto& item : listing.Names) {
+    if (probe == nullptr) probe = &item.first;
+    swapped = CaseSwapped(item.first);
+    if (!swapped.empty() && listing.Names.count(swapped) == 0) break;
+    swapped.clear();
+  }
+  struct stat st {};
+  if (!swapped.empty()) {
+    listing.Usable = lstat((folder + "/" + swapped).c_str(), &st) != 0 && errno == ENOENT;
+  } else {
+    listing.Usable = probe == nullptr || lstat((folder + "/" + *probe).c_str(), &st) == 0;
+  }
+  if (!listing.Usable) listing.Names.clear();
+  return listing;
+}
+
+const unsigned char* FolderListings::Listed(std::string_view directory, std::string_view name,
+                                            bool& absent) {
+  absent = false;
+  if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string_view::npos)
+    return nullptr;
+  const Listing& listing = ListingOf(directory);
+  if (!listing.Usable) return nullptr;
+  const auto found = listing.Names.find(name);
+  absent = found == listing.Names.end();
+  return absent ? nullptr : &found->second;
+}
+
+PathKind FolderListings::KindAt(std::string_view directory, std::string_view name) {
+  bool absent = false;
+  const unsigned char* type = Listed(directory, name, absent);
+  if (absent) return PathKind::None;
+  if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
+  if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
+  return platform::KindAt(std::string(directory) + std::string(name));
+}
+
+PathKind FolderListings::FollowedKindAt(std::string_view directory, std::string_view name) {
+  bool absent = false;
+  const unsigned char* type = Listed(directory, name, absent);
+  if (absent) return PathKind::None;
+  if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
+  if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
+  struct stat st {};
+  if (stat((std::string(directory) + std::string(name)).c_str(), &st) != 0) return PathKind::None;
+  return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+void FolderListings::Renamed(const std::string& directory, const std::string& oldName,
+                             const std::string& newName, bool isFolder) {
+  if (isFolder) {
+    // The listings of folders inside a renamed folder name paths that are gone.
+    const std::string oldInside = directory + oldName + "/";
+    const std::string newInside = directory + newName + "/";
+    std::erase_if(m_listings, [&](const Listing& listing) {
+      return listing.Directory.starts_with(oldInside) || listing.Directory.starts_with(newInside);
+    });
+  }
+  for (Listing& listing : m_listings) {
+    if (listing.Directory != directory || !listing.Usable) continue;
+    const auto found = listing.Names.find(oldName);
+    auto node = found == listing.Names.end() ? decltype(listing.Names)::node_type()
+                                             : listing.Names.extract(found);
+    if (node.empty()) {
+      listing.Names.emplace(newName, static_cast<unsigned char>(DT_UNKNOWN));
+    } else {
+      node.key() = newName;
+      listing.Names.insert(std::move(node));
+    }
+    return;
+  }
+}
+
+void FolderListings::Clear() {
+  m_listings.clear();
+}
+
+}  // namespace velto::platform

@@ -1,0 +1,69 @@
+#pragma once
+// What a name of a folder names, answered from one listing of the folder instead of one
+// look-up per name. A pass over thousands of entries of one folder asks about each entry and
+// its new name; reading the folder once and keeping its names in a hash set saves a system
+// call per question. The answer is only as fresh as the listing: a name that appears after it
+// is not seen, so the rename itself (which never replaces anything) stays the last word.
+//
+// The first questions about a folder are answered by look-ups, so that a few entries of a large
+// folder do not read all of it. A folder is answered by look-ups throughout when it cannot be
+// listed (search permission without read permission) or when its file system matches names
+// without regard to letter case (vfat, exFAT, a case-folding ext4 folder), where a name absent
+// from the listing may still be taken by another spelling.
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/pathkind.h"
+
+namespace velto::platform {
+
+class FolderListings {
+ public:
+  // lookUpsFirst: the questions about a folder answered by look-ups before it is listed.
+  explicit FolderListings(std::size_t lookUpsFirst = 16) : m_lookUpsFirst(lookUpsFirst) {}
+
+  // The kind at directory + name, where directory is empty (the working directory) or ends in
+  // "/"; a name with a "/" of its own is looked up by itself.
+  PathKind KindAt(std::string_view directory, std::string_view name);
+  // The same as stat sees it: a link counts as what it leads to, and a link that leads nowhere
+  // as nothing.
+  PathKind FollowedKindAt(std::string_view directory, std::string_view name);
+  // After directory + oldName was renamed to directory + newName by the caller; isFolder when
+  // it is a folder, whose listings inside are then dropped.
+  void Renamed(const std::string& directory, const std::string& oldName, const std::string& newName,
+               bool isFolder);
+  // Drops every listing; the next question lists its folder again.
+  void Clear();
+
+ private:
+  // Names are looked up as views, without making a string of each.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  struct Listing {
+    std::string Directory;
+    // False when the folder is answered by look-ups: not listed yet, or not to be trusted.
+    bool Usable = false;
+    bool Listed = false;
+    std::size_t Questions = 0;
+    // Name -> its dirent type.
+    std::unordered_map<std::string, unsigned char, NameHash, std::equal_to<>> Names;
+  };
+
+  Listing& ListingOf(std::string_view directory);
+  // The listed type of the name, or nothing when the folder must be asked by a look-up.
+  const unsigned char* Listed(std::string_view directory, std::string_view name, bool& absent);
+
+  // Most recently used first; passes take their entries folder by folder, so a few suffice.
+  std::list<Listing> m_listings;
+  std::size_t m_lookUpsFirst;
+};
+
+}  // namespace velto::platform

@@ -1,0 +1,35 @@
+#include "ui/main/settingscommand.h"
+
+#include <QCoreApplication>
+
+#include "platform/foldermenu.h"
+#include "settings/settingsfile.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/main/session.h"
+#include "ui/support/qtext.h"
+
+namespace velto::ui {
+
+void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help) {
+  SettingsValues given;
+  given.General = settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
+  given.FolderMenu = platform::FolderMenuInstalled();
+  TSettings dialog(given, parent);
+  QObject::connect(&dialog, &TSettings::HelpRequested, &dialog, help);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const SettingsValues chosen = dialog.Values();
+  QStringList refused;
+  try {
+    settings::OpenSettings().Edit(
+        [&](settings::IniDocument& ini) { settings::WriteGeneralSettings(ini, chosen.General); });
+  } catch (const settings::WriteError& error) {
+    refused.append(QString::fromStdString(error.what()));
+  }
+  // Velto's own older entries go first, so a moved program is started from where it is now.
+  if (given.FolderMenu) platform::RemoveFolderMenu();
+  if (chosen.FolderMenu)
+    platform::InstallFolderMenu(ToStd(QCoreApplication::applicationFilePath()));
+  ShowWriteErrors(parent, refused);
+}
+
+}  // namespace velto::ui

@@ -1,0 +1,15 @@
+#pragma once
+// The toolbar's "Settings": the Settings dialog over the stored general settings and the
+// folder menus. OK stores the general settings and puts "Add Files to Velto" into the file
+// managers' folder menus, or takes it out, for this executable; Cancel stores nothing. The
+// caller reads the general settings again after either.
+#include <functional>
+
+class QString;
+class QWidget;
+
+namespace velto::ui {
+
+void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help);
+
+}  // namespace velto::ui

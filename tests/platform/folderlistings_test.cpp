@@ -1,0 +1,126 @@
+#include "platform/folderlistings.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fs.h"
+#include "support/temptree.h"
+
+namespace velto::platform {
+namespace {
+
+using test::TempTree;
+
+// Every kind of name a folder can hold gets the answer a look-up of its own gives.
+TEST(FolderListings, AnswersAsALookUpOfEachName) {
+  TempTree tree;
+  tree.File("d/file.txt");
+  tree.Folder("d/folder");
+  tree.File("d/folder/inner.txt");
+  ASSERT_EQ(symlink("folder", tree.Path("d/to-folder").c_str()), 0);
+  ASSERT_EQ(symlink("file.txt", tree.Path("d/to-file").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", tree.Path("d/dangling").c_str()), 0);
+  FolderListings listings(0);
+  const std::string dir = tree.Path("d/");
+  for (const char* name : {"file.txt", "folder", "to-folder", "to-file", "dangling", "absent",
+                           "FILE.TXT", ".", "..", "folder/inner.txt", "folder/absent"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(listings.KindAt(dir, name), KindAt(dir + name));
+  }
+  EXPECT_EQ(listings.KindAt(tree.Path("gone/"), "x"), PathKind::None);
+}
+
+// A folder is listed only after its first questions, so that a few entries of a large folder
+// do not read all of it; until then, and after, the answers are the same.
+TEST(FolderListings, ListsAFolderAfterItsFirstQuestions) {
+  TempTree tree;
+  tree.File("d/a.txt");
+  FolderListings listings(2);
+  const std::string dir = tree.Path("d/");
+  EXPECT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
+  tree.File("d/b.txt");
+  EXPECT_EQ(listings.KindAt(dir, "b.txt"), PathKind::File);
+  EXPECT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
+  // Listed now: a name that appears afterwards is left to the rename to find.
+  tree.File("d/c.txt");
+  EXPECT_EQ(listings.KindAt(dir, "c.txt"), PathKind::None);
+}
+
+TEST(FolderListings, FollowsTheRenamesItIsTold) {
+  TempTree tree;
+  tree.File("d/a.txt");
+  tree.File("d/sub/inner.txt");
+  FolderListings listings(0);
+  const std::string dir = tree.Path("d/");
+  ASSERT_EQ(listings.KindAt(dir, "a.txt"), PathKind::File);
+  ASSERT_EQ(listings.KindAt(dir + "sub/", "inner.txt"), PathKind::File);
+  ASSERT_EQ(std::rename((dir + "a.txt").c_str(), (dir + "b.txt").c_str()), 0);
+  listings.Renamed(dir, "a.txt", "b.txt", false);
+  EXPECT_EQ(listings.KindAt(dir, "a.txt"), PathKind::None);
+  EXPECT_EQ(listings.KindAt(dir, "b.txt"), PathKind::File);
+  // A renamed folder's own listing names paths that are gone; another folder takes its name.
+  ASSERT_EQ(std::rename((dir + "sub").c_str(), (dir + "old").c_str()), 0);
+  listings.Renamed(dir, "sub", "old", true);
+  tree.File("d/sub/other.txt");
+  EXPECT_EQ(listings.KindAt(dir + "sub/", "inner.txt"), PathKind::None);
+  EXPECT_EQ(listings.KindAt(dir + "sub/", "other.txt"), PathKind::File);
+  EXPECT_EQ(listings.KindAt(dir, "old"), PathKind::Folder);
+}
+
+// Root reads every folder, so the check runs in a child that gives up its rights.
+TEST(FolderListings, FoldersThatCannotBeListedOrSearchedAnswerAsLookUps) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+  TempTree tree;
+  tree.File("search-only/a.txt");
+  tree.File("read-only/b.txt");
+  chmod(tree.Root().c_str(), 0755);
+  chmod(tree.Path("search-only").c_str(), 0311);
+  chmod(tree.Path("read-only").c_str(), 0644);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(99);
+    FolderListings listings(0);
+    const std::string searchOnly = tree.Path("search-only/");
+    const std::string readOnly = tree.Path("read-only/");
+    const bool same = listings.KindAt(searchOnly, "a.txt") == PathKind::File &&
+                      listings.KindAt(searchOnly, "x.txt") == PathKind::None &&
+                      listings.KindAt(readOnly, "b.txt") == KindAt(readOnly + "b.txt");
+    _exit(same ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  chmod(tree.Path("search-only").c_str(), 0755);
+  chmod(tree.Path("read-only").c_str(), 0755);
+}
+
+// On a file system that ignores letter case, a name missing from the listing may still be
+// taken by another spelling.
+TEST(FolderListings, CaseFoldingFileSystemAnswersAsLookUps) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a FAT image needs root";
+  TempTree tree;
+  const std::string image = tree.Path("fat.img");
+  const std::string mountPoint = tree.Folder("mnt");
+  const std::string make = "command -v mkfs.vfat >/dev/null 2>&1 && truncate -s 2M '" + image +
+                           "' && mkfs.vfat '" + image + "' >/dev/null 2>&1 && mount -o loop '" +
+                           image + "' '" + mountPoint + "' 2>/dev/null";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "this machine cannot loop-mount vfat";
+  ASSERT_EQ(WriteFileAtomic(mountPoint + "/Photo.JPG", "x"), 0);
+  FolderListings listings(0);
+  const PathKind other = listings.KindAt(mountPoint + "/", "photo.jpg");
+  const PathKind same = listings.KindAt(mountPoint + "/", "Photo.JPG");
+  umount2(mountPoint.c_str(), MNT_DETACH);
+  EXPECT_EQ(other, PathKind::File);
+  EXPECT_EQ(same, PathKind::File);
+}
+
+}  // namespace
+}  // namespace velto::platform
