@@ -1,12 +1,15 @@
 #include "ui/widgets/fileinfopanel.h"
 
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMimeDatabase>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "filelist/celltext.h"
@@ -23,6 +26,7 @@ constexpr int kDelayMs = 100;
 constexpr int kIconSize = 32;
 constexpr int kMaxTypeName = 80;
 constexpr int kIconGap = 6;
+constexpr int kLeastPictureHeight = 96;
 // The pages' captions line up with the captions beside the icon.
 constexpr int kPageIndent = 4 + kIconSize + kIconGap;
 
@@ -53,9 +57,8 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  // A short panel cuts off its lower rows rather than taking height from the method panel above
-  // it or growing the window's least size: at that size the method panel needs nearly all of
-  // the side panel.
+  // The panel takes no height from the method panel above it: at the window's least size that
+  // needs nearly all of the side panel. A panel too short for its rows scrolls them instead.
   layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   m_title = new QLabel;
@@ -70,8 +73,12 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   m_title->setFont(bold);
   m_title->setContentsMargins(4, 2, 4, 2);
   layout->addWidget(m_title);
-  layout->addWidget(BuildFacts());
 
+  auto* body = new QWidget;
+  auto* rows = new QVBoxLayout(body);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(4);
+  rows->addWidget(BuildFacts());
   m_pages = new QStackedWidget;
   m_pages->setObjectName(QStringLiteral("FileInfoPages"));
   m_imagePage = BuildImagePage();
@@ -80,8 +87,18 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   m_pages->addWidget(m_imagePage);
   m_pages->addWidget(m_id3Page);
   m_pages->addWidget(m_dirPage);
-  layout->addWidget(m_pages, 1);
-  layout->addStretch(0);
+  rows->addWidget(m_pages, 1);
+  rows->addStretch(0);
+  m_scroll = new QScrollArea;
+  m_scroll->setObjectName(QStringLiteral("FileInfoRows"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setWidget(body);
+  m_scroll->viewport()->setAutoFillBackground(false);
+  body->setAutoFillBackground(false);
+  layout->addWidget(m_scroll, 1);
+  AlignCaptions();
 
   m_delay.setSingleShot(true);
   m_delay.setInterval(kDelayMs);
@@ -91,7 +108,20 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
 }
 
 QSize FileInfoPanel::minimumSizeHint() const {
-  return {layout()->minimumSize().width(), 0};
+  return {m_scroll->widget()->minimumSizeHint().width(), 0};
+}
+
+void FileInfoPanel::AlignCaptions() {
+  // The facts and each page have a grid of their own; one caption width lines their values up.
+  const QList<QGridLayout*> grids = findChildren<QGridLayout*>();
+  int widest = 0;
+  for (QGridLayout* grid : grids) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      if (QLayoutItem* caption = grid->itemAtPosition(row, 0))
+        widest = std::max(widest, caption->sizeHint().width());
+    }
+  }
+  for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
 }
 
 QWidget* FileInfoPanel::BuildFacts() {
@@ -136,6 +166,8 @@ QWidget* FileInfoPanel::BuildImagePage() {
   column->addWidget(pairs);
   m_picture = new PictureBox;
   m_picture->setObjectName(QStringLiteral("FileInfoPicture"));
+  // A panel too short for the picture scrolls to a preview of some size rather than a sliver.
+  m_picture->setMinimumHeight(kLeastPictureHeight);
   column->addWidget(m_picture, 1);
   return page;
 }
@@ -169,6 +201,17 @@ QWidget* FileInfoPanel::BuildDirPage() {
   m_contains = AddPair(grid, 0, tr("Contains:"), QStringLiteral("FileInfoContains"));
   grid->setRowStretch(1, 1);
   return page;
+}
+
+void FileInfoPanel::ShowPage(QWidget* page) {
+  // The pages that are not shown claim no height, so a short page does not scroll for the
+  // picture page's sake.
+  for (QWidget* each : {m_imagePage, m_id3Page, m_dirPage}) {
+    each->setSizePolicy(QSizePolicy::Preferred,
+                        each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  }
+  m_pages->setCurrentWidget(page);
+  m_pages->show();
 }
 
 void FileInfoPanel::SelectionChanged(const std::string& path) {
@@ -227,8 +270,7 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
     m_contains->SetValue(
         (entry->NumFiles == 1 ? tr("%1 file, ") : tr("%1 files, ")).arg(entry->NumFiles) +
         (entry->NumDirs == 1 ? tr("%1 folder") : tr("%1 folders")).arg(entry->NumDirs));
-    m_pages->setCurrentWidget(m_dirPage);
-    m_pages->show();
+    ShowPage(m_dirPage);
     m_title->setText(tr("FileInfo - Folder"));
   }
   ShowTypeAndIcon(*entry);
@@ -255,9 +297,9 @@ bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
   if (!metadata::IsImageExtension(entry.Ext)) return false;
   ShowExif(entry);
   // The page is shown to learn the size its picture area will have.
-  m_pages->setCurrentWidget(m_imagePage);
-  m_pages->show();
-  layout()->activate();
+  ShowPage(m_imagePage);
+  m_scroll->widget()->layout()->activate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   std::optional<PreviewPicture> loaded = LoadPreview(entry.FullPath, entry.Ext, m_picture->size());
   if (!loaded) {
     m_pages->hide();
@@ -291,8 +333,7 @@ void FileInfoPanel::ShowId3(const engine::FileEntry& entry) {
   m_id3[kTrack]->SetValue(entry.ID3Track == 0 ? QString() : QString::number(entry.ID3Track));
   m_id3[kYear]->SetValue(FromStd(entry.ID3Year));
   m_id3[kGenre]->SetValue(FromStd(entry.ID3Genre));
-  m_pages->setCurrentWidget(m_id3Page);
-  m_pages->show();
+  ShowPage(m_id3Page);
   m_title->setText(tr("FileInfo - Music File"));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/localeformats.h"
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace velto::ui {
@@ -54,6 +55,8 @@ class FileInfoPanel : public QWidget {
   QWidget* BuildImagePage();
   QWidget* BuildId3Page();
   QWidget* BuildDirPage();
+  void AlignCaptions();
+  void ShowPage(QWidget* page);
   void Clear();
   void ShowTypeAndIcon(const engine::FileEntry& entry);
   bool ShowPicture(const engine::FileEntry& entry);
@@ -74,6 +77,7 @@ class FileInfoPanel : public QWidget {
   QLabel* m_cameraCaption = nullptr;
   ValueLabel* m_contains = nullptr;
   PictureBox* m_picture = nullptr;
+  QScrollArea* m_scroll = nullptr;
   QStackedWidget* m_pages = nullptr;
   QWidget* m_imagePage = nullptr;
   QWidget* m_id3Page = nullptr;
