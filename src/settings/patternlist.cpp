@@ -11,10 +11,13 @@ std::string PatternListPath() {
   return platform::JoinPath(platform::DataFolder(), "paternlist.dat");
 }
 
-std::vector<std::string> LoadPatterns(const std::string& path) {
+std::optional<std::vector<std::string>> LoadPatterns(const std::string& path) {
   std::vector<std::string> patterns;
-  const auto content = platform::ReadFile(path);
-  if (!content) return patterns;
+  const auto content = platform::ReadRegularFile(path);
+  if (!content) {
+    if (platform::PathExists(path)) return std::nullopt;
+    return patterns;
+  }
   std::string line;
   bool open = false;
   for (std::size_t i = 0; i < content->size(); ++i) {

@@ -12,8 +12,9 @@ namespace velto::settings {
 
 std::string PatternListPath();
 
-// CR, LF and CR LF all end a line; a missing file is an empty list.
-std::vector<std::string> LoadPatterns(const std::string& path);
+// CR, LF and CR LF all end a line; a missing file is an empty list. Nothing when the file is
+// there but cannot be read: the list it holds must not be written over with an empty one.
+std::optional<std::vector<std::string>> LoadPatterns(const std::string& path);
 // Replaces the file; every line ends with CR LF. Throws WriteError when it cannot.
 void SavePatterns(const std::string& path, const std::vector<std::string>& patterns);
 

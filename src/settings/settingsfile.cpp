@@ -49,9 +49,10 @@ void ConvertBracketTagSettings(IniStore& ini, const std::string& patternListPath
     });
   }
   if (!platform::FileExists(patternListPath)) return;
-  std::vector<std::string> patterns = LoadPatterns(patternListPath);
-  for (auto& pattern : patterns) pattern = ConvertBracketTags(pattern);
-  SavePatterns(patternListPath, patterns);
+  std::optional<std::vector<std::string>> patterns = LoadPatterns(patternListPath);
+  if (!patterns) return;
+  for (auto& pattern : *patterns) pattern = ConvertBracketTags(pattern);
+  SavePatterns(patternListPath, *patterns);
 }
 
 engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {

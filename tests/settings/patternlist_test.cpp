@@ -14,14 +14,20 @@ TEST(PatternList, ReadsEveryLineEndAndWritesCrLf) {
   TempTree tree;
   const std::string path = tree.File("paternlist.dat", "a\nb\r\nc\r\rd\n\ne");
   const std::vector<std::string> expected = {"a", "b", "c", "", "d", "", "e"};
-  EXPECT_EQ(LoadPatterns(path), expected);
+  EXPECT_EQ(LoadPatterns(path).value_or(std::vector<std::string>{"?"}), expected);
   SavePatterns(path, expected);
   EXPECT_EQ(platform::ReadFile(path).value_or(""), "a\r\nb\r\nc\r\n\r\nd\r\n\r\ne\r\n");
-  EXPECT_EQ(LoadPatterns(path), expected);
-  EXPECT_TRUE(LoadPatterns(tree.Path("missing.dat")).empty());
+  EXPECT_EQ(LoadPatterns(path).value_or(std::vector<std::string>{"?"}), expected);
+  EXPECT_EQ(LoadPatterns(tree.Path("missing.dat")), std::vector<std::string>{});
   SavePatterns(path, {});
   EXPECT_EQ(platform::ReadFile(path).value_or("x"), "");
   EXPECT_THROW(SavePatterns(tree.Path("no/folder.dat"), {"p"}), WriteError);
+}
+
+// A list that is there but cannot be read is not taken for an empty one.
+TEST(PatternList, UnreadableFileIsNoList) {
+  TempTree tree;
+  EXPECT_EQ(LoadPatterns(tree.Folder("paternlist.dat")), std::nullopt);
 }
 
 TEST(PatternList, SelectionAfterDeletingARow) {

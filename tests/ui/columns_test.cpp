@@ -1,9 +1,18 @@
-// The column popup of the list headers: hiding a column and showing it again brings it back
-// at the right end with its former width; "Name" cannot be hidden.
+// The columns of the lists: the header popup hides a column and shows it again at the right
+// end with its former width ("Name" cannot be hidden); its "&Customize..." item opens the
+// Customize Columns dialog on the active list; dragged headers keep their order over a restart.
+#include <QFile>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include "settings/columns.h"
+#include "settings/settingsfile.h"
+#include "support/diskfull.h"
+#include "support/temptree.h"
+#include "ui/dialogs/customizecols.h"
 #include "ui/main/mainwindow.h"
 #include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
@@ -38,8 +47,45 @@ void ChooseInPopup(TMain& window, const QString& caption, QStringList* items = n
     popup->setActiveAction(chosen);
     QTest::keyClick(popup, Qt::Key_Return);
   });
-  QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+  QHeaderView* header = velto::test::View(window, velto::test::ActiveTab(window))->header();
   emit header->customContextMenuRequested(QPoint(5, 5));
+}
+
+// Once the Customize Columns dialog is open, asks for help with F1, unticks the entries of
+// those captions and presses Enter; notes the captions it listed.
+void CustomizeFromPopup(TMain& window, const QStringList& untick, QStringList* listed) {
+  velto::test::WhenModal<velto::ui::CustomizeCols>(&window, [untick, listed](QDialog& dialog) {
+    auto* columns = dialog.findChild<QListWidget*>(QStringLiteral("Columns"));
+    QTest::keyClick(columns, Qt::Key_F1);
+    for (int row = 0; row < columns->count(); ++row) {
+      listed->append(columns->item(row)->text());
+      if (!untick.contains(columns->item(row)->text())) continue;
+      columns->setCurrentRow(row);
+      QTest::keyClick(columns, Qt::Key_Space);
+    }
+    QTest::keyClick(columns, Qt::Key_Return);
+  });
+  ChooseInPopup(window, QStringLiteral("&Customize..."));
+}
+
+// What each row shows, column by column under its caption.
+QMap<QString, QStringList> ShownCells(TMain& window, int tab) {
+  QMap<QString, QStringList> shown;
+  const QAbstractItemModel* model = velto::test::Model(window, tab);
+  for (int column = 0; column < model->columnCount(); ++column) {
+    const QString caption = model->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+      shown[caption] << model->data(model->index(row, column)).toString();
+  }
+  return shown;
+}
+
+QStringList Stored(const char* section) {
+  const auto ini = velto::settings::OpenSettings().Load();
+  QStringList values;
+  for (const auto& [key, value] : ini.ReadSectionValues(section))
+    values << QString::fromStdString(value);
+  return values;
 }
 
 }  // namespace
@@ -73,6 +119,108 @@ class ColumnsTest : public QObject {
     ChooseInPopup(window, QStringLiteral("Directory"));
     QCOMPARE(Captions(velto::test::FilesList(window)).last(), QStringLiteral("Directory"));
     QCOMPARE(header->sectionSize(header->count() - 1), 143);
+
+    // The next start shows the same.
+    QVERIFY(window.close());
+    TMain again;
+    QHeaderView* againHeader = velto::test::View(again, velto::ui::kFilesTab)->header();
+    QCOMPARE(Captions(velto::test::FilesList(again)).last(), QStringLiteral("Directory"));
+    QCOMPARE(againHeader->sectionSize(againHeader->count() - 1), 143);
+  }
+
+  // Unticking "Directory" in the middle of the shown columns: every other column keeps showing
+  // its own values, each with its own cell.
+  void customizeRebuildsTheActiveListsColumns() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("a.txt", "abc");
+    const std::string b = tree.File("sub/b.jpeg", "0123456789");
+    // Ok also lets the window close with its entries.
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
+    TMain window({a, b});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTRY_VERIFY(
+        !ShownCells(window, velto::ui::kFilesTab)[QStringLiteral("NewName")].first().isEmpty());
+    QMap<QString, QStringList> before = ShownCells(window, velto::ui::kFilesTab);
+    QStringList listed;
+    QSignalSpy help(&window, &TMain::HelpRequested);
+    CustomizeFromPopup(window, {QStringLiteral("Directory")}, &listed);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("columns"));
+    QCOMPARE(listed.size(), qsizetype(velto::settings::AllColumnNames(true).size()));
+    const QStringList after = {QStringLiteral("Name"),      QStringLiteral("Extension"),
+                               QStringLiteral("Size"),      QStringLiteral("Date Created"),
+                               QStringLiteral("NewName"),   QStringLiteral("ErrorCode"),
+                               QStringLiteral("Error Desc")};
+    QCOMPARE(Captions(velto::test::FilesList(window)), after);
+    for (std::size_t i = 0; i < velto::test::FilesList(window).Columns.size(); ++i)
+      QCOMPARE(velto::test::FilesList(window).Columns[i].CellIndex, int(i) - 1);
+    before.remove(QStringLiteral("Directory"));
+    QTRY_COMPARE(ShownCells(window, velto::ui::kFilesTab), before);
+    QCOMPARE(before[QStringLiteral("Extension")],
+             (QStringList{QStringLiteral("txt"), QStringLiteral("jpeg")}));
+
+    // On the Folders tab the dialog works on the folders' columns.
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
+    listed.clear();
+    CustomizeFromPopup(window, {QStringLiteral("ErrorCode")}, &listed);
+    QCOMPARE(listed.size(), qsizetype(velto::settings::AllColumnNames(false).size()));
+    QVERIFY(!Captions(velto::test::FoldersList(window)).contains(QStringLiteral("ErrorCode")));
+    QCOMPARE(Captions(velto::test::FilesList(window)), after);
+
+    // The exit stores the new columns, so the next start shows them.
+    QVERIFY(window.close());
+    TMain again;
+    QCOMPARE(Captions(velto::test::FilesList(again)), after);
+    QVERIFY(!Captions(velto::test::FoldersList(again)).contains(QStringLiteral("ErrorCode")));
+  }
+
+  // A dragged header is stored at once; at the next start "Name" is first again.
+  void draggedHeadersKeepTheirOrderOverARestart() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    {
+      TMain window;
+      QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+      header->moveSection(3, 2);  // "Size" before "Directory"
+      QCOMPARE(Stored("Main-Columns").mid(0, 4),
+               (QStringList{QStringLiteral("Name"), QStringLiteral("Extension"),
+                            QStringLiteral("Size"), QStringLiteral("Directory")}));
+    }
+    {
+      TMain window;
+      QCOMPARE(Captions(velto::test::FilesList(window)).mid(0, 4),
+               (QStringList{QStringLiteral("Name"), QStringLiteral("Extension"),
+                            QStringLiteral("Size"), QStringLiteral("Directory")}));
+      QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+      header->moveSection(0, 2);  // "Name" to the third place
+      QCOMPARE(Stored("Main-Columns").mid(0, 3),
+               (QStringList{QStringLiteral("Extension"), QStringLiteral("Size"),
+                            QStringLiteral("Name")}));
+    }
+    TMain window;
+    QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+    QCOMPARE(Captions(velto::test::FilesList(window)).mid(0, 4),
+             (QStringList{QStringLiteral("Name"), QStringLiteral("Extension"),
+                          QStringLiteral("Size"), QStringLiteral("Directory")}));
+    QCOMPARE(header->logicalIndex(0), 0);
+    QCOMPARE(velto::test::FilesList(window).Columns[0].CellIndex, -1);
+  }
+
+  // A drag the disk refuses to store is reported; the file and the order shown stay.
+  void aRefusedDragIsReported() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
+    TMain window;
+    const QStringList before = Stored("Main-Columns");
+    QHeaderView* header = velto::test::View(window, velto::ui::kFilesTab)->header();
+    {
+      const velto::test::DiskFull full;
+      header->moveSection(3, 2);
+    }
+    QCOMPARE(answerer.Texts.last(), QStringLiteral("Unable to write to ") + m_home->DataDir() +
+                                        QStringLiteral("/settings.ini"));
+    QCOMPARE(Stored("Main-Columns"), before);
+    QCOMPARE(header->logicalIndex(2), 3);
   }
 
  private:

@@ -6,8 +6,11 @@
 #include <QtTest>
 
 #include "engine/tagcatalogue.h"
+#include "settings/columnsetstore.h"
 #include "ui/dialogs/adddir.h"
+#include "ui/dialogs/customizecols.h"
 #include "ui/dialogs/inserttagwnd.h"
+#include "ui/dialogs/paterns.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
 #include "ui/dialogs/progressadd.h"
@@ -112,6 +115,28 @@ class DialogShots : public QObject {
       Save(dialog,
            picker ? QStringLiteral("add-directory-picker") : QStringLiteral("add-directory"));
     }
+  }
+
+  void customizeColumns() {
+    velto::settings::ColumnSetFiles store(true);
+    store.SaveSet("Music", {"Name", "ID3 Artist", "ID3 Title", "ID3 Album"});
+    store.SaveSet("photos", {"Name", "Dimensions", "Date Modified"});
+    velto::ui::CustomizeCols dialog(
+        true, {"Name", "Extension", "Directory", "Size", "Date Created", "NewName"}, store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(20);
+    Save(dialog, QStringLiteral("customize-columns"));
+  }
+
+  void paterns() {
+    velto::ui::TPatern dialog({"<Name>_<IncNr:001>.<Ext>", "IMG_<Year Created><Month Created>",
+                               "<ID3 Artist> - <ID3 Title>.<Ext>"},
+                              "Holiday <IncNr:1>.<Ext>");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(20);
+    Save(dialog, QStringLiteral("paterns"));
   }
 
   void insertTag() {

@@ -1,5 +1,6 @@
 // The Paterns dialog driven by keys and clicks: adding, editing, the Delete key's selection
 // rule, the default button, OK and Cancel.
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,7 +8,9 @@
 #include <QTest>
 
 #include "ui/dialogs/paterns.h"
+#include "ui/main/mainwindow.h"
 #include "uitestsupport.h"
+#include "windowaccess.h"
 
 using velto::ui::TPatern;
 
@@ -119,6 +122,73 @@ class PaternsTest : public QObject {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Picked().value_or(""), std::string("P1"));
+  }
+
+  void tabFollowsTheLayoutAndMnemonicsDiffer() {
+    TPatern dialog({"P1"}, "");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(velto::test::TabWalk(Field(dialog)),
+             (QStringList{QStringLiteral("SelectedPatern"), QStringLiteral("Add"),
+                          QStringLiteral("New"), QStringLiteral("AvaiviblePaterns"),
+                          QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    QStringList letters = velto::test::Mnemonics(dialog);
+    letters.sort();
+    QCOMPARE(letters.join(QString()), QStringLiteral("anps"));
+  }
+
+  // The "..." button beside the New Name field: OK writes the whole list back with CR LF and
+  // sets the field only when a row was picked; Cancel writes nothing.
+  void theButtonBesideThePatternOpensTheList() {
+    const QString path = m_home.DataDir() + QStringLiteral("/paternlist.dat");
+    const auto write = [&](const QByteArray& bytes) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    };
+    const auto read = [&] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    write("P1\nP2\n");
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    velto::ui::TMain window;
+    window.show();
+    QLineEdit* pattern = velto::test::PatternBox(window);
+    pattern->setText(QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+    auto* button = velto::test::Child<QAbstractButton>(window, "PatternListButton");
+
+    QString shown;
+    QSignalSpy help(&window, &velto::ui::TMain::HelpRequested);
+    velto::test::WhenModal<TPatern>(&window, [&](TPatern& d) {
+      shown = Field(d)->text();
+      QTest::keyClick(&d, Qt::Key_F1);
+      List(d)->setFocus();
+      QTest::keyClick(List(d), Qt::Key_Return);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("method_newname"));
+    QCOMPARE(read(), QByteArray("P1\r\nP2\r\n"));
+    QCOMPARE(pattern->text(), QStringLiteral("Prefix_<IncNr:1>.<Ext>"));
+
+    velto::test::WhenModal<TPatern>(&window, [&](TPatern& d) {
+      Field(d)->setText(QStringLiteral("P3"));
+      QTest::mouseClick(Button(d, "Add"), Qt::LeftButton);
+      QTest::mouseClick(Button(d, "Cancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(read(), QByteArray("P1\r\nP2\r\n"));
+
+    velto::test::WhenModal<TPatern>(&window, [&](TPatern& d) {
+      QListWidget* list = List(d);
+      const QPoint at = list->visualItemRect(list->item(1)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(pattern->text(), QStringLiteral("P2"));
   }
 
   void f1AsksForTheNewNameTopic() {

@@ -194,6 +194,7 @@ class TagPickerTest : public QObject {
     values.General.FileInfoShow = false;
     values.General.ReplaceChar = "-";
     values.FolderMenu = true;
+    values.General.OtherMusicTags = true;
     for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
       TSettings dialog(values);
       dialog.show();
@@ -211,6 +212,7 @@ class TagPickerTest : public QObject {
       QCOMPARE(shown.General.FileInfoShow, reset);
       QCOMPARE(shown.General.ReplaceChar, std::string(reset ? "_" : "-"));
       QCOMPARE(shown.FolderMenu, !reset);
+      QCOMPARE(shown.General.OtherMusicTags, !reset);
       QTest::keyClick(&dialog, Qt::Key_Escape);
       QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }

@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "platform/fs.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
+#include "ui/support/userguide.h"
 #include "ui/widgets/foldertree.h"
 
 namespace velto::ui {
@@ -30,6 +32,7 @@ TAddDir::TAddDir(bool pickerForm, const settings::AddDirSettings& start,
       m_mask(new QLineEdit(this)),
       m_ok(new QPushButton(tr("OK"), this)) {
   setWindowTitle(tr("Add Directory"));
+  InstallHelpKey(this, topic::kList);
   m_subdirs->setObjectName(QStringLiteral("IncludeSubdirectories"));
   m_tree->setObjectName(QStringLiteral("FolderTree"));
   m_mask->setObjectName(QStringLiteral("Mask"));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "settings/patternlist.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/headingband.h"
@@ -77,7 +78,7 @@ TPatern::TPatern(const std::vector<std::string>& patterns, const std::string& cu
   m_pattern->installEventFilter(this);
   m_list->installEventFilter(this);
   m_ok->setDefault(true);
-  resize(360, 320);
+  resize(420, 320);
   LoadDialogPlace(*this, kWindowName, true);
 }
 
@@ -156,7 +157,7 @@ bool TPatern::eventFilter(QObject* watched, QEvent* event) {
 
 void TPatern::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(QStringLiteral("method_newname"));
+    emit HelpRequested(topic::kMethods.value(0));
     return;
   }
   QDialog::keyPressEvent(event);

@@ -28,13 +28,13 @@ bool AskUndo(QWidget* parent) {
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void ShowFirstTimeNotice(QWidget* parent) {
+bool ShowFirstTimeNotice(QWidget* parent) {
   QMessageBox box(QMessageBox::Information, QObject::tr("First time?"),
                   QObject::tr("This might be your first time using Velto. It is a good idea to "
                               "take a look at the user guide before using this program.\n\nDo "
                               "you want to see the user guide now?"),
                   QMessageBox::Yes | QMessageBox::No, parent);
-  box.exec();
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace velto::ui

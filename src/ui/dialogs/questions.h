@@ -1,6 +1,6 @@
 #pragma once
 // The main window's questions before a command that cannot be taken back, each true when the
-// user goes on, and the first-start notice.
+// user goes on, and the first-start notice, true when the user wants to see the user guide.
 class QWidget;
 
 namespace velto::ui {
@@ -8,6 +8,6 @@ namespace velto::ui {
 bool AskClearList(QWidget* parent);
 bool AskQuitWithEntries(QWidget* parent);
 bool AskUndo(QWidget* parent);
-void ShowFirstTimeNotice(QWidget* parent);
+bool ShowFirstTimeNotice(QWidget* parent);
 
 }  // namespace velto::ui

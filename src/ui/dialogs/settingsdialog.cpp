@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/support/apptitle.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/headingband.h"
@@ -86,8 +87,13 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   m_resolveChains->setToolTip(
       tr("A file may take the name another file of the same run gives "
          "up: a to b while b goes to c, swaps and cycles"));
+  m_otherMusicTags = Check(tr("Read tags of other &music formats"), "OtherMusicTags");
+  m_otherMusicTags->setToolTip(
+      tr("FLAC, Ogg, Opus, MP4, WMA and APE files without an ID3 tag fill the ID3 tags from "
+         "their own tags"));
   form->addRow(m_naturalSort);
   form->addRow(m_resolveChains);
+  form->addRow(m_otherMusicTags);
   layout->addLayout(form);
   layout->addStretch(1);
 
@@ -122,6 +128,7 @@ void TSettings::Show(const SettingsValues& values) {
   m_folderMenu->setChecked(values.FolderMenu);
   m_naturalSort->setChecked(values.General.NaturalSort);
   m_resolveChains->setChecked(values.General.ResolveChains);
+  m_otherMusicTags->setChecked(values.General.OtherMusicTags);
 }
 
 SettingsValues TSettings::Values() const {
@@ -134,6 +141,7 @@ SettingsValues TSettings::Values() const {
   values.FolderMenu = m_folderMenu->isChecked();
   values.General.NaturalSort = m_naturalSort->isChecked();
   values.General.ResolveChains = m_resolveChains->isChecked();
+  values.General.OtherMusicTags = m_otherMusicTags->isChecked();
   return values;
 }
 
@@ -151,7 +159,7 @@ void TSettings::AskForDefaults() {
 
 void TSettings::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(QStringLiteral("settings"));
+    emit HelpRequested(topic::kSettings);
     return;
   }
   QDialog::keyPressEvent(event);

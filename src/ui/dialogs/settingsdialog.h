@@ -46,6 +46,7 @@ class TSettings : public QDialog {
   QCheckBox* m_folderMenu = nullptr;
   QCheckBox* m_naturalSort = nullptr;
   QCheckBox* m_resolveChains = nullptr;
+  QCheckBox* m_otherMusicTags = nullptr;
 };
 
 // The position in "ID&3 Sequence:" of a stored pair of readers, or -1 for a pair the list does

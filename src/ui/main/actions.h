@@ -41,6 +41,8 @@ inline constexpr char kVersionLog[] = "VersionLog";
 inline constexpr char kAbout[] = "About";
 // The column popup's last item.
 inline constexpr char kCustomizeColumns[] = "CustomizeColumns";
+// The "..." button beside the New Name field.
+inline constexpr char kPatternList[] = "PatternList";
 }  // namespace actions
 
 class ActionRegistry : public QObject {

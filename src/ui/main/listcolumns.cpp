@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <QSignalBlocker>
 
+#include "settings/columnsets.h"
+#include "settings/columnsetstore.h"
 #include "settings/settingsfile.h"
+#include "ui/dialogs/customizecols.h"
 #include "ui/dialogs/errorbox.h"
 #include "ui/main/listcontroller.h"
 #include "ui/models/entrylistmodel.h"
@@ -44,8 +47,12 @@ settings::ColumnLayout ListController::PresentLayout() const {
 
 void ListController::StoreColumnLayout() const {
   const settings::ColumnLayout present = PresentLayout();
-  settings::OpenSettings().Edit(
-      [&](settings::IniDocument& ini) { settings::SaveColumnLayout(ini, FilesTab(), present); });
+  try {
+    settings::OpenSettings().Edit(
+        [&](settings::IniDocument& ini) { settings::SaveColumnLayout(ini, FilesTab(), present); });
+  } catch (const settings::WriteError& error) {
+    ShowErrorBox(m_view->window(), QString::fromStdString(error.what()));
+  }
 }
 
 void ListController::ShowColumnPopup(const QPoint& globalPos, QAction* customize) {
@@ -72,6 +79,24 @@ void ListController::ShowColumnPopup(const QPoint& globalPos, QAction* customize
     ShowColumnLayout(layout);
   } catch (const settings::WriteError& error) {
     ShowErrorBox(m_view->window(), QString::fromStdString(error.what()));
+  }
+  emit ListChanged({.RefillCells = true});
+}
+
+void ListController::CustomizeColumns() {
+  const settings::ColumnLayout present = PresentLayout();
+  std::vector<std::string> captions;
+  for (const auto& column : present) captions.push_back(column.Caption);
+  settings::ColumnSetFiles store(FilesTab());
+  CustomizeCols dialog(FilesTab(), captions, store, m_view->window());
+  connect(&dialog, &CustomizeCols::HelpRequested, this, &ListController::HelpRequested);
+  if (dialog.exec() != QDialog::Accepted) return;
+  try {
+    settings::IniStore ini = settings::OpenSettings();
+    ShowColumnLayout(settings::ApplyColumnChoices(ini, present, dialog.Choices(), m_list));
+  } catch (const settings::WriteError& error) {
+    ShowErrorBox(m_view->window(), QString::fromStdString(error.what()));
+    return;
   }
   emit ListChanged({.RefillCells = true});
 }

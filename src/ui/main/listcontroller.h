@@ -74,12 +74,17 @@ class ListController : public QObject {
   void ShowColumnLayout(const settings::ColumnLayout& layout);
   // The columns as they stand now: in the order shown, with their present widths.
   settings::ColumnLayout PresentLayout() const;
+  // After a header was dragged; a refused write is reported and the order shown stays.
   void StoreColumnLayout() const;
   // The header's popup: every shown column ticked ("Name" cannot be hidden), then the hidden
   // ones of the catalogue, then customize; a click hides or shows one column and stores it.
   void ShowColumnPopup(const QPoint& globalPos, QAction* customize);
+  // The Customize Columns dialog on this list; OK makes its ticked entries the columns. F1 in
+  // it leaves as HelpRequested.
+  void CustomizeColumns();
 
  signals:
+  void HelpRequested(const QString& topic);
   void ListChanged(const velto::ui::ListChange& change);
   void RowsShown();
   // Load List read these paths; the list was cleared first unless the user kept it.

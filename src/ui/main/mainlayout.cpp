@@ -104,6 +104,7 @@ void TMain::RegisterActions() {
   a.Add(kPopupSaveList, tr("Save List..."));
   a.Add(kPopupClearList, tr("Clear List"));
   a.Add(kCustomizeColumns, tr("&Customize..."));
+  a.Add(kPatternList, tr("Paterns..."));
 }
 
 void TMain::BuildToolBar() {

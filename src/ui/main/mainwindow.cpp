@@ -21,6 +21,7 @@
 #include "journal/undojournal.h"
 #include "platform/localeformats.h"
 #include "platform/paths.h"
+#include "ui/dialogs/about.h"
 #include "ui/dialogs/questions.h"
 #include "ui/main/actions.h"
 #include "ui/main/addcommands.h"
@@ -30,13 +31,16 @@
 #include "ui/main/methodpanel.h"
 #include "ui/main/namelistfiles.h"
 #include "ui/main/passscheduler.h"
+#include "ui/main/patternlistfile.h"
 #include "ui/main/runcontroller.h"
 #include "ui/main/session.h"
 #include "ui/main/settingscommand.h"
 #include "ui/support/appicon.h"
 #include "ui/support/apptitle.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
+#include "ui/support/userguide.h"
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
@@ -107,6 +111,17 @@ void TMain::WireActions() {
   on(kSettings, [this] { OpenSettings(); });
   on(kUndo, [this] { m_runs->Undo(); });
   on(kStartRenaming, [this] { m_runs->StartRenaming(); });
+  on(kCustomizeColumns, [this] { Active().CustomizeColumns(); });
+  on(kPatternList, [this] {
+    EditPatternList(this, *m_methods, [this](const QString& topic) { emit HelpRequested(topic); });
+  });
+  on(kHelpIndex, [] { ShowUserGuide(topic::kAbout); });
+  on(kHotKeys, [] { ShowUserGuide(topic::kHotKeys); });
+  on(kVersionLog, [this] { ShowVersionLog(this); });
+  on(kAbout, [this] {
+    TAbout about(this);
+    about.exec();
+  });
   connect(m_actions->Get(kAutoRefresh), &QAction::toggled, this, [this](bool checked) {
     if (checked)
       m_scheduler->Start(true);
@@ -119,6 +134,9 @@ void TMain::WireActions() {
   });
   auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(refreshKey, &QShortcut::activated, this, &TMain::Refresh);
+  // The method pages and the method list name their own topics.
+  InstallHelpKey(this, topic::kAbout);
+  connect(this, &TMain::HelpRequested, this, [](const QString& topic) { ShowUserGuide(topic); });
 }
 
 void TMain::WireLists() {
@@ -126,6 +144,7 @@ void TMain::WireLists() {
     EntryListView* view = &list->View();
     connect(list, &ListController::ListChanged, m_scheduler, &PassScheduler::React);
     connect(list, &ListController::RowsShown, this, &TMain::UpdateItemCount);
+    connect(list, &ListController::HelpRequested, this, &TMain::HelpRequested);
     connect(list, &ListController::PathsLoaded, m_batches, &BatchRunner::Add);
     connect(view, &EntryListView::AddRequested, m_add, &AddCommands::AddFiles);
     connect(view, &EntryListView::PopupRequested, this, &TMain::ShowListPopup);
@@ -153,6 +172,8 @@ void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::PatternEdited, this, [this] {
     if (m_scheduler->AutoRefresh()) m_scheduler->StartDelay();
   });
+  connect(m_methods, &MethodPanel::PatternListRequested, m_actions->Get(actions::kPatternList),
+          &QAction::trigger);
   connect(m_methods, &MethodPanel::LoadListRequested, this, [this] {
     if (LoadNameList(this, m_folders, *m_methods->NameListEditor()) && m_scheduler->AutoRefresh())
       m_scheduler->Start(true);
@@ -314,6 +335,7 @@ void TMain::closeEvent(QCloseEvent* event) {
   m_scheduler->Stop();
   m_batches->Stop();
   RunExitSequence();
+  CloseUserGuide();
   event->accept();
 }
 
@@ -322,7 +344,7 @@ void TMain::RunStartupSequence() {
   ShowSession(ReadSession(refused));
   ShowWriteErrors(this, refused);
   ReadGeneralSettings();
-  if (IsFirstStart()) ShowFirstTimeNotice(this);
+  if (IsFirstStart() && ShowFirstTimeNotice(this)) ShowUserGuide(topic::kAbout);
   setAcceptDrops(true);
   setWindowTitle(AppTitle());
   m_passes.Errors.emplace();

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "engine/tagcatalogue.h"
+#include "ui/support/helptopics.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/linenumberedit.h"
 #include "ui/widgets/tagpicker.h"
@@ -94,12 +95,7 @@ QString MethodPanel::PageCaption(int method) {
 }
 
 QString MethodPanel::HelpTopic(int method) {
-  static const QStringList topics = {
-      QStringLiteral("method_newname"),   QStringLiteral("method_newcase"),
-      QStringLiteral("method_remove"),    QStringLiteral("method_list"),
-      QStringLiteral("method_replace"),   QStringLiteral("method_add"),
-      QStringLiteral("method_attributes")};
-  return topics.value(method);
+  return topic::kMethods.value(method);
 }
 
 QLineEdit* MethodPanel::TextBox(QWidget* parent) {
@@ -128,6 +124,7 @@ QWidget* MethodPanel::BuildNewNamePage() {
   m_pattern->setText(FromStd(engine::RenameSettings{}.Pattern));
   m_pattern->installEventFilter(this);
   m_patternList = new QToolButton(page);
+  m_patternList->setObjectName(QStringLiteral("PatternListButton"));
   m_patternList->setText(QStringLiteral("..."));
   auto* row = new QHBoxLayout;
   row->addWidget(m_pattern, 1);
@@ -397,6 +394,10 @@ engine::RenameSettings MethodPanel::Options() const {
   options.HiddenChoice = m_attrib[2]->currentIndex();
   options.SystemChoice = m_attrib[3]->currentIndex();
   return options;
+}
+
+void MethodPanel::SetPattern(const std::string& pattern) {
+  m_pattern->setText(FromStd(pattern));
 }
 
 void MethodPanel::LoadOptions(const engine::RenameSettings& options) {

@@ -43,6 +43,8 @@ class MethodPanel : public QWidget {
   static QString HelpTopic(int method);
 
   QComboBox* MethodList() const { return m_methodList; }
+  // Puts a pattern into the New Name field as typing would: the preview follows.
+  void SetPattern(const std::string& pattern);
   LineNumberEdit* NameListEditor() const { return m_nameList; }
   // The tag picker of the New Name page; it inserts into the pattern box.
   TagPicker* Tags() const { return m_tags; }
