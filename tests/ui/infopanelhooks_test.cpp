@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "support/temptree.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "ui/main/mainwindow.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/valuelabel.h"
@@ -29,6 +30,19 @@ QString Title(const FileInfoPanel& panel) {
 
 QString Value(const FileInfoPanel& panel, const char* name) {
   return velto::test::Child<velto::ui::ValueLabel>(panel, name)->Value();
+}
+
+// Closes the Settings dialog with the named button once it shows; the toolbar's "Settings"
+// waits for it to close.
+void CloseSettings(TMain& window, const char* button) {
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, &window, [button] {
+    if (auto* dialog = qobject_cast<velto::ui::TSettings*>(QApplication::activeModalWidget()))
+      QTest::mouseClick(velto::test::Button(*dialog, button), Qt::LeftButton);
+  });
+  poll.start();
+  velto::test::Action(window, "Settings")->trigger();
 }
 
 }  // namespace
@@ -166,6 +180,19 @@ class InfoPanelHooksTest : public QObject {
     velto::test::SetActiveTab(*m_window, velto::ui::kFoldersTab);
     QCOMPARE(m_panel->ShownPath(), std::string());
     QCOMPARE(Title(*m_panel), QStringLiteral("FileInfo"));
+  }
+
+  void theSettingsDialogClearsThePanelWhicheverButtonClosesIt() {
+    Open();
+    for (const char* button : {"Cancel", "OK"}) {
+      m_view->SelectRows({true, false, false});
+      m_view->SelectRows({false, true, false});
+      QTRY_COMPARE(m_panel->ShownPath(), m_tree->Path("song.mp3"));
+      CloseSettings(*m_window, button);
+      QVERIFY(m_panel->isVisible());
+      QCOMPARE(m_panel->ShownPath(), std::string());
+      QCOMPARE(Title(*m_panel), QStringLiteral("FileInfo"));
+    }
   }
 
   void aHiddenPanelIgnoresTheSelection() {
