@@ -155,7 +155,7 @@ class Screenshots : public QObject {
     QVERIFY(Shell("head -c 17640 /dev/zero | lame -r -s 44.1 --bitwidth 16 -m m - '" + song + "'"));
     QVERIFY(
         Shell("id3v2 -2 -t 'Summer Evening' -a 'The Harbour Lights' -A 'Coastlines' -T 7 "
-              "-y 2019 -g 17 '" +
+              "-y 2019 --TCON Folk '" +
               song + "'"));
     TMain window({photo, song});
     QSignalSpy batches(&window, &TMain::BatchFinished);
