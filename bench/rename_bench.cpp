@@ -1,10 +1,13 @@
 // A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
 // rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, the
 // undo run that puts the names back, and a run whose names are all listed in .hidden files.
+// The cost of the write-ahead record is the run with it next to the same run without it (both
+// save undo.dat at the end), in pairs.
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,11 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 std::string FilePath(int folder, int file, const char* prefix) {
   return kRoot + "/d" + std::to_string(folder) + "/" + prefix + std::to_string(file) + ".txt";
 }
@@ -36,6 +44,16 @@ void FillList(velto::engine::EntryList& list) {
   for (int d = 0; d < kFolders; ++d) {
     for (int f = 0; f < kFilesPerFolder; ++f)
       velto::filelist::AddOnePath(list, FilePath(d, f, "f"));
+  }
+}
+
+// Every file of the folders, whatever their names are now.
+void FillListAsTheyAre(velto::engine::EntryList& list) {
+  for (int d = 0; d < kFolders; ++d) {
+    const std::string folder = kRoot + "/d" + std::to_string(d);
+    for (const auto& item :
+         velto::platform::ListDirectory(folder).value_or(std::vector<velto::platform::DirItem>{}))
+      velto::filelist::AddOnePath(list, folder + "/" + item.Name);
   }
 }
 
@@ -79,6 +97,32 @@ int main() {
                                                      kRoot + "/undo.dat");
   const double real = Seconds(start);
 
+  // Runs with and without the record in turn, in pairs, so that each pair sees
+  // the machine alike; the figures are the medians over the pairs.
+  constexpr int kPairs = 7;
+  std::vector<double> withRecord, withoutRecord;
+  for (int round = 0; round < 2 * kPairs; ++round) {
+    const bool keep = round % 2 == 0;
+    velto::engine::RenameSettings renaming;
+    renaming.Pattern = (keep ? "p<IncNr:1>.<Ext>" : "q<IncNr:1>.<Ext>");
+    velto::engine::EntryList current;
+    FillListAsTheyAre(current);
+    start = std::chrono::steady_clock::now();
+    velto::journal::RunRealRenamePass(
+        current, {.Settings = renaming, .Texts = texts}, kRoot + "/undo-pairs.dat", {}, nullptr,
+        keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::WithoutRecord);
+    (keep ? withRecord : withoutRecord).push_back(Seconds(start));
+  }
+  // Back to the names the undo below expects.
+  {
+    velto::engine::EntryList current;
+    FillListAsTheyAre(current);
+    velto::engine::RenameSettings back;
+    back.Pattern = "r<IncNr:1>.<Ext>";
+    velto::journal::RunRealRenamePass(current, {.Settings = back, .Texts = texts},
+                                      kRoot + "/undo-pairs.dat");
+  }
+
   const auto add = [](velto::engine::EntryList& target, const std::vector<std::string>& paths) {
     for (const auto& path : paths) velto::filelist::AddOnePath(target, path);
   };
@@ -107,6 +151,17 @@ int main() {
   std::printf("real run:                       %.3f s (%zu renamed, %d errors)\n", real,
               run.SucceededPaths.size(), run.ErrorCount);
   std::printf("real run / bare renameat2:      %.2f\n", real / bare);
+  std::vector<double> shares;
+  for (int i = 0; i < kPairs; ++i) shares.push_back(withRecord[i] / withoutRecord[i] - 1.0);
+  std::printf("run with the write-ahead record: %.3f s (median of %d)\n", Median(withRecord),
+              kPairs);
+  std::printf("the same run without it:         %.3f s (median of %d)\n", Median(withoutRecord),
+              kPairs);
+  std::sort(shares.begin(), shares.end());
+  std::printf(
+      "write-ahead record:              %+.1f%% of the run without it, median of the "
+      "pairs, from %+.1f%% to %+.1f%% (goal < 5%%)\n",
+      100.0 * Median(shares), 100.0 * shares.front(), 100.0 * shares.back());
   std::printf("undo run (adding included):     %.3f s (%zu renamed)\n", undoTime,
               undo.Run.SucceededPaths.size());
   std::printf("real run, all names in .hidden: %.3f s (%zu renamed)\n", hiddenTime,

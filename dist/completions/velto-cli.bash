@@ -19,7 +19,7 @@ _velto_cli() {
   local options
   case ${words[1]} in
     preview) options="$entries $method" ;;
-    rename) options="$entries $method --use-settings" ;;
+    rename) options="$entries $method --use-settings --no-undo" ;;
     undo) options="--folders --json --help --resolve-chains --no-resolve-chains" ;;
     info) options="--folders --paths-from --other-music-tags --no-other-music-tags --json --help --" ;;
     scan) options="--subdirs --mask --help --" ;;

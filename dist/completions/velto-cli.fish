@@ -54,6 +54,7 @@ complete -c velto-cli -n "$named" -l no-regex -d 'Replace: --find is texts separ
 complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l resolve-chains -d 'a name another entry gives up may be taken'
 complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l no-resolve-chains -d 'no chains resolved'
 complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l use-settings -d 'run with the saved method'
+complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l no-undo -d 'keep no undo journal'
 
 complete -c velto-cli -n "__fish_seen_subcommand_from scan" -l subdirs -d 'take the subfolders too'
 complete -c velto-cli -n "__fish_seen_subcommand_from scan" -l mask -x -d 'masks separated by ;'

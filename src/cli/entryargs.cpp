@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/factneeds.h"
 #include "filelist/adding.h"
@@ -10,6 +11,7 @@
 #include "filelist/listops.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
+#include "platform/paths.h"
 #include "settings/generalsettings.h"
 #include "settings/settingsfile.h"
 
@@ -33,10 +35,12 @@ const char EntryArgs::kHelp[] =
     "  --paths-from FILE     then one path per line of FILE; \"-\" reads standard input\n"
     "  --folders             the entries are folders (the Folders list), not files\n"
     "A path that names no existing file (no folder, with --folders) is left out and named on\n"
-    "standard error with the reason, and the exit status is 1; a path listed already is left\n"
-    "out without a word. The entries are analysed (size, dates, ID3 tag, EXIF facts, image\n"
-    "size) before their names are computed, with the ID3 versions, the replacement character\n"
-    "and \"Read tags of other music formats\" as the window's Settings dialog saved them.\n"
+    "standard error with the reason, and the exit status is 1, as is a line of FILE with a NUL\n"
+    "byte, which names nothing; a path listed already, in this spelling or another (./a.txt,\n"
+    "a.txt, dir/../a.txt), is left out without a word. The entries are analysed (size, dates,\n"
+    "ID3 tag, EXIF facts, image size) before their names are computed, with the ID3 versions,\n"
+    "the replacement character and \"Read tags of other music formats\" as the window's\n"
+    "Settings dialog saved them.\n"
     "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
     "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
     "  --no-other-music-tags only ID3 tags are read\n"
@@ -97,10 +101,21 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
                           const engine::RenameSettings* settings) {
   list.IsFileList = !m_folders;
   m_notTaken.clear();
+  // One file named in several spellings (a.txt, ./a.txt, its full path) is one entry: a second
+  // entry would find its file renamed away by the first.
+  const std::string currentDirectory = platform::CurrentDirectory();
+  std::unordered_set<std::string> spellings;
   platform::FolderListings listings;
   const auto add = [&](std::string_view view) {
-    if (view.empty() || filelist::AddOnePath(list, view, &listings)) return;
+    if (view.empty()) return;
     const std::string path(view);
+    const std::string normal = platform::LexicallyNormal(
+        path.starts_with('/') ? path : platform::JoinPath(currentDirectory, path));
+    if (spellings.contains(normal)) return;
+    if (filelist::AddOnePath(list, view, &listings)) {
+      spellings.insert(normal);
+      return;
+    }
     const std::string reason = NotAnEntryReason(path, m_folders);
     if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
   };
@@ -115,7 +130,17 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
     const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
     list.Entries.reserve(list.Entries.size() + paths.size());
     list.KnownPaths.reserve(list.Entries.capacity());
-    for (const auto& path : paths) add(path);
+    std::size_t lineNumber = 0;
+    for (const auto& path : paths) {
+      ++lineNumber;
+      if (path.find('\0') != std::string_view::npos) {
+        // No file name holds a NUL byte; the part before it may name another file.
+        m_notTaken.push_back("--paths-from line " + std::to_string(lineNumber) +
+                             ": holds a NUL byte and names no " + (m_folders ? "folder" : "file"));
+        continue;
+      }
+      add(path);
+    }
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.
   settings::GeneralSettings general =

@@ -25,7 +25,7 @@ const char kOutputHelp[] =
     "Output:\n"
     "  --json                one JSON object per line with every field and \"Cells\", the\n"
     "                        column texts by caption. Names are bytes: valid UTF-8 is written\n"
-    "                        as it is, and each byte that is not valid UTF-8 as \\u00XX.\n"
+    "                        as it is, and each byte that is not valid UTF-8 as \\udcXX.\n"
     "  --help                show this text\n"
     "  --                    the arguments that follow are paths\n";
 

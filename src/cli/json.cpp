@@ -37,8 +37,9 @@ std::string JsonQuote(std::string_view text) {
     } else if (c >= 0x80) {
       const std::size_t n = Utf8Length(text, i);
       if (n == 0) {
+        // Not the character of the same number, which would read back as valid UTF-8.
         char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+        std::snprintf(buffer, sizeof buffer, "\\udc%02x", c);
         out += buffer;
       } else {
         out.append(text.substr(i, n));

@@ -7,8 +7,9 @@
 
 namespace velto::cli {
 
-// The text as a JSON string. Names are bytes: valid UTF-8 passes as it is, and a byte that is
-// not valid UTF-8 is written as the character of the same number (\u00XX).
+// The text as a JSON string. Names are bytes: valid UTF-8 passes as it is, and a byte XX that
+// is not valid UTF-8 is written as the lone surrogate \udcXX, so that the byte E9 and the
+// letter "é" stay apart (Python's "surrogateescape" reads the bytes back).
 std::string JsonQuote(std::string_view text);
 
 // A local date-time as "YYYY-MM-DDTHH:MM:SS.mmm".

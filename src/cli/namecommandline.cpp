@@ -1,6 +1,9 @@
 #include "cli/namecommandline.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/json.h"
 #include "platform/paths.h"
@@ -14,10 +17,13 @@ const char kOutputHelp[] =
     "  --json                one JSON object per line with \"FullPath\", \"NewName\",\n"
     "                        \"ErrorCode\" and \"ErrorText\". Names are bytes: valid UTF-8 is\n"
     "                        written as it is, and each byte that is not valid UTF-8 as\n"
-    "                        \\u00XX, XX being the byte's value.\n"
+    "                        \\udcXX, XX being the byte's value (the lone surrogates that\n"
+    "                        Python's \"surrogateescape\" turns back into the bytes).\n"
     "  --only-changed        list only the entries whose name changes; the counts stay\n"
     "  --help                show this text\n"
-    "  --                    the arguments that follow are paths\n";
+    "  --                    the arguments that follow are paths\n"
+    "Without --json a name that holds a control character (a line break, a tab) is written\n"
+    "in the quotes of a shell, $'...', so that each entry is one line.\n";
 
 }  // namespace
 
@@ -51,6 +57,8 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       return 0;
     } else if (arg == "--json") {
       line.Json = true;
+    } else if (arg == "--no-undo" && command == "rename") {
+      line.NoUndo = true;
     } else if (arg == "--only-changed") {
       line.OnlyChanged = true;
     } else if (arg == "--ignore-settings") {
@@ -87,9 +95,9 @@ void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code
     out += ' ';
     out += texts.Text(code, entry);
     out += '\t';
-    out += newName;
+    out += QuotedName(newName);
     out += '\t';
-    out += fullPath;
+    out += QuotedName(fullPath);
     out += '\n';
     return;
   }
@@ -108,14 +116,74 @@ bool NameChanges(std::string_view fullPath, std::string_view newName) {
   return platform::FileNamePart(fullPath) != newName;
 }
 
+std::string QuotedName(std::string_view name) {
+  const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (plain) return std::string(name);
+  std::string out = "$'";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\x1b':
+        out += "\\e";
+        break;
+      case '\'':
+        out += "\\'";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\x%02x", byte);
+          out += buffer;
+        } else {
+          out.push_back(c);
+        }
+    }
+  }
+  out += '\'';
+  return out;
+}
+
+namespace {
+
+int g_outputError = 0;
+
+}  // namespace
+
 void FlushWhenLarge(std::string& out) {
   if (out.size() >= (1u << 16)) Flush(out);
 }
 
 void Flush(std::string& out) {
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+  errno = 0;
+  if ((std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) &&
+      g_outputError == 0) {
+    g_outputError = errno != 0 ? errno : EIO;
+  }
   out.clear();
+}
+
+int OutputError() {
+  return g_outputError;
+}
+
+int WithOutputError(int status) {
+  if (g_outputError == 0) return status;
+  std::fprintf(stderr, "velto-cli: cannot write the report: %s\n", std::strerror(g_outputError));
+  return status == 0 ? 1 : status;
 }
 
 }  // namespace velto::cli

@@ -19,6 +19,7 @@ struct NameCommandLine {
   bool OnlyChanged = false;
   bool IgnoreSettings = false;
   bool UseSettings = false;
+  bool NoUndo = false;  // rename --no-undo
 };
 
 // Reads args into line. Nothing when the command should go on; else the exit status: 0 after
@@ -31,15 +32,26 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
 int UsageError(std::string_view command, const std::string& message);
 
 // One result line of the entry: the code and its text, a tab, the new name, a tab, the full
-// path; or with json one object with "FullPath", "NewName", "ErrorCode" and "ErrorText".
+// path; or with json one object with "FullPath", "NewName", "ErrorCode" and "ErrorText". A
+// name holding a control character is quoted, so that one entry stays one line.
 void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
                       const engine::ErrorTexts& texts, bool json);
 
 // The entry's name changes: the new name differs from the last part of its path.
 bool NameChanges(std::string_view fullPath, std::string_view newName);
 
+// A name as it stands when it holds no control character, else in the quotes of a shell
+// ($'...', with \n, \t, \xHH and the like), which give its bytes back.
+std::string QuotedName(std::string_view name);
+
 // Writes out to standard output once it has grown large, so long runs stream their lines.
 void FlushWhenLarge(std::string& out);
 void Flush(std::string& out);
+// The errno of the first write to standard output that failed, or 0: a report that did not
+// reach its reader fails the command.
+int OutputError();
+// Prints "velto-cli: cannot write the report: ..." on standard error when OutputError says so,
+// and gives the exit status 1 then, else status.
+int WithOutputError(int status);
 
 }  // namespace velto::cli

@@ -51,7 +51,7 @@ int RunPreview(const std::vector<std::string>& args) {
   Flush(out);
   std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
   if (!counts.MethodError.empty()) std::fprintf(stderr, "%s\n", counts.MethodError.c_str());
-  return std::max(notTaken, counts.ErrorCount == 0 ? 0 : 1);
+  return WithOutputError(std::max(notTaken, counts.ErrorCount == 0 ? 0 : 1));
 }
 
 }  // namespace velto::cli

@@ -3,6 +3,7 @@
 // next, so undo reverses the last rename (and a second undo repeats it).
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cli/attribcommand.h"
@@ -11,8 +12,10 @@
 #include "cli/stopsignals.h"
 #include "engine/runtexts.h"
 #include "filelist/adding.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
+#include "platform/fs.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -20,20 +23,26 @@ namespace {
 
 const char kRenameUsage[] =
     "Usage: velto-cli rename [--folders] [--paths-from FILE] [method options] [--json] "
-    "[PATH...]\n"
+    "[--no-undo] [PATH...]\n"
     "\n"
     "Renames every entry that passes the checks, in list order, as the window's Start\n"
     "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
     "entry: the code and its text (101 when the rename itself failed), a tab, the new name, a\n"
     "tab, the entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard\n"
-    "error. The renames are kept in undo.dat in the data folder for velto-cli undo. With\n"
-    "--resolve-chains the lines come in the order the entries settle, chains first to last.\n"
+    "error. The renames are kept in undo.dat in the data folder for velto-cli undo, and while\n"
+    "the run goes on in undo.dat.run beside it, so that a run killed halfway can be undone too.\n"
+    "A run is refused before its first rename when its journal cannot be written and the\n"
+    "journal of the last run cannot be removed; --no-undo runs it without a journal.\n"
+    "With --resolve-chains the lines come in the order the entries settle, chains first to\n"
+    "last.\n"
     "A command line that names no method (--method, or an option only one method has) and no\n"
     "--pattern is refused, with the method that the saved settings would give, unless\n"
     "--use-settings is given: with fresh settings that is New Name with \"Prefix_<IncNr:1>\".\n"
     "  --use-settings        run with the saved method and options\n"
-    "Exit status: 0 when every entry has code 100, 1 otherwise or when a path was not taken,\n"
-    "2 for a usage error.\n"
+    "  --no-undo             keep no undo journal\n"
+    "Exit status: 0 when every entry has code 100 and the journal, the report and the\n"
+    ".hidden lists were written; 1 otherwise or when a path was not taken; 2 for a usage\n"
+    "error.\n"
     "Interrupted (SIGINT, SIGTERM, SIGHUP), it renames no further entry, keeps the journal of\n"
     "the renames done, and exits with 128 plus the signal's number.\n"
     "\n";
@@ -41,8 +50,10 @@ const char kRenameUsage[] =
 const char kUndoUsage[] =
     "Usage: velto-cli undo [--folders] [--resolve-chains|--no-resolve-chains] [--json]\n"
     "\n"
-    "Gives the entries of the last rename run their old names back, first rename first, and\n"
+    "Gives the entries of the last rename run their old names back, last rename first, and\n"
     "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
+    "An undo with failures keeps the journal as it was, so that it can be tried again.\n"
+    "The record of a run that was interrupted becomes its journal first.\n"
     "A run that swapped names needs --resolve-chains (or the option saved by the window) to be\n"
     "undone, since the undo swaps them back.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
@@ -65,18 +76,51 @@ class LinePrinter {
 
   int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
     Flush(m_out);
+    if (result.Refused) {
+      std::fprintf(stderr,
+                   "velto-cli %s: nothing renamed: %s, so undo would give back the names of "
+                   "the last run instead (--no-undo renames without a journal)\n",
+                   m_command, result.RefusedReason.c_str());
+      return WithOutputError(1);
+    }
     std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
                  engine::TotalErrorsText(result.ErrorCount).c_str());
-    if (!result.JournalSaved) {
-      std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s\n", m_command,
-                   journal::UndoFilePath().c_str());
+    bool failed = result.ErrorCount != 0;
+    for (const auto& hidden : result.HiddenListFailures) {
+      std::fprintf(stderr,
+                   "velto-cli %s: %s: renamed, but the .hidden list of its folder could not be "
+                   "changed (%s): it is no longer hidden\n",
+                   m_command, QuotedName(hidden.Path).c_str(), std::strerror(hidden.Errno));
+      failed = true;
+    }
+    const std::string journalPath = journal::UndoFilePath();
+    switch (result.Journal) {
+      case engine::JournalOutcome::Saved:
+      case engine::JournalOutcome::NotKept:
+        break;
+      case engine::JournalOutcome::KeptForRetry:
+        std::fprintf(stderr,
+                     "velto-cli %s: the undo journal is kept as it was; velto-cli undo tries the "
+                     "entries that failed again\n",
+                     m_command);
+        break;
+      case engine::JournalOutcome::NotSaved:
+        std::fprintf(stderr, "velto-cli %s: could not save the undo journal %s: %s\n", m_command,
+                     journalPath.c_str(), result.JournalError.c_str());
+        if (platform::FileExists(journal::RunRecordPath(journalPath))) {
+          std::fprintf(stderr, "velto-cli %s: velto-cli undo reads the renames from %s\n",
+                       m_command, journal::RunRecordPath(journalPath).c_str());
+        }
+        failed = true;
+        break;
     }
     if (stop.Signal() != 0) {
       std::fprintf(stderr, "velto-cli %s: stopped by signal %d; %zu entries left as they were\n",
                    m_command, stop.Signal(), result.Untried);
+      WithOutputError(0);
       return 128 + stop.Signal();
     }
-    return result.ErrorCount == 0 ? 0 : 1;
+    return WithOutputError(failed ? 1 : 0);
   }
 
  private:
@@ -116,7 +160,8 @@ int RunRename(const std::vector<std::string>& args) {
   const StopOnSignals stop;
   const auto result = journal::RunRealRenamePass(
       list, {.Settings = settings, .Texts = texts, .KeepRunPaths = false}, journal::UndoFilePath(),
-      printer.Callback(), stop.Flag());
+      printer.Callback(), stop.Flag(),
+      line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
   return std::max(notTaken, printer.Finish(result, stop));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/errortexts.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
+#include "platform/paths.h"
 
 namespace velto::engine {
 namespace {
@@ -45,12 +46,14 @@ void PathSet::insert(std::string_view path) {
 }
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,
-                    std::string& newFullPath) {
+                    std::string& newFullPath, bool restored) {
   newFullPath.clear();
   m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
-  if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
-  if (HasControlChar(newName)) status = kCodeControlChar;
+  if (!restored && newName != platform::FileNamePart(entry.FullPath)) {
+    if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
+    if (HasControlChar(newName)) status = kCodeControlChar;
+  }
   if (newName.size() > kMaxNameBytes) status = kCodeTooLong;
 
   // The entry's directory: FullPath up to and including its last "/".

@@ -45,8 +45,12 @@ class NameChecks {
 
   // Checks newName (a name without directory) for the entry, starting from the working status
   // (100, 111 or 112), and returns the resulting status. newFullPath becomes the entry's
-  // directory followed by newName, or stays empty when the name is empty.
-  int Run(const FileEntry& entry, const std::string& newName, int status, std::string& newFullPath);
+  // directory followed by newName, or stays empty when the name is empty. A name that existed
+  // on disk a moment ago (restored, the one an undo gives back; or the entry's own name, left
+  // as it is) is not checked for forbidden and control characters: Linux names may hold them,
+  // and a run and its undo must not strand such a name.
+  int Run(const FileEntry& entry, const std::string& newName, int status, std::string& newFullPath,
+          bool restored = false);
 
   // With chains resolved: a target that is taken by what heldByRun names (an entry of the
   // same run, which may leave it) does not stop the checks; TargetHeldByRun then says so for

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/namechecks.h"
 #include "engine/resultcolumns.h"
@@ -41,12 +42,20 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
   NameChecks checks(input.TestOnly ? &plannedPaths : nullptr,
                     input.Listings != nullptr ? input.Listings : &ownListings);
 
-  // Keys point into the undo rows, which the pass does not change.
+  // Each entry's name to restore, paired up before the first rename: an undo run moves the
+  // entries inside a folder along with it, so their paths change while the run goes on. Keys
+  // point into the undo rows, which the pass does not change.
   const bool undoMode = input.UndoNames != nullptr;
-  std::unordered_map<std::string_view, const std::string*> undoNames;
+  std::vector<const std::string*> undoNames;
   if (undoMode) {
-    undoNames.reserve(input.UndoNames->size());
-    for (const auto& row : *input.UndoNames) undoNames.try_emplace(row.Path, &row.OldName);
+    std::unordered_map<std::string_view, const std::string*> byPath;
+    byPath.reserve(input.UndoNames->size());
+    for (const auto& row : *input.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
+    undoNames.reserve(numItems);
+    for (const FileEntry& entry : list.Entries) {
+      const auto found = byPath.find(entry.FullPath);
+      undoNames.push_back(found == byPath.end() ? nullptr : found->second);
+    }
   }
 
   // Resolving chains: every entry is named and checked first, and the results wait for the
@@ -71,9 +80,7 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
     const int entryIndex = static_cast<int>(i);
     if (undoMode) {
       status = kCodeOk;
-      if (const auto found = undoNames.find(entry.FullPath); found != undoNames.end()) {
-        entry.NewName = *found->second;
-      }
+      if (undoNames[i] != nullptr) entry.NewName = *undoNames[i];
     } else if (status != kCodeBadMethod) {
       // Once the method has proved invalid, it stays so for the rest of the pass.
       status = kCodeOk;
@@ -81,7 +88,9 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
     }
 
     newFullPath.clear();
-    if (MayRename(status)) status = checks.Run(entry, entry.NewName, status, newFullPath);
+    if (MayRename(status)) {
+      status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
+    }
     if (input.TestOnly && !newFullPath.empty()) plannedPaths.insert(newFullPath);
     if (entry.NewName.find('/') != std::string::npos)
       entry.NewName = platform::FileNamePart(entry.NewName);

@@ -20,6 +20,21 @@ struct RunFailure {
   std::string Text;
 };
 
+// What became of the undo journal at the end of a run.
+enum class JournalOutcome {
+  Saved,         // undo.dat holds the renames of this run
+  KeptForRetry,  // an undo run with failures: undo.dat still holds the run it undid
+  NotSaved,      // undo.dat could not be written; JournalError says why
+  NotKept,       // an attribute run, or a rename run asked to keep none
+};
+
+// A renamed entry whose line in its folder's .hidden could not be changed with it: the entry
+// kept its new name but is no longer hidden.
+struct HiddenListFailure {
+  std::string Path;  // the entry's new full path
+  int Errno = 0;
+};
+
 struct RunReport {
   std::size_t TotalFiles = 0;
   // Entries changed on disk, counted even when their paths are not kept.
@@ -35,11 +50,18 @@ struct RunReport {
   int ErrorCount = 0;
   // Entries left as they were because the run was asked to stop; they are in FailedPaths too.
   std::size_t Untried = 0;
-  // The rows of the undo journal the run saved. When JournalSaved is false the journal file of
-  // any earlier run has been removed too (an attribute run always discards it), so there is
-  // nothing to undo rather than the wrong run.
+  // The rows of the undo journal the run saved. When it is not saved, the journal file of any
+  // earlier run has been removed too (an attribute run always discards it), so there is nothing
+  // to undo rather than the wrong run; a rename run's record stays when it could be written,
+  // and undo reads the renames from there.
   int JournalRows = 0;
-  bool JournalSaved = false;
+  JournalOutcome Journal = JournalOutcome::NotKept;
+  std::string JournalError;
+  // The run renamed nothing because neither could its journal be written nor the journal of
+  // the run before be removed, which undo would then replay; RefusedReason says why.
+  bool Refused = false;
+  std::string RefusedReason;
+  std::vector<HiddenListFailure> HiddenListFailures;
 };
 
 // Cheap to build, so a caller can get one per entry and repaint only as often as it likes.

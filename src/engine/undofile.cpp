@@ -10,12 +10,19 @@ std::string UndoFilePath() {
   return platform::JoinPath(platform::DataFolder(), kUndoFileName);
 }
 
+std::string RunRecordPath(const std::string& journalPath) {
+  return journalPath + ".run";
+}
+
 bool UndoFileExists() {
-  return platform::FileExists(UndoFilePath());
+  // A run whose journal could not be saved left its record, and undo reads that.
+  return platform::FileExists(UndoFilePath()) ||
+         platform::FileExists(RunRecordPath(UndoFilePath()));
 }
 
 void DiscardUndoJournal() {
   platform::DeleteFile(UndoFilePath());
+  platform::DeleteFile(RunRecordPath(UndoFilePath()));
 }
 
 }  // namespace velto::engine

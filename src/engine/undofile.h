@@ -10,9 +10,11 @@ inline constexpr char kUndoFileName[] = "undo.dat";
 
 // undo.dat in the data folder (VELTO_DATA_DIR overrides the folder).
 std::string UndoFilePath();
-// What enables the "&Undo Renaming" command.
+// The write-ahead record of a run in progress, beside its journal (journal/runrecord.h).
+std::string RunRecordPath(const std::string& journalPath);
+// What enables the "&Undo Renaming" command: the journal, or the record of a run beside it.
 bool UndoFileExists();
-// Removes the journal file if there is one.
+// Removes the journal file, and the record a run that did not finish may have left beside it.
 void DiscardUndoJournal();
 
 }  // namespace velto::engine

@@ -45,7 +45,8 @@ bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* l
 bool AddOnePath(engine::EntryList& list, std::string_view path,
                 platform::FolderListings* listings) {
   std::string p(path);
-  if (p.empty()) return false;
+  // The system would take the name to end at a NUL byte, and find some other file.
+  if (p.empty() || p.find('\0') != std::string::npos) return false;
   while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
   const auto [known, added] = list.KnownPaths.insert(std::move(p));
   if (!added) return false;

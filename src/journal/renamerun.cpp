@@ -1,7 +1,11 @@
 #include "journal/renamerun.h"
 
+#include <cstring>
+#include <map>
+
 #include "engine/namechecks.h"
 #include "filelist/listops.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
@@ -12,10 +16,9 @@ namespace velto::journal {
 namespace {
 
 // The journal outlives the working directory of the run (velto-cli keeps it between calls), so
-// its paths are absolute.
-std::string Absolute(const std::string& path) {
-  if (path.starts_with('/')) return path;
-  return platform::JoinPath(platform::CurrentDirectory(), path);
+// its paths are absolute, and spelled one way so that a folder's rows are found under it.
+std::string Absolute(const std::string& path, const std::string& currentDirectory) {
+  return platform::LexicallyNormal(path.starts_with('/') ? path : currentDirectory + "/" + path);
 }
 
 // The renames of listed names go into the folders' .hidden lists in memory, and a list is
@@ -25,6 +28,9 @@ constexpr std::size_t kRenamesPerListWrite = 256;
 
 class HiddenListFollower {
  public:
+  explicit HiddenListFollower(std::vector<engine::HiddenListFailure>& failures)
+      : m_failures(failures) {}
+
   // Before the entry is renamed, so that a folder renamed later in the run is still there when
   // its list is written, and a rename of a list itself, or onto its name, finds the list on
   // disk as the renames before it left it. Only the edits of one folder are ever kept.
@@ -32,43 +38,95 @@ class HiddenListFollower {
     std::string folder = platform::ParentFolder(path);
     const bool listItself = platform::FileNamePart(path) == platform::kHiddenListName ||
                             newName == platform::kHiddenListName;
-    if (listItself || folder != m_folder || m_pending >= kRenamesPerListWrite) {
+    if (listItself || folder != m_folder || m_pending.size() >= kRenamesPerListWrite) {
       Write();
       m_folder = std::move(folder);
     }
   }
 
   void Renamed(const std::string& path, const std::string& newName) {
-    m_edits.Rename(m_folder, platform::FileNamePart(path), newName);
-    ++m_pending;
+    if (m_edits.Rename(m_folder, platform::FileNamePart(path), newName)) {
+      m_pending.push_back(platform::DirectoryPart(path) + newName);
+    }
   }
 
-  // The rename itself has happened; a .hidden file that cannot be rewritten only costs the new
-  // names their hidden look, so it fails no entry.
+  // The rename itself has happened; a .hidden file that cannot be rewritten costs the new
+  // names their hidden look, which is reported for each of them.
   void Write() {
-    m_edits.Save();
-    m_pending = 0;
+    const auto failed = m_edits.Save();
+    if (!failed.empty()) {
+      for (auto& path : m_pending) m_failures.push_back({std::move(path), failed.front().second});
+    }
+    m_pending.clear();
   }
 
  private:
   platform::HiddenListEdits m_edits;
   std::string m_folder;
-  std::size_t m_pending = 0;
+  // The new paths of the entries whose lines the unwritten edits change.
+  std::vector<std::string> m_pending;
+  std::vector<engine::HiddenListFailure>& m_failures;
 };
+
+// An undo run goes through the journal backwards, so a folder is given its old name back
+// before the entries inside it; those entries then lie under the old name, and their paths in
+// the list follow it. Only the Folders list can hold entries inside one another.
+class NestedEntries {
+ public:
+  NestedEntries(engine::EntryList& list, bool active) : m_list(list) {
+    if (!active) return;
+    for (std::size_t i = 0; i < list.Entries.size(); ++i)
+      m_ahead.emplace(list.Entries[i].FullPath, i);
+  }
+
+  void Reached(const engine::FileEntry& entry) { m_ahead.erase(entry.FullPath); }
+
+  void FolderMoved(const std::string& oldPath, const std::string& newPath) {
+    const std::string inside = oldPath + "/";
+    std::vector<std::size_t> moved;
+    auto it = m_ahead.lower_bound(inside);
+    while (it != m_ahead.end() && it->first.starts_with(inside)) {
+      moved.push_back(it->second);
+      it = m_ahead.erase(it);
+    }
+    for (const std::size_t index : moved) {
+      std::string& path = m_list.Entries[index].FullPath;
+      path.replace(0, oldPath.size(), newPath);
+      m_ahead.emplace(path, index);
+    }
+  }
+
+ private:
+  engine::EntryList& m_list;
+  std::map<std::string, std::size_t> m_ahead;
+};
+
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
 
 // The real run with chains resolved: the renames happen in the order the chains need, each
 // entry is reported once it has settled, and the journal records where each entry ended.
 void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& chain,
                      const engine::ErrorTexts& errorTexts, engine::RunReport& result,
-                     UndoJournal& journal, HiddenListFollower& hiddenLists,
-                     const engine::RunStepCallback& onStep, const std::atomic<bool>* stop) {
+                     UndoJournal& journal, RunRecord& record, HiddenListFollower& hiddenLists,
+                     const std::string& currentDirectory, const engine::RunStepCallback& onStep,
+                     const std::atomic<bool>* stop) {
   engine::DiskPathKeys diskKeys;
   const engine::ChainDisk disk{
       [&](const std::string& from, const std::string& to) {
         const std::string name = platform::FileNamePart(to);
         hiddenLists.BeforeRename(from, name);
+        // Every step of a chain, temporary names included, so that undoing them backwards
+        // retraces the run.
+        record.Announce(Absolute(from, currentDirectory), Absolute(to, currentDirectory),
+                        platform::DirExists(from));
         const int err = platform::RenameNoReplace(from, to);
-        if (err == 0) hiddenLists.Renamed(from, name);
+        if (err == 0) {
+          hiddenLists.Renamed(from, name);
+        } else {
+          record.Failed();
+        }
         return err;
       },
       [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
@@ -90,8 +148,10 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
     // name failed, but the journal must know where it is.
     const bool renamed = engine::MayRename(status) && path == planned.To;
     if (renamed || path != entry.FullPath) {
-      journal.Record(Absolute(entry.FullPath), Absolute(path));
-      if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(path));
+      const std::string from = Absolute(entry.FullPath, currentDirectory);
+      const std::string to = Absolute(path, currentDirectory);
+      journal.Record(from, to);
+      if (!entry.IsFile) journal.FolderMoved(from, to);
     }
     if (renamed) {
       ++result.SucceededCount;
@@ -128,22 +188,46 @@ int RecheckedStatus(const engine::FileEntry& entry, int status) {
 engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
                                     const std::string& journalPath,
                                     const engine::RunStepCallback& onStep,
-                                    const std::atomic<bool>* stop) {
+                                    const std::atomic<bool>* stop, JournalMode journalMode) {
   engine::RunReport result;
   result.TotalFiles = list.Entries.size();
+  const bool undoRun = input.UndoNames != nullptr;
+  const bool keepJournal = journalMode != JournalMode::None;
+  const bool keepRecord = journalMode == JournalMode::Keep;
+  const std::string recordPath = RunRecordPath(journalPath);
+
+  // An undo run leaves the journal it replays until its end. Any other run removes the journal
+  // of the run before first: undo must never replay that run as if it were this one.
+  RunRecord record;
+  if (!undoRun) {
+    const int recordError = keepRecord ? record.Create(recordPath) : 0;
+    if (!keepRecord) platform::DeleteFile(recordPath);
+    const int oldJournalError = platform::RemoveFile(journalPath);
+    if (keepRecord && recordError != 0 && oldJournalError != 0) {
+      record.Close();
+      platform::DeleteFile(recordPath);
+      result.Refused = true;
+      result.RefusedReason = "no undo journal can be written in " +
+                             platform::ParentFolder(journalPath) + " (" + ErrnoText(recordError) +
+                             ") and the journal of the last run, " + journalPath +
+                             ", cannot be removed (" + ErrnoText(oldJournalError) + ")";
+      return result;
+    }
+  }
+
   const bool keepPaths = input.KeepRunPaths;
   if (keepPaths) result.AllPaths.reserve(result.TotalFiles);
+  const std::string currentDirectory = platform::CurrentDirectory();
   UndoJournal journal;
-  HiddenListFollower hiddenLists;
+  HiddenListFollower hiddenLists(result.HiddenListFailures);
+  NestedEntries nested(list, undoRun && !list.IsFileList);
   std::size_t index = 0;
 
-  // The journal reaches the disk only at the end; a run cut short (killed, crashed) must not
-  // leave the journal of the run before, which undo would then replay.
-  platform::DeleteFile(journalPath);
   platform::FolderListings listings;
   const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
                              int& status) {
     if (keepPaths) result.AllPaths.push_back(newFullPath);
+    nested.Reached(entry);
     if (stop != nullptr && stop->load()) {
       if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
       ++result.Untried;
@@ -152,16 +236,23 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
     bool renamed = false;
     if (engine::MayRename(status)) {
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
+      const std::string from = Absolute(entry.FullPath, currentDirectory);
+      const std::string to = Absolute(newFullPath, currentDirectory);
+      record.Announce(from, to, !entry.IsFile);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         listings.Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
                          entry.NewName, !entry.IsFile);
-        journal.Record(Absolute(entry.FullPath), Absolute(newFullPath));
-        if (!entry.IsFile) journal.FolderMoved(Absolute(entry.FullPath), Absolute(newFullPath));
+        journal.Record(from, to);
+        if (!entry.IsFile) {
+          journal.FolderMoved(from, to);
+          nested.FolderMoved(entry.FullPath, newFullPath);
+        }
         ++result.SucceededCount;
         if (keepPaths) result.SucceededPaths.push_back(newFullPath);
         hiddenLists.Renamed(entry.FullPath, entry.NewName);
       } else {
+        record.Failed();
         status = RecheckedStatus(entry, status);
       }
     }
@@ -182,19 +273,37 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   if (input.Settings.ResolveChains) {
     // The chains rename only after the pass, so its checks keep listings of their own.
     engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
-      RunChainsOnDisk(list, chain, input.Texts, result, journal, hiddenLists, onStep, stop);
+      RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
+                      currentDirectory, onStep, stop);
     });
   } else {
     real.Listings = &listings;
     engine::RunRenamePass(list, real, renameOne);
   }
   hiddenLists.Write();
-
   filelist::ClearList(list);
   result.JournalRows = journal.RowCount();
-  result.JournalSaved = journal.Save(journalPath);
-  // A journal of an earlier run left in place would let Undo replay that run instead.
-  if (!result.JournalSaved) platform::DeleteFile(journalPath);
+  if (!keepJournal) {
+    result.Journal = engine::JournalOutcome::NotKept;
+  } else if (undoRun && (result.ErrorCount > 0 || result.Untried > 0)) {
+    result.Journal = engine::JournalOutcome::KeptForRetry;
+  } else if (const int err = journal.Save(journalPath); err == 0) {
+    result.Journal = engine::JournalOutcome::Saved;
+    // Never needed now, so never waited for.
+    record.Discard();
+  } else {
+    result.Journal = engine::JournalOutcome::NotSaved;
+    result.JournalError = ErrnoText(err);
+    // The record of a rename run still holds its renames, and undo reads them from there (one
+    // cut short by a failing write holds those before the failure, in order); a journal left
+    // of the run before would undo the wrong run.
+    if (record.IsOpen()) {
+      record.Close();
+    } else {
+      platform::DeleteFile(recordPath);
+    }
+    platform::DeleteFile(journalPath);
+  }
   return result;
 }
 

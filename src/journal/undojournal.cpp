@@ -1,5 +1,6 @@
 #include "journal/undojournal.h"
 
+#include "journal/runrecord.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 
@@ -30,7 +31,19 @@ void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& new
   }
 }
 
-bool UndoJournal::Save(const std::string& path) {
+TMlb2 UndoJournal::Store() const {
+  TMlb2 store;
+  store.AddField("1");
+  store.AddField("2");
+  for (const Row& row : m_rows) {
+    store.AddRow();
+    store.SetField(1, row.OldPath);
+    store.SetField(2, row.NewPath);
+  }
+  return store;
+}
+
+int UndoJournal::Save(const std::string& path) const {
   TableFileWriter out({}, 2, m_rows.size());
   out.Field("1", false);
   out.Field("2", false);
@@ -40,20 +53,24 @@ bool UndoJournal::Save(const std::string& path) {
     out.Cell(row.NewPath);
     out.EndRow();
   }
-  return platform::WriteFileAtomic(path, out.Finish()) == 0;
+  return platform::WriteFileAtomic(path, out.Finish());
 }
 
 std::optional<UndoInput> ReadUndoJournal(const std::string& path) {
-  if (!platform::FileExists(path)) return std::nullopt;
   TMlb2 store;
-  UndoInput input;
-  if (!store.LoadFromFile(path)) {
+  if (auto recovered = RecoverInterruptedRun(path)) {
+    store = recovered->Store();
+  } else if (!platform::FileExists(path)) {
+    return std::nullopt;
+  } else if (!store.LoadFromFile(path)) {
+    UndoInput input;
     input.LoadError = store.LastErrorText();
     return input;
   }
+  UndoInput input;
   input.UndoNames.reserve(static_cast<std::size_t>(store.RowCount()));
   input.PathsToAdd.reserve(static_cast<std::size_t>(store.RowCount()));
-  for (int row = 1; row <= store.RowCount(); ++row) {
+  for (int row = store.RowCount(); row >= 1; --row) {
     std::string renamed = store.GetCell(2, row);
     input.UndoNames.push_back({platform::FileNamePart(store.GetCell(1, row)), renamed});
     input.PathsToAdd.push_back(std::move(renamed));

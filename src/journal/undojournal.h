@@ -28,8 +28,10 @@ class UndoJournal {
   // lie under its new path, and undo finds them only there.
   void FolderMoved(const std::string& oldPath, const std::string& newPath);
   int RowCount() const { return static_cast<int>(m_rows.size()); }
-  // Replaces the file atomically, whatever the number of rows.
-  bool Save(const std::string& path);
+  // The journal's table: fields "1" and "2", one row per rename.
+  TMlb2 Store() const;
+  // Replaces the file atomically, whatever the number of rows; 0 or the errno of the failure.
+  int Save(const std::string& path) const;
 
  private:
   struct Row {
@@ -44,7 +46,8 @@ class UndoJournal {
 };
 
 // What an undo run needs from the journal: each row's old name paired with its renamed path,
-// and the renamed paths to add to the list, both in row order.
+// and the renamed paths to add to the list, both in the reverse of row order, so that the last
+// rename is undone first and every chain of renames (b to c, then a to b) comes undone.
 struct UndoInput {
   std::vector<engine::UndoName> UndoNames;
   std::vector<std::string> PathsToAdd;
@@ -54,7 +57,9 @@ struct UndoInput {
   std::string LoadError;
 };
 
-// Nothing when the journal file does not exist.
+// Nothing when the journal file does not exist. The record of a run that did not finish
+// (runrecord.h) is turned into the journal first, and read in its place when the journal
+// cannot be saved.
 std::optional<UndoInput> ReadUndoJournal(const std::string& path);
 
 }  // namespace velto::journal

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/fs.h"
+
 namespace velto::platform {
 namespace {
 
@@ -107,7 +109,8 @@ PathKind FolderListings::FollowedKindAt(std::string_view directory, std::string_
   if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
   if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
   struct stat st {};
-  if (stat((std::string(directory) + std::string(name)).c_str(), &st) != 0) return PathKind::None;
+  // StatAt: the path may be longer than PATH_MAX.
+  if (!StatAt(std::string(directory) + std::string(name), st, 0)) return PathKind::None;
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
 }
 

@@ -10,13 +10,15 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/atpath.h"
 #include "platform/paths.h"
 
 namespace velto::platform {
 
 std::optional<FileFacts> LookUp(const std::string& path) {
   struct statx sx {};
-  if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT,
+  const AtPath at(path);
+  if (statx(at.Dir(), at.Name(), AT_STATX_SYNC_AS_STAT,
             STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_INO,
             &sx) != 0) {
     return std::nullopt;
@@ -39,19 +41,28 @@ std::optional<FileFacts> LookUp(const std::string& path) {
   return f;
 }
 
+bool StatAt(const std::string& path, struct stat& st, int flags) {
+  const AtPath at(path);
+  if (at.Error() != 0) {
+    errno = at.Error();
+    return false;
+  }
+  return fstatat(at.Dir(), at.Name(), &st, flags) == 0;
+}
+
 bool FileExists(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return StatAt(path, st, 0) && !S_ISDIR(st.st_mode);
 }
 
 bool DirExists(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return StatAt(path, st, 0) && S_ISDIR(st.st_mode);
 }
 
 bool PathExists(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0;
+  return StatAt(path, st, 0);
 }
 
 namespace {
@@ -74,7 +85,9 @@ bool IsSameEntry(const std::string& oldPath, const std::string& newPath) {
   if (oldPath == newPath) return true;
   struct stat a {};
   struct stat b {};
-  if (lstat(oldPath.c_str(), &a) != 0 || lstat(newPath.c_str(), &b) != 0) return false;
+  if (!StatAt(oldPath, a, AT_SYMLINK_NOFOLLOW) || !StatAt(newPath, b, AT_SYMLINK_NOFOLLOW)) {
+    return false;
+  }
   if (a.st_dev == b.st_dev && a.st_ino == b.st_ino) return true;
   // exFAT and vfat may give one file a different inode per spelling: the new name names the
   // entry itself when only the case differs and the folder holds no file of the new spelling.
@@ -236,7 +249,12 @@ int WriteFileAtomic(const std::string& linkOrPath, std::string_view content) {
 }
 
 bool DeleteFile(const std::string& path) {
-  return unlink(path.c_str()) == 0 || errno == ENOENT;
+  return RemoveFile(path) == 0;
+}
+
+int RemoveFile(const std::string& path) {
+  // ENOTDIR: a folder on the way is a file, so nothing can be there.
+  return unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR ? 0 : errno;
 }
 
 bool MakeFolders(const std::string& folder) {

@@ -1,6 +1,8 @@
 #pragma once
 // The file system as the core sees it: look-ups, existence tests, folder listings, whole-file
 // reads and atomic writes. Every call goes to the disk; nothing is cached here.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ struct FileFacts {
 
 // One statx of the path, following a final symbolic link; nothing when it does not exist.
 std::optional<FileFacts> LookUp(const std::string& path);
+// A stat of the path (flags as fstatat takes them), of any length; false with errno set when
+// it fails.
+bool StatAt(const std::string& path, struct stat& st, int flags);
 // Something that is not a folder exists at the path.
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
@@ -56,6 +61,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path);
 int WriteFileAtomic(const std::string& path, std::string_view content);
 // Removes a file; true when it is gone afterwards.
 bool DeleteFile(const std::string& path);
+// The same, giving 0 when it is gone afterwards and else the errno of the refusal.
+int RemoveFile(const std::string& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 

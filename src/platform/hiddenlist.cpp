@@ -174,19 +174,22 @@ int HiddenListEdits::Remove(const std::string& folder, const std::string& name) 
   return 0;
 }
 
-void HiddenListEdits::Rename(const std::string& folder, const std::string& oldName,
+bool HiddenListEdits::Rename(const std::string& folder, const std::string& oldName,
                              const std::string& newName) {
-  if (oldName.empty()) return;
+  if (oldName.empty()) return false;
   List& list = Load(folder);
-  if (!list.Content) return;
+  if (!list.Content) return false;
   DropLines(list);
   // A name with a line break cannot be listed; its old line names nothing any more.
-  if (!ReplaceLines(*list.Content, oldName, CanBeListed(newName) ? &newName : nullptr)) return;
+  if (!ReplaceLines(*list.Content, oldName, CanBeListed(newName) ? &newName : nullptr)) {
+    return false;
+  }
   list.Changed = true;
   if (list.Names) {
     list.Names->erase(oldName);
     if (CanBeListed(newName)) list.Names->insert(newName);
   }
+  return true;
 }
 
 std::vector<std::pair<std::string, int>> HiddenListEdits::Save() {

@@ -49,8 +49,9 @@ class HiddenListEdits {
   int Add(const std::string& folder, const std::string& name);
   int Remove(const std::string& folder, const std::string& name);
   // After a rename in the folder: the lines of oldName become newName, or are dropped when no
-  // line can hold newName. A folder without a list gets none.
-  void Rename(const std::string& folder, const std::string& oldName, const std::string& newName);
+  // line can hold newName. A folder without a list gets none. True when a line of oldName was
+  // there.
+  bool Rename(const std::string& folder, const std::string& oldName, const std::string& newName);
   // Writes every list that changed; gives the folders whose list could not be written, each
   // with its errno.
   std::vector<std::pair<std::string, int>> Save();

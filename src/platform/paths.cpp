@@ -42,6 +42,33 @@ std::string HoldingFolderName(std::string_view path, std::string_view currentDir
   return parts.size() < 2 ? std::string() : std::string(parts[parts.size() - 2]);
 }
 
+std::string LexicallyNormal(std::string_view path) {
+  const bool absolute = path.starts_with('/');
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (!absolute) {
+        parts.push_back(part);
+      }
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string result = absolute ? "/" : "";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) result += '/';
+    result += parts[i];
+  }
+  return result.empty() ? "." : result;
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string result(folder);
   if (result.empty() || result.back() != '/') result += '/';

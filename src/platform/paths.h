@@ -16,6 +16,11 @@ std::string ParentFolder(std::string_view path);
 // taken from currentDirectory; "." and ".." and doubled "/" are resolved as text, without asking
 // the disk about links.
 std::string HoldingFolderName(std::string_view path, std::string_view currentDirectory);
+// The path with its "." parts, repeated and trailing "/" taken out and each ".." removing the
+// part before it, as text, without asking the disk about links: "./a.txt", "a.txt" and
+// "x/../a.txt" are one path. A relative path stays relative (the empty path becomes "."), and
+// ".." parts it starts with are kept; "/.." is "/".
+std::string LexicallyNormal(std::string_view path);
 // Joins a folder and a name with exactly one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/atpath.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 
@@ -21,8 +22,11 @@ namespace {
 
 // Called through syscall() so it works whatever the C library declares.
 int RenameAt2NoReplace(const std::string& oldPath, const std::string& newPath) {
-  if (syscall(SYS_renameat2, AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(),
-              RENAME_NOREPLACE) == 0) {
+  const AtPath from(oldPath);
+  const AtPath to(newPath);
+  if (from.Error() != 0) return from.Error();
+  if (to.Error() != 0) return to.Error();
+  if (syscall(SYS_renameat2, from.Dir(), from.Name(), to.Dir(), to.Name(), RENAME_NOREPLACE) == 0) {
     return 0;
   }
   return errno;
@@ -59,28 +63,32 @@ std::string TemporaryPathBeside(const std::string& path) {
 }
 
 int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath) {
+  const AtPath from(oldPath);
+  const AtPath to(newPath);
+  if (from.Error() != 0) return from.Error();
+  if (to.Error() != 0) return to.Error();
   struct stat st {};
-  if (lstat(oldPath.c_str(), &st) != 0) return errno;
+  if (fstatat(from.Dir(), from.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) {
-    if (link(oldPath.c_str(), newPath.c_str()) == 0) {
-      if (unlink(oldPath.c_str()) == 0) return 0;
+    if (linkat(from.Dir(), from.Name(), to.Dir(), to.Name(), 0) == 0) {
+      if (unlinkat(from.Dir(), from.Name(), 0) == 0) return 0;
       const int err = errno;
-      unlink(newPath.c_str());
+      unlinkat(to.Dir(), to.Name(), 0);
       return err;
     }
     if (errno == EEXIST) return EEXIST;
   }
   // No hard links here (vfat, some network file systems): the last resort leaves a short
   // window in which another program could create the target.
-  if (lstat(newPath.c_str(), &st) == 0) return EEXIST;
-  if (rename(oldPath.c_str(), newPath.c_str()) == 0) return 0;
+  if (fstatat(to.Dir(), to.Name(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  if (renameat(from.Dir(), from.Name(), to.Dir(), to.Name()) == 0) return 0;
   return errno;
 }
 
 int RenameNoReplace(const std::string& oldPath, const std::string& newPath) {
   if (oldPath == newPath) {
     struct stat st {};
-    return lstat(oldPath.c_str(), &st) == 0 ? 0 : errno;
+    return StatAt(oldPath, st, AT_SYMLINK_NOFOLLOW) ? 0 : errno;
   }
   const int err = RenameOnce(oldPath, newPath);
   if (err == EEXIST && IsSameEntry(oldPath, newPath)) {

@@ -38,6 +38,13 @@ inline CliResult RunCli(std::vector<std::string> args, const std::string& folder
     dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
     setenv("VELTO_DATA_DIR", dataFolder.c_str(), 1);
+    if (!wrapper.empty()) {
+      // The sanitized build's LeakSanitizer cannot watch a process that strace traces.
+      const char* sanitizer = getenv("ASAN_OPTIONS");
+      const std::string options =
+          std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
+      setenv("ASAN_OPTIONS", options.c_str(), 1);
+    }
     if (chdir(folder.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -135,9 +135,30 @@ TEST_F(PreviewTest, JsonEscapesNamesThatAreBytes) {
   const auto r = Preview({"--json", "--pattern", "<Name>", name});
   EXPECT_EQ(
       r.Out,
-      "{\"FullPath\":\"d/a\\\"\\\\\\u00ff\xc3\xa5.txt\",\"NewName\":\"a\\\"\\\\\\u00ff\xc3\xa5"
+      "{\"FullPath\":\"d/a\\\"\\\\\\udcff\xc3\xa5.txt\",\"NewName\":\"a\\\"\\\\\\udcff\xc3\xa5"
       "\",\"ErrorCode\":102,\"ErrorText\":\"<>:\\\"/\\\\|* is not supported in filename\"}\n");
   EXPECT_EQ(r.Status, 1);
+}
+
+// The byte E9 alone and the letter it stands for in Latin-1, and a name that holds a line
+// break, a tab and a colon: each keeps apart from its look-alike, each entry stays one line,
+// and a name left as it is passes whatever characters it holds.
+TEST_F(PreviewTest, NamesComeOutLosslesslyAndOneLineEach) {
+  tree.File("\xe9.txt");
+  tree.File("\xc3\xa9.txt");
+  tree.File("12:30 two\nlines\t'x'.txt");
+  const std::vector<std::string> names = {"\xe9.txt", "\xc3\xa9.txt", "12:30 two\nlines\t'x'.txt"};
+  std::vector<std::string> args = {"--json", "--pattern", "<Name>.<Ext>"};
+  args.insert(args.end(), names.begin(), names.end());
+  const auto json = Preview(args);
+  EXPECT_NE(json.Out.find("{\"FullPath\":\"\\udce9.txt\""), std::string::npos) << json.Out;
+  EXPECT_NE(json.Out.find("{\"FullPath\":\"\xc3\xa9.txt\""), std::string::npos) << json.Out;
+  args.erase(args.begin());
+  const auto plain = Preview(args);
+  EXPECT_EQ(plain.Out,
+            "100 OK\t\xe9.txt\t\xe9.txt\n100 OK\t\xc3\xa9.txt\t\xc3\xa9.txt\n"
+            "100 OK\t$'12:30 two\\nlines\\t\\'x\\'.txt'\t$'12:30 two\\nlines\\t\\'x\\'.txt'\n");
+  EXPECT_EQ(plain.Status, 0);
 }
 
 TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {

@@ -2,12 +2,15 @@
 // journal in a data folder of the test's own.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
 
 #include "clirun.h"
 #include "platform/fs.h"
+#include "support/deepfolders.h"
 #include "support/temptree.h"
 
 namespace velto::cli {
@@ -25,8 +28,8 @@ std::set<std::string> NamesIn(const std::string& folder) {
 class RenameCommand : public ::testing::Test {
  protected:
   // Runs velto-cli in the tree's folder, so relative paths name its files.
-  CliResult Cli(std::vector<std::string> args) {
-    return test::RunCli(std::move(args), m_tree.Root(), m_dataDir, m_io.Root());
+  CliResult Cli(std::vector<std::string> args, const std::vector<std::string>& wrapper = {}) {
+    return test::RunCli(std::move(args), m_tree.Root(), m_dataDir, m_io.Root(), {}, wrapper);
   }
 
   // Starts "velto-cli rename --pattern n_<Name>" on the paths listed in the file, writing its
@@ -48,8 +51,6 @@ class RenameCommand : public ::testing::Test {
   test::TempTree m_tree;
   test::TempTree m_data;
   std::string m_dataDir = m_data.Root();
-
- private:
   test::TempTree m_io;
 };
 
@@ -64,8 +65,8 @@ TEST_F(RenameCommand, RenameThenUndoThenUndoAgain) {
   EXPECT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
 
   const auto undone = Cli({"undo"});
-  EXPECT_EQ(undone.Out, "100 OK\ta.txt\t" + m_tree.Path("n1.txt") + "\n100 OK\tb.txt\t" +
-                            m_tree.Path("n2.txt") + "\n");
+  EXPECT_EQ(undone.Out, "100 OK\tb.txt\t" + m_tree.Path("n2.txt") + "\n100 OK\ta.txt\t" +
+                            m_tree.Path("n1.txt") + "\n");
   EXPECT_EQ(undone.Err, "Renamed Files: 2\nTotal Errors: 0\n");
   EXPECT_EQ(undone.Status, 0);
   EXPECT_EQ(platform::ReadFile(m_tree.Path("a.txt")).value_or(""), "A");
@@ -148,13 +149,158 @@ TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
   EXPECT_TRUE(platform::FileExists(m_tree.Path("w.txt")));
 }
 
-TEST_F(RenameCommand, SaysSoWhenTheJournalCannotBeSaved) {
+TEST_F(RenameCommand, AJournalThatCannotBeSavedFailsTheRun) {
   m_tree.File("a.txt");
   m_dataDir = m_data.File("not-a-folder");
   const auto r = Cli({"rename", "--pattern", "b.txt", "a.txt"});
-  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Status, 1);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("b.txt")));
   EXPECT_NE(r.Err.find("could not save the undo journal"), std::string::npos) << r.Err;
+}
+
+// Names that Linux allows and new names may not hold: the run gives them up and its undo
+// gives every one of them back.
+TEST_F(RenameCommand, UndoGivesBackNamesWithAnyCharacter) {
+  const std::vector<std::string> names = {
+      "12:30 meeting.txt", "a*b?.txt", "q\"<>|\\.txt", "tab\tx", "nl\nx", "cr\rx", "esc\x1b[0m"};
+  std::vector<std::string> args = {"rename", "--pattern", "n<IncNr:1>.txt"};
+  for (const auto& name : names) args.push_back(m_tree.File(name, name));
+  const auto before = NamesIn(m_tree.Root());
+  ASSERT_EQ(Cli(args).Status, 0);
+  const auto undo = Cli({"undo"});
+  EXPECT_EQ(undo.Status, 0) << undo.Out << undo.Err;
+  EXPECT_EQ(NamesIn(m_tree.Root()), before);
+}
+
+// An undo that fails for an entry (an I/O error at its rename) keeps the journal as it was,
+// and the next undo restores what is left.
+TEST_F(RenameCommand, AFailedUndoCanBeTriedAgain) {
+  if (system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+  m_tree.File("a.txt");
+  m_tree.File("b.txt");
+  const auto before = NamesIn(m_tree.Root());
+  ASSERT_EQ(Cli({"rename", "--pattern", "n_<Name>.<Ext>", "a.txt", "b.txt"}).Status, 0);
+  const std::string journal = platform::ReadFile(m_data.Path("undo.dat")).value_or("");
+  const auto failed =
+      Cli({"undo"}, {"strace", "-o", "/dev/null", "-e", "inject=renameat2:error=EIO:when=1"});
+  EXPECT_EQ(failed.Status, 1);
+  EXPECT_EQ(failed.Out.substr(0, 4), "101 ") << failed.Out;
+  EXPECT_EQ(platform::ReadFile(m_data.Path("undo.dat")).value_or(""), journal);
+  const auto again = Cli({"undo"});
+  EXPECT_EQ(again.Status, 0) << again.Err;
+  EXPECT_EQ(NamesIn(m_tree.Root()), before);
+}
+
+// A data folder turned read-only holds the journal of the last run: a new run would leave it
+// there for undo to replay, so the run is refused unless it is asked to keep no journal.
+TEST_F(RenameCommand, RefusedWhenTheLastJournalWouldStayInItsPlace) {
+  if (mount("tmpfs", m_dataDir.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  m_tree.File("a.txt");
+  m_tree.File("c.txt");
+  const bool ran = Cli({"rename", "--pattern", "b.txt", "a.txt"}).Status == 0;
+  const bool readOnly =
+      mount(nullptr, m_dataDir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  const auto refused = Cli({"rename", "--pattern", "d.txt", "c.txt"});
+  const auto anyway = Cli({"rename", "--no-undo", "--pattern", "d.txt", "c.txt"});
+  umount2(m_dataDir.c_str(), MNT_DETACH);
+  if (!readOnly) GTEST_SKIP() << "cannot remount the tmpfs read-only here";
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Out, "");
+  EXPECT_NE(refused.Err.find("--no-undo"), std::string::npos) << refused.Err;
+  EXPECT_EQ(anyway.Status, 0) << anyway.Err;
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("d.txt")));
+}
+
+TEST_F(RenameCommand, AReportThatCannotBeWrittenFailsTheRun) {
+  m_tree.File("a.txt");
+  const auto r =
+      Cli({"rename", "--pattern", "b.txt", "a.txt"}, {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full"});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Err.find("cannot write the report"), std::string::npos) << r.Err;
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("b.txt")));
+}
+
+// The renamed file is no longer hidden when its folder's list cannot be rewritten: the run says
+// so for that file. The list is a link into a folder that the user may not write.
+TEST_F(RenameCommand, AHiddenListThatCannotFollowTheRenameIsReported) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+  m_tree.File("secret.txt");
+  const std::string list = m_data.File("locked/list", "secret.txt\n");
+  ASSERT_EQ(symlink(list.c_str(), m_tree.Path(".hidden").c_str()), 0);
+  for (const auto& folder : {m_tree.Root(), m_data.Root(), m_io.Root()})
+    chmod(folder.c_str(), 0777);
+  const auto r = Cli({"rename", "--pattern", "public.txt", "secret.txt"},
+                     {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("public.txt")));
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Err.find("public.txt: renamed, but the .hidden list"), std::string::npos) << r.Err;
+}
+
+TEST_F(RenameCommand, APathsFromLineWithANulByteNamesNoFile) {
+  m_tree.File("a.txt");
+  m_tree.File("b.txt");
+  const std::string paths = m_data.File("paths", std::string("a.txt\0junk\nb.txt\n", 17));
+  const auto r = Cli({"rename", "--pattern", "n_<Name>.<Ext>", "--paths-from", paths});
+  EXPECT_EQ(r.Out, "100 OK\tn_b.txt\tb.txt\n");
+  EXPECT_NE(r.Err.find("line 1: holds a NUL byte"), std::string::npos) << r.Err;
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
+}
+
+TEST_F(RenameCommand, OneFileInSeveralSpellingsIsOneEntry) {
+  m_tree.File("d/a.txt");
+  const auto r = Cli({"rename", "--pattern", "b.txt", "d/a.txt", "./d/a.txt", "d//a.txt",
+                      "d/../d/a.txt", m_tree.Path("d/a.txt")});
+  EXPECT_EQ(r.Out, "100 OK\tb.txt\td/a.txt\n");
+  EXPECT_EQ(r.Status, 0);
+}
+
+// A file whose full path is longer than PATH_MAX, renamed by a path relative to a folder
+// halfway down and undone from the top.
+TEST_F(RenameCommand, PathsLongerThanPathMaxAreRenamedAndUndoneFromAnyFolder) {
+  const std::string deep = test::MakeDeepFolders(m_tree.Root(), 20, "deep");
+  const std::size_t half = m_tree.Root().size() + 10 * 251;
+  const std::string middle = deep.substr(0, half);
+  const std::string relative = deep.substr(half + 1) + "/f";
+  const auto renamed =
+      test::RunCli({"rename", "--pattern", "g", relative}, middle, m_dataDir, m_io.Root());
+  EXPECT_EQ(renamed.Status, 0) << renamed.Err;
+  EXPECT_TRUE(platform::FileExists(deep + "/g"));
+  const auto undone = Cli({"undo"});
+  EXPECT_EQ(undone.Status, 0) << undone.Err;
+  EXPECT_TRUE(platform::FileExists(deep + "/f"));
+  test::RemoveTree(m_tree.Path(std::string(250, 'a')));
+}
+
+// SIGKILL gives the run no chance to write its journal: the record it kept while it went on
+// lets undo give back every name it changed.
+TEST_F(RenameCommand, AKilledRunCanBeUndone) {
+  std::string paths;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    m_tree.File(name);
+    paths += name + "\n";
+  }
+  const auto before = NamesIn(m_tree.Root());
+  const std::string list = m_data.File("paths.txt", paths);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = StartRename(list, out[1], out[0]);
+  close(out[1]);
+  char buffer[4096];
+  if (read(out[0], buffer, sizeof buffer) > 0) kill(pid, SIGKILL);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+  EXPECT_FALSE(platform::FileExists(m_data.Path("undo.dat")));
+  ASSERT_NE(NamesIn(m_tree.Root()), before);
+  const auto undo = Cli({"undo"});
+  EXPECT_EQ(undo.Status, 0) << undo.Err;
+  EXPECT_EQ(NamesIn(m_tree.Root()), before);
 }
 
 // A script that pipes the run into a reader which stops early (head, grep -q) must not leave

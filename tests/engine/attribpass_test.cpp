@@ -123,7 +123,7 @@ TEST_F(AttribPass, RealRunChangesWhatDiffersAndListsFailures) {
   EXPECT_EQ(report.Failures[0].Code, 101);
   EXPECT_EQ(report.Failures[0].Text, "Unknown Error");
   EXPECT_EQ(report.ErrorCount, 1);
-  EXPECT_FALSE(report.JournalSaved);
+  EXPECT_EQ(report.Journal, JournalOutcome::NotKept);
   EXPECT_EQ(remaining, (std::vector<std::size_t>{3, 2, 1, 0}));
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_TRUE(m_list.KnownPaths.empty());

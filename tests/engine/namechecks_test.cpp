@@ -19,10 +19,10 @@ class NameChecksTest : public ::testing::Test {
   }
 
   int Check(const std::string& path, bool isFile, const std::string& newName, int status = 100,
-            const PathSet* planned = nullptr) {
+            const PathSet* planned = nullptr, bool restored = false) {
     NameChecks checks(planned);
     std::string newFullPath;
-    return checks.Run(MakeEntry(path, isFile, 0), newName, status, newFullPath);
+    return checks.Run(MakeEntry(path, isFile, 0), newName, status, newFullPath, restored);
   }
 
   test::TempTree tree;
@@ -52,6 +52,19 @@ TEST_F(NameChecksTest, CodesOfAFileEntry) {
       {"a dangling link of that name", "dangling", 105},
   };
   for (const auto& c : cases) EXPECT_EQ(Check(m_file, true, c.NewName), c.Expected) << c.Case;
+}
+
+// Names that exist on disk hold characters a new name may not: an undo gives them back, and a
+// name left as it is keeps them.
+TEST_F(NameChecksTest, NamesThatExistedSkipTheCharacterChecks) {
+  const std::string odd = tree.File("d/12:30 a*b\tc.txt");
+  EXPECT_EQ(Check(odd, true, "12:30 a*b\tc.txt"), 100);
+  EXPECT_EQ(Check(odd, true, "12:31 a*b\tc.txt"), 103);
+  EXPECT_EQ(Check(m_file, true, "12:30 notes.txt", 100, nullptr, true), 100);
+  EXPECT_EQ(Check(m_file, true, "line\nbreak", 100, nullptr, true), 100);
+  // The other checks still apply to a restored name.
+  EXPECT_EQ(Check(m_file, true, "other.txt", 100, nullptr, true), 105);
+  EXPECT_EQ(Check(m_file, true, std::string(256, 'n'), 100, nullptr, true), 104);
 }
 
 TEST_F(NameChecksTest, CodesOfAFolderEntry) {

@@ -292,12 +292,13 @@ TEST_F(Analysis, OtherMusicTagsOnlyWhenAskedAndOnlyForFilesWithoutAnID3Tag) {
     AnalyseOptions options;
     options.OtherMusicTags = on;
     AnalyseList(list, options);
+    // The folder named like a FLAC file is no entry of the Files list.
+    ASSERT_EQ(list.Entries.size(), 2u);
     EXPECT_EQ(list.Entries[0].HasID3, on);
     EXPECT_EQ(list.Entries[0].ID3Title, on ? "AC_DC_ Live" : "");
     EXPECT_EQ(list.Entries[0].ID3Track, on ? 4 : 0);
     EXPECT_EQ(list.Entries[1].ID3Title, "From ID3");
     EXPECT_EQ(list.Entries[1].ID3Track, 0);
-    EXPECT_FALSE(list.Entries[2].HasID3);
   }
   // With only ID3v1 asked for, the ID3v2 tag counts as none and the FLAC tag is taken.
   auto list = ListOf(true, {withID3});

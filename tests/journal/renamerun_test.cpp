@@ -7,9 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "filelist/adding.h"
+#include "journal/undojournal.h"
+#include "journal/undorun.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
 #include "runtestsupport.h"
+#include "support/deepfolders.h"
 
 namespace velto::journal::test {
 namespace {
@@ -155,7 +159,7 @@ TEST_F(RealRun, NothingRenamedStillSavesAnEmptyJournalAndEmptiesTheList) {
   engine::RunReport result = RunWithNames({"b.txt", ""});
   EXPECT_EQ(m_codes, (Codes{105, 108}));
   EXPECT_EQ(result.FailedPaths, (Paths{m_tree.Path("a.txt"), m_tree.Path("b.txt")}));
-  EXPECT_TRUE(result.JournalSaved);
+  EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_TRUE(m_list.KnownPaths.empty());
@@ -218,15 +222,26 @@ TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(JournalRows().size(), 2u);
 }
 
-TEST_F(RealRun, NameTheFileSystemRejectsGives101) {
-  // A folder path so long that the old path still works but the new one passes PATH_MAX.
-  std::string deep;
-  for (int i = 0; i < 16; ++i) deep += std::string(250, static_cast<char>('a' + i)) + "/";
-  AddFiles({deep + "f", "short.txt"});
-  TakeSnapshot();
-  RunWithNames({std::string(250, 'n'), "short2.txt"});
-  EXPECT_EQ(m_codes, (Codes{101, 100}));
-  ExpectNothingLost();
+// Deep folders of long names: the paths pass PATH_MAX, which no single system call takes.
+TEST_F(RealRun, PathsLongerThanPathMaxAreRenamedAndUndone) {
+  const std::string deep = velto::test::MakeDeepFolders(m_tree.Root(), 20, "deep");
+  ASSERT_GT(deep.size(), 4096u);
+  m_list.IsFileList = true;
+  ASSERT_TRUE(filelist::AddOnePath(m_list, deep + "/f"));
+  RunWithNames({"g"});
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_TRUE(platform::FileExists(deep + "/g"));
+  const Rows rows = JournalRows();
+  EXPECT_TRUE(rows == (Rows{{deep + "/f", deep + "/g"}})) << "the journal has other rows";
+
+  const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
+    for (const auto& path : paths) filelist::AddOnePath(list, path);
+  };
+  m_codes.clear();
+  RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_TRUE(platform::FileExists(deep + "/f"));
+  velto::test::RemoveTree(m_tree.Path(std::string(250, 'a')));
 }
 
 // Root ignores permission bits, so the run goes to a child that gives up its rights.
@@ -299,14 +314,16 @@ TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
   EXPECT_EQ(result.Untried, 2u);
   EXPECT_EQ(result.FailedPaths.size(), 2u);
   EXPECT_EQ(result.ErrorCount, 0);
-  EXPECT_TRUE(result.JournalSaved);
+  EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
   EXPECT_EQ(JournalRows().size(), 1u);
   ExpectNothingLost();
 }
 
-TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
+// The disk fills up during the run: the journal cannot be saved at its end, but the record of
+// the run, whose room was taken when it began, still gives undo the renames.
+TEST_F(RealRun, AJournalThatCannotBeSavedLeavesTheRecordAndNoOlderJournal) {
   const std::string data = m_data.Folder("full");
-  if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k") != 0) {
+  if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k") != 0) {
     GTEST_SKIP() << "cannot mount a tmpfs here";
   }
   m_journalPath = data + "/undo.dat";
@@ -325,11 +342,16 @@ TEST_F(RealRun, AJournalThatCannotBeSavedLeavesNoOlderOneToUndo) {
   AddFiles({"b.txt"});
   const engine::RunReport second = RunWithNames({"c.txt"});
   const bool stale = platform::FileExists(m_journalPath);
+  const auto undo = ReadUndoJournal(m_journalPath);
   umount2(data.c_str(), MNT_DETACH);
   ASSERT_TRUE(firstSaved);
-  EXPECT_FALSE(second.JournalSaved);
+  EXPECT_EQ(second.Journal, engine::JournalOutcome::NotSaved);
   EXPECT_EQ(second.SucceededPaths.size(), 1u);
   EXPECT_FALSE(stale) << "undo would replay the run before this one";
+  ASSERT_TRUE(undo);
+  ASSERT_EQ(undo->UndoNames.size(), 1u);
+  EXPECT_EQ(undo->UndoNames[0].OldName, "b.txt");
+  EXPECT_EQ(undo->UndoNames[0].Path, m_tree.Path("c.txt"));
 }
 
 }  // namespace

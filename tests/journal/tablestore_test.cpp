@@ -56,10 +56,10 @@ TEST(TableFile, UndoJournalWritesTheBytesOfItsStore) {
   test::TempTree tree;
   const std::string path = tree.Path("undo.dat");
   UndoJournal journal;
-  ASSERT_TRUE(journal.Save(path));
+  ASSERT_EQ(journal.Save(path), 0);
   EXPECT_EQ(platform::ReadFile(path), Journal().ToBytes());
   journal.Record("/a/x.txt", "/a/y.txt");
-  ASSERT_TRUE(journal.Save(path));
+  ASSERT_EQ(journal.Save(path), 0);
   EXPECT_EQ(Hex(platform::ReadFile(path).value_or("")), kWorkedExampleHex);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "filelist/adding.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "runtestsupport.h"
@@ -45,17 +46,43 @@ TEST_F(Undo, RestoresTheNamesAndASecondUndoRepeatsTheRun) {
   ExpectNothingLost();
 }
 
-TEST_F(Undo, ReplaysRowsInOrderAndLeavesATakenNameAlone) {
+TEST_F(Undo, UndoesTheLastRenameFirstSoChainsComeUndone) {
   AddFiles({"b.txt", "a.txt"});
+  TakeSnapshot();
   RunWithNames({"c.txt", "b.txt"});
   ASSERT_EQ(m_codes, (Codes{100, 100}));
-  TakeSnapshot();
+  const TreeSnapshot before = Snapshot(m_tree.Root());
   RunUndoNow();
-  // c.txt back to b.txt comes first and finds b.txt taken.
-  EXPECT_EQ(m_codes, (Codes{105, 100}));
-  EXPECT_EQ(platform::ReadFile(m_tree.Path("c.txt")).value_or(""), "b.txt");
+  EXPECT_EQ(m_codes, (Codes{100, 100}));
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("b.txt")).value_or(""), "b.txt");
   EXPECT_EQ(platform::ReadFile(m_tree.Path("a.txt")).value_or(""), "a.txt");
+  EXPECT_FALSE(platform::PathExists(m_tree.Path("c.txt")));
+  // The second undo repeats the run, in its own order.
+  RunUndoNow();
+  EXPECT_EQ(m_codes, (Codes{100, 100}));
+  EXPECT_EQ(Snapshot(m_tree.Root()), before);
+}
+
+// The entries an undo could not restore stay in the journal, so that undo can be tried again
+// once the cause is gone; only an undo without failures replaces it.
+TEST_F(Undo, AnUndoWithFailuresKeepsTheJournalForAnotherTry) {
+  AddFiles({"a.txt", "b.txt"});
+  TakeSnapshot();
+  RunWithNames({"a2.txt", "b2.txt"});
+  const std::string journal = platform::ReadFile(m_journalPath).value_or("");
+  m_tree.File("a.txt", "arrived");
+  UndoResult first = RunUndoNow();
+  EXPECT_EQ(m_codes, (Codes{100, 105}));
+  EXPECT_EQ(first.Run.Journal, engine::JournalOutcome::KeptForRetry);
+  EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), journal);
+
+  platform::DeleteFile(m_tree.Path("a.txt"));
+  UndoResult second = RunUndoNow();
+  // b.txt is back already and its row is skipped.
+  EXPECT_EQ(m_codes, (Codes{100}));
+  EXPECT_EQ(second.Run.Journal, engine::JournalOutcome::Saved);
   ExpectNothingLost();
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("a2.txt"), m_tree.Path("a.txt")}}));
 }
 
 TEST_F(Undo, SkipsRowsWhoseFileIsGoneAndEmptiesTheListFirst) {
@@ -135,7 +162,7 @@ TEST(UndoJournalFile, LivesInTheDataFolder) {
   EXPECT_FALSE(UndoFileExists());
   UndoJournal journal;
   journal.Record("/a/x", "/a/y");
-  ASSERT_TRUE(journal.Save(UndoFilePath()));
+  ASSERT_EQ(journal.Save(UndoFilePath()), 0);
   EXPECT_TRUE(UndoFileExists());
   const auto input = ReadUndoJournal(UndoFilePath());
   ASSERT_TRUE(input);
@@ -143,8 +170,10 @@ TEST(UndoJournalFile, LivesInTheDataFolder) {
   EXPECT_EQ(input->UndoNames[0].OldName, "x");
   EXPECT_EQ(input->UndoNames[0].Path, "/a/y");
   EXPECT_EQ(input->PathsToAdd, (std::vector<std::string>{"/a/y"}));
+  platform::WriteFileAtomic(RunRecordPath(UndoFilePath()), "VELTORUN");
   DiscardUndoJournal();
   EXPECT_FALSE(UndoFileExists());
+  EXPECT_FALSE(platform::FileExists(RunRecordPath(UndoFilePath())));
   DiscardUndoJournal();
   unsetenv("VELTO_DATA_DIR");
 }

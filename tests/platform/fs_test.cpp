@@ -43,6 +43,27 @@ TEST(Paths, HoldingFolderNameOfAbsoluteAndRelativePaths) {
   }
 }
 
+TEST(Paths, LexicallyNormalSpellsOnePathOneWay) {
+  const struct {
+    const char* Path;
+    const char* Normal;
+  } cases[] = {
+      {"a.txt", "a.txt"},
+      {"./a.txt", "a.txt"},
+      {"d//a.txt", "d/a.txt"},
+      {"d/../a.txt", "a.txt"},
+      {"/x/./d/../a.txt", "/x/a.txt"},
+      {"../a.txt", "../a.txt"},
+      {"d/../../a", "../a"},
+      {"/../a", "/a"},
+      {"d/", "d"},
+      {"", "."},
+      {".", "."},
+      {"/", "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LexicallyNormal(c.Path), c.Normal) << c.Path;
+}
+
 TEST(Fs, ExistenceTellsFilesFromFolders) {
   test::TempTree tree;
   const auto file = tree.File("f.txt", "abc");

@@ -1,13 +1,16 @@
 // Real runs from the window: Start Renaming with its summary and progress window, the re-adding
 // of the chosen paths, Undo, and the attribute run.
 #include <sys/stat.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cstdio>
 
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
 #include "runanswerer.h"
@@ -258,6 +261,30 @@ class RunningTest : public QObject {
     QVERIFY(velto::platform::FileExists(tree.Path("a_x.txt")));
     QVERIFY(velto::platform::FileExists(tree.Path("b_x.txt")));
     QVERIFY(!velto::platform::FileExists(a));
+  }
+
+  // What a run killed after its first rename leaves: the record holds that rename and the
+  // announcement of the next one, which never came. The next start offers to undo it.
+  void aRunThatDidNotFinishIsOfferedForUndoAtStartUp() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("a.txt");
+    const std::string b = tree.File("b.txt");
+    {
+      velto::journal::RunRecord record;
+      QCOMPARE(record.Create(velto::journal::RunRecordPath(velto::journal::UndoFilePath())), 0);
+      record.Announce(a, tree.Path("a2.txt"), false);
+      QCOMPARE(rename(a.c_str(), tree.Path("a2.txt").c_str()), 0);
+      record.Announce(b, tree.Path("b2.txt"), false);
+    }
+    RunAnswerer answerer;
+    Window w;
+    QTRY_VERIFY(velto::platform::FileExists(a));
+    QCOMPARE(answerer.Texts.value(0),
+             QStringLiteral("The last run was interrupted after 1 renames. Undo it?"));
+    QVERIFY(!velto::platform::FileExists(tree.Path("a2.txt")));
+    QVERIFY(velto::platform::FileExists(b));
+    QTRY_VERIFY(velto::test::Progress() != nullptr);
+    w.CloseProgress(0);
   }
 
   void undoWithoutAJournalSaysSo() {

@@ -28,6 +28,13 @@ bool AskUndo(QWidget* parent) {
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool AskUndoInterruptedRun(QWidget* parent, int renames) {
+  return QMessageBox::question(
+             parent, AppTitle(),
+             QObject::tr("The last run was interrupted after %1 renames. Undo it?").arg(renames),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 bool ShowFirstTimeNotice(QWidget* parent) {
   QMessageBox box(QMessageBox::Information, QObject::tr("First time?"),
                   QObject::tr("This might be your first time using Velto. It is a good idea to "

@@ -8,6 +8,8 @@ namespace velto::ui {
 bool AskClearList(QWidget* parent);
 bool AskQuitWithEntries(QWidget* parent);
 bool AskUndo(QWidget* parent);
+// At start-up, when the record of a run that did not finish holds renames.
+bool AskUndoInterruptedRun(QWidget* parent, int renames);
 bool ShowFirstTimeNotice(QWidget* parent);
 
 }  // namespace velto::ui

@@ -350,7 +350,7 @@ void TMain::RunStartupSequence() {
   m_passes.Errors.emplace();
   m_passes.Cells.Formats = platform::ReadLocaleFormats();
   m_infoPanel->SetLocaleFormats(m_passes.Cells.Formats);
-  journal::DiscardUndoJournal();
+  if (!m_runs->OfferInterruptedRun()) journal::DiscardUndoJournal();
   m_methods->SetMethod(m_methods->Method());
 }
 

@@ -1,8 +1,12 @@
 #include "ui/main/runcontroller.h"
 
+#include <QTimer>
+#include <memory>
+
 #include "engine/attribpass.h"
 #include "filelist/listops.h"
 #include "journal/renamerun.h"
+#include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "settings/dialogsettings.h"
 #include "settings/settingsfile.h"
@@ -108,6 +112,14 @@ void RunController::RunRename() {
   m_passes.ErrorCount = result.ErrorCount;
   m_active().ShowRows();
   progress->Finish(result);
+  if (result.Refused) {
+    ShowErrorBox(
+        progress,
+        tr("Error\n\nNothing was renamed: %1.").arg(QString::fromStdString(result.RefusedReason)));
+  } else if (result.Journal == engine::JournalOutcome::NotSaved) {
+    ShowErrorBox(progress, tr("Error\n\nThe undo information could not be saved: %1.")
+                               .arg(QString::fromStdString(result.JournalError)));
+  }
   Finished();
 }
 
@@ -142,12 +154,32 @@ void RunController::Undo() {
     return;
   }
   if (input->UndoNames.empty()) return;
+  Replay(std::move(*input));
+}
+
+bool RunController::OfferInterruptedRun() {
+  const std::optional<journal::UndoJournal> interrupted =
+      journal::RecoverInterruptedRun(journal::UndoFilePath());
+  if (!interrupted || interrupted->RowCount() == 0) return false;
+  if (!AskUndoInterruptedRun(&m_window, interrupted->RowCount())) return false;
+  std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
+  if (!input || input->UndoNames.empty()) return false;
+  // Once the window's start-up is over; the journal is read now, so a start-up preview of the
+  // Attributes method, which discards the file, takes nothing from the undo.
+  QTimer::singleShot(0, this,
+                     [this, offered = std::make_shared<journal::UndoInput>(std::move(*input))] {
+                       Replay(std::move(*offered));
+                     });
+  return true;
+}
+
+void RunController::Replay(journal::UndoInput input) {
   ListController& list = m_active();
   filelist::ClearList(list.List());
   list.ShowRows();
-  m_passes.UndoNames = std::move(input->UndoNames);
+  m_passes.UndoNames = std::move(input.UndoNames);
   m_undoPending = true;
-  m_batches.Add(input->PathsToAdd);
+  m_batches.Add(input.PathsToAdd);
 }
 
 void RunController::ContinueUndo() {

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "journal/undojournal.h"
+
 class QAction;
 class QWidget;
 
@@ -33,6 +35,11 @@ class RunController : public QObject {
 
   void StartRenaming();
   void Undo();
+  // At start-up, before the journal is discarded: a run that did not get to its end (killed,
+  // crashed, a power cut) left the record of its renames. Its journal is made from it and the
+  // user is asked whether to undo it; true when the undo is under way, and the journal must
+  // stay until it has run.
+  bool OfferInterruptedRun();
   // After each batch: the undo run starts once the journal's paths are back in the list.
   void ContinueUndo();
   // The pass the scheduler hands over when its time has come.
@@ -44,6 +51,8 @@ class RunController : public QObject {
   void RunFinished();
 
  private:
+  // Fills the list again from the journal's renamed paths; the undo run follows the batch.
+  void Replay(journal::UndoInput input);
   TProgress* OpenProgress(bool attributes);
   void ProgressClosed();
   void RunRename();

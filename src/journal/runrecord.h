@@ -1,0 +1,60 @@
+#pragma once
+// The write-ahead record of a rename run, kept next to the journal while the run goes on
+// (undo.dat.run beside undo.dat). Each rename is announced in it before it is tried, and a
+// rename that fails is marked so, so that a run killed, crashed or cut off by a power loss
+// leaves the renames it did on record. A run that ends saves the journal and removes the
+// record; a record found later belongs to a run that did not finish, and Undo turns it into
+// the journal that run would have written.
+//
+// File: the 8 bytes "VELTORUN", then one record per announcement: a type byte ('f' a file,
+// 'd' a folder, 'x' the rename announced last failed), the old and the new full path, each as
+// a 32-bit length (least significant byte first) and its bytes, and the CRC-32 of the bytes
+// before it in the record. A record cut off or damaged, or a zero byte where a record would
+// start (the room reserved ahead), ends the file.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/undofile.h"
+#include "journal/undojournal.h"
+#include "platform/appendfile.h"
+
+namespace velto::journal {
+
+using engine::RunRecordPath;
+
+class RunRecord {
+ public:
+  // 0 or the errno that kept the file from being created.
+  int Create(const std::string& path);
+  bool IsOpen() const { return m_file.IsOpen(); }
+  // Before a rename of oldPath to newPath.
+  void Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
+  // The rename announced last did not happen.
+  void Failed();
+  // Syncs and closes the record: 0 when every announcement reached the disk.
+  int Close();
+  // Closes and removes the record without waiting for the disk: its run has its journal.
+  void Discard();
+
+ private:
+  void Write(char type, const std::string& oldPath, const std::string& newPath);
+
+  platform::AppendFile m_file;
+  std::string m_buffer;
+};
+
+// The journal of the run the record at path belongs to: every rename it did, in order, the
+// folders' rows following their moves as in a run. A rename announced last without an outcome
+// counts when its old path is gone and its new path is there. Nothing when there is no record.
+std::optional<UndoJournal> ReadRunRecord(const std::string& path);
+// The same from the bytes of a record.
+UndoJournal RunRecordJournal(std::string_view bytes);
+
+// A record left by a run that did not finish, turned into the journal beside it; nothing when
+// there is no record. The record is removed once the journal is saved; when the journal cannot
+// be saved, the record stays and is read again by the next undo.
+std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath);
+
+}  // namespace velto::journal

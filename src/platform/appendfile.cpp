@@ -1,0 +1,133 @@
+#include "platform/appendfile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace velto::platform {
+
+AppendFile::~AppendFile() {
+  Close();
+}
+
+int AppendFile::Create(const std::string& path) {
+  Close();
+  m_writeError = 0;
+  m_syncError = 0;
+  m_unsynced = 0;
+  m_syncDue = false;
+  m_closing = false;
+  m_used = 0;
+  m_reserved = 0;
+  // Read and write: a shared mapping of a file needs both.
+  m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (m_fd < 0) return errno;
+  m_path = path;
+  m_lastSync = std::chrono::steady_clock::now();
+  m_syncer = std::thread([this] { SyncLoop(); });
+  return 0;
+}
+
+int AppendFile::Append(std::string_view bytes) {
+  if (m_fd < 0) return EBADF;
+  if (m_writeError != 0) return m_writeError;
+  while (!bytes.empty()) {
+    if (m_used == m_reserved) {
+      if (const int err = Grow()) {
+        m_writeError = err;
+        return err;
+      }
+    }
+    const Chunk& chunk = m_chunks.back();
+    const std::size_t offset = m_used - (m_reserved - chunk.Size);
+    const std::size_t n = std::min(bytes.size(), chunk.Size - offset);
+    std::memcpy(chunk.Bytes + offset, bytes.data(), n);
+    m_used += n;
+    bytes.remove_prefix(n);
+  }
+  ++m_unsynced;
+  const auto now = std::chrono::steady_clock::now();
+  if (m_unsynced >= kSyncEvery || now - m_lastSync >= kSyncAfter) {
+    m_unsynced = 0;
+    m_lastSync = now;
+    {
+      const std::lock_guard lock(m_mutex);
+      m_syncDue = true;
+    }
+    m_wake.notify_one();
+  }
+  return 0;
+}
+
+// The room is written as zeros before it is mapped: a write into a mapped hole on a full disk
+// would end the program with SIGBUS instead of failing, and blocks that hold data already let
+// a sync write the appended bytes alone, without committing the file system's journal as
+// reserved but unwritten blocks would.
+int AppendFile::Grow() {
+  const std::size_t size =
+      std::min(kLargestChunk, kFirstChunk << std::min<std::size_t>(m_chunks.size(), 16));
+  static const std::string zeros(kLargestChunk, '\0');
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n =
+        pwrite(m_fd, zeros.data(), size - done, static_cast<off_t>(m_reserved + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  void* bytes =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, static_cast<off_t>(m_reserved));
+  if (bytes == MAP_FAILED) return errno;
+  m_chunks.push_back({static_cast<char*>(bytes), size});
+  m_reserved += size;
+  return 0;
+}
+
+void AppendFile::SyncLoop() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_wake.wait(lock, [this] { return m_syncDue || m_closing; });
+    if (m_closing) return;
+    m_syncDue = false;
+    lock.unlock();
+    const int err = fdatasync(m_fd) == 0 ? 0 : errno;
+    lock.lock();
+    if (m_syncError == 0) m_syncError = err;
+  }
+}
+
+void AppendFile::StopSyncs() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_closing = true;
+  }
+  m_wake.notify_one();
+  m_syncer.join();
+  for (const Chunk& chunk : m_chunks) munmap(chunk.Bytes, chunk.Size);
+  m_chunks.clear();
+}
+
+int AppendFile::Close() {
+  if (m_fd < 0) return m_writeError;
+  StopSyncs();
+  if (fdatasync(m_fd) != 0 && m_syncError == 0) m_syncError = errno;
+  if (close(m_fd) != 0 && m_syncError == 0) m_syncError = errno;
+  m_fd = -1;
+  return m_writeError != 0 ? m_writeError : m_syncError;
+}
+
+void AppendFile::Discard() {
+  if (m_fd < 0) return;
+  StopSyncs();
+  close(m_fd);
+  m_fd = -1;
+  unlink(m_path.c_str());
+}
+
+}  // namespace velto::platform

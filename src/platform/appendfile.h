@@ -1,0 +1,72 @@
+#pragma once
+// A file that grows by appending, for records that must survive the process: each Append is
+// in the kernel's page cache when it returns (the file is mapped, space for it reserved ahead
+// as zeros written in chunks), so a killed or crashed program loses none of it, and it reaches the
+// disk itself in batches (after kSyncEvery appends or kSyncAfter since the last sync, whichever
+// comes first), so that a power cut loses at most the last batch. The syncs run on a thread of
+// their own: appending costs a copy into memory and never waits for the disk. The file holds zero
+// bytes after the appended ones, up to the end of the space reserved, so its readers stop at
+// the first zero where a record would start.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace velto::platform {
+
+class AppendFile {
+ public:
+  static constexpr std::size_t kSyncEvery = 256;
+  static constexpr std::chrono::milliseconds kSyncAfter{50};
+  // The room reserved grows from the first chunk's size, doubling, up to the largest.
+  static constexpr std::size_t kFirstChunk = 16 * 1024;
+  static constexpr std::size_t kLargestChunk = 1024 * 1024;
+
+  AppendFile() = default;
+  ~AppendFile();
+  AppendFile(const AppendFile&) = delete;
+  AppendFile& operator=(const AppendFile&) = delete;
+
+  // Creates the file, or empties it; 0 or the errno of the refusal.
+  int Create(const std::string& path);
+  bool IsOpen() const { return m_fd >= 0; }
+  // 0 or the errno of the first write that failed; after a failure nothing more is written,
+  // so the file holds exactly what came before it.
+  int Append(std::string_view bytes);
+  // Syncs what is not on the disk yet and closes the file; 0 or the first errno of a write or
+  // a sync.
+  int Close();
+  // Closes the file without syncing it and removes it.
+  void Discard();
+
+ private:
+  int Grow();
+  // Stops the syncs and unmaps the file; the descriptor stays open.
+  void StopSyncs();
+  void SyncLoop();
+
+  int m_fd = -1;
+  std::string m_path;
+  struct Chunk {
+    char* Bytes;
+    std::size_t Size;
+  };
+  std::vector<Chunk> m_chunks;  // mapped over the file, in order
+  std::size_t m_reserved = 0;   // the bytes of all chunks
+  std::size_t m_used = 0;
+  int m_writeError = 0;
+  std::size_t m_unsynced = 0;
+  std::chrono::steady_clock::time_point m_lastSync;
+  std::thread m_syncer;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  bool m_syncDue = false;
+  bool m_closing = false;
+  int m_syncError = 0;
+};
+
+}  // namespace velto::platform
