@@ -1,9 +1,14 @@
 // The file info panel showing a 6000x4000 JPEG, a 1600x1200 PNG and a 1600x1200 PSD, against a
 // plain full decode of the same file (Qt's reader; ImageMagick for the PSD, which Qt cannot
 // read). The panel decodes at the size it shows, so it should cost a fraction of the decode.
+// Then the arrow key held down through 1,000 photos in the main window: the panel should load
+// once, after the last move, and a move should cost what it costs with the panel hidden.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +18,10 @@
 
 #include "filelist/analysis.h"
 #include "preview/magickdecoder.h"
+#include "ui/main/mainwindow.h"
 #include "ui/widgets/fileinfopanel.h"
+#include "uitestsupport.h"
+#include "windowaccess.h"
 
 namespace {
 
@@ -36,6 +44,96 @@ bool Make(const std::string& name, const std::string& arguments) {
   std::string command = "test -s " + kRoot + "/" + name + " || convert-im6.q16 " + arguments + " " +
                         kRoot + "/" + name;
   return std::system(command.c_str()) == 0;
+}
+
+// X's key repeat at 30 characters a second, a common desktop setting.
+constexpr int kRepeatMs = 33;
+constexpr int kPhotos = 1000;
+
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+struct HeldKey {
+  int Loads = 0;
+  double MoveMs = 0;       // handling all the moves, the waits between them left out
+  double LongestMove = 0;  // the slowest single move
+  double SettleMs = 0;     // from the last move to the panel showing the photo
+};
+
+// Down from the first photo to the last, one move per repeat of the held key.
+HeldKey HoldDown(velto::ui::TMain& window, bool panelShown) {
+  auto* panel = velto::test::Child<velto::ui::FileInfoPanel>(window, "FileInfoPanel");
+  panel->setVisible(panelShown);
+  velto::ui::EntryListView* view = velto::test::View(window, velto::ui::kFilesTab);
+  std::vector<bool> first(kPhotos, false);
+  first[0] = true;
+  view->SelectRows(first);
+  view->SetCurrentRow(0);
+  view->setFocus();
+  Wait(300);
+  HeldKey held;
+  const QMetaObject::Connection counting =
+      QObject::connect(panel, &velto::ui::FileInfoPanel::EntryShown, [&held] { ++held.Loads; });
+  for (int i = 1; i < kPhotos; ++i) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QElapsedTimer move;
+    move.start();
+    QApplication::sendEvent(view, &press);
+    const double ms = static_cast<double>(move.nsecsElapsed()) / 1e6;
+    held.MoveMs += ms;
+    held.LongestMove = std::max(held.LongestMove, ms);
+    Wait(kRepeatMs);
+  }
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(view, &release);
+  QElapsedTimer settle;
+  settle.start();
+  if (panelShown) {
+    while (held.Loads == 0 && settle.elapsed() < 2000) QApplication::processEvents();
+    // The last move was one repeat before the key went up.
+    held.SettleMs = static_cast<double>(settle.nsecsElapsed()) / 1e6 + kRepeatMs;
+  }
+  Wait(500);
+  QObject::disconnect(counting);
+  return held;
+}
+
+void HeldArrowKey() {
+  const std::string folder = kRoot + "/photos";
+  std::system(("mkdir -p " + folder).c_str());
+  if (!Make("photos/0000.jpg", "-size 1600x1200 plasma:fractal -quality 90")) return;
+  std::vector<std::string> paths;
+  for (int i = 0; i < kPhotos; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/%04d.jpg", i);
+    paths.push_back(folder + name);
+    if (i > 0)
+      std::system(
+          ("test -e " + paths.back() + " || ln " + paths.front() + " " + paths.back()).c_str());
+  }
+  velto::test::PrivateHome home;
+  velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
+  velto::ui::TMain window(paths);
+  bool added = false;
+  QObject::connect(&window, &velto::ui::TMain::BatchFinished, [&added] { added = true; });
+  window.resize(1000, 720);
+  window.show();
+  while (!added) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  std::printf("\nthe Down key held through %d photos, one move each %d ms:\n", kPhotos, kRepeatMs);
+  std::printf("%-14s %6s %14s %16s %18s\n", "panel", "loads", "moves (ms)", "slowest move (ms)",
+              "last move to shown (ms)");
+  for (const bool shown : {true, false}) {
+    const HeldKey held = HoldDown(window, shown);
+    std::printf("%-14s %6d %14.1f %16.2f", shown ? "shown" : "hidden (floor)", held.Loads,
+                held.MoveMs, held.LongestMove);
+    if (shown)
+      std::printf(" %18.1f\n", held.SettleMs);
+    else
+      std::printf(" %18s\n", "-");
+  }
 }
 
 }  // namespace
@@ -75,5 +173,6 @@ int main(int argc, char** argv) {
     std::printf("%-12s %14.1f %16.1f %8.2f%s\n", name, shown, decoded, shown / decoded,
                 entry.Ext == "psd" ? "  (ImageMagick)" : "  (QImageReader)");
   }
+  HeldArrowKey();
   return 0;
 }

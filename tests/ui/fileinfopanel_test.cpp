@@ -138,6 +138,43 @@ class FileInfoPanelTest : public QObject {
     }
   }
 
+  // The date and camera rows show only for a photo with those EXIF facts, and go again for the
+  // next picture without them.
+  void photosShowTheirExifDateAndCamera() {
+    if (!HaveTool("exiftool")) QSKIP("exiftool is needed");
+    FileInfoPanel panel;
+    panel.resize(300, 320);
+    panel.show();
+    struct Case {
+      const char* Name;
+      const char* Tags;
+      bool Taken;
+      QString Camera;
+    };
+    const Case cases[] = {
+        {"both.jpg", "-DateTimeOriginal='2024:07:15 14:30:05' -Make=Canon -Model='Canon EOS 5D'",
+         true, QStringLiteral("Canon EOS 5D")},
+        {"model.jpg", "-Model=X100", false, QStringLiteral("X100")},
+        {"plain.jpg", "", false, QString()},
+    };
+    for (const Case& c : cases) {
+      std::string path = Picture(c.Name, "-size 40x30 xc:blue");
+      QVERIFY(!path.empty());
+      if (*c.Tags != 0)
+        QVERIFY(Shell(std::string("exiftool -overwrite_original ") + c.Tags + " '" + path + "'"));
+      FileEntry entry = Analysed(path);
+      panel.ShowFileInfo(&entry);
+      QCOMPARE(Page(panel), QStringLiteral("Img"));
+      QCOMPARE(Value(panel, "FileInfoDimensions"), QStringLiteral("40x30"));
+      auto* taken = panel.findChild<ValueLabel*>(QStringLiteral("FileInfoTaken"));
+      auto* camera = panel.findChild<ValueLabel*>(QStringLiteral("FileInfoCamera"));
+      QCOMPARE(taken->isVisible(), c.Taken);
+      QCOMPARE(taken->Value(), c.Taken ? QStringLiteral("07/15/24 14:30:05") : QString());
+      QCOMPARE(camera->isVisible(), !c.Camera.isEmpty());
+      QCOMPARE(camera->Value(), c.Camera);
+    }
+  }
+
   // A picture the size reader refuses never reaches a decoder, and a file no library reads
   // shows no page.
   void unreadablePicturesShowNoPage() {

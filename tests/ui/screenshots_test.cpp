@@ -4,14 +4,17 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdlib>
 
 #include "runanswerer.h"
 #include "support/temptree.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
+#include "ui/widgets/entrylistview.h"
 #include "uitestsupport.h"
 #include "windowaccess.h"
 
@@ -137,7 +140,65 @@ class Screenshots : public QObject {
     Save(window, QStringLiteral("folders-tab"));
   }
 
+  // The info panel for a folder, a photo, a tagged song and nothing selected.
+  void infoPanel() {
+    velto::test::TempTree tree;
+    const std::string photo = tree.Path("Holiday 2025/IMG_4012.jpg");
+    const std::string song = tree.Path("Holiday 2025/Summer Evening.mp3");
+    tree.Folder("Holiday 2025");
+    tree.File("Holiday 2025/notes.txt", "x");
+    QVERIFY(Shell("convert-im6.q16 -size 1200x800 gradient:skyblue-seagreen '" + photo + "'"));
+    Shell(
+        "exiftool -overwrite_original -DateTimeOriginal='2025:08:02 18:41:07' -Make=Canon "
+        "-Model='Canon EOS R6' '" +
+        photo + "'");
+    QVERIFY(Shell("head -c 17640 /dev/zero | lame -r -s 44.1 --bitwidth 16 -m m - '" + song + "'"));
+    QVERIFY(
+        Shell("id3v2 -2 -t 'Summer Evening' -a 'The Harbour Lights' -A 'Coastlines' -T 7 "
+              "-y 2019 --TCON Folk '" +
+              song + "'"));
+    TMain window({photo, song});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    auto* panel = velto::test::Child(window, "FileInfoPanel");
+    velto::ui::EntryListView* files = velto::test::View(window, velto::ui::kFilesTab);
+    const std::pair<std::vector<bool>, const char*> shots[] = {{{true, false}, "info-image"},
+                                                               {{false, true}, "info-music"},
+                                                               {{false, false}, "info-none"}};
+    // At the first start's size the panel scrolls its rows; the tall window shows them all.
+    for (const char* size : {"", "-tall"}) {
+      if (*size != 0) {
+        window.resize(900, 760);
+        QTest::qWait(50);
+        auto* side = velto::test::Child<QSplitter>(window, "SideSplitter");
+        side->setSizes({side->height() - 420, 420});
+      }
+      for (const auto& [rows, name] : shots) {
+        files->SelectRows(rows);
+        if (rows == std::vector<bool>{false, false})
+          QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                            QPoint(10, files->viewport()->height() - 5));
+        QTest::qWait(300);
+        Save(window, QString::fromLatin1(name) + QString::fromLatin1(size));
+        Save(*panel,
+             QString::fromLatin1(name) + QString::fromLatin1(size) + QStringLiteral("-panel"));
+      }
+    }
+    velto::test::SetActiveTab(window, velto::ui::kFoldersTab);
+    velto::test::AddPaths(window, {tree.Path("Holiday 2025")});
+    QTRY_COMPARE(batches.count(), 2);
+    velto::test::View(window, velto::ui::kFoldersTab)->SelectRows({true});
+    QTest::qWait(300);
+    Save(window, QStringLiteral("info-folder-tall"));
+    Save(*panel, QStringLiteral("info-folder-tall-panel"));
+  }
+
  private:
+  static bool Shell(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+  }
+
   void Save(QWidget& widget, const QString& name) {
     QVERIFY(widget.grab().save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
   }

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QUrl>
 #include <algorithm>
 
@@ -145,9 +146,25 @@ void ListController::Sort(int column) {
 }
 
 int ListController::FirstSelected() const {
-  const filelist::Selection selected = m_view->SelectedRows();
-  const auto first = std::find(selected.begin(), selected.end(), true);
-  return first == selected.end() ? -1 : static_cast<int>(first - selected.begin());
+  // From the ranges: the info panel asks after every move through a list of 100,000 entries.
+  const QItemSelectionModel* selection = m_view->selectionModel();
+  int first = -1;
+  for (const QItemSelectionRange& range : selection->selection()) {
+    if (!range.isValid()) continue;
+    const int end = first < 0 ? range.bottom() : std::min(range.bottom(), first - 1);
+    for (int row = range.top(); row <= end; ++row) {
+      if (selection->isRowSelected(row)) {
+        first = row;
+        break;
+      }
+    }
+  }
+  return first < static_cast<int>(m_list.Entries.size()) ? first : -1;
+}
+
+const engine::FileEntry* ListController::FirstSelectedEntry() const {
+  const int row = FirstSelected();
+  return row < 0 ? nullptr : &m_list.Entries[static_cast<std::size_t>(row)];
 }
 
 void ListController::OpenSelected() {

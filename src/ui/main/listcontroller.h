@@ -49,6 +49,8 @@ class ListController : public QObject {
   EntryListModel& Model() const { return *m_model; }
   EntryListView& View() const { return *m_view; }
   bool HasSelection() const;
+  // The first selected entry in list order, or nullptr.
+  const engine::FileEntry* FirstSelectedEntry() const;
   // Asks before Clear List when set (the general settings' choice).
   void SetConfirmClear(bool confirm) { m_confirmClear = confirm; }
   // "Natural sort" of the Settings dialog, for the text columns.

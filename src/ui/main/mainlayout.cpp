@@ -22,6 +22,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
 #include "ui/widgets/entrylistview.h"
+#include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
 
 namespace velto::ui {
@@ -213,8 +214,7 @@ void TMain::BuildCentre() {
   m_methods = new MethodPanel;
   m_methods->setObjectName(QStringLiteral("MethodPanel"));
   m_methods->SetLeastHeight(kMethodPanelMinHeight);
-  m_infoPanel = new QWidget;
-  m_infoPanel->setObjectName(QStringLiteral("FileInfoPanel"));
+  m_infoPanel = new FileInfoPanel;
   m_sideSplitter = new QSplitter(Qt::Vertical);
   m_sideSplitter->setObjectName(QStringLiteral("SideSplitter"));
   m_sideSplitter->setOpaqueResize(true);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -41,6 +42,7 @@
 #include "ui/support/qtext.h"
 #include "ui/support/userguide.h"
 #include "ui/widgets/entrylistview.h"
+#include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
 #include "ui/widgets/tagpicker.h"
@@ -63,6 +65,7 @@ TMain::TMain(std::vector<std::string> args, QWidget* parent)
   WireLists();
   WireMethods();
   WirePasses();
+  WireInfoPanel();
   RunStartupSequence();
 }
 
@@ -206,6 +209,29 @@ void TMain::WirePasses() {
   connect(m_runs, &RunController::RunFinished, this, &TMain::RunFinished);
 }
 
+void TMain::WireInfoPanel() {
+  m_infoPanel->SetEntrySource([this] { return Active().FirstSelectedEntry(); });
+  for (ListController* list : m_lists) {
+    connect(
+        list->View().selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this, list](const QItemSelection& selected, const QItemSelection& deselected) {
+          if (list != &Active()) return;
+          // No path is listed twice, so the first two rows of a range tell whether it holds
+          // an entry other than the shown one; the rows between are never read.
+          const std::vector<engine::FileEntry>& entries = list->List().Entries;
+          for (const QItemSelection* ranges : {&selected, &deselected}) {
+            for (const QItemSelectionRange& range : *ranges) {
+              const int last = std::min(range.bottom(), range.top() + 1);
+              for (int row = range.top(); row <= last; ++row) {
+                if (row >= 0 && row < static_cast<int>(entries.size()))
+                  m_infoPanel->SelectionChanged(entries[static_cast<std::size_t>(row)].FullPath);
+              }
+            }
+          }
+        });
+  }
+}
+
 ListController& TMain::Active() const {
   return List(m_tabs->currentIndex() == kFoldersTab ? kFoldersTab : kFilesTab);
 }
@@ -221,6 +247,8 @@ void TMain::SetActiveTab(int tab) {
 void TMain::TabChanged(int tab) {
   m_listPages->setCurrentIndex(tab);
   UpdateAddMenu();
+  // A hidden panel is cleared when it is shown again, so it loads nothing meanwhile.
+  m_infoPanel->ShowFileInfo(m_infoPanel->isHidden() ? nullptr : Active().FirstSelectedEntry());
   UpdateItemCount();
   if (m_scheduler->AutoRefresh()) m_scheduler->StartDelay();
 }
@@ -252,6 +280,8 @@ void TMain::SetStatus(int panel, const QString& text) {
 
 void TMain::UpdateItemCount() {
   SetStatus(0, QString::fromStdString(filelist::ItemCountText(Active().List().Entries.size())));
+  if (!m_infoPanel->isHidden() && !m_infoPanel->ShownPath().empty() && !Active().HasSelection())
+    m_infoPanel->ShowFileInfo(nullptr);
 }
 
 void TMain::showEvent(QShowEvent* event) {
@@ -330,6 +360,7 @@ void TMain::RunStartupSequence() {
   setWindowTitle(AppTitle());
   m_passes.Errors.emplace();
   m_passes.Cells.Formats = platform::ReadLocaleFormats();
+  m_infoPanel->SetLocaleFormats(m_passes.Cells.Formats);
   if (!m_runs->OfferInterruptedRun()) journal::DiscardUndoJournal();
   m_methods->SetMethod(m_methods->Method());
 }
@@ -413,13 +444,19 @@ void TMain::OpenSettings() {
 
 void TMain::ReadGeneralSettings() {
   m_general = ReadGeneral(!m_infoPanel->isHidden());
-  m_infoPanel->setVisible(m_general.FileInfoShow);
+  ShowInfoPanel(m_general.FileInfoShow);
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   m_passes.ResolveChains = m_general.ResolveChains;
   for (ListController* list : m_lists) {
     list->SetConfirmClear(m_general.ConfirmClearList);
     list->SetNaturalSort(m_general.NaturalSort);
   }
+}
+
+void TMain::ShowInfoPanel(bool shown) {
+  // The splitter hides its handle with the panel.
+  m_infoPanel->setVisible(shown);
+  m_infoPanel->ShowFileInfo(nullptr);
 }
 
 }  // namespace velto::ui

@@ -31,6 +31,7 @@ namespace velto::ui {
 class ActionRegistry;
 class AddCommands;
 class BatchRunner;
+class FileInfoPanel;
 class HeadingBand;
 class InsertTagController;
 class ListController;
@@ -88,6 +89,7 @@ class TMain : public QMainWindow {
   void WireLists();
   void WireMethods();
   void WirePasses();
+  void WireInfoPanel();
   void ShowListPopup(const QPoint& globalPos);
   void UpdateAddMenu();
   void TabChanged(int tab);
@@ -103,7 +105,10 @@ class TMain : public QMainWindow {
   void ShowSession(const SessionValues& values);
   SessionValues PresentSession() const;
   void RunExitSequence();
+  // Reads the general settings and applies them: the info panel is shown or hidden as they
+  // say and cleared. Runs at start and after the Settings dialog, whichever way it closed.
   void ReadGeneralSettings();
+  void ShowInfoPanel(bool shown);
 
   ListController& Active() const;
   ListController& List(int tab) const { return *m_lists[static_cast<std::size_t>(tab)]; }
@@ -128,7 +133,7 @@ class TMain : public QMainWindow {
   QStackedWidget* m_listPages = nullptr;
   MethodPanel* m_methods = nullptr;
   HeadingBand* m_heading = nullptr;
-  QWidget* m_infoPanel = nullptr;
+  FileInfoPanel* m_infoPanel = nullptr;
   QSplitter* m_sideSplitter = nullptr;
   QSplitter* m_mainSplitter = nullptr;
   QToolBar* m_toolBar = nullptr;

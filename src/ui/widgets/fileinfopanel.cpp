@@ -1,12 +1,15 @@
 #include "ui/widgets/fileinfopanel.h"
 
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMimeDatabase>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "filelist/celltext.h"
@@ -23,6 +26,7 @@ constexpr int kDelayMs = 100;
 constexpr int kIconSize = 32;
 constexpr int kMaxTypeName = 80;
 constexpr int kIconGap = 6;
+constexpr int kLeastPictureHeight = 96;
 // The pages' captions line up with the captions beside the icon.
 constexpr int kPageIndent = 4 + kIconSize + kIconGap;
 
@@ -53,6 +57,9 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
+  // The panel takes no height from the method panel above it: at the window's least size that
+  // needs nearly all of the side panel. A panel too short for its rows scrolls them instead.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   m_title = new QLabel;
   m_title->setObjectName(QStringLiteral("FileInfoTitle"));
@@ -66,8 +73,12 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   m_title->setFont(bold);
   m_title->setContentsMargins(4, 2, 4, 2);
   layout->addWidget(m_title);
-  layout->addWidget(BuildFacts());
 
+  auto* body = new QWidget;
+  auto* rows = new QVBoxLayout(body);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(4);
+  rows->addWidget(BuildFacts());
   m_pages = new QStackedWidget;
   m_pages->setObjectName(QStringLiteral("FileInfoPages"));
   m_imagePage = BuildImagePage();
@@ -76,14 +87,41 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   m_pages->addWidget(m_imagePage);
   m_pages->addWidget(m_id3Page);
   m_pages->addWidget(m_dirPage);
-  layout->addWidget(m_pages, 1);
-  layout->addStretch(0);
+  rows->addWidget(m_pages, 1);
+  rows->addStretch(0);
+  m_scroll = new QScrollArea;
+  m_scroll->setObjectName(QStringLiteral("FileInfoRows"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setWidget(body);
+  m_scroll->viewport()->setAutoFillBackground(false);
+  body->setAutoFillBackground(false);
+  layout->addWidget(m_scroll, 1);
+  AlignCaptions();
 
   m_delay.setSingleShot(true);
   m_delay.setInterval(kDelayMs);
   connect(&m_delay, &QTimer::timeout, this,
           [this] { ShowFileInfo(m_source ? m_source() : nullptr); });
   ShowFileInfo(nullptr);
+}
+
+QSize FileInfoPanel::minimumSizeHint() const {
+  return {m_scroll->widget()->minimumSizeHint().width(), 0};
+}
+
+void FileInfoPanel::AlignCaptions() {
+  // The facts and each page have a grid of their own; one caption width lines their values up.
+  const QList<QGridLayout*> grids = findChildren<QGridLayout*>();
+  int widest = 0;
+  for (QGridLayout* grid : grids) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      if (QLayoutItem* caption = grid->itemAtPosition(row, 0))
+        widest = std::max(widest, caption->sizeHint().width());
+    }
+  }
+  for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
 }
 
 QWidget* FileInfoPanel::BuildFacts() {
@@ -123,9 +161,13 @@ QWidget* FileInfoPanel::BuildImagePage() {
   auto* pairs = new QWidget;
   QGridLayout* grid = PairGrid(pairs);
   m_dimensions = AddPair(grid, 0, tr("Dimensions:"), QStringLiteral("FileInfoDimensions"));
+  m_taken = AddPair(grid, 1, tr("Taken:"), QStringLiteral("FileInfoTaken"), &m_takenCaption);
+  m_camera = AddPair(grid, 2, tr("Camera:"), QStringLiteral("FileInfoCamera"), &m_cameraCaption);
   column->addWidget(pairs);
   m_picture = new PictureBox;
   m_picture->setObjectName(QStringLiteral("FileInfoPicture"));
+  // A panel too short for the picture scrolls to a preview of some size rather than a sliver.
+  m_picture->setMinimumHeight(kLeastPictureHeight);
   column->addWidget(m_picture, 1);
   return page;
 }
@@ -161,6 +203,17 @@ QWidget* FileInfoPanel::BuildDirPage() {
   return page;
 }
 
+void FileInfoPanel::ShowPage(QWidget* page) {
+  // The pages that are not shown claim no height, so a short page does not scroll for the
+  // picture page's sake.
+  for (QWidget* each : {m_imagePage, m_id3Page, m_dirPage}) {
+    each->setSizePolicy(QSizePolicy::Preferred,
+                        each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  }
+  m_pages->setCurrentWidget(page);
+  m_pages->show();
+}
+
 void FileInfoPanel::SelectionChanged(const std::string& path) {
   if (isHidden() || path == m_shownPath) return;
   m_delay.start();
@@ -173,6 +226,10 @@ void FileInfoPanel::Clear() {
   for (ValueLabel* value : m_values) value->SetValue(QString());
   for (ValueLabel* value : m_id3) value->SetValue(QString());
   m_dimensions->SetValue(QString());
+  for (ValueLabel* value : {m_taken, m_camera}) value->SetValue(QString());
+  for (QWidget* row : {static_cast<QWidget*>(m_taken), static_cast<QWidget*>(m_takenCaption),
+                       static_cast<QWidget*>(m_camera), static_cast<QWidget*>(m_cameraCaption)})
+    row->hide();
   m_contains->SetValue(QString());
 }
 
@@ -213,13 +270,12 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
     m_contains->SetValue(
         (entry->NumFiles == 1 ? tr("%1 file, ") : tr("%1 files, ")).arg(entry->NumFiles) +
         (entry->NumDirs == 1 ? tr("%1 folder") : tr("%1 folders")).arg(entry->NumDirs));
-    m_pages->setCurrentWidget(m_dirPage);
-    m_pages->show();
+    ShowPage(m_dirPage);
     m_title->setText(tr("FileInfo - Folder"));
   }
   ShowTypeAndIcon(*entry);
-  if (entry->IsFile && ShowPicture(*entry)) return;
-  if (entry->IsFile && entry->HasID3) ShowId3(*entry);
+  if (!(entry->IsFile && ShowPicture(*entry)) && entry->IsFile && entry->HasID3) ShowId3(*entry);
+  emit EntryShown();
 }
 
 void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
@@ -239,10 +295,11 @@ void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
 
 bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
   if (!metadata::IsImageExtension(entry.Ext)) return false;
+  ShowExif(entry);
   // The page is shown to learn the size its picture area will have.
-  m_pages->setCurrentWidget(m_imagePage);
-  m_pages->show();
-  layout()->activate();
+  ShowPage(m_imagePage);
+  m_scroll->widget()->layout()->activate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   std::optional<PreviewPicture> loaded = LoadPreview(entry.FullPath, entry.Ext, m_picture->size());
   if (!loaded) {
     m_pages->hide();
@@ -255,6 +312,20 @@ bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
   return true;
 }
 
+void FileInfoPanel::ShowExif(const engine::FileEntry& entry) {
+  if (entry.ExifDate != 0) {
+    m_taken->SetValue(FromStd(filelist::DateText(entry.ExifDate, m_formats)));
+    m_taken->show();
+    m_takenCaption->show();
+  }
+  const std::string camera = filelist::CameraText(entry.ExifMake, entry.ExifModel);
+  if (!camera.empty()) {
+    m_camera->SetValue(FromStd(camera));
+    m_camera->show();
+    m_cameraCaption->show();
+  }
+}
+
 void FileInfoPanel::ShowId3(const engine::FileEntry& entry) {
   m_id3[kTitle]->SetValue(FromStd(entry.ID3Title));
   m_id3[kArtist]->SetValue(FromStd(entry.ID3Artist));
@@ -262,8 +333,7 @@ void FileInfoPanel::ShowId3(const engine::FileEntry& entry) {
   m_id3[kTrack]->SetValue(entry.ID3Track == 0 ? QString() : QString::number(entry.ID3Track));
   m_id3[kYear]->SetValue(FromStd(entry.ID3Year));
   m_id3[kGenre]->SetValue(FromStd(entry.ID3Genre));
-  m_pages->setCurrentWidget(m_id3Page);
-  m_pages->show();
+  ShowPage(m_id3Page);
   m_title->setText(tr("FileInfo - Music File"));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/localeformats.h"
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace velto::ui {
@@ -40,6 +41,12 @@ class FileInfoPanel : public QWidget {
   // delay starts again.
   void SelectionChanged(const std::string& path);
 
+  QSize minimumSizeHint() const override;
+
+ signals:
+  // An entry was shown (its icon, type and picture loaded); not sent when the panel is cleared.
+  void EntryShown();
+
  private:
   enum Value { kName, kDirectory, kSize, kCreated, kModified, kType, kAttributes, kValueCount };
   enum Id3Value { kTitle, kArtist, kAlbum, kTrack, kYear, kGenre, kId3Count };
@@ -48,9 +55,12 @@ class FileInfoPanel : public QWidget {
   QWidget* BuildImagePage();
   QWidget* BuildId3Page();
   QWidget* BuildDirPage();
+  void AlignCaptions();
+  void ShowPage(QWidget* page);
   void Clear();
   void ShowTypeAndIcon(const engine::FileEntry& entry);
   bool ShowPicture(const engine::FileEntry& entry);
+  void ShowExif(const engine::FileEntry& entry);
   void ShowId3(const engine::FileEntry& entry);
 
   QLabel* m_title = nullptr;
@@ -59,8 +69,15 @@ class FileInfoPanel : public QWidget {
   std::array<ValueLabel*, kValueCount> m_values{};
   std::array<ValueLabel*, kId3Count> m_id3{};
   ValueLabel* m_dimensions = nullptr;
+  // When the photo was taken and its camera, from its EXIF data: their rows show only for a
+  // photo that has them.
+  ValueLabel* m_taken = nullptr;
+  ValueLabel* m_camera = nullptr;
+  QLabel* m_takenCaption = nullptr;
+  QLabel* m_cameraCaption = nullptr;
   ValueLabel* m_contains = nullptr;
   PictureBox* m_picture = nullptr;
+  QScrollArea* m_scroll = nullptr;
   QStackedWidget* m_pages = nullptr;
   QWidget* m_imagePage = nullptr;
   QWidget* m_id3Page = nullptr;
