@@ -79,6 +79,9 @@ void WithSettings(TMain& window, const std::function<void(TSettings&)>& act) {
     auto* dialog = qobject_cast<TSettings*>(QApplication::activeModalWidget());
     if (dialog == nullptr || seen) return;
     seen = true;
+    // Keys go where a user's would only once the dialog has the focus; before that the main
+    // window's own F1 would answer.
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     act(*dialog);
   });
   poll.start();
