@@ -2,12 +2,11 @@
 
 #include <Magick++.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <mutex>
 #include <utility>
 
+#include "engine/utf8text.h"
 #include "metadata/imagesize.h"
 #include "platform/filereader.h"
 
@@ -57,9 +56,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 }  // namespace
 
 std::string_view MagickCoder(std::string_view extension) {
-  std::string lower(extension);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = engine::LowerAscii(extension);
   for (const auto& [ext, coder] : kCoders) {
     if (ext == lower) return coder;
   }

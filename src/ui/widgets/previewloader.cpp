@@ -4,10 +4,10 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <utility>
 
+#include "engine/utf8text.h"
 #include "metadata/imagesize.h"
 #include "preview/magickdecoder.h"
 #include "ui/support/qtext.h"
@@ -25,9 +25,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 19> kQtFormats = 
 }};
 
 const char* QtFormat(const std::string& extension) {
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = engine::LowerAscii(extension);
   for (const auto& [ext, format] : kQtFormats) {
     if (ext == lower) return format;
   }
