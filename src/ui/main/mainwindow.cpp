@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 
 #include "filelist/startup.h"
 #include "journal/undojournal.h"
@@ -209,26 +210,35 @@ void TMain::WirePasses() {
   connect(m_runs, &RunController::RunFinished, this, &TMain::RunFinished);
 }
 
+namespace {
+
+// No path is listed twice, so the first two rows of a range tell whether it holds an entry
+// other than the one shown; the rows between are never read.
+void EachRangeStart(const QItemSelection& ranges, const std::vector<engine::FileEntry>& entries,
+                    const std::function<void(const engine::FileEntry&)>& visit) {
+  for (const QItemSelectionRange& range : ranges) {
+    const int last =
+        std::min({range.bottom(), range.top() + 1, static_cast<int>(entries.size()) - 1});
+    for (int row = std::max(range.top(), 0); row <= last; ++row) {
+      visit(entries[static_cast<std::size_t>(row)]);
+    }
+  }
+}
+
+}  // namespace
+
 void TMain::WireInfoPanel() {
   m_infoPanel->SetEntrySource([this] { return Active().FirstSelectedEntry(); });
   for (ListController* list : m_lists) {
-    connect(
-        list->View().selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        [this, list](const QItemSelection& selected, const QItemSelection& deselected) {
-          if (list != &Active()) return;
-          // No path is listed twice, so the first two rows of a range tell whether it holds
-          // an entry other than the shown one; the rows between are never read.
-          const std::vector<engine::FileEntry>& entries = list->List().Entries;
-          for (const QItemSelection* ranges : {&selected, &deselected}) {
-            for (const QItemSelectionRange& range : *ranges) {
-              const int last = std::min(range.bottom(), range.top() + 1);
-              for (int row = range.top(); row <= last; ++row) {
-                if (row >= 0 && row < static_cast<int>(entries.size()))
-                  m_infoPanel->SelectionChanged(entries[static_cast<std::size_t>(row)].FullPath);
-              }
-            }
-          }
-        });
+    connect(list->View().selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, list](const QItemSelection& selected, const QItemSelection& deselected) {
+              if (list != &Active()) return;
+              auto touched = [this](const engine::FileEntry& entry) {
+                m_infoPanel->SelectionChanged(entry.FullPath);
+              };
+              EachRangeStart(selected, list->List().Entries, touched);
+              EachRangeStart(deselected, list->List().Entries, touched);
+            });
   }
 }
 
