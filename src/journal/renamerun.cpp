@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/namechecks.h"
-#include "filelist/listops.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
@@ -293,7 +292,6 @@ struct RenameRun::State {
     // run.
     spent.Entries.swap(list.Entries);
     spent.KnownPaths.swap(list.KnownPaths);
-    filelist::ClearList(list);
   }
 
   void SaveJournal() {

@@ -201,7 +201,8 @@ void TMain::WireMethods() {
 void TMain::WirePasses() {
   connect(m_scheduler, &PassScheduler::Status, this, &TMain::SetStatus);
   connect(m_scheduler, &PassScheduler::PreviewFinished, this, &TMain::PreviewFinished);
-  m_scheduler->SetRealRun([this](bool attributes) { m_runs->RunReal(attributes); });
+  m_scheduler->SetRealRun([this](bool attributes) { m_runs->RunReal(attributes); },
+                          [this] { return m_runs->Running(); });
   connect(m_batches, &BatchRunner::Analysed, this, [this] {
     m_scheduler->React({.RefillCells = true});
     emit BatchFinished();
@@ -351,8 +352,9 @@ void TMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // In the order preview or run, attribute pass, adding, analysing; each one that was still
-  // going gets its pause.
+  // In the order run, preview, attribute pass, adding, analysing; a run still going saves the
+  // journal of the renames it has done.
+  m_runs->StopRun();
   m_scheduler->Stop();
   m_batches->Stop();
   RunExitSequence();
