@@ -91,31 +91,36 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
     entry.HasID3 = false;
   } else if (facts.Tag) {
     entry.HasID3 = true;
-    entry.ID3Album = std::move(facts.Tag->ID3Album);
-    entry.ID3Artist = std::move(facts.Tag->ID3Artist);
-    entry.ID3Genre = std::move(facts.Tag->ID3Genre);
-    entry.ID3Title = std::move(facts.Tag->ID3Title);
+    engine::MediaTexts& media = entry.Media();
+    engine::MediaTexts& read = facts.Tag->Media();
+    media.ID3Album = std::move(read.ID3Album);
+    media.ID3Artist = std::move(read.ID3Artist);
+    media.ID3Genre = std::move(read.ID3Genre);
+    media.ID3Title = std::move(read.ID3Title);
     entry.ID3Track = facts.Tag->ID3Track;
-    entry.ID3Year = std::move(facts.Tag->ID3Year);
+    media.ID3Year = std::move(read.ID3Year);
   }
   if (entry.HasID3 && needs.ID3) {
+    engine::MediaTexts& media = entry.Media();
     for (std::string* field :
-         {&entry.ID3Album, &entry.ID3Artist, &entry.ID3Genre, &entry.ID3Title, &entry.ID3Year}) {
+         {&media.ID3Album, &media.ID3Artist, &media.ID3Genre, &media.ID3Title, &media.ID3Year}) {
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
   if (needs.Exif) {
     entry.ExifDate = 0;
-    entry.ExifMake.clear();
-    entry.ExifModel.clear();
+    engine::MediaTexts& media = entry.Media();
+    media.ExifMake.clear();
+    media.ExifModel.clear();
     if (entry.IsFile && facts.Exif) {
       if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
-      entry.ExifMake = std::move(facts.Exif->Make);
-      entry.ExifModel = std::move(facts.Exif->Model);
-      ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
-      ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+      media.ExifMake = std::move(facts.Exif->Make);
+      media.ExifModel = std::move(facts.Exif->Model);
+      ReplaceForbidden(media.ExifMake, options.ReplaceChar);
+      ReplaceForbidden(media.ExifModel, options.ReplaceChar);
     }
   }
+  entry.DropEmptyMedia();
   if (!needs.Counts) return;
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);

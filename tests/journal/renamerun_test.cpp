@@ -134,10 +134,10 @@ TEST_F(RealRun, CountsWarningsAndFailures) {
   AddFiles(names);
   for (auto& entry : m_list.Entries) {
     entry.HasID3 = true;
-    entry.ID3Title = "t";
+    entry.Media().ID3Title = "t";
   }
   m_list.Entries[3].HasID3 = false;  // in4_.txt with a warning
-  m_list.Entries[3].ID3Title.clear();
+  m_list.Entries[3].Media().ID3Title.clear();
   m_tree.File("in6_t.txt");
   m_tree.File("in9_t.txt");
   TakeSnapshot();
