@@ -91,7 +91,6 @@ int RealRun(EntryList& list, const RenameSettings& settings, const AttribHook& o
   settle();
   // The paths are reported; the entries' facts are out of date now.
   list.Entries.clear();
-  list.KnownPaths.clear();
   return errorCount;
 }
 

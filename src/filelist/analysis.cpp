@@ -193,11 +193,7 @@ void AnalyseRun::ReadAhead(std::size_t index) {
 void AnalyseRun::Cancel() {
   auto& entries = m_list.Entries;
   entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const engine::FileEntry& e) {
-                                 if (IsAnalysed(e)) return false;
-                                 m_list.KnownPaths.erase(e.FullPath);
-                                 return true;
-                               }),
+                               [&](const engine::FileEntry& e) { return !IsAnalysed(e); }),
                 entries.end());
   m_next = m_count;
   m_read.clear();

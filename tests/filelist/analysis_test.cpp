@@ -256,8 +256,9 @@ TEST_F(Analysis, CancelRemovesEntriesNoRunHasAnalysed) {
     run.Cancel();
     ASSERT_EQ(list.Entries.size(), 2u);
     EXPECT_EQ(list.Entries[1].BaseName, "new1");
-    EXPECT_EQ(list.KnownPaths.size(), 2u);
-    EXPECT_EQ(list.KnownPaths.count(make("new3")), 0u);
+    EXPECT_TRUE(list.HasPath(make("new1")));
+    EXPECT_FALSE(list.HasPath(make("new2")));
+    EXPECT_FALSE(list.HasPath(make("new3")));
   }
 }
 

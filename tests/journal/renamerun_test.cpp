@@ -162,7 +162,7 @@ TEST_F(RealRun, NothingRenamedStillSavesAnEmptyJournalAndEmptiesTheList) {
   EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
   EXPECT_TRUE(m_list.Entries.empty());
-  EXPECT_TRUE(m_list.KnownPaths.empty());
+  EXPECT_FALSE(m_list.HasPath(m_tree.Path("a.txt")));
   ExpectNothingLost();
 
   engine::RunReport empty = RunWithNames({});
