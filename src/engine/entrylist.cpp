@@ -75,6 +75,11 @@ void EntryList::Append(FileEntry entry) {
   m_paths.Appended(Entries);
 }
 
+void EntryList::Clear() {
+  std::vector<FileEntry>().swap(Entries);
+  m_paths = {};
+}
+
 void EntryList::Reserve(std::size_t count) {
   Entries.reserve(count);
   m_paths.Reserve(Entries, count);

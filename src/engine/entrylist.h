@@ -49,6 +49,8 @@ struct EntryList {
   void Append(FileEntry entry);
   // Room for count entries in all, so that adding them moves none.
   void Reserve(std::size_t count);
+  // Empties the list and gives back the memory its entries and their index took.
+  void Clear();
 
  private:
   PathIndex m_paths;

@@ -172,7 +172,7 @@ bool RemoveSelected(engine::EntryList& list, Selection& selected) {
 }
 
 void ClearList(engine::EntryList& list) {
-  list.Entries.clear();
+  list.Clear();
 }
 
 std::string ItemCountText(std::size_t count) {
