@@ -84,6 +84,17 @@ void PassScheduler::RetirePending() {
 }
 
 void PassScheduler::Run(bool attributes, bool testOnly) {
+  // An undo run takes its names from the journal and reads no facts.
+  const bool undoRun = !testOnly && m_passes.UndoNames;
+  if (!undoRun && m_factsGate && m_factsGate([this, attributes, testOnly](bool read) {
+        if (read) {
+          RefillCells();
+          Queue(attributes, testOnly);
+        } else if (testOnly) {
+          emit Status(2, m_settledStatus);
+        }
+      }))
+    return;
   if (!testOnly) {
     m_realRun(attributes);
     return;
@@ -109,12 +120,23 @@ void PassScheduler::Run(bool attributes, bool testOnly) {
   emit PreviewFinished();
 }
 
+void PassScheduler::RefillCells() {
+  m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
+  m_passes.Cells.Errors = &*m_passes.Errors;
+  m_active().FillCells(m_passes.Cells);
+}
+
 void PassScheduler::React(const ListChange& change) {
-  if (change.RefillCells) {
-    m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
-    m_passes.Cells.Errors = &*m_passes.Errors;
-    m_active().FillCells(m_passes.Cells);
-  }
+  // A column shown, or a change that brought a name with a bracket in, may use facts not read.
+  if (m_factsGate && m_factsGate([this, change](bool read) {
+        if (read) {
+          React(change);
+        } else if (change.RefillCells) {
+          RefillCells();
+        }
+      }))
+    return;
+  if (change.RefillCells) RefillCells();
   if (!AutoRefresh() && !change.AlwaysPreview) return;
   if (change.Delayed)
     StartDelay();

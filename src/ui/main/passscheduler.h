@@ -33,6 +33,10 @@ class PassScheduler : public QObject {
 
   // Runs a real pass of the rename or the attribute method.
   void SetRealRun(std::function<void(bool attributes)> run) { m_realRun = std::move(run); }
+  // Asked before every pass and every answer to a change: true when facts the window uses must
+  // be read first, after which the continuation runs (false: their reading was cancelled).
+  using FactsGate = std::function<bool(std::function<void(bool read)>)>;
+  void SetFactsGate(FactsGate gate) { m_factsGate = std::move(gate); }
 
   // A pass of the selected method: a preview when testOnly, else a real run.
   void Start(bool testOnly);
@@ -59,6 +63,7 @@ class PassScheduler : public QObject {
  private:
   void Queue(bool attributes, bool testOnly);
   void Run(bool attributes, bool testOnly);
+  void RefillCells();
 
   PassContext& m_passes;
   MethodPanel& m_methods;
@@ -66,6 +71,7 @@ class PassScheduler : public QObject {
   QAction& m_undo;
   ActiveList m_active;
   std::function<void(bool attributes)> m_realRun;
+  FactsGate m_factsGate;
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;
