@@ -24,9 +24,9 @@ std::string FactsText(const engine::FileEntry& e) {
                 "size %lld created %.9f modified %.9f attrib %u image %dx%d id3 %d "
                 "[%s|%s|%s|%s|%d|%s] exif %.9f [%s|%s] counts %d/%d",
                 static_cast<long long>(e.Size), e.DateCreated, e.DateModified, e.Attrib, e.ImgWidth,
-                e.ImgHeight, e.HasID3 ? 1 : 0, e.ID3Album.c_str(), e.ID3Artist.c_str(),
-                e.ID3Genre.c_str(), e.ID3Title.c_str(), e.ID3Track, e.ID3Year.c_str(), e.ExifDate,
-                e.ExifMake.c_str(), e.ExifModel.c_str(), e.NumFiles, e.NumDirs);
+                e.ImgHeight, e.HasID3 ? 1 : 0, e.ID3Album().c_str(), e.ID3Artist().c_str(),
+                e.ID3Genre().c_str(), e.ID3Title().c_str(), e.ID3Track, e.ID3Year().c_str(),
+                e.ExifDate, e.ExifMake().c_str(), e.ExifModel().c_str(), e.NumFiles, e.NumDirs);
   return text;
 }
 
