@@ -102,18 +102,19 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   list.IsFileList = !m_folders;
   m_notTaken.clear();
   // One file named in several spellings (a.txt, ./a.txt, its full path) is one entry: a second
-  // entry would find its file renamed away by the first.
+  // entry would find its file renamed away by the first. Most paths are given in their normal
+  // form, which the list itself finds; the set holds the normal forms of the others.
   const std::string currentDirectory = platform::CurrentDirectory();
-  std::unordered_set<std::string> spellings;
+  std::unordered_set<std::string> otherSpellings;
   platform::FolderListings listings;
   const auto add = [&](std::string_view view) {
     if (view.empty()) return;
     const std::string path(view);
     const std::string normal = platform::LexicallyNormal(
         path.starts_with('/') ? path : platform::JoinPath(currentDirectory, path));
-    if (spellings.contains(normal)) return;
+    if (list.HasPath(normal) || otherSpellings.contains(normal)) return;
     if (filelist::AddOnePath(list, view, &listings)) {
-      spellings.insert(normal);
+      if (list.Entries.back().FullPath != normal) otherSpellings.insert(normal);
       return;
     }
     const std::string reason = NotAnEntryReason(path, m_folders);
@@ -128,8 +129,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
       return false;
     }
     const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
-    list.Entries.reserve(list.Entries.size() + paths.size());
-    list.KnownPaths.reserve(list.Entries.capacity());
+    list.Reserve(list.Entries.size() + paths.size());
     std::size_t lineNumber = 0;
     for (const auto& path : paths) {
       ++lineNumber;

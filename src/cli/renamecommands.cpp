@@ -191,8 +191,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("undo", texts, json, false);
   const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
-    target.Entries.reserve(target.Entries.size() + paths.size());
-    target.KnownPaths.reserve(target.Entries.capacity());
+    target.Reserve(target.Entries.size() + paths.size());
     platform::FolderListings listings;
     for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };

@@ -102,7 +102,7 @@ struct AttribPass::State {
   platform::HiddenListEdits edits;
   std::vector<Settled> pending;
   std::string pendingFolder;
-  EntryList spent;
+  std::vector<FileEntry> spent;
 };
 
 AttribPass::AttribPass(EntryList& list, const PassInput& input, AttribHook onEntry)
@@ -126,8 +126,8 @@ bool AttribPass::Step(std::size_t count) {
     s.Settle();
     // The paths are reported; the entries' facts are out of date now. They are freed with the
     // pass.
-    s.spent.Entries.swap(s.list.Entries);
-    s.spent.KnownPaths.swap(s.list.KnownPaths);
+    s.spent.swap(s.list.Entries);
+    s.list.Clear();
   }
   s.ended = true;
   return false;

@@ -4,6 +4,35 @@
 
 namespace velto::engine {
 
+bool MediaTexts::Empty() const {
+  return ID3Album.empty() && ID3Artist.empty() && ID3Genre.empty() && ID3Title.empty() &&
+         ID3Year.empty() && ExifMake.empty() && ExifModel.empty();
+}
+
+MediaBox::MediaBox(const MediaBox& other)
+    : m_texts(other.m_texts ? std::make_unique<MediaTexts>(*other.m_texts) : nullptr) {}
+
+MediaBox& MediaBox::operator=(const MediaBox& other) {
+  if (this != &other) {
+    m_texts = other.m_texts ? std::make_unique<MediaTexts>(*other.m_texts) : nullptr;
+  }
+  return *this;
+}
+
+const MediaTexts& MediaBox::Get() const {
+  static const MediaTexts kNone;
+  return m_texts ? *m_texts : kNone;
+}
+
+MediaTexts& MediaBox::Made() {
+  if (!m_texts) m_texts = std::make_unique<MediaTexts>();
+  return *m_texts;
+}
+
+void MediaBox::DropIfEmpty() {
+  if (m_texts && m_texts->Empty()) m_texts.reset();
+}
+
 FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount) {
   FileEntry e;
   e.IsFile = isFile;

@@ -130,11 +130,11 @@ void ExpandID3(std::string& text, FileEntry& entry, std::size_t numItems) {
     entry.ErrorCode = 112;
     entry.ExifWarning = false;
   }
-  text = ReplaceAll(text, "<id3 title>", entry.ID3Title, false);
-  text = ReplaceAll(text, "<id3 artist>", entry.ID3Artist, false);
-  text = ReplaceAll(text, "<id3 album>", entry.ID3Album, false);
-  text = ReplaceAll(text, "<id3 genre>", entry.ID3Genre, false);
-  text = ReplaceAll(text, "<id3 year>", entry.ID3Year, false);
+  text = ReplaceAll(text, "<id3 title>", entry.ID3Title(), false);
+  text = ReplaceAll(text, "<id3 artist>", entry.ID3Artist(), false);
+  text = ReplaceAll(text, "<id3 album>", entry.ID3Album(), false);
+  text = ReplaceAll(text, "<id3 genre>", entry.ID3Genre(), false);
+  text = ReplaceAll(text, "<id3 year>", entry.ID3Year(), false);
   if (Find(text, "<id3 track>") != std::string::npos) {
     const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems));
     const std::string track = entry.ID3Track > 0 ? Padded(entry.ID3Track, width) : std::string();
@@ -179,8 +179,8 @@ void ExpandExif(std::string& text, FileEntry& entry) {
   expand("<exif hour>", Padded(parts.Hour, 2), dated);
   expand("<exif min>", Padded(parts.Minute, 2), dated);
   expand("<exif sec>", Padded(parts.Second, 2), dated);
-  expand("<exif make>", entry.ExifMake, !entry.ExifMake.empty());
-  expand("<exif model>", entry.ExifModel, !entry.ExifModel.empty());
+  expand("<exif make>", entry.ExifMake(), !entry.ExifMake().empty());
+  expand("<exif model>", entry.ExifModel(), !entry.ExifModel().empty());
   if (!missing || (entry.ErrorCode > 100 && !IsWarning(entry.ErrorCode))) return;
   if (entry.ErrorCode != 112) entry.ExifWarning = true;
   entry.ErrorCode = 112;

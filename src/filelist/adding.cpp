@@ -40,45 +40,53 @@ bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* l
   return kind == (isFile ? platform::PathKind::File : platform::PathKind::Folder);
 }
 
+// The path as the list keeps it.
+std::string_view ListedPath(std::string_view path, bool isFileList) {
+  while (!isFileList && path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  return path;
+}
+
 }  // namespace
 
 bool AddOnePath(engine::EntryList& list, std::string_view path,
                 platform::FolderListings* listings) {
-  std::string p(path);
   // The system would take the name to end at a NUL byte, and find some other file.
-  if (p.empty() || p.find('\0') != std::string::npos) return false;
-  while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
-  const auto [known, added] = list.KnownPaths.insert(std::move(p));
-  if (!added) return false;
-  if (!Qualifies(*known, list.IsFileList, listings)) {
-    list.KnownPaths.erase(known);
-    return false;
-  }
+  if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+  const std::string p(ListedPath(path, list.IsFileList));
+  if (list.HasPath(p) || !Qualifies(p, list.IsFileList, listings)) return false;
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
-  list.Entries.push_back(engine::MakeEntry(*known, list.IsFileList, cells));
+  list.Append(engine::MakeEntry(p, list.IsFileList, cells));
   return true;
 }
 
 AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
-    : m_list(list), m_paths(std::move(paths)) {
+    : m_list(list), m_paths(std::move(paths)), m_added(m_paths.size(), false) {
   // Room for the whole batch at once: moving entries to a larger block copies their texts.
   const std::size_t needed = m_list.Entries.size() + m_paths.size();
   if (needed > m_list.Entries.capacity()) {
-    m_list.Entries.reserve(std::max(needed, 2 * m_list.Entries.capacity()));
-    m_list.KnownPaths.reserve(m_list.Entries.capacity());
+    m_list.Reserve(std::max(needed, 2 * m_list.Entries.capacity()));
   }
 }
 
 bool AddBatch::Step() {
   if (Finished()) return false;
-  const std::string& path = m_paths[m_next++];
-  if (AddOnePath(m_list, path, &m_listings)) m_added.insert(m_list.Entries.back().FullPath);
+  const std::size_t i = m_next++;
+  if (AddOnePath(m_list, m_paths[i], &m_listings)) {
+    m_added[i] = true;
+    ++m_addedCount;
+  }
   return true;
 }
 
 void AddBatch::Cancel() {
-  RemovePaths(m_list, m_added);
-  m_added.clear();
+  // Only this batch can have added a path it added: a path joins a list once.
+  std::unordered_set<std::string> added;
+  added.reserve(m_addedCount);
+  for (std::size_t i = 0; i < m_next; ++i) {
+    if (m_added[i]) added.emplace(ListedPath(m_paths[i], m_list.IsFileList));
+  }
+  RemovePaths(m_list, added);
+  m_addedCount = 0;
   m_next = m_paths.size();
 }
 
@@ -98,13 +106,10 @@ std::size_t AddPaths(engine::EntryList& list, std::string_view text,
 void RemovePaths(engine::EntryList& list, const std::unordered_set<std::string>& paths) {
   if (paths.empty()) return;
   auto& entries = list.Entries;
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const engine::FileEntry& e) {
-                                 if (paths.count(e.FullPath) == 0) return false;
-                                 list.KnownPaths.erase(e.FullPath);
-                                 return true;
-                               }),
-                entries.end());
+  entries.erase(
+      std::remove_if(entries.begin(), entries.end(),
+                     [&](const engine::FileEntry& e) { return paths.count(e.FullPath) != 0; }),
+      entries.end());
 }
 
 }  // namespace velto::filelist

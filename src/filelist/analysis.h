@@ -31,8 +31,11 @@ struct AnalyseOptions {
   // Photos are read for their EXIF facts; a caller that uses none of them may save the time.
   bool ReadExif = true;
   // The facts to read; the others keep their values. Size, times and whether the entry exists
-  // come from one look-up that is always made.
+  // come from one look-up that is always made, unless KeepLookUp.
   engine::FactNeeds Needs = engine::FactNeeds::All();
+  // The entries were analysed before and only the facts of Needs are added: size, times and
+  // whether the entry exists stay as that run found them.
+  bool KeepLookUp = false;
 };
 
 // The options as the Settings dialog keeps them.
@@ -83,6 +86,9 @@ class AnalyseRun {
   platform::AttributeStores m_stores;
   FactsReader m_reader;
 };
+
+// Reads the facts of the options for one entry, as a run over its list would.
+void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options);
 
 // Runs a whole analysis of the list. When cancel becomes true, checked after each entry, the
 // run is cancelled; returns false then.

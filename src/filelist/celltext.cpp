@@ -110,14 +110,14 @@ std::string CellText(const engine::FileEntry& e, std::string_view caption,
     if (e.ImgWidth <= 0 || e.ImgHeight <= 0) return {};
     return Decimal(e.ImgWidth) + "x" + Decimal(e.ImgHeight);
   }
-  if (caption == "ID3 Album") return e.ID3Album;
-  if (caption == "ID3 Artist") return e.ID3Artist;
-  if (caption == "ID3 Genre") return e.ID3Genre;
-  if (caption == "ID3 Title") return e.ID3Title;
-  if (caption == "ID3 Year") return e.ID3Year;
+  if (caption == "ID3 Album") return e.ID3Album();
+  if (caption == "ID3 Artist") return e.ID3Artist();
+  if (caption == "ID3 Genre") return e.ID3Genre();
+  if (caption == "ID3 Title") return e.ID3Title();
+  if (caption == "ID3 Year") return e.ID3Year();
   if (caption == "ID3 Track") return e.ID3Track != 0 ? Decimal(e.ID3Track) : "";
   if (caption == "EXIF Date") return e.ExifDate != 0 ? DateText(e.ExifDate, context.Formats) : "";
-  if (caption == "EXIF Camera") return CameraText(e.ExifMake, e.ExifModel);
+  if (caption == "EXIF Camera") return CameraText(e.ExifMake(), e.ExifModel());
   if (caption == "NewName") return context.AttributesMethod ? "" : e.NewName;
   if (caption == "ErrorCode") return coded ? Decimal(e.ErrorCode) : "";
   if (caption == "Error Desc") {

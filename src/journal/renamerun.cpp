@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/namechecks.h"
+#include "filelist/listops.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
@@ -291,7 +292,7 @@ struct RenameRun::State {
     // The paths are reported; the entries' facts are out of date now. They are freed with the
     // run.
     spent.Entries.swap(list.Entries);
-    spent.KnownPaths.swap(list.KnownPaths);
+    filelist::ClearList(list);
   }
 
   void SaveJournal() {

@@ -256,6 +256,11 @@ TEST_F(RenameCommand, OneFileInSeveralSpellingsIsOneEntry) {
                       "d/../d/a.txt", m_tree.Path("d/a.txt")});
   EXPECT_EQ(r.Out, "100 OK\tb.txt\td/a.txt\n");
   EXPECT_EQ(r.Status, 0);
+  // The full path first: the other spellings find the entry by its own path.
+  const std::string full = m_tree.File("e/a.txt");
+  const auto f = Cli({"rename", "--pattern", "b.txt", full, "e/a.txt", "./e/../e/a.txt"});
+  EXPECT_EQ(f.Out, "100 OK\tb.txt\t" + full + "\n");
+  EXPECT_EQ(f.Status, 0);
 }
 
 // A file whose full path is longer than PATH_MAX, renamed by a path relative to a folder

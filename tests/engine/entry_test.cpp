@@ -45,9 +45,14 @@ TEST(Assign, FromAPlainRowCopiesOnlyTheDisplayPart) {
 
   FileEntry source = MakeEntry("/c/d.mp3", true, 0);
   source.ID3Track = 7;
+  source.Media().ID3Title = "title";
   Assign(target, source);
   EXPECT_EQ(target.FullPath, "/c/d.mp3");
   EXPECT_EQ(target.ID3Track, 7);
+  EXPECT_EQ(target.ID3Title(), "title");
+  // The copy has texts of its own.
+  target.Media().ID3Title = "changed";
+  EXPECT_EQ(source.ID3Title(), "title");
   EXPECT_TRUE(target.Cells.empty());
 }
 

@@ -72,7 +72,7 @@ TEST(AddPaths, FilesOnceInBatchOrder) {
             2u);
   EXPECT_EQ(Paths(list), (std::vector<std::string>{b, a}));
   EXPECT_EQ(AddPaths(list, a), 0u);
-  EXPECT_EQ(list.KnownPaths.size(), 2u);
+  EXPECT_EQ(list.Entries.size(), 2u);
 
   const auto& e = list.Entries[1];
   EXPECT_TRUE(e.IsFile);
@@ -125,7 +125,7 @@ TEST(AddBatch, CancelRemovesOnlyWhatTheBatchAdded) {
   batch.Cancel();
   EXPECT_TRUE(batch.Finished());
   EXPECT_EQ(Paths(list), (std::vector<std::string>{old}));
-  EXPECT_EQ(list.KnownPaths.size(), 1u);
+  EXPECT_FALSE(list.HasPath(tree.Path("n0.txt")));
   // Removed paths can be added again.
   EXPECT_EQ(AddPaths(list, tree.Path("n1.txt")), 1u);
 }
@@ -151,7 +151,7 @@ TEST(AddPaths, CancelFlagEndsTheBatch) {
             0u);
   EXPECT_EQ(calls, 1u);
   EXPECT_TRUE(list.Entries.empty());
-  EXPECT_TRUE(list.KnownPaths.empty());
+  EXPECT_FALSE(list.HasPath(tree.Path("a.txt")));
 }
 
 }  // namespace

@@ -135,14 +135,25 @@ void PassScheduler::RetirePending() {
 }
 
 TRenThread::Slice PassScheduler::Run(bool attributes, bool testOnly) {
+  if (testOnly && m_realRunGoing && m_realRunGoing()) {
+    m_previewAfterRun = attributes;
+    return {};
+  }
+  // An undo run takes its names from the journal and reads no facts.
+  const bool undoRun = !testOnly && m_passes.UndoNames;
+  if (!undoRun && m_factsGate && m_factsGate([this, attributes, testOnly](bool read) {
+        if (read) {
+          RefillCells();
+          Queue(attributes, testOnly);
+        } else if (testOnly) {
+          emit Status(2, m_settledStatus);
+        }
+      }))
+    return {};
   if (!testOnly) {
     // A preview going now would write over the rows the run is about to rename.
     RetireGoingPreview();
     m_realRun(attributes);
-    return {};
-  }
-  if (m_realRunGoing && m_realRunGoing()) {
-    m_previewAfterRun = attributes;
     return {};
   }
   return StartPreview(attributes);
@@ -197,16 +208,28 @@ bool PassScheduler::StepPreview(Preview& preview) {
   return false;
 }
 
+void PassScheduler::RefillCells() {
+  m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
+  m_passes.Cells.Errors = &*m_passes.Errors;
+  m_active().FillCells(m_passes.Cells);
+}
+
 void PassScheduler::React(const ListChange& change) {
-  // The rows a going preview has to come are others now; it starts again.
-  const bool previewWasGoing = RetireGoingPreview();
-  if (change.RefillCells) {
-    m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
-    m_passes.Cells.Errors = &*m_passes.Errors;
-    m_active().FillCells(m_passes.Cells);
-  }
-  if (!previewWasGoing && !AutoRefresh() && !change.AlwaysPreview) return;
-  if (change.Delayed)
+  // The rows a going preview has still to come are others now; it starts again.
+  ListChange answer = change;
+  if (RetireGoingPreview()) answer.AlwaysPreview = true;
+  // A column shown, or a change that brought a name with a bracket in, may use facts not read.
+  if (m_factsGate && m_factsGate([this, answer](bool read) {
+        if (read) {
+          React(answer);
+        } else if (answer.RefillCells) {
+          RefillCells();
+        }
+      }))
+    return;
+  if (answer.RefillCells) RefillCells();
+  if (!AutoRefresh() && !answer.AlwaysPreview) return;
+  if (answer.Delayed)
     StartDelay();
   else
     Start(true);

@@ -42,6 +42,10 @@ class PassScheduler : public QObject {
   }
   // A real run has ended: a preview asked for meanwhile runs now.
   void RealRunEnded();
+  // Asked before every pass and every answer to a change: true when facts the window uses must
+  // be read first, after which the continuation runs (false: their reading was cancelled).
+  using FactsGate = std::function<bool(std::function<void(bool read)>)>;
+  void SetFactsGate(FactsGate gate) { m_factsGate = std::move(gate); }
 
   // A pass of the selected method: a preview when testOnly, else a real run.
   void Start(bool testOnly);
@@ -77,6 +81,7 @@ class PassScheduler : public QObject {
   bool StepPreview(Preview& preview);
   // Retires a preview that has started; true when one was going.
   bool RetireGoingPreview();
+  void RefillCells();
 
   PassContext& m_passes;
   MethodPanel& m_methods;
@@ -87,6 +92,7 @@ class PassScheduler : public QObject {
   std::function<bool()> m_realRunGoing;
   // A preview asked for during a real run, of the attribute method when true.
   std::optional<bool> m_previewAfterRun;
+  FactsGate m_factsGate;
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;
