@@ -5,8 +5,10 @@
 namespace velto::engine {
 namespace {
 
+// Asked of every path of a list before each pass: two plain searches are many times quicker
+// than one for either character.
 bool HasAngle(std::string_view text) {
-  return text.find_first_of("<>") != std::string_view::npos;
+  return text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos;
 }
 
 std::string AsciiLower(std::string_view text) {

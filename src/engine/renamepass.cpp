@@ -46,7 +46,6 @@ struct RenamePass::State {
         resolve(passInput.Settings.ResolveChains) {
     counts.Entries = numItems;
     if (input.TestOnly) plannedPaths.reserve(numItems);
-    if (undoMode) PairUndoNames();
     if (resolve) {
       sourceKeys.reserve(numItems);
       for (const auto& entry : list.Entries) sourceKeys.insert(diskKeys(entry.FullPath));
@@ -58,16 +57,22 @@ struct RenamePass::State {
 
   // Each entry's name to restore, paired up before the first rename: an undo run moves the
   // entries inside a folder along with it, so their paths change while the run goes on. Keys
-  // point into the undo rows, which the pass does not change.
-  void PairUndoNames() {
-    std::unordered_map<std::string_view, const std::string*> byPath;
-    byPath.reserve(input.UndoNames->size());
-    for (const auto& row : *input.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
-    undoNames.reserve(numItems);
-    for (const FileEntry& entry : list.Entries) {
-      const auto found = byPath.find(entry.FullPath);
-      undoNames.push_back(found == byPath.end() ? nullptr : found->second);
+  // point into the undo rows, which the pass does not change. The pairing goes in steps as well:
+  // up to count rows indexed or entries looked up; false once every entry is paired.
+  bool PairUndoNames(std::size_t count) {
+    const std::vector<UndoName>& rows = *input.UndoNames;
+    if (rowsIndexed == 0) undoByPath.reserve(rows.size());
+    for (; rowsIndexed < rows.size() && count > 0; ++rowsIndexed, --count) {
+      undoByPath.try_emplace(rows[rowsIndexed].Path, &rows[rowsIndexed].OldName);
     }
+    if (undoNames.empty()) undoNames.reserve(numItems);
+    for (; undoNames.size() < numItems && count > 0; --count) {
+      const auto found = undoByPath.find(list.Entries[undoNames.size()].FullPath);
+      undoNames.push_back(found == undoByPath.end() ? nullptr : found->second);
+    }
+    if (rowsIndexed < rows.size() || undoNames.size() < numItems) return true;
+    std::unordered_map<std::string_view, const std::string*>().swap(undoByPath);
+    return false;
   }
 
   void NameOne(std::size_t i) {
@@ -114,7 +119,10 @@ struct RenamePass::State {
   platform::FolderListings ownListings;
   NameChecks checks;
   const bool undoMode;
+  std::unordered_map<std::string_view, const std::string*> undoByPath;
+  std::size_t rowsIndexed = 0;
   std::vector<const std::string*> undoNames;
+  bool undoNamesPaired = false;
   // Resolving chains: every entry is named and checked first, and the results wait for the
   // whole run to be settled.
   const bool resolve;
@@ -136,6 +144,10 @@ RenamePass::~RenamePass() = default;
 
 bool RenamePass::Step(std::size_t count) {
   State& s = *m_state;
+  if (s.undoMode && !s.undoNamesPaired) {
+    if (s.PairUndoNames(count)) return true;
+    s.undoNamesPaired = true;
+  }
   if (s.named < s.numItems) {
     const std::size_t end = s.named + std::min(count, s.numItems - s.named);
     for (; s.named < end; ++s.named) s.NameOne(s.named);

@@ -1,5 +1,7 @@
 #include "filelist/celltext.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,8 +129,15 @@ std::string CellText(const engine::FileEntry& e, std::string_view caption,
 }
 
 void FillCells(engine::EntryList& list, const CellContext& context) {
+  FillCells(list, context, 0, list.Entries.size());
+}
+
+void FillCells(engine::EntryList& list, const CellContext& context, std::size_t first,
+               std::size_t end) {
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
-  for (auto& e : list.Entries) {
+  end = std::min(end, list.Entries.size());
+  for (std::size_t row = first; row < end; ++row) {
+    engine::FileEntry& e = list.Entries[row];
     if (e.Cells.size() < cells) e.Cells.resize(cells);
     for (const auto& column : list.Columns) {
       std::string text = CellText(e, column.Caption, context);
