@@ -42,21 +42,25 @@ bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* l
 
 }  // namespace
 
-bool AddOnePath(engine::EntryList& list, std::string_view path,
-                platform::FolderListings* listings) {
-  std::string p(path);
+AddOutcome AddPath(engine::EntryList& list, std::string_view path,
+                   platform::FolderListings* listings) {
   // The system would take the name to end at a NUL byte, and find some other file.
-  if (p.empty() || p.find('\0') != std::string::npos) return false;
-  while (!list.IsFileList && p.size() > 1 && p.back() == '/') p.pop_back();
-  const auto [known, added] = list.KnownPaths.insert(std::move(p));
-  if (!added) return false;
+  if (path.empty() || path.find('\0') != std::string_view::npos) return AddOutcome::NotQualified;
+  while (!list.IsFileList && path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  const auto [known, added] = list.KnownPaths.emplace(path);
+  if (!added) return AddOutcome::Known;
   if (!Qualifies(*known, list.IsFileList, listings)) {
     list.KnownPaths.erase(known);
-    return false;
+    return AddOutcome::NotQualified;
   }
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
   list.Entries.push_back(engine::MakeEntry(*known, list.IsFileList, cells));
-  return true;
+  return AddOutcome::Added;
+}
+
+bool AddOnePath(engine::EntryList& list, std::string_view path,
+                platform::FolderListings* listings) {
+  return AddPath(list, path, listings) == AddOutcome::Added;
 }
 
 AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)

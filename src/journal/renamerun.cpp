@@ -223,7 +223,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   NestedEntries nested(list, undoRun && !list.IsFileList);
   std::size_t index = 0;
 
-  platform::FolderListings listings;
+  platform::FolderListings ownListings;
+  platform::FolderListings& listings = input.Listings != nullptr ? *input.Listings : ownListings;
   const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
                              int& status) {
     if (keepPaths) result.AllPaths.push_back(newFullPath);
@@ -272,6 +273,7 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   real.TestOnly = false;
   if (input.Settings.ResolveChains) {
     // The chains rename only after the pass, so its checks keep listings of their own.
+    real.Listings = nullptr;
     engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
       RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
                       currentDirectory, onStep, stop);

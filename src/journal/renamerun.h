@@ -28,6 +28,8 @@ enum class JournalMode {
 // journalPath; an earlier journal there is removed before the first rename, except by an undo
 // run (input.UndoNames set), which replays it. Once *stop is true, no further entry is renamed
 // (nor reported through onStep), and the journal of the renames done so far is saved as usual.
+// The checks ask input.Listings when given (the ones the paths were added with, say), which are
+// told of each rename, or listings of the run's own.
 engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
                                     const std::string& journalPath,
                                     const engine::RunStepCallback& onStep = {},
