@@ -5,8 +5,10 @@
 namespace velto::engine {
 namespace {
 
+// Two searches for one byte each, which the library does many bytes at a time, instead of a
+// search for either byte one byte at a time.
 bool HasAngle(std::string_view text) {
-  return text.find_first_of("<>") != std::string_view::npos;
+  return text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos;
 }
 
 std::string AsciiLower(std::string_view text) {
