@@ -2,6 +2,10 @@
 // each command a user gives on such a list, timed from the command to the window being idle
 // and painted again, with the longest time the event loop went unanswered while it worked.
 // bench/filelist_bench and bench/preview_bench time the same core work without the window.
+//
+// --files N (a multiple of 1,000; 1,000,000 for the large figures): only the work a user waits
+// for on a list that long (adding, analysing, the preview, the real run and its undo), each
+// with its longest stall, and the resident memory per entry after adding.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,6 +30,7 @@
 #include "ui/dialogs/progress.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
+#include "ui/main/stepworker.h"
 #include "ui/widgets/entrylistview.h"
 
 #include "runanswerer.h"
@@ -37,6 +42,8 @@ using velto::ui::TMain;
 
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 1000;
+// What a user can bear: the window answers within this.
+constexpr long long kStallGoalMs = 100;
 constexpr int kFolderEntries = 20000;
 const std::string kRoot = "/tmp/velto-window-bench";
 
@@ -56,6 +63,12 @@ class StallMeter : public QObject {
   qint64 Stop() {
     m_timer.stop();
     return std::max(m_longest, m_clock.elapsed());
+  }
+  // The longest stall since the start or the last split; the meter goes on.
+  qint64 Split() {
+    const qint64 longest = std::max(m_longest, m_clock.restart());
+    m_longest = 0;
+    return longest;
   }
 
  private:
@@ -78,6 +91,12 @@ template <typename Done>
 void Settle(Done done) {
   while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The same without the events after done(): the next stage's work stays in the next stage.
+template <typename Done>
+void WaitFor(Done done) {
+  while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 template <typename Command, typename Done>
@@ -115,9 +134,10 @@ void UsePrivateHome() {
   setenv("VELTO_DATA_DIR", (home + "/data").c_str(), 1);
 }
 
-std::vector<std::string> MakeFiles() {
+std::vector<std::string> MakeFiles(int folders = kFolders) {
   std::vector<std::string> files;
-  for (int d = 0; d < kFolders; ++d) {
+  files.reserve(static_cast<std::size_t>(folders) * kFilesPerFolder);
+  for (int d = 0; d < folders; ++d) {
     const std::string dir = kRoot + "/files/d" + std::to_string(d);
     velto::platform::MakeFolders(dir);
     for (int f = 0; f < kFilesPerFolder; ++f) {
@@ -314,11 +334,151 @@ class WindowBench {
   int m_runs = 0;
 };
 
+// The large list: one phase after another on one window, each timed from its command to its end,
+// with the longest stall of each stage.
+class LargeBench {
+ public:
+  explicit LargeBench(std::vector<std::string> files) : m_files(std::move(files)) {
+    m_window.resize(1280, 900);
+    m_window.show();
+    Settle([] { return true; });
+    m_startKiB = ResidentKiB();
+    QObject::connect(&m_window, &TMain::BatchFinished, [this] { ++m_batches; });
+    QObject::connect(&m_window, &TMain::PreviewFinished, [this] { ++m_previews; });
+    QObject::connect(&m_window, &TMain::RunFinished, [this] { ++m_runs; });
+    std::printf("%-44s %9ld KiB\n", "resident at start", m_startKiB);
+    std::printf("%-44s %9s     %-20s (goal: under %lld ms)\n", "", "time", "longest stall",
+                kStallGoalMs);
+  }
+
+  void AddAnalysePreview() {
+    const int p = m_previews;
+    Phases phases;
+    phases.Begin();
+    phases.EndOn(&m_window, &TMain::BatchFinished, "analyse");
+    phases.EndOn(&m_window, &TMain::PreviewFinished, "preview after adding");
+    velto::test::AddPaths(m_window, m_files);
+    phases.WatchAdding(m_window);
+    WaitFor([&] { return m_previews > p && m_window.isEnabled(); });
+    const long resident = ResidentKiB();
+    std::printf("%-44s %9ld KiB, %ld bytes per entry\n", "resident after adding", resident,
+                (resident - m_startKiB) * 1024 / static_cast<long>(m_files.size()));
+  }
+
+  void Preview() {
+    const int p = m_previews;
+    Phases phases;
+    phases.Begin();
+    phases.EndOn(&m_window, &TMain::PreviewFinished, "preview (default pattern)");
+    velto::test::Passes(m_window)->Start(true);
+    WaitFor([&] { return m_previews > p; });
+  }
+
+  void RunAndUndo() {
+    velto::test::PatternBox(m_window)->setText(QStringLiteral("r<Name>.<Ext>"));
+    const int q = m_previews;
+    WaitFor([&] { return m_previews > q; });
+    Phases phases;
+    const int r = m_runs;
+    phases.Begin();
+    phases.EndOn(&m_window, &TMain::RunFinished, "real run");
+    velto::test::Action(m_window, "StartRenaming")->trigger();
+    WaitFor([&] { return m_runs > r; });
+    CloseProgressAdding();
+    WaitFor([&] { return velto::test::Progress() == nullptr && m_window.isEnabled(); });
+    phases.End("close progress");
+
+    const int u = m_runs;
+    phases.Begin();
+    phases.EndOn(&m_window, &TMain::BatchFinished, "undo: analyse");
+    phases.EndOn(&m_window, &TMain::RunFinished, "undo: run");
+    velto::test::Action(m_window, "Undo")->trigger();
+    phases.WatchAdding(m_window, "undo: add");
+    WaitFor([&] { return m_runs > u; });
+    CloseProgressAdding();
+    WaitFor([&] { return velto::test::Progress() == nullptr && m_window.isEnabled(); });
+    phases.End("undo: close progress");
+    std::printf("%-44s %9ld KiB\n", "resident after run and undo", ResidentKiB());
+  }
+
+ private:
+  // Consecutive stages of one command: each line gives the stage's own time and stall, ended
+  // by the signal that ends the stage.
+  class Phases {
+   public:
+    void Begin() {
+      m_clock.start();
+      m_stalls.Start();
+    }
+    template <typename Signal>
+    void EndOn(const TMain* window, Signal signal, const char* stage) {
+      QObject::connect(
+          window, signal, &m_stalls, [this, stage] { End(stage); }, Qt::SingleShotConnection);
+    }
+    // The adding ends when the batch's step worker does; the analysis follows.
+    void WatchAdding(const TMain& window, const char* stage = "add") {
+      for (auto* worker : window.findChildren<velto::ui::StepWorker*>()) {
+        if (!worker->Running()) continue;
+        QObject::connect(
+            worker, &velto::ui::StepWorker::Finished, &m_stalls, [this, stage] { End(stage); },
+            Qt::SingleShotConnection);
+        return;
+      }
+    }
+    void End(const char* stage) {
+      const qint64 longest = m_stalls.Split();
+      const double seconds = static_cast<double>(m_clock.nsecsElapsed()) / 1e9;
+      m_clock.start();
+      std::printf("%-44s %9.3f s   longest stall %6lld ms%s\n", stage, seconds,
+                  static_cast<long long>(longest), longest > kStallGoalMs ? "  (over)" : "");
+      std::fflush(stdout);
+    }
+
+   private:
+    StallMeter m_stalls;
+    QElapsedTimer m_clock;
+  };
+
+  // "Add files:" None, so the undo that follows adds the renamed files itself.
+  static void CloseProgressAdding() {
+    velto::ui::TProgress& progress = *velto::test::Progress();
+    velto::test::Child<QComboBox>(progress, "AddFiles")->setCurrentIndex(0);
+    velto::test::Button(progress, "OkButton")->click();
+  }
+
+  std::vector<std::string> m_files;
+  TMain m_window;
+  long m_startKiB = 0;
+  int m_batches = 0;
+  int m_previews = 0;
+  int m_runs = 0;
+};
+
+// How many files, from --files; 0 for the default set.
+int FilesAsked(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--files") return std::atoi(argv[i + 1]);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   UsePrivateHome();
+  const int filesAsked = FilesAsked(argc, argv);
   QApplication app(argc, argv);
+  if (filesAsked > 0) {
+    std::printf("%d files in folders of %d under %s\n", filesAsked, kFilesPerFolder, kRoot.c_str());
+    std::vector<std::string> files = MakeFiles(std::max(1, filesAsked / kFilesPerFolder));
+    velto::test::RunAnswerer answerer;
+    LargeBench bench(std::move(files));
+    bench.AddAnalysePreview();
+    bench.Preview();
+    bench.RunAndUndo();
+    std::filesystem::remove_all(kRoot);
+    std::quick_exit(0);
+  }
   std::vector<std::string> files = MakeFiles();
 
   velto::test::RunAnswerer answerer;

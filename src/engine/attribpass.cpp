@@ -1,5 +1,8 @@
 #include "engine/attribpass.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/resultcolumns.h"
 #include "engine/undofile.h"
 #include "platform/attributes.h"
@@ -29,18 +32,16 @@ std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings
 
 namespace {
 
-void Preview(EntryList& list, const RenameSettings& settings, const ErrorTexts& errorTexts) {
-  const ResultColumns columns(list);
-  for (FileEntry& entry : list.Entries) {
-    entry.NewName.clear();
-    entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
-    entry.ErrorCode = kCodeOk;
-    columns.NewName.Write(entry, {});
-    columns.Attrib.Write(entry, AttribText(entry.Attrib));
-    columns.NewAttrib.Write(entry, AttribText(entry.NewAttrib));
-    columns.ErrorCode.Write(entry, std::to_string(kCodeOk));
-    columns.ErrorDesc.Write(entry, errorTexts.Text(kCodeOk));
-  }
+void PreviewOne(FileEntry& entry, const ResultColumns& columns, const RenameSettings& settings,
+                const ErrorTexts& errorTexts) {
+  entry.NewName.clear();
+  entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
+  entry.ErrorCode = kCodeOk;
+  columns.NewName.Write(entry, {});
+  columns.Attrib.Write(entry, AttribText(entry.Attrib));
+  columns.NewAttrib.Write(entry, AttribText(entry.NewAttrib));
+  columns.ErrorCode.Write(entry, std::to_string(kCodeOk));
+  columns.ErrorDesc.Write(entry, errorTexts.Text(kCodeOk));
 }
 
 // Hidden bits go into the folders' .hidden lists in memory; a list is written when the run
@@ -48,37 +49,39 @@ void Preview(EntryList& list, const RenameSettings& settings, const ErrorTexts& 
 // last write reported, so a failed write still fails them.
 constexpr std::size_t kEntriesPerListWrite = 256;
 
-struct Done {
+struct Settled {
   std::size_t Index = 0;
   int Status = kCodeOk;
 };
 
-// Returns the number of entries whose change failed.
-int RealRun(EntryList& list, const RenameSettings& settings, const AttribHook& onEntry) {
-  platform::HiddenListEdits edits;
-  std::vector<Done> pending;
-  std::string pendingFolder;
-  int errorCount = 0;
-  const auto settle = [&] {
+}  // namespace
+
+struct AttribPass::State {
+  State(EntryList& passList, const PassInput& passInput, AttribHook hook)
+      : list(passList), input(passInput), onEntry(std::move(hook)), columns(passList) {
+    counts.Entries = list.Entries.size();
+  }
+
+  void Settle() {
     const bool listFailed = !edits.Save().empty();
-    for (Done& done : pending) {
-      const FileEntry& entry = list.Entries[done.Index];
+    for (Settled& entryDone : pending) {
+      const FileEntry& entry = list.Entries[entryDone.Index];
       if (listFailed && ((entry.Attrib ^ entry.NewAttrib) & kAttrHidden) != 0) {
-        done.Status = kCodeUnknownError;
+        entryDone.Status = kCodeUnknownError;
       }
-      if (done.Status != kCodeOk) ++errorCount;
-      if (onEntry) onEntry(entry, done.Index, done.Status);
+      if (entryDone.Status != kCodeOk) ++counts.ErrorCount;
+      if (onEntry) onEntry(entry, entryDone.Index, entryDone.Status);
     }
     pending.clear();
-  };
+  }
 
-  for (std::size_t i = 0; i < list.Entries.size(); ++i) {
+  void ChangeOne(std::size_t i) {
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
-    entry.NewAttrib = ChangedAttrib(entry.Attrib, settings);
+    entry.NewAttrib = ChangedAttrib(entry.Attrib, input.Settings);
     std::string folder = platform::ParentFolder(entry.FullPath);
     if (!pending.empty() && (folder != pendingFolder || pending.size() >= kEntriesPerListWrite)) {
-      settle();
+      Settle();
     }
     pendingFolder = std::move(folder);
     int status = kCodeOk;
@@ -88,44 +91,99 @@ int RealRun(EntryList& list, const RenameSettings& settings, const AttribHook& o
     }
     pending.push_back({i, status});
   }
-  settle();
-  // The paths are reported; the entries' facts are out of date now.
-  list.Entries.clear();
-  list.KnownPaths.clear();
-  return errorCount;
+
+  EntryList& list;
+  const PassInput input;
+  const AttribHook onEntry;
+  const ResultColumns columns;
+  PassCounts counts;
+  std::size_t next = 0;
+  bool ended = false;
+  platform::HiddenListEdits edits;
+  std::vector<Settled> pending;
+  std::string pendingFolder;
+};
+
+AttribPass::AttribPass(EntryList& list, const PassInput& input, AttribHook onEntry)
+    : m_state(std::make_unique<State>(list, input, std::move(onEntry))) {}
+
+AttribPass::~AttribPass() = default;
+
+bool AttribPass::Step(std::size_t count) {
+  State& s = *m_state;
+  const std::size_t total = s.counts.Entries;
+  const std::size_t end = s.next + std::min(count, total - s.next);
+  for (; s.next < end; ++s.next) {
+    if (s.input.TestOnly) {
+      PreviewOne(s.list.Entries[s.next], s.columns, s.input.Settings, s.input.Texts);
+    } else {
+      s.ChangeOne(s.next);
+    }
+  }
+  if (s.next < total) return true;
+  if (!s.input.TestOnly && !s.ended) {
+    s.Settle();
+    // The paths are reported; the entries' facts are out of date now.
+    s.list.Entries.clear();
+    s.list.KnownPaths.clear();
+  }
+  s.ended = true;
+  return false;
 }
 
-}  // namespace
+std::size_t AttribPass::Done() const {
+  return m_state->next;
+}
+
+std::size_t AttribPass::Total() const {
+  return m_state->counts.Entries;
+}
+
+PassCounts AttribPass::Counts() const {
+  return m_state->counts;
+}
 
 PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input) {
-  Preview(list, input.Settings, input.Texts);
-  return {list.Entries.size(), 0, {}};
+  PassInput preview = input;
+  preview.TestOnly = true;
+  AttribPass pass(list, preview);
+  while (pass.Step(std::numeric_limits<std::size_t>::max())) {
+  }
+  return pass.Counts();
 }
 
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry) {
   DiscardUndoJournal();
-  PassCounts counts;
-  counts.Entries = list.Entries.size();
-  if (input.TestOnly) {
-    Preview(list, input.Settings, input.Texts);
-  } else {
-    counts.ErrorCount = RealRun(list, input.Settings, onEntry);
+  AttribPass pass(list, input, onEntry);
+  while (pass.Step(std::numeric_limits<std::size_t>::max())) {
   }
-  return counts;
+  return pass.Counts();
 }
 
-RunReport RunRealAttribPass(EntryList& list, const PassInput& input,
-                            const RunStepCallback& onStep) {
-  RunReport report;
-  report.TotalFiles = list.Entries.size();
-  report.AllPaths.reserve(report.TotalFiles);
-  const auto count = [&](const FileEntry& entry, std::size_t index, int status) {
+struct RealAttribRun::State {
+  State(EntryList& list, const PassInput& input, RunStepCallback step)
+      : real(RealInput(input)),
+        onStep(std::move(step)),
+        pass(list, real, [this](const FileEntry& entry, std::size_t index, int status) {
+          Count(entry, index, status);
+        }) {
+    report.TotalFiles = list.Entries.size();
+    report.AllPaths.reserve(report.TotalFiles);
+  }
+
+  static PassInput RealInput(const PassInput& input) {
+    PassInput real = input;
+    real.TestOnly = false;
+    return real;
+  }
+
+  void Count(const FileEntry& entry, std::size_t index, int status) {
     report.AllPaths.push_back(entry.FullPath);
     if (status != kCodeOk) {
       report.FailedPaths.push_back(entry.FullPath);
       ++report.ErrorCount;
       report.Failures.push_back(
-          {entry.FullPath, AttribText(entry.NewAttrib), status, input.Texts.Text(status)});
+          {entry.FullPath, AttribText(entry.NewAttrib), status, real.Texts.Text(status)});
     } else if (entry.NewAttrib != entry.Attrib) {
       report.SucceededPaths.push_back(entry.FullPath);
     }
@@ -133,11 +191,35 @@ RunReport RunRealAttribPass(EntryList& list, const PassInput& input,
       onStep(RunStep{entry, status, report.TotalFiles, report.TotalFiles - index - 1,
                      report.ErrorCount});
     }
-  };
-  PassInput real = input;
-  real.TestOnly = false;
-  RunAttribPass(list, real, count);
-  return report;
+  }
+
+  const PassInput real;
+  const RunStepCallback onStep;
+  RunReport report;
+  AttribPass pass;
+};
+
+RealAttribRun::RealAttribRun(EntryList& list, const PassInput& input, RunStepCallback onStep)
+    : m_state(std::make_unique<State>(list, input, std::move(onStep))) {
+  DiscardUndoJournal();
+}
+
+RealAttribRun::~RealAttribRun() = default;
+
+bool RealAttribRun::Step(std::size_t count) {
+  return m_state->pass.Step(count);
+}
+
+RunReport RealAttribRun::TakeReport() {
+  return std::move(m_state->report);
+}
+
+RunReport RunRealAttribPass(EntryList& list, const PassInput& input,
+                            const RunStepCallback& onStep) {
+  RealAttribRun run(list, input, onStep);
+  while (run.Step(std::numeric_limits<std::size_t>::max())) {
+  }
+  return run.TakeReport();
 }
 
 }  // namespace velto::engine

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/entrylist.h"
 #include "engine/passinput.h"
@@ -21,13 +22,51 @@ std::uint32_t ChangedAttrib(std::uint32_t attrib, const RenameSettings& settings
 // Real run: called after each entry with its position and status, in list order.
 using AttribHook = std::function<void(const FileEntry& entry, std::size_t index, int status)>;
 
+// The pass a few entries at a time, as RenamePass goes: the list, the input and the hook stay in
+// place until the pass is finished or dropped. Discarding the undo journal is the caller's.
+class AttribPass {
+ public:
+  AttribPass(EntryList& list, const PassInput& input, AttribHook onEntry = {});
+  ~AttribPass();
+  AttribPass(const AttribPass&) = delete;
+  AttribPass& operator=(const AttribPass&) = delete;
+
+  // Previews or changes up to count further entries; false once every entry has had its turn
+  // (and a real run has emptied the list).
+  bool Step(std::size_t count);
+  std::size_t Done() const;
+  std::size_t Total() const;
+  PassCounts Counts() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
+
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry = {});
 
 // The preview alone, leaving the undo journal as it is: velto-cli's preview changes nothing.
 PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input);
 
-// The real run whatever input.TestOnly says, with its report: the entries whose attributes were
-// written, those whose change failed, and every entry's path. onStep hears of each entry.
+// The real run whatever input.TestOnly says, a few entries at a time, with its report: the
+// entries whose attributes were written, those whose change failed, and every entry's path.
+// onStep hears of each entry.
+class RealAttribRun {
+ public:
+  RealAttribRun(EntryList& list, const PassInput& input, RunStepCallback onStep = {});
+  ~RealAttribRun();
+  RealAttribRun(const RealAttribRun&) = delete;
+  RealAttribRun& operator=(const RealAttribRun&) = delete;
+
+  bool Step(std::size_t count);
+  // Once Step has returned false.
+  RunReport TakeReport();
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
+
 RunReport RunRealAttribPass(EntryList& list, const PassInput& input,
                             const RunStepCallback& onStep = {});
 

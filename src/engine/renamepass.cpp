@@ -1,5 +1,7 @@
 #include "engine/renamepass.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,26 +30,36 @@ void Finish(FileEntry& entry, int status, const ResultColumns& columns, const Pa
 
 }  // namespace
 
-PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry,
-                         const ChainsHook& onChains) {
-  const std::size_t numItems = list.Entries.size();
-  PassCounts counts;
-  counts.Entries = numItems;
-  PathSet plannedPaths;
-  if (input.TestOnly) plannedPaths.reserve(numItems);
-  const ResultColumns columns(list);
-  PreparedMethod method(input.Settings, numItems);
-  int status = method.Status();
-  platform::FolderListings ownListings;
-  NameChecks checks(input.TestOnly ? &plannedPaths : nullptr,
-                    input.Listings != nullptr ? input.Listings : &ownListings);
+struct RenamePass::State {
+  State(EntryList& passList, const PassInput& passInput, EntryHook entryHook, ChainsHook chainsHook)
+      : list(passList),
+        input(passInput),
+        onEntry(std::move(entryHook)),
+        onChains(std::move(chainsHook)),
+        numItems(passList.Entries.size()),
+        columns(passList),
+        method(passInput.Settings, numItems),
+        status(method.Status()),
+        checks(passInput.TestOnly ? &plannedPaths : nullptr,
+               passInput.Listings != nullptr ? passInput.Listings : &ownListings),
+        undoMode(passInput.UndoNames != nullptr),
+        resolve(passInput.Settings.ResolveChains) {
+    counts.Entries = numItems;
+    if (input.TestOnly) plannedPaths.reserve(numItems);
+    if (undoMode) PairUndoNames();
+    if (resolve) {
+      sourceKeys.reserve(numItems);
+      for (const auto& entry : list.Entries) sourceKeys.insert(diskKeys(entry.FullPath));
+      checks.AllowTargetsHeldByRun(
+          [this](const std::string& path) { return sourceKeys.count(diskKeys(path)) != 0; });
+      chain.reserve(numItems);
+    }
+  }
 
   // Each entry's name to restore, paired up before the first rename: an undo run moves the
   // entries inside a folder along with it, so their paths change while the run goes on. Keys
   // point into the undo rows, which the pass does not change.
-  const bool undoMode = input.UndoNames != nullptr;
-  std::vector<const std::string*> undoNames;
-  if (undoMode) {
+  void PairUndoNames() {
     std::unordered_map<std::string_view, const std::string*> byPath;
     byPath.reserve(input.UndoNames->size());
     for (const auto& row : *input.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
@@ -58,23 +70,7 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
     }
   }
 
-  // Resolving chains: every entry is named and checked first, and the results wait for the
-  // whole run to be settled.
-  const bool resolve = input.Settings.ResolveChains;
-  DiskPathKeys diskKeys;
-  const PathKeyFunction keyOf = [&diskKeys](const std::string& path) { return diskKeys(path); };
-  std::unordered_set<std::string> sourceKeys;
-  std::vector<ChainEntry> chain;
-  if (resolve) {
-    sourceKeys.reserve(numItems);
-    for (const auto& entry : list.Entries) sourceKeys.insert(keyOf(entry.FullPath));
-    checks.AllowTargetsHeldByRun(
-        [&](const std::string& path) { return sourceKeys.count(keyOf(path)) != 0; });
-    chain.reserve(numItems);
-  }
-
-  std::string newFullPath;
-  for (std::size_t i = 0; i < numItems; ++i) {
+  void NameOne(std::size_t i) {
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     const int entryIndex = static_cast<int>(i);
@@ -98,20 +94,85 @@ PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHoo
     if (resolve) {
       chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,
                        MayRename(status) && checks.TargetHeldByRun()});
-      continue;
+      return;
     }
     if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);
     Finish(entry, status, columns, input, counts);
+    ++done;
   }
-  if (resolve) {
-    SettleChains(chain, keyOf, input.TestOnly ? kCodeDuplicate : kCodeExists);
-    if (!input.TestOnly && onChains) onChains(chain);
-    for (std::size_t i = 0; i < numItems; ++i) {
-      Finish(list.Entries[i], chain[i].Status, columns, input, counts);
+
+  EntryList& list;
+  const PassInput input;
+  const EntryHook onEntry;
+  const ChainsHook onChains;
+  const std::size_t numItems;
+  PassCounts counts;
+  PathSet plannedPaths;
+  const ResultColumns columns;
+  PreparedMethod method;
+  int status;
+  platform::FolderListings ownListings;
+  NameChecks checks;
+  const bool undoMode;
+  std::vector<const std::string*> undoNames;
+  // Resolving chains: every entry is named and checked first, and the results wait for the
+  // whole run to be settled.
+  const bool resolve;
+  DiskPathKeys diskKeys;
+  std::unordered_set<std::string> sourceKeys;
+  std::vector<ChainEntry> chain;
+  bool chainsSettled = false;
+  std::string newFullPath;
+  // Entries named so far, and entries whose results are written.
+  std::size_t named = 0;
+  std::size_t done = 0;
+};
+
+RenamePass::RenamePass(EntryList& list, const PassInput& input, EntryHook onEntry,
+                       ChainsHook onChains)
+    : m_state(std::make_unique<State>(list, input, std::move(onEntry), std::move(onChains))) {}
+
+RenamePass::~RenamePass() = default;
+
+bool RenamePass::Step(std::size_t count) {
+  State& s = *m_state;
+  if (s.named < s.numItems) {
+    const std::size_t end = s.named + std::min(count, s.numItems - s.named);
+    for (; s.named < end; ++s.named) s.NameOne(s.named);
+  } else if (s.resolve && !s.chainsSettled) {
+    const PathKeyFunction keyOf = [&s](const std::string& path) { return s.diskKeys(path); };
+    SettleChains(s.chain, keyOf, s.input.TestOnly ? kCodeDuplicate : kCodeExists);
+    if (!s.input.TestOnly && s.onChains) s.onChains(s.chain);
+    s.chainsSettled = true;
+  } else {
+    const std::size_t end = s.done + std::min(count, s.numItems - s.done);
+    for (; s.done < end; ++s.done) {
+      Finish(s.list.Entries[s.done], s.chain[s.done].Status, s.columns, s.input, s.counts);
     }
   }
-  counts.MethodError = method.ErrorMessage();
-  return counts;
+  if (s.done < s.numItems) return true;
+  s.counts.MethodError = s.method.ErrorMessage();
+  return false;
+}
+
+std::size_t RenamePass::Done() const {
+  return m_state->done;
+}
+
+std::size_t RenamePass::Total() const {
+  return m_state->numItems;
+}
+
+PassCounts RenamePass::Counts() const {
+  return m_state->counts;
+}
+
+PassCounts RunRenamePass(EntryList& list, const PassInput& input, const EntryHook& onEntry,
+                         const ChainsHook& onChains) {
+  RenamePass pass(list, input, onEntry, onChains);
+  while (pass.Step(std::numeric_limits<std::size_t>::max())) {
+  }
+  return pass.Counts();
 }
 
 }  // namespace velto::engine

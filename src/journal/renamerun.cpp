@@ -1,7 +1,9 @@
 #include "journal/renamerun.h"
 
 #include <cstring>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/namechecks.h"
 #include "filelist/listops.h"
@@ -185,48 +187,45 @@ int RecheckedStatus(const engine::FileEntry& entry, int status) {
 
 }  // namespace
 
-engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
-                                    const std::string& journalPath,
-                                    const engine::RunStepCallback& onStep,
-                                    const std::atomic<bool>* stop, JournalMode journalMode) {
-  engine::RunReport result;
-  result.TotalFiles = list.Entries.size();
-  const bool undoRun = input.UndoNames != nullptr;
-  const bool keepJournal = journalMode != JournalMode::None;
-  const bool keepRecord = journalMode == JournalMode::Keep;
-  const std::string recordPath = RunRecordPath(journalPath);
+struct RenameRun::State {
+  State(engine::EntryList& runList, const engine::PassInput& runInput, std::string runJournalPath,
+        engine::RunStepCallback stepCallback, const std::atomic<bool>* stopFlag,
+        JournalMode journalMode)
+      : list(runList),
+        input(runInput),
+        journalPath(std::move(runJournalPath)),
+        onStep(std::move(stepCallback)),
+        stop(stopFlag),
+        undoRun(runInput.UndoNames != nullptr),
+        keepJournal(journalMode != JournalMode::None),
+        keepRecord(journalMode == JournalMode::Keep),
+        keepPaths(runInput.KeepRunPaths),
+        recordPath(RunRecordPath(journalPath)),
+        hiddenLists(result.HiddenListFailures),
+        nested(runList, undoRun && !runList.IsFileList) {
+    result.TotalFiles = list.Entries.size();
+  }
 
   // An undo run leaves the journal it replays until its end. Any other run removes the journal
-  // of the run before first: undo must never replay that run as if it were this one.
-  RunRecord record;
-  if (!undoRun) {
+  // of the run before first: undo must never replay that run as if it were this one. False when
+  // neither can be done, and the run must not rename anything.
+  bool ClearTheWay() {
+    if (undoRun) return true;
     const int recordError = keepRecord ? record.Create(recordPath) : 0;
     if (!keepRecord) platform::DeleteFile(recordPath);
     const int oldJournalError = platform::RemoveFile(journalPath);
-    if (keepRecord && recordError != 0 && oldJournalError != 0) {
-      record.Close();
-      platform::DeleteFile(recordPath);
-      result.Refused = true;
-      result.RefusedReason = "no undo journal can be written in " +
-                             platform::ParentFolder(journalPath) + " (" + ErrnoText(recordError) +
-                             ") and the journal of the last run, " + journalPath +
-                             ", cannot be removed (" + ErrnoText(oldJournalError) + ")";
-      return result;
-    }
+    if (!keepRecord || recordError == 0 || oldJournalError == 0) return true;
+    record.Close();
+    platform::DeleteFile(recordPath);
+    result.Refused = true;
+    result.RefusedReason = "no undo journal can be written in " +
+                           platform::ParentFolder(journalPath) + " (" + ErrnoText(recordError) +
+                           ") and the journal of the last run, " + journalPath +
+                           ", cannot be removed (" + ErrnoText(oldJournalError) + ")";
+    return false;
   }
 
-  const bool keepPaths = input.KeepRunPaths;
-  if (keepPaths) result.AllPaths.reserve(result.TotalFiles);
-  const std::string currentDirectory = platform::CurrentDirectory();
-  UndoJournal journal;
-  HiddenListFollower hiddenLists(result.HiddenListFailures);
-  NestedEntries nested(list, undoRun && !list.IsFileList);
-  std::size_t index = 0;
-
-  platform::FolderListings ownListings;
-  platform::FolderListings& listings = input.Listings != nullptr ? *input.Listings : ownListings;
-  const auto renameOne = [&](engine::FileEntry& entry, const std::string& newFullPath,
-                             int& status) {
+  void RenameOne(engine::FileEntry& entry, const std::string& newFullPath, int& status) {
     if (keepPaths) result.AllPaths.push_back(newFullPath);
     nested.Reached(entry);
     if (stop != nullptr && stop->load()) {
@@ -242,8 +241,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
       record.Announce(from, to, !entry.IsFile);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
-        listings.Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
-                         entry.NewName, !entry.IsFile);
+        Listings().Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
+                           entry.NewName, !entry.IsFile);
         journal.Record(from, to);
         if (!entry.IsFile) {
           journal.FolderMoved(from, to);
@@ -268,45 +267,132 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
       onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
                              result.ErrorCount});
     }
-  };
-  engine::PassInput real = input;
-  real.TestOnly = false;
-  if (input.Settings.ResolveChains) {
-    // The chains rename only after the pass, so its checks keep listings of their own.
-    real.Listings = nullptr;
-    engine::RunRenamePass(list, real, {}, [&](std::vector<engine::ChainEntry>& chain) {
-      RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
-                      currentDirectory, onStep, stop);
-    });
-  } else {
-    real.Listings = &listings;
-    engine::RunRenamePass(list, real, renameOne);
   }
-  hiddenLists.Write();
-  filelist::ClearList(list);
-  result.JournalRows = journal.RowCount();
-  if (!keepJournal) {
-    result.Journal = engine::JournalOutcome::NotKept;
-  } else if (undoRun && (result.ErrorCount > 0 || result.Untried > 0)) {
-    result.Journal = engine::JournalOutcome::KeptForRetry;
-  } else if (const int err = journal.Save(journalPath); err == 0) {
-    result.Journal = engine::JournalOutcome::Saved;
-    // Never needed now, so never waited for.
-    record.Discard();
-  } else {
-    result.Journal = engine::JournalOutcome::NotSaved;
-    result.JournalError = ErrnoText(err);
-    // The record of a rename run still holds its renames, and undo reads them from there (one
-    // cut short by a failing write holds those before the failure, in order); a journal left
-    // of the run before would undo the wrong run.
-    if (record.IsOpen()) {
-      record.Close();
+
+  void StartPass() {
+    engine::PassInput real = input;
+    real.TestOnly = false;
+    if (input.Settings.ResolveChains) {
+      // The chains rename only after the pass, so its checks keep listings of their own.
+      real.Listings = nullptr;
+      pass.emplace(list, real, engine::EntryHook{}, [this](std::vector<engine::ChainEntry>& chain) {
+        RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
+                        currentDirectory, onStep, stop);
+      });
     } else {
-      platform::DeleteFile(recordPath);
+      real.Listings = &Listings();
+      pass.emplace(list, real,
+                   [this](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
+                     RenameOne(entry, newFullPath, status);
+                   });
     }
-    platform::DeleteFile(journalPath);
   }
-  return result;
+
+  // The caller's listings, the ones its paths were added with, or the run's own.
+  platform::FolderListings& Listings() {
+    return input.Listings != nullptr ? *input.Listings : ownListings;
+  }
+
+  void EndRenames() {
+    hiddenLists.Write();
+    // The paths are reported; the entries' facts are out of date now. They are freed with the
+    // run.
+    spent.Entries.swap(list.Entries);
+    spent.KnownPaths.swap(list.KnownPaths);
+    filelist::ClearList(list);
+  }
+
+  void SaveJournal() {
+    result.JournalRows = journal.RowCount();
+    if (!keepJournal) {
+      result.Journal = engine::JournalOutcome::NotKept;
+    } else if (undoRun && (result.ErrorCount > 0 || result.Untried > 0)) {
+      result.Journal = engine::JournalOutcome::KeptForRetry;
+    } else if (const int err = journal.Save(journalPath); err == 0) {
+      result.Journal = engine::JournalOutcome::Saved;
+      // Never needed now, so never waited for.
+      record.Discard();
+    } else {
+      result.Journal = engine::JournalOutcome::NotSaved;
+      result.JournalError = ErrnoText(err);
+      // The record of a rename run still holds its renames, and undo reads them from there (one
+      // cut short by a failing write holds those before the failure, in order); a journal left
+      // of the run before would undo the wrong run.
+      if (record.IsOpen()) {
+        record.Close();
+      } else {
+        platform::DeleteFile(recordPath);
+      }
+      platform::DeleteFile(journalPath);
+    }
+  }
+
+  engine::EntryList& list;
+  const engine::PassInput input;
+  const std::string journalPath;
+  const engine::RunStepCallback onStep;
+  const std::atomic<bool>* stop;
+  const bool undoRun;
+  const bool keepJournal;
+  const bool keepRecord;
+  const bool keepPaths;
+  const std::string recordPath;
+  engine::RunReport result;
+  RunRecord record;
+  const std::string currentDirectory = platform::CurrentDirectory();
+  UndoJournal journal;
+  HiddenListFollower hiddenLists;
+  NestedEntries nested;
+  std::size_t index = 0;
+  platform::FolderListings ownListings;
+  std::optional<engine::RenamePass> pass;
+  engine::EntryList spent;
+  bool over = false;
+};
+
+RenameRun::RenameRun(engine::EntryList& list, const engine::PassInput& input,
+                     std::string journalPath, engine::RunStepCallback onStep,
+                     const std::atomic<bool>* stop, JournalMode journalMode)
+    : m_state(std::make_unique<State>(list, input, std::move(journalPath), std::move(onStep), stop,
+                                      journalMode)) {
+  State& s = *m_state;
+  if (!s.ClearTheWay()) {
+    s.over = true;
+    return;
+  }
+  if (s.keepPaths) s.result.AllPaths.reserve(s.result.TotalFiles);
+  s.StartPass();
+}
+
+RenameRun::~RenameRun() = default;
+
+bool RenameRun::Step(std::size_t count) {
+  State& s = *m_state;
+  if (s.over) return false;
+  if (s.pass->Step(count)) return true;
+  s.pass.reset();
+  s.EndRenames();
+  s.over = true;
+  return false;
+}
+
+void RenameRun::SaveJournal() {
+  if (!m_state->result.Refused) m_state->SaveJournal();
+}
+
+engine::RunReport RenameRun::TakeReport() {
+  return std::move(m_state->result);
+}
+
+engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassInput& input,
+                                    const std::string& journalPath,
+                                    const engine::RunStepCallback& onStep,
+                                    const std::atomic<bool>* stop, JournalMode journalMode) {
+  RenameRun run(list, input, journalPath, onStep, stop, journalMode);
+  while (run.Step(std::numeric_limits<std::size_t>::max())) {
+  }
+  run.SaveJournal();
+  return run.TakeReport();
 }
 
 }  // namespace velto::journal

@@ -152,5 +152,45 @@ TEST_F(RenamePassTest, TheAttributesMethodNamesNothing) {
   EXPECT_EQ(Codes(), std::vector<int>{110});
 }
 
+// A pass in small steps writes what one call writes, chains included: the
+// planned names and the running counters carry over from step to step.
+TEST_F(RenamePassTest, StepsGiveTheResultsOfOneCall) {
+  list.Columns = {{"NewName", 0}, {"ErrorCode", 1}, {"Error Desc", 2}};
+  AddFiles(7);
+  tree.File("f/Same_4.txt");
+  const struct {
+    const char* Case;
+    RenameSettings Settings;
+  } cases[] = {
+      {"counters and a taken name", NewName("Same_<IncNr:1>.txt")},
+      {"duplicates", NewName("Same.txt")},
+      {"chains resolved",
+       [] {
+         RenameSettings s = NewName("<IncNr:1001>.txt");
+         s.ResolveChains = true;
+         return s;
+       }()},
+      {"an invalid method", NewName("x<y")},
+  };
+  for (const auto& c : cases) {
+    EntryList whole = list;
+    const PassCounts expected = RunRenamePass(whole, {.Settings = c.Settings, .Texts = texts});
+    for (const std::size_t size : {std::size_t{1}, std::size_t{3}}) {
+      EntryList stepped = list;
+      RenamePass pass(stepped, {.Settings = c.Settings, .Texts = texts});
+      std::size_t calls = 1;
+      while (pass.Step(size)) ++calls;
+      EXPECT_GE(calls, (7 + size - 1) / size) << c.Case;
+      EXPECT_EQ(pass.Done(), 7u) << c.Case;
+      EXPECT_EQ(pass.Counts().ErrorCount, expected.ErrorCount) << c.Case;
+      EXPECT_EQ(pass.Counts().MethodError, expected.MethodError) << c.Case;
+      for (std::size_t i = 0; i < whole.Entries.size(); ++i) {
+        EXPECT_EQ(stepped.Entries[i].NewName, whole.Entries[i].NewName) << c.Case << i;
+        EXPECT_EQ(stepped.Entries[i].Cells, whole.Entries[i].Cells) << c.Case << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velto::engine

@@ -319,6 +319,31 @@ TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
   ExpectNothingLost();
 }
 
+// A run stepped entry by entry, asked to stop between two steps (the window closing mid-run),
+// renames nothing after the request, empties the list only at its end and saves the journal of
+// the renames before.
+TEST_F(RealRun, AStopBetweenStepsKeepsTheJournalOfTheStepsBefore) {
+  AddFiles({"a.txt", "b.txt", "c.txt", "d.txt"});
+  TakeSnapshot();
+  m_settings.NameList = "a2.txt\nb2.txt\nc2.txt\nd2.txt\n";
+  RenameRun run(m_list, {.Settings = m_settings, .Texts = m_texts}, m_journalPath, {}, &m_stop);
+  ASSERT_TRUE(run.Step(1));
+  ASSERT_TRUE(run.Step(1));
+  EXPECT_EQ(m_list.Entries.size(), 4u);
+  m_stop = true;
+  while (run.Step(1)) {
+  }
+  EXPECT_TRUE(m_list.Entries.empty());
+  run.SaveJournal();
+  const engine::RunReport result = run.TakeReport();
+  EXPECT_EQ(result.SucceededPaths, (Paths{m_tree.Path("a2.txt"), m_tree.Path("b2.txt")}));
+  EXPECT_EQ(result.Untried, 2u);
+  EXPECT_EQ(result.AllPaths.size(), 4u);
+  EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
+  EXPECT_EQ(JournalRows().size(), 2u);
+  ExpectNothingLost();
+}
+
 // The disk fills up during the run: the journal cannot be saved at its end, but the record of
 // the run, whose room was taken when it began, still gives undo the renames.
 TEST_F(RealRun, AJournalThatCannotBeSavedLeavesTheRecordAndNoOlderJournal) {
