@@ -37,7 +37,9 @@ struct Field {
 };
 
 std::vector<Field> Fields(const engine::FileEntry& e) {
-  auto str = [](const char* name, const std::string& v) { return Field{name, JsonQuote(v), v}; };
+  auto str = [](const char* name, std::string_view v) {
+    return Field{name, JsonQuote(v), std::string(v)};
+  };
   auto num = [](const char* name, long long v) {
     return Field{name, std::to_string(v), std::to_string(v)};
   };
@@ -49,8 +51,8 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
   };
   return {flag("IsFile", e.IsFile),
           str("FullPath", e.FullPath),
-          str("Ext", e.Ext),
-          str("BaseName", e.BaseName),
+          str("Ext", e.Ext()),
+          str("BaseName", e.BaseName()),
           num("Size", e.Size),
           date("DateCreated", e.DateCreated),
           date("DateModified", e.DateModified),

@@ -283,8 +283,8 @@ std::string ExpandRunTags(std::string_view text, std::size_t numItems) {
 std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIndex,
                             DirCounters& counters, std::size_t numItems) {
   std::string result(text);
-  ReplaceIn(result, "<ext>", entry.Ext);
-  ReplaceIn(result, "<name>", entry.BaseName);
+  ReplaceIn(result, "<ext>", entry.Ext());
+  ReplaceIn(result, "<name>", entry.BaseName());
   // Numbers are never empty, so their tags are found without regard to case.
   if (FindFromNoCase(result, "<numfiles>", 1) != 0)
     result = ReplaceAll(result, "<numfiles>", Decimal(entry.NumFiles), false);

@@ -55,7 +55,7 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   FactsRequest request;
   request.Path = AbsolutePath(entry.FullPath);
   request.IsFile = entry.IsFile;
-  request.Ext = entry.Ext;
+  request.Ext = entry.Ext();
   request.LookUp = !options.KeepLookUp;
   request.ID3First = options.ID3First;
   request.ID3Second = options.ID3Second;

@@ -98,10 +98,10 @@ std::string CameraText(std::string_view make, std::string_view model) {
 std::string CellText(const engine::FileEntry& e, std::string_view caption,
                      const CellContext& context) {
   const bool coded = e.ErrorCode >= 100 && e.ErrorCode <= 113;
-  if (caption == "Name") return e.BaseName;
+  if (caption == "Name") return std::string(e.BaseName());
   if (caption == "Directory") return platform::DirectoryPart(e.FullPath);
   if (caption == "Size") return SizeText(e.Size, context.Formats.DecimalSeparator);
-  if (caption == "Extension") return e.Ext;
+  if (caption == "Extension") return std::string(e.Ext());
   if (caption == "Date Created") return DateText(e.DateCreated, context.Formats);
   if (caption == "Date Modified") return DateText(e.DateModified, context.Formats);
   if (caption == "Attrib") return context.AttributesMethod ? AttribText(e.Attrib) : "";

@@ -373,6 +373,10 @@ void RenameRun::SaveJournal() {
   if (!m_state->result.Refused) m_state->SaveJournal();
 }
 
+void RenameRun::FreeEntries() {
+  m_state->spent.Clear();
+}
+
 engine::RunReport RenameRun::TakeReport() {
   return std::move(m_state->result);
 }
@@ -384,6 +388,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   RenameRun run(list, input, journalPath, onStep, stop, journalMode);
   while (run.Step(std::numeric_limits<std::size_t>::max())) {
   }
+  // Before the journal's bytes are made, so that they take the entries' memory.
+  run.FreeEntries();
   run.SaveJournal();
   return run.TakeReport();
 }
