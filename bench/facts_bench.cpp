@@ -215,7 +215,7 @@ int main() {
     for (const auto& path : songs) {
       velto::engine::FileEntry entry;
       entry.FullPath = path;
-      if (velto::metadata::LoadOtherMusicTag(entry) && !entry.ID3Title.empty()) ++tagged;
+      if (velto::metadata::LoadOtherMusicTag(entry) && !entry.ID3Title().empty()) ++tagged;
     }
   });
   int bare = 0;

@@ -110,8 +110,8 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   m_notTaken.clear();
   // One file named in several spellings (a.txt, ./a.txt, its full path) is one entry: a second
   // entry would find its file renamed away by the first. An absolute path in its normal form
-  // is its own spelling and is found in KnownPaths; only the normal forms of other spellings
-  // are kept beside it.
+  // is its own spelling, which the list itself finds; the set holds the normal forms of the
+  // others.
   const std::string currentDirectory = platform::CurrentDirectory();
   std::unordered_set<std::string, SpellingHash, std::equal_to<>> spellings;
   const auto add = [&](std::string_view path) {
@@ -123,11 +123,13 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
     } else {
       normal = platform::LexicallyNormal(
           path.starts_with('/') ? std::string(path) : platform::JoinPath(currentDirectory, path));
-      if (spellings.contains(normal) || list.KnownPaths.contains(normal)) return;
+      if (list.HasPath(normal) || spellings.contains(normal)) return;
     }
     switch (filelist::AddPath(list, path, &m_listings)) {
       case filelist::AddOutcome::Added:
-        if (!ownSpelling) spellings.insert(std::move(normal));
+        if (!ownSpelling && list.Entries.back().FullPath != normal) {
+          spellings.insert(std::move(normal));
+        }
         return;
       case filelist::AddOutcome::Known:
         return;
@@ -147,8 +149,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
       return false;
     }
     const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
-    list.Entries.reserve(list.Entries.size() + paths.size());
-    list.KnownPaths.reserve(list.Entries.capacity());
+    list.Reserve(list.Entries.size() + paths.size());
     std::size_t lineNumber = 0;
     for (const auto& path : paths) {
       ++lineNumber;

@@ -37,7 +37,9 @@ struct Field {
 };
 
 std::vector<Field> Fields(const engine::FileEntry& e) {
-  auto str = [](const char* name, const std::string& v) { return Field{name, JsonQuote(v), v}; };
+  auto str = [](const char* name, std::string_view v) {
+    return Field{name, JsonQuote(v), std::string(v)};
+  };
   auto num = [](const char* name, long long v) {
     return Field{name, std::to_string(v), std::to_string(v)};
   };
@@ -49,8 +51,8 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
   };
   return {flag("IsFile", e.IsFile),
           str("FullPath", e.FullPath),
-          str("Ext", e.Ext),
-          str("BaseName", e.BaseName),
+          str("Ext", e.Ext()),
+          str("BaseName", e.BaseName()),
           num("Size", e.Size),
           date("DateCreated", e.DateCreated),
           date("DateModified", e.DateModified),
@@ -61,15 +63,15 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
           num("ImgWidth", e.ImgWidth),
           num("ImgHeight", e.ImgHeight),
           flag("HasID3", e.HasID3),
-          str("ID3Album", e.ID3Album),
-          str("ID3Artist", e.ID3Artist),
-          str("ID3Genre", e.ID3Genre),
-          str("ID3Title", e.ID3Title),
+          str("ID3Album", e.ID3Album()),
+          str("ID3Artist", e.ID3Artist()),
+          str("ID3Genre", e.ID3Genre()),
+          str("ID3Title", e.ID3Title()),
           num("ID3Track", e.ID3Track),
-          str("ID3Year", e.ID3Year),
+          str("ID3Year", e.ID3Year()),
           e.ExifDate != 0 ? date("ExifDate", e.ExifDate) : str("ExifDate", ""),
-          str("ExifMake", e.ExifMake),
-          str("ExifModel", e.ExifModel),
+          str("ExifMake", e.ExifMake()),
+          str("ExifModel", e.ExifModel()),
           num("NumFiles", e.NumFiles),
           num("NumDirs", e.NumDirs)};
 }

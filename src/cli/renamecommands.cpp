@@ -199,8 +199,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   // The run looks names up in the listings that adding made.
   platform::FolderListings listings;
   const auto add = [&listings](engine::EntryList& target, const std::vector<std::string>& paths) {
-    target.Entries.reserve(target.Entries.size() + paths.size());
-    target.KnownPaths.reserve(target.Entries.capacity());
+    target.Reserve(target.Entries.size() + paths.size());
     for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };
   const StopOnSignals stop;

@@ -4,15 +4,61 @@
 
 namespace velto::engine {
 
+bool MediaTexts::Empty() const {
+  return ID3Album.empty() && ID3Artist.empty() && ID3Genre.empty() && ID3Title.empty() &&
+         ID3Year.empty() && ExifMake.empty() && ExifModel.empty();
+}
+
+MediaBox::MediaBox(const MediaBox& other)
+    : m_texts(other.m_texts ? std::make_unique<MediaTexts>(*other.m_texts) : nullptr) {}
+
+MediaBox& MediaBox::operator=(const MediaBox& other) {
+  if (this != &other) {
+    m_texts = other.m_texts ? std::make_unique<MediaTexts>(*other.m_texts) : nullptr;
+  }
+  return *this;
+}
+
+const MediaTexts& MediaBox::Get() const {
+  static const MediaTexts kNone;
+  return m_texts ? *m_texts : kNone;
+}
+
+MediaTexts& MediaBox::Made() {
+  if (!m_texts) m_texts = std::make_unique<MediaTexts>();
+  return *m_texts;
+}
+
+void MediaBox::DropIfEmpty() {
+  if (m_texts && m_texts->Empty()) m_texts.reset();
+}
+
+namespace {
+
+std::string_view NameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string_view FileEntry::BaseName() const {
+  const std::string_view name = NameOf(FullPath);
+  const std::size_t dot = name.rfind('.');
+  return IsFile && dot != std::string_view::npos ? name.substr(0, dot) : name;
+}
+
+std::string_view FileEntry::Ext() const {
+  const std::string_view name = NameOf(FullPath);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+}
+
 FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount) {
   FileEntry e;
   e.IsFile = isFile;
   e.FullPath = std::string(fullPath);
-  const std::string name = platform::FileNamePart(fullPath);
-  const auto dot = name.rfind('.');
-  if (dot != std::string::npos) e.Ext = name.substr(dot + 1);
-  e.BaseName = isFile && dot != std::string::npos ? name.substr(0, dot) : name;
-  e.Caption = e.BaseName;
+  e.Caption = std::string(e.BaseName());
   e.Cells.assign(cellCount, std::string());
   return e;
 }

@@ -2,6 +2,7 @@
 // FileEntry: the one record every stage of the program reads and writes, one file or folder of
 // a list. It holds data only; how its row is drawn belongs to the user interface.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,37 +28,82 @@ struct ListRow {
   virtual ~ListRow() = default;
 };
 
-struct FileEntry : ListRow {
-  bool IsFile = true;
-  std::string FullPath;
-  std::string Ext;
-  std::string BaseName;
-  // 64 bits, so files of 2 GiB and more keep their true size.
-  std::int64_t Size = -1;
-  platform::DateTime DateCreated = 0;
-  platform::DateTime DateModified = 0;
-  std::string NewName;
-  std::int32_t ErrorCode = 0;
-  // The 112 of the last pass came from an EXIF tag without its value rather than from a file
-  // without an ID3 tag, so its text names EXIF.
-  bool ExifWarning = false;
-  std::uint32_t Attrib = 0;
-  std::uint32_t NewAttrib = 0;
-  std::int32_t ImgWidth = 0;
-  std::int32_t ImgHeight = 0;
-  bool HasID3 = false;
+// The texts a file's ID3 tag and EXIF data give it. Most entries of a long list have none, so
+// an entry holds them apart, and one without them costs a pointer.
+struct MediaTexts {
   std::string ID3Album;
   std::string ID3Artist;
   std::string ID3Genre;
   std::string ID3Title;
-  std::uint8_t ID3Track = 0;
   std::string ID3Year;
-  // When the photo was taken, from its EXIF data; 0 when it has no date.
-  platform::DateTime ExifDate = 0;
   std::string ExifMake;
   std::string ExifModel;
+
+  bool Empty() const;
+};
+
+// An entry's MediaTexts, absent until one is written; it copies with the entry.
+class MediaBox {
+ public:
+  MediaBox() = default;
+  MediaBox(const MediaBox& other);
+  MediaBox(MediaBox&&) noexcept = default;
+  MediaBox& operator=(const MediaBox& other);
+  MediaBox& operator=(MediaBox&&) noexcept = default;
+  ~MediaBox() = default;
+
+  const MediaTexts& Get() const;
+  MediaTexts& Made();
+  // Frees the texts when none is left.
+  void DropIfEmpty();
+
+ private:
+  std::unique_ptr<MediaTexts> m_texts;
+};
+
+struct FileEntry : ListRow {
+  std::string FullPath;
+  std::string NewName;
+  // 64 bits, so files of 2 GiB and more keep their true size.
+  std::int64_t Size = -1;
+  platform::DateTime DateCreated = 0;
+  platform::DateTime DateModified = 0;
+  // When the photo was taken, from its EXIF data; 0 when it has no date.
+  platform::DateTime ExifDate = 0;
+  std::int32_t ErrorCode = 0;
+  std::uint32_t Attrib = 0;
+  std::uint32_t NewAttrib = 0;
+  std::int32_t ImgWidth = 0;
+  std::int32_t ImgHeight = 0;
   std::int32_t NumFiles = 0;
   std::int32_t NumDirs = 0;
+  bool IsFile = true;
+  // The 112 of the last pass came from an EXIF tag without its value rather than from a file
+  // without an ID3 tag, so its text names EXIF.
+  bool ExifWarning = false;
+  bool HasID3 = false;
+  std::uint8_t ID3Track = 0;
+
+  // The name (FullPath after its last "/") up to its last dot; a folder's whole name. Made from
+  // FullPath when asked, as is the extension: a list of a million entries holds no copies.
+  std::string_view BaseName() const;
+  // What follows the name's last dot; empty without one.
+  std::string_view Ext() const;
+
+  const std::string& ID3Album() const { return m_media.Get().ID3Album; }
+  const std::string& ID3Artist() const { return m_media.Get().ID3Artist; }
+  const std::string& ID3Genre() const { return m_media.Get().ID3Genre; }
+  const std::string& ID3Title() const { return m_media.Get().ID3Title; }
+  const std::string& ID3Year() const { return m_media.Get().ID3Year; }
+  const std::string& ExifMake() const { return m_media.Get().ExifMake; }
+  const std::string& ExifModel() const { return m_media.Get().ExifModel; }
+  // The tag and EXIF texts for writing, made on first use.
+  MediaTexts& Media() { return m_media.Made(); }
+  // Frees the tag and EXIF texts when they are all empty.
+  void DropEmptyMedia() { m_media.DropIfEmpty(); }
+
+ private:
+  MediaBox m_media;
 };
 
 static_assert(std::is_nothrow_move_constructible_v<FileEntry> &&
@@ -75,7 +121,7 @@ inline constexpr std::uint32_t kAttrArchive = 32;
 // panel all show this text.
 std::string AttribText(std::uint32_t attrib);
 
-// A new entry for a path: the path fields, the caption, Size -1, one empty cell per column
+// A new entry for a path: the path, the caption (its BaseName), Size -1, one empty cell per column
 // beyond the caption column, everything else empty.
 FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount);
 

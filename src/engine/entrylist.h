@@ -1,20 +1,59 @@
 #pragma once
 // An entry list: the Files list or the Folders list, its entries in processing order, its
-// columns, and the paths it holds so no path is added twice.
-#include <string>
-#include <unordered_set>
+// columns, and an index of their paths so no path is added twice.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/entry.h"
 
 namespace velto::engine {
 
+// Which paths a list's entries have, without a second copy of each: per entry a position and
+// part of the path's hash, a look-up comparing with the entry's own FullPath. Entries move
+// (sorts, Delete, Ctrl+Up) without telling the index; a look-up that meets an entry no longer
+// where the index left it, or a list of another length, indexes the list again first, so the
+// answer is always exact.
+class PathIndex {
+ public:
+  bool Contains(const std::vector<FileEntry>& entries, std::string_view path);
+  // The last of entries was just appended.
+  void Appended(const std::vector<FileEntry>& entries);
+  // Room for count entries without growing.
+  void Reserve(const std::vector<FileEntry>& entries, std::size_t count);
+
+ private:
+  struct Slot {
+    // The entry's position plus one; 0 is a free slot.
+    std::uint32_t Position = 0;
+    std::uint32_t Check = 0;
+  };
+
+  void Rebuild(const std::vector<FileEntry>& entries, std::size_t room);
+  void Place(std::size_t hash, std::size_t position);
+
+  std::vector<Slot> m_slots;
+  std::size_t m_indexed = 0;
+};
+
 struct EntryList {
   bool IsFileList = true;
   std::vector<FileEntry> Entries;
   std::vector<ListColumn> Columns;
-  // Exact byte comparison: Linux file systems tell Photo.jpg from photo.jpg.
-  std::unordered_set<std::string> KnownPaths;
+
+  // Whether an entry has this path. Exact byte comparison: Linux file systems tell Photo.jpg
+  // from photo.jpg.
+  bool HasPath(std::string_view path) { return m_paths.Contains(Entries, path); }
+  // Appends an entry; its path is one the list does not hold.
+  void Append(FileEntry entry);
+  // Room for count entries in all, so that adding them moves none.
+  void Reserve(std::size_t count);
+  // Empties the list and gives back the memory its entries and their index took.
+  void Clear();
+
+ private:
+  PathIndex m_paths;
 };
 
 }  // namespace velto::engine

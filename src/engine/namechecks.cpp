@@ -31,18 +31,7 @@ PathSet::PathSet(std::initializer_list<std::string_view> paths) {
 }
 
 void PathSet::insert(std::string_view path) {
-  if (m_paths.count(path) != 0) return;
-  constexpr std::size_t kBlockBytes = 1 << 16;
-  if (path.size() > m_left) {
-    const std::size_t size = std::max(kBlockBytes, path.size());
-    m_blocks.push_back(std::make_unique<char[]>(size));
-    m_free = m_blocks.back().get();
-    m_left = size;
-  }
-  std::copy(path.begin(), path.end(), m_free);
-  m_paths.emplace(m_free, path.size());
-  m_free += path.size();
-  m_left -= path.size();
+  if (m_paths.count(path) == 0) m_paths.insert(m_texts.Keep(path));
 }
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,

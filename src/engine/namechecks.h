@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/textarena.h"
 #include "platform/folderlistings.h"
 
 namespace velto::engine {
 
 // The new full paths of the entries a preview has processed so far; compared exactly, since
-// Linux file systems tell Photo.jpg from photo.jpg. The paths are kept in large blocks, so a
-// preview of a million entries allocates a few hundred blocks for them, not a million strings.
+// Linux file systems tell Photo.jpg from photo.jpg.
 class PathSet {
  public:
   PathSet() = default;
@@ -30,9 +30,7 @@ class PathSet {
 
  private:
   std::unordered_set<std::string_view> m_paths;
-  std::vector<std::unique_ptr<char[]>> m_blocks;
-  char* m_free = nullptr;
-  std::size_t m_left = 0;
+  TextArena m_texts;
 };
 
 class NameChecks {

@@ -165,11 +165,11 @@ void ExpandID3(std::string& text, FileEntry& entry, std::size_t numItems) {
     entry.ErrorCode = 112;
     entry.ExifWarning = false;
   }
-  ReplaceIn(text, "<id3 title>", entry.ID3Title);
-  ReplaceIn(text, "<id3 artist>", entry.ID3Artist);
-  ReplaceIn(text, "<id3 album>", entry.ID3Album);
-  ReplaceIn(text, "<id3 genre>", entry.ID3Genre);
-  ReplaceIn(text, "<id3 year>", entry.ID3Year);
+  ReplaceIn(text, "<id3 title>", entry.ID3Title());
+  ReplaceIn(text, "<id3 artist>", entry.ID3Artist());
+  ReplaceIn(text, "<id3 album>", entry.ID3Album());
+  ReplaceIn(text, "<id3 genre>", entry.ID3Genre());
+  ReplaceIn(text, "<id3 year>", entry.ID3Year());
   if (Find(text, "<id3 track>") != std::string::npos) {
     const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems));
     const std::string track = entry.ID3Track > 0 ? Padded(entry.ID3Track, width) : std::string();
@@ -214,8 +214,8 @@ void ExpandExif(std::string& text, FileEntry& entry) {
   expand("<exif hour>", Padded(parts.Hour, 2), dated);
   expand("<exif min>", Padded(parts.Minute, 2), dated);
   expand("<exif sec>", Padded(parts.Second, 2), dated);
-  expand("<exif make>", entry.ExifMake, !entry.ExifMake.empty());
-  expand("<exif model>", entry.ExifModel, !entry.ExifModel.empty());
+  expand("<exif make>", entry.ExifMake(), !entry.ExifMake().empty());
+  expand("<exif model>", entry.ExifModel(), !entry.ExifModel().empty());
   if (!missing || (entry.ErrorCode > 100 && !IsWarning(entry.ErrorCode))) return;
   if (entry.ErrorCode != 112) entry.ExifWarning = true;
   entry.ErrorCode = 112;
@@ -314,8 +314,8 @@ std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIn
   // Most patterns hold a few tags, taken out by the first steps; the steps after them have
   // nothing to find.
   if (!MayHoldTag(result)) return result;
-  ReplaceIn(result, "<ext>", entry.Ext);
-  ReplaceIn(result, "<name>", entry.BaseName);
+  ReplaceIn(result, "<ext>", entry.Ext());
+  ReplaceIn(result, "<name>", entry.BaseName());
   if (!MayHoldTag(result)) return result;
   // Numbers are never empty, so their tags are found without regard to case.
   if (FindFromNoCase(result, "<numfiles>", 1) != 0)

@@ -30,14 +30,22 @@ std::vector<std::string> SplitPathLines(std::string_view text) {
 
 namespace {
 
-bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* listings) {
-  if (listings == nullptr) return isFile ? platform::FileExists(path) : platform::DirExists(path);
+bool Qualifies(std::string_view path, bool isFile, platform::FolderListings* listings) {
+  if (listings == nullptr) {
+    const std::string whole(path);
+    return isFile ? platform::FileExists(whole) : platform::DirExists(whole);
+  }
   const std::size_t slash = path.rfind('/');
-  const std::size_t split = slash == std::string::npos ? 0 : slash + 1;
-  const std::string_view whole(path);
+  const std::size_t split = slash == std::string_view::npos ? 0 : slash + 1;
   const platform::PathKind kind =
-      listings->FollowedKindAt(whole.substr(0, split), whole.substr(split));
+      listings->FollowedKindAt(path.substr(0, split), path.substr(split));
   return kind == (isFile ? platform::PathKind::File : platform::PathKind::Folder);
+}
+
+// The path as the list keeps it.
+std::string_view ListedPath(std::string_view path, bool isFileList) {
+  while (!isFileList && path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  return path;
 }
 
 }  // namespace
@@ -46,15 +54,11 @@ AddOutcome AddPath(engine::EntryList& list, std::string_view path,
                    platform::FolderListings* listings) {
   // The system would take the name to end at a NUL byte, and find some other file.
   if (path.empty() || path.find('\0') != std::string_view::npos) return AddOutcome::NotQualified;
-  while (!list.IsFileList && path.size() > 1 && path.back() == '/') path.remove_suffix(1);
-  const auto [known, added] = list.KnownPaths.emplace(path);
-  if (!added) return AddOutcome::Known;
-  if (!Qualifies(*known, list.IsFileList, listings)) {
-    list.KnownPaths.erase(known);
-    return AddOutcome::NotQualified;
-  }
+  const std::string_view listed = ListedPath(path, list.IsFileList);
+  if (list.HasPath(listed)) return AddOutcome::Known;
+  if (!Qualifies(listed, list.IsFileList, listings)) return AddOutcome::NotQualified;
   const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
-  list.Entries.push_back(engine::MakeEntry(*known, list.IsFileList, cells));
+  list.Append(engine::MakeEntry(listed, list.IsFileList, cells));
   return AddOutcome::Added;
 }
 
@@ -64,25 +68,33 @@ bool AddOnePath(engine::EntryList& list, std::string_view path,
 }
 
 AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
-    : m_list(list), m_paths(std::move(paths)) {
+    : m_list(list), m_paths(std::move(paths)), m_added(m_paths.size(), false) {
   // Room for the whole batch at once: moving entries to a larger block copies their texts.
   const std::size_t needed = m_list.Entries.size() + m_paths.size();
   if (needed > m_list.Entries.capacity()) {
-    m_list.Entries.reserve(std::max(needed, 2 * m_list.Entries.capacity()));
-    m_list.KnownPaths.reserve(m_list.Entries.capacity());
+    m_list.Reserve(std::max(needed, 2 * m_list.Entries.capacity()));
   }
 }
 
 bool AddBatch::Step() {
   if (Finished()) return false;
-  const std::string& path = m_paths[m_next++];
-  if (AddOnePath(m_list, path, &m_listings)) m_added.insert(m_list.Entries.back().FullPath);
+  const std::size_t i = m_next++;
+  if (AddOnePath(m_list, m_paths[i], &m_listings)) {
+    m_added[i] = true;
+    ++m_addedCount;
+  }
   return true;
 }
 
 void AddBatch::Cancel() {
-  RemovePaths(m_list, m_added);
-  m_added.clear();
+  // Only this batch can have added a path it added: a path joins a list once.
+  std::unordered_set<std::string> added;
+  added.reserve(m_addedCount);
+  for (std::size_t i = 0; i < m_next; ++i) {
+    if (m_added[i]) added.emplace(ListedPath(m_paths[i], m_list.IsFileList));
+  }
+  RemovePaths(m_list, added);
+  m_addedCount = 0;
   m_next = m_paths.size();
 }
 
@@ -102,13 +114,10 @@ std::size_t AddPaths(engine::EntryList& list, std::string_view text,
 void RemovePaths(engine::EntryList& list, const std::unordered_set<std::string>& paths) {
   if (paths.empty()) return;
   auto& entries = list.Entries;
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const engine::FileEntry& e) {
-                                 if (paths.count(e.FullPath) == 0) return false;
-                                 list.KnownPaths.erase(e.FullPath);
-                                 return true;
-                               }),
-                entries.end());
+  entries.erase(
+      std::remove_if(entries.begin(), entries.end(),
+                     [&](const engine::FileEntry& e) { return paths.count(e.FullPath) != 0; }),
+      entries.end());
 }
 
 }  // namespace velto::filelist

@@ -1,6 +1,6 @@
 #pragma once
 // Adding paths to an entry list. A path joins the list once: it must name an existing file for
-// the Files list or an existing folder for the Folders list, and must not be in KnownPaths
+// the Files list or an existing folder for the Folders list, and must not be in the list
 // yet (exact bytes). A batch adds its paths in order, one step at a time, so a window can run
 // it between events; cancelling it removes exactly the entries the batch added.
 #include <atomic>
@@ -46,7 +46,7 @@ class AddBatch {
   bool Finished() const { return m_next >= m_paths.size(); }
   // Batches of more than 10 paths show the "Adding Files..." progress.
   bool ShowsProgress() const { return m_paths.size() > 10; }
-  std::size_t AddedCount() const { return m_added.size(); }
+  std::size_t AddedCount() const { return m_addedCount; }
 
   // Takes the next path of the batch; false when none was left.
   bool Step();
@@ -57,7 +57,9 @@ class AddBatch {
   engine::EntryList& m_list;
   std::vector<std::string> m_paths;
   std::size_t m_next = 0;
-  std::unordered_set<std::string> m_added;
+  // Which of the paths taken so far joined the list.
+  std::vector<bool> m_added;
+  std::size_t m_addedCount = 0;
   platform::FolderListings m_listings;
 };
 
@@ -68,7 +70,7 @@ using Progress = std::function<void(std::size_t done, std::size_t total)>;
 std::size_t AddPaths(engine::EntryList& list, std::string_view text,
                      const std::atomic<bool>* cancel = nullptr, const Progress& progress = {});
 
-// Removes the entries whose paths are in the set, and their paths from KnownPaths, in one pass.
+// Removes the entries whose paths are in the set, in one pass.
 void RemovePaths(engine::EntryList& list, const std::unordered_set<std::string>& paths);
 
 }  // namespace velto::filelist

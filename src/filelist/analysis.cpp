@@ -55,7 +55,8 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   FactsRequest request;
   request.Path = AbsolutePath(entry.FullPath);
   request.IsFile = entry.IsFile;
-  request.Ext = entry.Ext;
+  request.Ext = entry.Ext();
+  request.LookUp = !options.KeepLookUp;
   request.ID3First = options.ID3First;
   request.ID3Second = options.ID3Second;
   request.OtherMusicTags = options.OtherMusicTags;
@@ -66,23 +67,26 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   return request;
 }
 
+void ApplyLookUp(engine::FileEntry& entry, const EntryFacts& facts) {
+  if (!facts.Found) {
+    entry.Size = 0;
+    entry.DateCreated = platform::Now();
+    entry.DateModified = platform::Now();
+    return;
+  }
+  const platform::FileFacts& found = *facts.Found;
+  if (entry.IsFile) entry.Size = found.Size;
+  entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
+  entry.DateModified = entry.IsFile
+                           ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
+                           : entry.DateCreated;
+}
+
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
                 const AnalyseOptions& options, CountCache& cache) {
   const engine::FactNeeds& needs = options.Needs;
-  if (!facts.Found) {
-    entry.Size = 0;
-    if (needs.Attrib) entry.Attrib = 0;
-    entry.DateCreated = platform::Now();
-    entry.DateModified = platform::Now();
-  } else {
-    const platform::FileFacts& found = *facts.Found;
-    if (entry.IsFile) entry.Size = found.Size;
-    if (needs.Attrib) entry.Attrib = facts.Attrib;
-    entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
-    entry.DateModified = entry.IsFile
-                             ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
-                             : entry.DateCreated;
-  }
+  if (!options.KeepLookUp) ApplyLookUp(entry, facts);
+  if (needs.Attrib) entry.Attrib = facts.Found ? facts.Attrib : 0;
   if (needs.Image) {
     entry.ImgWidth = facts.ImgWidth;
     entry.ImgHeight = facts.ImgHeight;
@@ -91,31 +95,36 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
     entry.HasID3 = false;
   } else if (facts.Tag) {
     entry.HasID3 = true;
-    entry.ID3Album = std::move(facts.Tag->ID3Album);
-    entry.ID3Artist = std::move(facts.Tag->ID3Artist);
-    entry.ID3Genre = std::move(facts.Tag->ID3Genre);
-    entry.ID3Title = std::move(facts.Tag->ID3Title);
+    engine::MediaTexts& media = entry.Media();
+    engine::MediaTexts& read = facts.Tag->Media();
+    media.ID3Album = std::move(read.ID3Album);
+    media.ID3Artist = std::move(read.ID3Artist);
+    media.ID3Genre = std::move(read.ID3Genre);
+    media.ID3Title = std::move(read.ID3Title);
     entry.ID3Track = facts.Tag->ID3Track;
-    entry.ID3Year = std::move(facts.Tag->ID3Year);
+    media.ID3Year = std::move(read.ID3Year);
   }
   if (entry.HasID3 && needs.ID3) {
+    engine::MediaTexts& media = entry.Media();
     for (std::string* field :
-         {&entry.ID3Album, &entry.ID3Artist, &entry.ID3Genre, &entry.ID3Title, &entry.ID3Year}) {
+         {&media.ID3Album, &media.ID3Artist, &media.ID3Genre, &media.ID3Title, &media.ID3Year}) {
       ReplaceForbidden(*field, options.ReplaceChar);
     }
   }
   if (needs.Exif) {
     entry.ExifDate = 0;
-    entry.ExifMake.clear();
-    entry.ExifModel.clear();
+    engine::MediaTexts& media = entry.Media();
+    media.ExifMake.clear();
+    media.ExifModel.clear();
     if (entry.IsFile && facts.Exif) {
       if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
-      entry.ExifMake = std::move(facts.Exif->Make);
-      entry.ExifModel = std::move(facts.Exif->Model);
-      ReplaceForbidden(entry.ExifMake, options.ReplaceChar);
-      ReplaceForbidden(entry.ExifModel, options.ReplaceChar);
+      media.ExifMake = std::move(facts.Exif->Make);
+      media.ExifModel = std::move(facts.Exif->Model);
+      ReplaceForbidden(media.ExifMake, options.ReplaceChar);
+      ReplaceForbidden(media.ExifModel, options.ReplaceChar);
     }
   }
+  entry.DropEmptyMedia();
   if (!needs.Counts) return;
   const std::string key = entry.IsFile ? platform::DirectoryPart(path) : path;
   const FolderCounts& counts = CountsOf(key, cache);
@@ -153,6 +162,7 @@ bool AnalyseRun::Step() {
   if (index >= m_list.Entries.size()) return true;
   if (index >= m_readFrom + m_read.size()) ReadAhead(index);
   engine::FileEntry& entry = m_list.Entries[index];
+  m_bracketed = m_bracketed || engine::HasAngleBracket(entry.FullPath);
   const std::size_t slot = index - m_readFrom;
   if (m_requests[slot].Path == AbsolutePath(entry.FullPath)) {
     ApplyFacts(entry, m_requests[slot].Path, std::move(m_read[slot]), m_options, m_cache);
@@ -188,15 +198,17 @@ void AnalyseRun::ReadAhead(std::size_t index) {
 void AnalyseRun::Cancel() {
   auto& entries = m_list.Entries;
   entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const engine::FileEntry& e) {
-                                 if (IsAnalysed(e)) return false;
-                                 m_list.KnownPaths.erase(e.FullPath);
-                                 return true;
-                               }),
+                               [&](const engine::FileEntry& e) { return !IsAnalysed(e); }),
                 entries.end());
   m_next = m_count;
   m_read.clear();
   m_requests.clear();
+}
+
+void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options) {
+  const FactsRequest request = RequestFor(entry, options);
+  CountCache cache;
+  ApplyFacts(entry, request.Path, ReadEntryFacts(request), options, cache);
 }
 
 bool AnalyseList(engine::EntryList& list, const AnalyseOptions& options,

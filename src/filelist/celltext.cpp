@@ -98,10 +98,10 @@ std::string CameraText(std::string_view make, std::string_view model) {
 std::string CellText(const engine::FileEntry& e, std::string_view caption,
                      const CellContext& context) {
   const bool coded = e.ErrorCode >= 100 && e.ErrorCode <= 113;
-  if (caption == "Name") return e.BaseName;
+  if (caption == "Name") return std::string(e.BaseName());
   if (caption == "Directory") return platform::DirectoryPart(e.FullPath);
   if (caption == "Size") return SizeText(e.Size, context.Formats.DecimalSeparator);
-  if (caption == "Extension") return e.Ext;
+  if (caption == "Extension") return std::string(e.Ext());
   if (caption == "Date Created") return DateText(e.DateCreated, context.Formats);
   if (caption == "Date Modified") return DateText(e.DateModified, context.Formats);
   if (caption == "Attrib") return context.AttributesMethod ? AttribText(e.Attrib) : "";
@@ -110,14 +110,14 @@ std::string CellText(const engine::FileEntry& e, std::string_view caption,
     if (e.ImgWidth <= 0 || e.ImgHeight <= 0) return {};
     return Decimal(e.ImgWidth) + "x" + Decimal(e.ImgHeight);
   }
-  if (caption == "ID3 Album") return e.ID3Album;
-  if (caption == "ID3 Artist") return e.ID3Artist;
-  if (caption == "ID3 Genre") return e.ID3Genre;
-  if (caption == "ID3 Title") return e.ID3Title;
-  if (caption == "ID3 Year") return e.ID3Year;
+  if (caption == "ID3 Album") return e.ID3Album();
+  if (caption == "ID3 Artist") return e.ID3Artist();
+  if (caption == "ID3 Genre") return e.ID3Genre();
+  if (caption == "ID3 Title") return e.ID3Title();
+  if (caption == "ID3 Year") return e.ID3Year();
   if (caption == "ID3 Track") return e.ID3Track != 0 ? Decimal(e.ID3Track) : "";
   if (caption == "EXIF Date") return e.ExifDate != 0 ? DateText(e.ExifDate, context.Formats) : "";
-  if (caption == "EXIF Camera") return CameraText(e.ExifMake, e.ExifModel);
+  if (caption == "EXIF Camera") return CameraText(e.ExifMake(), e.ExifModel());
   if (caption == "NewName") return context.AttributesMethod ? "" : e.NewName;
   if (caption == "ErrorCode") return coded ? Decimal(e.ErrorCode) : "";
   if (caption == "Error Desc") {

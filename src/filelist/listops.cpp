@@ -162,12 +162,9 @@ bool RemoveSelected(engine::EntryList& list, Selection& selected) {
   if (std::none_of(selected.begin(), selected.end(), [](bool s) { return s; })) return false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.Entries.size(); ++i) {
-    if (selected[i]) {
-      list.KnownPaths.erase(list.Entries[i].FullPath);
-    } else {
-      if (kept != i) list.Entries[kept] = std::move(list.Entries[i]);
-      ++kept;
-    }
+    if (selected[i]) continue;
+    if (kept != i) list.Entries[kept] = std::move(list.Entries[i]);
+    ++kept;
   }
   list.Entries.resize(kept);
   selected.assign(kept, false);
@@ -175,8 +172,7 @@ bool RemoveSelected(engine::EntryList& list, Selection& selected) {
 }
 
 void ClearList(engine::EntryList& list) {
-  list.Entries.clear();
-  list.KnownPaths.clear();
+  list.Clear();
 }
 
 std::string ItemCountText(std::size_t count) {

@@ -44,7 +44,7 @@ bool DragMove(engine::EntryList& list, std::size_t source, std::size_t target);
 // was selected.
 bool RemoveSelected(engine::EntryList& list, Selection& selected);
 
-// Empties the list and its KnownPaths.
+// Empties the list, giving back the memory of its entries.
 void ClearList(engine::EntryList& list);
 
 // "0 Items", "1 Item", "2 Items".

@@ -298,7 +298,6 @@ struct RenameRun::State {
     // The paths are reported; the entries' facts are out of date now. They are freed with the
     // run.
     spent.Entries.swap(list.Entries);
-    spent.KnownPaths.swap(list.KnownPaths);
     filelist::ClearList(list);
   }
 
@@ -380,6 +379,10 @@ void RenameRun::SaveJournal() {
   if (!m_state->result.Refused) m_state->SaveJournal();
 }
 
+void RenameRun::FreeEntries() {
+  m_state->spent.Clear();
+}
+
 engine::RunReport RenameRun::TakeReport() {
   return std::move(m_state->result);
 }
@@ -391,6 +394,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   RenameRun run(list, input, journalPath, onStep, stop, journalMode);
   while (run.Step(std::numeric_limits<std::size_t>::max())) {
   }
+  // Before the journal's bytes are made, so that they take the entries' memory.
+  run.FreeEntries();
   run.SaveJournal();
   return run.TakeReport();
 }

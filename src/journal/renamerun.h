@@ -53,7 +53,9 @@ class RenameRun {
   engine::RunReport TakeReport();
 
   // The run keeps the emptied list's entries until it is destroyed, so that whoever destroys it
-  // decides where the time of freeing them goes.
+  // decides where the time of freeing them goes; or until this frees them, once Step has
+  // returned false.
+  void FreeEntries();
 
  private:
   struct State;

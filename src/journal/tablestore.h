@@ -25,6 +25,8 @@ class TableFileWriter {
   TableFileWriter(std::string_view tableName, std::size_t fieldCount, std::size_t rowCount,
                   std::endian order = std::endian::native);
   void Field(std::string_view name, bool isFloat);
+  // Room for this many more bytes, so that the buffer does not grow by doubling.
+  void Reserve(std::size_t bytes) { m_bytes.reserve(m_bytes.size() + bytes + 64); }
   void BeginRow();
   void Cell(std::string_view value);
   void EndRow();

@@ -8,7 +8,7 @@ namespace velto::journal {
 
 void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
   if (m_indexed) m_byNewPath.emplace(newPath, m_rows.size());
-  m_rows.push_back({oldPath, newPath});
+  m_rows.push_back({m_paths.Keep(oldPath).data(), m_paths.Keep(newPath).data()});
 }
 
 void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
@@ -25,8 +25,8 @@ void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& new
     it = m_byNewPath.erase(it);
   }
   for (const std::size_t row : moved) {
-    std::string& path = m_rows[row].NewPath;
-    path.replace(0, oldPath.size(), newPath);
+    const std::string path = newPath + (m_rows[row].NewPath + oldPath.size());
+    m_rows[row].NewPath = m_paths.Keep(path).data();
     m_byNewPath.emplace(path, row);
   }
 }
@@ -44,7 +44,13 @@ TMlb2 UndoJournal::Store() const {
 }
 
 int UndoJournal::Save(const std::string& path) const {
+  // Each row: its size, then each path's size and bytes.
+  std::size_t rowBytes = 0;
+  for (const Row& row : m_rows) {
+    rowBytes += 12 + std::string_view(row.OldPath).size() + std::string_view(row.NewPath).size();
+  }
   TableFileWriter out({}, 2, m_rows.size());
+  out.Reserve(rowBytes);
   out.Field("1", false);
   out.Field("2", false);
   for (const Row& row : m_rows) {

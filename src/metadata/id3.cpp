@@ -15,24 +15,24 @@ bool RunLoader(engine::FileEntry& entry, int which) {
 bool Take(engine::FileEntry& entry, const TID3v1& tag) {
   if (!tag.Exists) return false;
   entry.HasID3 = true;
-  entry.ID3Album = tag.Album;
-  entry.ID3Artist = tag.Artist;
-  entry.ID3Genre = tag.Genre();
-  entry.ID3Title = tag.Title;
+  entry.Media().ID3Album = tag.Album;
+  entry.Media().ID3Artist = tag.Artist;
+  entry.Media().ID3Genre = tag.Genre();
+  entry.Media().ID3Title = tag.Title;
   entry.ID3Track = tag.Track;
-  entry.ID3Year = tag.Year;
+  entry.Media().ID3Year = tag.Year;
   return true;
 }
 
 bool Take(engine::FileEntry& entry, const TID3v2& tag) {
   if (!tag.Exists) return false;
   entry.HasID3 = true;
-  entry.ID3Album = tag.Album;
-  entry.ID3Artist = tag.Artist;
-  entry.ID3Genre = tag.Genre;
-  entry.ID3Title = tag.Title;
+  entry.Media().ID3Album = tag.Album;
+  entry.Media().ID3Artist = tag.Artist;
+  entry.Media().ID3Genre = tag.Genre;
+  entry.Media().ID3Title = tag.Title;
   entry.ID3Track = static_cast<std::uint8_t>(tag.Track & 0xFF);
-  entry.ID3Year = tag.Year;
+  entry.Media().ID3Year = tag.Year;
   return true;
 }
 

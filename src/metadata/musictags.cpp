@@ -172,11 +172,11 @@ bool LoadOtherMusicTag(engine::FileEntry& entry, const ByteSource& source,
     const TagLib::Tag* tag = file ? file->tag() : nullptr;
     if (tag == nullptr || tag->isEmpty()) return false;
     entry.HasID3 = true;
-    entry.ID3Title = Utf8Of(tag->title());
-    entry.ID3Artist = Utf8Of(tag->artist());
-    entry.ID3Album = Utf8Of(tag->album());
-    entry.ID3Genre = Utf8Of(tag->genre());
-    entry.ID3Year = tag->year() > 0 ? std::to_string(tag->year()) : std::string();
+    entry.Media().ID3Title = Utf8Of(tag->title());
+    entry.Media().ID3Artist = Utf8Of(tag->artist());
+    entry.Media().ID3Album = Utf8Of(tag->album());
+    entry.Media().ID3Genre = Utf8Of(tag->genre());
+    entry.Media().ID3Year = tag->year() > 0 ? std::to_string(tag->year()) : std::string();
     // As an ID3v2 track number, reduced to its low 8 bits.
     entry.ID3Track = static_cast<std::uint8_t>(tag->track() & 0xFF);
     return true;

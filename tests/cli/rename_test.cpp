@@ -256,12 +256,12 @@ TEST_F(RenameCommand, OneFileInSeveralSpellingsIsOneEntry) {
                       "d/../d/a.txt", m_tree.Path("d/a.txt")});
   EXPECT_EQ(r.Out, "100 OK\tb.txt\td/a.txt\n");
   EXPECT_EQ(r.Status, 0);
-  // The full path first, then other spellings of it.
-  const std::string full = m_tree.Path("d/b.txt");
-  const auto p = Cli({"preview", "--pattern", "c.txt", full, "d/b.txt", "./d/b.txt",
-                      m_tree.Root() + "//d/b.txt", full + "/", "d/../d/b.txt"});
-  EXPECT_EQ(p.Out, "100 OK\tc.txt\t" + full + "\n");
-  EXPECT_EQ(p.Err, "0 Errors\n");
+  // The full path first: the other spellings find the entry by its own path.
+  const std::string full = m_tree.File("e/a.txt");
+  const auto f = Cli({"rename", "--pattern", "b.txt", full, "e/a.txt", "./e/../e/a.txt",
+                      m_tree.Root() + "//e/a.txt", full + "/"});
+  EXPECT_EQ(f.Out, "100 OK\tb.txt\t" + full + "\n");
+  EXPECT_EQ(f.Status, 0);
 }
 
 // A file whose full path is longer than PATH_MAX, renamed by a path relative to a folder

@@ -53,8 +53,7 @@ class AttribPass : public ::testing::Test {
     FileEntry entry = MakeEntry(path, isFile, 5);
     entry.Attrib = platform::ReadAttributes(path).value_or(0);
     entry.NewName = "stale";
-    m_list.Entries.push_back(entry);
-    m_list.KnownPaths.insert(path);
+    m_list.Append(entry);
     return m_list.Entries.back();
   }
 
@@ -126,7 +125,7 @@ TEST_F(AttribPass, RealRunChangesWhatDiffersAndListsFailures) {
   EXPECT_EQ(report.Journal, JournalOutcome::NotKept);
   EXPECT_EQ(remaining, (std::vector<std::size_t>{3, 2, 1, 0}));
   EXPECT_TRUE(m_list.Entries.empty());
-  EXPECT_TRUE(m_list.KnownPaths.empty());
+  EXPECT_FALSE(m_list.HasPath(dotName));
   EXPECT_FALSE(platform::PathExists(m_journal));
 }
 

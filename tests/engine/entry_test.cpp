@@ -21,8 +21,8 @@ TEST(MakeEntry, SplitsTheNameAtTheLastDot) {
   };
   for (const auto& c : cases) {
     const FileEntry e = MakeEntry(c.Path, c.IsFile, 3);
-    EXPECT_EQ(e.Ext, c.Ext) << c.Path;
-    EXPECT_EQ(e.BaseName, c.BaseName) << c.Path;
+    EXPECT_EQ(e.Ext(), c.Ext) << c.Path;
+    EXPECT_EQ(e.BaseName(), c.BaseName) << c.Path;
     EXPECT_EQ(e.Caption, c.BaseName) << c.Path;
     EXPECT_EQ(e.Size, -1);
     EXPECT_EQ(e.Cells.size(), 3u);
@@ -45,9 +45,14 @@ TEST(Assign, FromAPlainRowCopiesOnlyTheDisplayPart) {
 
   FileEntry source = MakeEntry("/c/d.mp3", true, 0);
   source.ID3Track = 7;
+  source.Media().ID3Title = "title";
   Assign(target, source);
   EXPECT_EQ(target.FullPath, "/c/d.mp3");
   EXPECT_EQ(target.ID3Track, 7);
+  EXPECT_EQ(target.ID3Title(), "title");
+  // The copy has texts of its own.
+  target.Media().ID3Title = "changed";
+  EXPECT_EQ(source.ID3Title(), "title");
   EXPECT_TRUE(target.Cells.empty());
 }
 

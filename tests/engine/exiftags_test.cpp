@@ -22,8 +22,8 @@ class ExifTagsTest : public ::testing::Test {
   FileEntry& AddPhoto(const std::string& name) {
     FileEntry& e = Add(name);
     e.ExifDate = platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0});
-    e.ExifMake = "Canon";
-    e.ExifModel = "Canon EOS 5D";
+    e.Media().ExifMake = "Canon";
+    e.Media().ExifModel = "Canon EOS 5D";
     e.HasID3 = true;
     return e;
   }
@@ -65,7 +65,7 @@ TEST_F(ExifTagsTest, AMissingValueWarnsWithAnEXIFTextAndIsStillRenamed) {
     FileEntry& e = Add("nodate.jpg");
     e.HasID3 = true;
     if (std::string(c.Name) != "No date") e.ExifDate = 1000;
-    if (std::string(c.Name) == "No model") e.ExifMake = "Canon";
+    if (std::string(c.Name) == "No model") e.Media().ExifMake = "Canon";
     Preview(c.Pattern);
     EXPECT_EQ(e.NewName, c.NewName) << c.Name;
     EXPECT_EQ(e.ErrorCode, 112) << c.Name;

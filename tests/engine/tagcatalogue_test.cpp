@@ -18,17 +18,17 @@ TEST(TagCatalogue, EveryInsertedTagExpands) {
     for (const TagLabel& label : category.Labels) {
       FileEntry entry = MakeEntry("/music/Song.mp3", true, 0);
       entry.HasID3 = true;
-      entry.ID3Title = "Title";
-      entry.ID3Artist = "Artist";
-      entry.ID3Album = "Album";
-      entry.ID3Genre = "Rock";
-      entry.ID3Year = "1999";
+      entry.Media().ID3Title = "Title";
+      entry.Media().ID3Artist = "Artist";
+      entry.Media().ID3Album = "Album";
+      entry.Media().ID3Genre = "Rock";
+      entry.Media().ID3Year = "1999";
       entry.ID3Track = 3;
       entry.ImgWidth = 4;
       entry.ImgHeight = 3;
       entry.ExifDate = 38000.5;
-      entry.ExifMake = "Canon";
-      entry.ExifModel = "EOS 5D";
+      entry.Media().ExifMake = "Canon";
+      entry.Media().ExifModel = "EOS 5D";
       DirCounters counters;
       EXPECT_EQ(CheckPattern(label.Text), 100) << label.Text;
       std::string run = ExpandRunTags(LowerTagNames(label.Text), 1);

@@ -155,8 +155,8 @@ TEST(ExpandEntryTags, DirNameNumDirsAndNumFiles) {
 TEST(ExpandEntryTags, ID3TagsWarnWithoutATagAndPadTheTrack) {
   auto entries = Files(10);
   entries[0].HasID3 = true;
-  entries[0].ID3Title = "Title";
-  entries[0].ID3Artist = "Artist";
+  entries[0].Media().ID3Title = "Title";
+  entries[0].Media().ID3Artist = "Artist";
   entries[0].ID3Track = 7;
   const auto names = ExpandAll("<ID3 Track> <ID3 Artist> - <ID3 Title>", entries);
   EXPECT_EQ(names[0], "07 Artist - Title");

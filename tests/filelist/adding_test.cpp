@@ -72,12 +72,12 @@ TEST(AddPaths, FilesOnceInBatchOrder) {
             2u);
   EXPECT_EQ(Paths(list), (std::vector<std::string>{b, a}));
   EXPECT_EQ(AddPaths(list, a), 0u);
-  EXPECT_EQ(list.KnownPaths.size(), 2u);
+  EXPECT_EQ(list.Entries.size(), 2u);
 
   const auto& e = list.Entries[1];
   EXPECT_TRUE(e.IsFile);
-  EXPECT_EQ(e.BaseName, "A");
-  EXPECT_EQ(e.Ext, "TXT");
+  EXPECT_EQ(e.BaseName(), "A");
+  EXPECT_EQ(e.Ext(), "TXT");
   EXPECT_EQ(e.Caption, "A");
   EXPECT_EQ(e.Size, -1);
   EXPECT_EQ(e.Cells.size(), 2u);
@@ -99,8 +99,8 @@ TEST(AddPaths, FoldersLoseTheirTrailingSlashes) {
   EXPECT_EQ(AddPaths(list, data + "/\n" + data + "\n" + file), 1u);
   ASSERT_EQ(list.Entries.size(), 1u);
   EXPECT_EQ(list.Entries[0].FullPath, data);
-  EXPECT_EQ(list.Entries[0].BaseName, "My.Data");
-  EXPECT_EQ(list.Entries[0].Ext, "Data");
+  EXPECT_EQ(list.Entries[0].BaseName(), "My.Data");
+  EXPECT_EQ(list.Entries[0].Ext(), "Data");
   EXPECT_FALSE(list.Entries[0].IsFile);
   // A folder kept as "My.Data/" would have an empty name and be renamed into itself.
   EXPECT_EQ(AddPaths(list, data + "//"), 0u);
@@ -125,7 +125,7 @@ TEST(AddBatch, CancelRemovesOnlyWhatTheBatchAdded) {
   batch.Cancel();
   EXPECT_TRUE(batch.Finished());
   EXPECT_EQ(Paths(list), (std::vector<std::string>{old}));
-  EXPECT_EQ(list.KnownPaths.size(), 1u);
+  EXPECT_FALSE(list.HasPath(tree.Path("n0.txt")));
   // Removed paths can be added again.
   EXPECT_EQ(AddPaths(list, tree.Path("n1.txt")), 1u);
 }
@@ -151,7 +151,7 @@ TEST(AddPaths, CancelFlagEndsTheBatch) {
             0u);
   EXPECT_EQ(calls, 1u);
   EXPECT_TRUE(list.Entries.empty());
-  EXPECT_TRUE(list.KnownPaths.empty());
+  EXPECT_FALSE(list.HasPath(tree.Path("a.txt")));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(Analysis, FactsReadAheadLandOnTheirOwnEntries) {
   ASSERT_EQ(list.Entries.size(), paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i) {
     ASSERT_EQ(list.Entries[i].Size,
-              static_cast<std::int64_t>(std::stoi(list.Entries[i].BaseName) % 97));
+              static_cast<std::int64_t>(std::stoi(std::string(list.Entries[i].BaseName())) % 97));
     ASSERT_EQ(list.Entries[i].NumFiles, 2100);
   }
 }
@@ -200,36 +200,36 @@ TEST_F(Analysis, Id3SequenceAndReplacement) {
     options.ID3Second = c.Second;
     AnalyseList(list, options);
     SCOPED_TRACE(std::to_string(c.First) + "," + std::to_string(c.Second));
-    EXPECT_EQ(list.Entries[0].ID3Title, c.Both);
+    EXPECT_EQ(list.Entries[0].ID3Title(), c.Both);
     EXPECT_EQ(list.Entries[0].HasID3, *c.Both != '\0');
-    EXPECT_EQ(list.Entries[1].ID3Title, c.V1);
+    EXPECT_EQ(list.Entries[1].ID3Title(), c.V1);
     EXPECT_EQ(list.Entries[1].ID3Track, *c.V1 != '\0' ? 3 : 0);
   }
   auto list = ListOf(true, {both});
   AnalyseOptions options;
   options.ReplaceChar = "";
   AnalyseList(list, options);
-  EXPECT_EQ(list.Entries[0].ID3Title, "ACDC Live");
+  EXPECT_EQ(list.Entries[0].ID3Title(), "ACDC Live");
 }
 
 TEST_F(Analysis, TagTextsLoseForbiddenCharacters) {
   auto list = ListOf(true, {m_tree.File("song.mp3")});
   auto& e = list.Entries[0];
   e.HasID3 = true;
-  e.ID3Title = "AC/DC: Live";
-  e.ID3Artist = "a<b>c\"d|e*f\\g";
+  e.Media().ID3Title = "AC/DC: Live";
+  e.Media().ID3Artist = "a<b>c\"d|e*f\\g";
   e.ID3Track = 7;
   AnalyseOptions options;
   options.ID3First = 0;
   options.ID3Second = 0;
   AnalyseList(list, options);
-  EXPECT_EQ(e.ID3Title, "AC_DC_ Live");
-  EXPECT_EQ(e.ID3Artist, "a_b_c_d_e_f_g");
+  EXPECT_EQ(e.ID3Title(), "AC_DC_ Live");
+  EXPECT_EQ(e.ID3Artist(), "a_b_c_d_e_f_g");
   EXPECT_EQ(e.ID3Track, 7);
-  e.ID3Title = "AC/DC: Live";
+  e.Media().ID3Title = "AC/DC: Live";
   options.ReplaceChar = "";
   AnalyseList(list, options);
-  EXPECT_EQ(e.ID3Title, "ACDC Live");
+  EXPECT_EQ(e.ID3Title(), "ACDC Live");
 }
 
 TEST(AnalyseRun, ElevenEntriesShowProgress) {
@@ -255,9 +255,10 @@ TEST_F(Analysis, CancelRemovesEntriesNoRunHasAnalysed) {
     run.Step();
     run.Cancel();
     ASSERT_EQ(list.Entries.size(), 2u);
-    EXPECT_EQ(list.Entries[1].BaseName, "new1");
-    EXPECT_EQ(list.KnownPaths.size(), 2u);
-    EXPECT_EQ(list.KnownPaths.count(make("new3")), 0u);
+    EXPECT_EQ(list.Entries[1].BaseName(), "new1");
+    EXPECT_TRUE(list.HasPath(make("new1")));
+    EXPECT_FALSE(list.HasPath(make("new2")));
+    EXPECT_FALSE(list.HasPath(make("new3")));
   }
 }
 
@@ -295,9 +296,9 @@ TEST_F(Analysis, OtherMusicTagsOnlyWhenAskedAndOnlyForFilesWithoutAnID3Tag) {
     // The folder named like a FLAC file is no entry of the Files list.
     ASSERT_EQ(list.Entries.size(), 2u);
     EXPECT_EQ(list.Entries[0].HasID3, on);
-    EXPECT_EQ(list.Entries[0].ID3Title, on ? "AC_DC_ Live" : "");
+    EXPECT_EQ(list.Entries[0].ID3Title(), on ? "AC_DC_ Live" : "");
     EXPECT_EQ(list.Entries[0].ID3Track, on ? 4 : 0);
-    EXPECT_EQ(list.Entries[1].ID3Title, "From ID3");
+    EXPECT_EQ(list.Entries[1].ID3Title(), "From ID3");
     EXPECT_EQ(list.Entries[1].ID3Track, 0);
   }
   // With only ID3v1 asked for, the ID3v2 tag counts as none and the FLAC tag is taken.
@@ -307,7 +308,7 @@ TEST_F(Analysis, OtherMusicTagsOnlyWhenAskedAndOnlyForFilesWithoutAnID3Tag) {
   options.ID3Second = 0;
   options.OtherMusicTags = true;
   AnalyseList(list, options);
-  EXPECT_EQ(list.Entries[0].ID3Title, "AC_DC_ Live");
+  EXPECT_EQ(list.Entries[0].ID3Title(), "AC_DC_ Live");
 }
 
 TEST_F(Analysis, ExifFactsOfPhotosAreReadAndRenewed) {
@@ -325,15 +326,15 @@ TEST_F(Analysis, ExifFactsOfPhotosAreReadAndRenewed) {
   AnalyseList(list, {});
   const auto& e = list.Entries[0];
   EXPECT_EQ(e.ExifDate, platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0}));
-  EXPECT_EQ(e.ExifMake, "Maker");
-  EXPECT_EQ(e.ExifModel, "A_B_ C");
+  EXPECT_EQ(e.ExifMake(), "Maker");
+  EXPECT_EQ(e.ExifModel(), "A_B_ C");
   EXPECT_EQ(e.ImgWidth, 4);
   EXPECT_EQ(list.Entries[1].ExifDate, 0);
   ASSERT_TRUE(metadata::tools::Run("exiftool -q -overwrite_original -all= " + Quote(photo)));
   AnalyseList(list, {});
   EXPECT_EQ(e.ExifDate, 0);
-  EXPECT_EQ(e.ExifMake, "");
-  EXPECT_EQ(e.ExifModel, "");
+  EXPECT_EQ(e.ExifMake(), "");
+  EXPECT_EQ(e.ExifModel(), "");
 }
 
 // Long lists are read on several threads at once; exiv2's XMP parser, which photos with an XMP
@@ -360,7 +361,7 @@ TEST_F(Analysis, ExifFactsOfALongListAreReadOnTheReaderThreads) {
   ASSERT_EQ(list.Entries.size(), 400u);
   for (const auto& e : list.Entries) {
     EXPECT_EQ(e.ExifDate, platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0})) << e.FullPath;
-    EXPECT_EQ(e.ExifModel, "EOS") << e.FullPath;
+    EXPECT_EQ(e.ExifModel(), "EOS") << e.FullPath;
   }
 }
 

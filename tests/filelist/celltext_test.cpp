@@ -54,15 +54,15 @@ TEST_F(Cells, EveryCaption) {
   e.ImgWidth = 640;
   e.ImgHeight = 480;
   e.ID3Track = 9;
-  e.ID3Title = "T";
+  e.Media().ID3Title = "T";
   e.NewName = "new.mp3";
   e.Attrib = engine::kAttrArchive;
   e.NewAttrib = engine::kAttrReadOnly | engine::kAttrHidden;
   e.DateCreated = platform::EncodeDateTime({2020, 1, 2, 0, 0, 0, 0});
   e.ErrorCode = 100;
   e.ExifDate = platform::EncodeDateTime({2004, 5, 6, 7, 8, 9, 0});
-  e.ExifMake = "Canon";
-  e.ExifModel = "Canon EOS 5D";
+  e.Media().ExifMake = "Canon";
+  e.Media().ExifModel = "Canon EOS 5D";
   struct Case {
     const char* Caption;
     const char* Text;
@@ -96,8 +96,8 @@ TEST_F(Cells, EveryCaption) {
   e.ImgHeight = 0;
   e.ID3Track = 0;
   e.ExifDate = 0;
-  e.ExifMake.clear();
-  e.ExifModel.clear();
+  e.Media().ExifMake.clear();
+  e.Media().ExifModel.clear();
   for (const char* caption :
        {"ErrorCode", "Error Desc", "Dimensions", "ID3 Track", "EXIF Date", "EXIF Camera"}) {
     EXPECT_EQ(CellText(e, caption, m_context), "") << caption;

@@ -15,8 +15,7 @@ engine::EntryList Letters(std::string_view letters) {
   list.Columns = {{"Name", -1}, {"Size", 0}, {"ID3 Track", 1}, {"NewName", 2}, {"Date Created", 3}};
   for (const char c : letters) {
     const std::string path = std::string("/l/") + c;
-    list.Entries.push_back(engine::MakeEntry(path, true, 4));
-    list.KnownPaths.insert(path);
+    list.Append(engine::MakeEntry(path, true, 4));
   }
   return list;
 }
@@ -151,18 +150,20 @@ TEST(Moving, DragEndsBeforeTheTarget) {
   }
 }
 
-TEST(Removing, SelectedEntriesLeaveListAndKnownPaths) {
+TEST(Removing, SelectedEntriesLeaveTheList) {
   auto list = Letters("abcd");
   auto selected = Select("x.x.");
   EXPECT_TRUE(RemoveSelected(list, selected));
   EXPECT_EQ(Order(list), "bd");
-  EXPECT_EQ(list.KnownPaths, (std::unordered_set<std::string>{"/l/b", "/l/d"}));
+  for (const auto& [path, held] : {std::pair{"/l/a", false}, {"/l/b", true}, {"/l/c", false}}) {
+    EXPECT_EQ(list.HasPath(path), held) << path;
+  }
   EXPECT_EQ(selected, Select(".."));
   EXPECT_FALSE(RemoveSelected(list, selected));
   EXPECT_EQ(ItemCountText(list.Entries.size()), "2 Items");
   ClearList(list);
   EXPECT_TRUE(list.Entries.empty());
-  EXPECT_TRUE(list.KnownPaths.empty());
+  EXPECT_FALSE(list.HasPath("/l/b"));
   EXPECT_EQ(ItemCountText(0), "0 Items");
   EXPECT_EQ(ItemCountText(1), "1 Item");
 }

@@ -134,10 +134,10 @@ TEST_F(RealRun, CountsWarningsAndFailures) {
   AddFiles(names);
   for (auto& entry : m_list.Entries) {
     entry.HasID3 = true;
-    entry.ID3Title = "t";
+    entry.Media().ID3Title = "t";
   }
   m_list.Entries[3].HasID3 = false;  // in4_.txt with a warning
-  m_list.Entries[3].ID3Title.clear();
+  m_list.Entries[3].Media().ID3Title.clear();
   m_tree.File("in6_t.txt");
   m_tree.File("in9_t.txt");
   TakeSnapshot();
@@ -162,7 +162,7 @@ TEST_F(RealRun, NothingRenamedStillSavesAnEmptyJournalAndEmptiesTheList) {
   EXPECT_EQ(result.Journal, engine::JournalOutcome::Saved);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or("").size(), 42u);
   EXPECT_TRUE(m_list.Entries.empty());
-  EXPECT_TRUE(m_list.KnownPaths.empty());
+  EXPECT_FALSE(m_list.HasPath(m_tree.Path("a.txt")));
   ExpectNothingLost();
 
   engine::RunReport empty = RunWithNames({});

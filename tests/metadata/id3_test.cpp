@@ -39,15 +39,15 @@ TEST(ID3Loaders, CopyTheTagIntoTheEntry) {
   engine::FileEntry entry = EntryFor(tree.File("a.mp3", V2Tag(3, "Two", "300") + "audio"));
   ASSERT_TRUE(LoadID3v2(entry));
   EXPECT_TRUE(entry.HasID3);
-  EXPECT_EQ(entry.ID3Title, "Two");
+  EXPECT_EQ(entry.ID3Title(), "Two");
   // The entry keeps the low 8 bits of the number.
   EXPECT_EQ(entry.ID3Track, 44);
 
   entry = EntryFor(tree.File("b.mp3", "audio" + V1Block("One", 5, 0)));
   ASSERT_TRUE(LoadID3v1(entry));
-  EXPECT_EQ(entry.ID3Title, "One");
+  EXPECT_EQ(entry.ID3Title(), "One");
   EXPECT_EQ(entry.ID3Track, 5);
-  EXPECT_EQ(entry.ID3Genre, "Blues");
+  EXPECT_EQ(entry.ID3Genre(), "Blues");
 }
 
 TEST(ID3Loaders, LeaveTheEntryAloneWhenNoTagIsFound) {
@@ -57,13 +57,13 @@ TEST(ID3Loaders, LeaveTheEntryAloneWhenNoTagIsFound) {
         tree.File("plain.mp3", std::string(200, 'x')), tree.Folder("folder")}) {
     engine::FileEntry entry = EntryFor(path);
     entry.HasID3 = true;
-    entry.ID3Title = "Earlier";
+    entry.Media().ID3Title = "Earlier";
     entry.ID3Track = 9;
     EXPECT_FALSE(LoadID3v1(entry)) << path;
     EXPECT_FALSE(LoadID3v2(entry)) << path;
     EXPECT_FALSE(LoadID3Tags(entry, kID3v2, kID3v1)) << path;
     EXPECT_TRUE(entry.HasID3);
-    EXPECT_EQ(entry.ID3Title, "Earlier");
+    EXPECT_EQ(entry.ID3Title(), "Earlier");
     EXPECT_EQ(entry.ID3Track, 9);
   }
 }
@@ -93,7 +93,7 @@ TEST(ID3Sequence, TheSettingsPickTheLoaders) {
     engine::FileEntry entry = EntryFor(c.Path);
     EXPECT_EQ(LoadID3Tags(entry, c.First, c.Second), c.Found);
     EXPECT_EQ(entry.HasID3, c.Found);
-    EXPECT_EQ(entry.ID3Title, c.Title);
+    EXPECT_EQ(entry.ID3Title(), c.Title);
   }
 }
 
@@ -107,24 +107,24 @@ TEST(ID3Tools, Id3lib) {
                          " -a Artist -A Album -y 1999 -T 3/12 -g 17 " + Quote(mp3)));
   engine::FileEntry entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3Tags(entry, kID3v2, kID3v1));
-  EXPECT_EQ(entry.ID3Title, "Song \xC3\x9C");
-  EXPECT_EQ(entry.ID3Artist, "Artist");
-  EXPECT_EQ(entry.ID3Album, "Album");
-  EXPECT_EQ(entry.ID3Year, "1999");
+  EXPECT_EQ(entry.ID3Title(), "Song \xC3\x9C");
+  EXPECT_EQ(entry.ID3Artist(), "Artist");
+  EXPECT_EQ(entry.ID3Album(), "Album");
+  EXPECT_EQ(entry.ID3Year(), "1999");
   EXPECT_EQ(entry.ID3Track, 3);
-  EXPECT_EQ(entry.ID3Genre, "");  // the tag holds "(17)"
+  EXPECT_EQ(entry.ID3Genre(), "");  // the tag holds "(17)"
 
   entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3v1(entry));
-  EXPECT_EQ(entry.ID3Title, "Song \xC3\x9C");
+  EXPECT_EQ(entry.ID3Title(), "Song \xC3\x9C");
   EXPECT_EQ(entry.ID3Track, 3);
-  EXPECT_EQ(entry.ID3Genre, "Rock");
+  EXPECT_EQ(entry.ID3Genre(), "Rock");
 
   // Cut inside the version 2 tag: the tag is found but holds nothing; the end tag is gone.
   tools::CutTo(mp3, 300);
   entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3Tags(entry, kID3v2, kID3v1));
-  EXPECT_EQ(entry.ID3Title, "");
+  EXPECT_EQ(entry.ID3Title(), "");
   EXPECT_EQ(entry.ID3Track, 0);
   entry = EntryFor(mp3);
   EXPECT_FALSE(LoadID3v1(entry));
@@ -138,10 +138,10 @@ TEST(ID3Tools, Id3libVersion1Only) {
   ASSERT_TRUE(tools::Run("id3v2 -1 -t 'Only V1' -a Someone -T 4 -g 8 " + Quote(mp3)));
   engine::FileEntry entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3Tags(entry, kID3v2, kID3v1));
-  EXPECT_EQ(entry.ID3Title, "Only V1");
-  EXPECT_EQ(entry.ID3Artist, "Someone");
+  EXPECT_EQ(entry.ID3Title(), "Only V1");
+  EXPECT_EQ(entry.ID3Artist(), "Someone");
   EXPECT_EQ(entry.ID3Track, 4);
-  EXPECT_EQ(entry.ID3Genre, "Jazz");
+  EXPECT_EQ(entry.ID3Genre(), "Jazz");
 
   tools::CutTo(mp3, std::filesystem::file_size(mp3) - 1);
   entry = EntryFor(mp3);
@@ -161,17 +161,17 @@ TEST(ID3Tools, Mutagen) {
                  Quote(mp3)));
   engine::FileEntry entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3Tags(entry, kID3v2, kID3v1));
-  EXPECT_EQ(entry.ID3Title, "S\xC3\xB3ng");
-  EXPECT_EQ(entry.ID3Artist, "Art");
-  EXPECT_EQ(entry.ID3Album, "Alb");
+  EXPECT_EQ(entry.ID3Title(), "S\xC3\xB3ng");
+  EXPECT_EQ(entry.ID3Artist(), "Art");
+  EXPECT_EQ(entry.ID3Album(), "Alb");
   EXPECT_EQ(entry.ID3Track, 5);
-  EXPECT_EQ(entry.ID3Year, "2001");
-  EXPECT_EQ(entry.ID3Genre, "Rock");
+  EXPECT_EQ(entry.ID3Year(), "2001");
+  EXPECT_EQ(entry.ID3Genre(), "Rock");
 
   tools::CutTo(mp3, 40);
   entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3Tags(entry, kID3v2, kID3v1));
-  EXPECT_EQ(entry.ID3Title, "");
+  EXPECT_EQ(entry.ID3Title(), "");
 }
 
 TEST(ID3Tools, EyeD3) {
@@ -187,17 +187,17 @@ TEST(ID3Tools, EyeD3) {
   ASSERT_TRUE(tools::Run("eyeD3 --to-v1.1 -t 'Old' -n 8 -G Pop " + Quote(mp3)));
   engine::FileEntry entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3v2(entry));
-  EXPECT_EQ(entry.ID3Title, "T\xC3\xAFtle");
-  EXPECT_EQ(entry.ID3Artist, "Ar");
-  EXPECT_EQ(entry.ID3Album, "Al");
+  EXPECT_EQ(entry.ID3Title(), "T\xC3\xAFtle");
+  EXPECT_EQ(entry.ID3Artist(), "Ar");
+  EXPECT_EQ(entry.ID3Album(), "Al");
   EXPECT_EQ(entry.ID3Track, 7);
-  EXPECT_EQ(entry.ID3Genre, "Pop");
+  EXPECT_EQ(entry.ID3Genre(), "Pop");
 
   entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3v1(entry));
-  EXPECT_EQ(entry.ID3Title, "Old");
+  EXPECT_EQ(entry.ID3Title(), "Old");
   EXPECT_EQ(entry.ID3Track, 8);
-  EXPECT_EQ(entry.ID3Genre, "Pop");
+  EXPECT_EQ(entry.ID3Genre(), "Pop");
 }
 
 TEST(ID3Tools, Lame) {
@@ -216,17 +216,17 @@ TEST(ID3Tools, Lame) {
 
   engine::FileEntry entry = EntryFor(v2);
   ASSERT_TRUE(LoadID3v2(entry));
-  EXPECT_EQ(entry.ID3Title, "\xE6\x97\xA5 Title");
-  EXPECT_EQ(entry.ID3Artist, "Art");
+  EXPECT_EQ(entry.ID3Title(), "\xE6\x97\xA5 Title");
+  EXPECT_EQ(entry.ID3Artist(), "Art");
   EXPECT_EQ(entry.ID3Track, 3);
-  EXPECT_EQ(entry.ID3Year, "2001");
-  EXPECT_EQ(entry.ID3Genre, "Rock");
+  EXPECT_EQ(entry.ID3Year(), "2001");
+  EXPECT_EQ(entry.ID3Genre(), "Rock");
 
   entry = EntryFor(v1);
   ASSERT_TRUE(LoadID3v1(entry));
-  EXPECT_EQ(entry.ID3Title, "Old");
+  EXPECT_EQ(entry.ID3Title(), "Old");
   EXPECT_EQ(entry.ID3Track, 0);
-  EXPECT_EQ(entry.ID3Genre, "Folk");
+  EXPECT_EQ(entry.ID3Genre(), "Folk");
   tools::CutTo(v1, std::filesystem::file_size(v1) - 1);
   entry = EntryFor(v1);
   EXPECT_FALSE(LoadID3v1(entry));
@@ -243,7 +243,7 @@ TEST(ID3Tools, EyeD3PictureBeforeTheText) {
                          ":FRONT_COVER -t 'T\xC3\xAFtle' -n 4 " + Quote(mp3)));
   engine::FileEntry entry = EntryFor(mp3);
   ASSERT_TRUE(LoadID3v2(entry));
-  EXPECT_EQ(entry.ID3Title, "T\xC3\xAFtle");
+  EXPECT_EQ(entry.ID3Title(), "T\xC3\xAFtle");
   EXPECT_EQ(entry.ID3Track, 4);
 }
 

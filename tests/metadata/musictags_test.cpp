@@ -89,11 +89,11 @@ TEST(OtherMusicTags, EveryFormatFillsTheID3Fields) {
     engine::FileEntry entry = EntryFor(path);
     ASSERT_TRUE(LoadOtherMusicTag(entry)) << made.Name;
     EXPECT_TRUE(entry.HasID3);
-    EXPECT_EQ(entry.ID3Title, "Title") << made.Name;
-    EXPECT_EQ(entry.ID3Artist, "AC/DC") << made.Name;  // characters are replaced later
-    EXPECT_EQ(entry.ID3Album, "Album") << made.Name;
-    EXPECT_EQ(entry.ID3Year, "2004") << made.Name;
-    EXPECT_EQ(entry.ID3Genre, "Rock") << made.Name;
+    EXPECT_EQ(entry.ID3Title(), "Title") << made.Name;
+    EXPECT_EQ(entry.ID3Artist(), "AC/DC") << made.Name;  // characters are replaced later
+    EXPECT_EQ(entry.ID3Album(), "Album") << made.Name;
+    EXPECT_EQ(entry.ID3Year(), "2004") << made.Name;
+    EXPECT_EQ(entry.ID3Genre(), "Rock") << made.Name;
     EXPECT_EQ(entry.ID3Track, 3) << made.Name;
   }
 }
@@ -109,10 +109,10 @@ TEST(OtherMusicTags, FilesWithoutATagOrOfOtherKindsLeaveTheEntryAlone) {
   for (const std::string& path : {bare, tree.File("text.flac", "not music"), tree.File("empty.ogg"),
                                   tree.Path("missing.opus"), tree.Folder("folder.m4a")}) {
     engine::FileEntry entry = EntryFor(path);
-    entry.ID3Title = "kept";
+    entry.Media().ID3Title = "kept";
     EXPECT_FALSE(LoadOtherMusicTag(entry)) << path;
     EXPECT_FALSE(entry.HasID3) << path;
-    EXPECT_EQ(entry.ID3Title, "kept") << path;
+    EXPECT_EQ(entry.ID3Title(), "kept") << path;
   }
   // The kind comes from the extension: a tagged FLAC file named .mp3 or .txt is not read.
   const std::string tagged = Make(tree, kFiles[0], "tagged.flac");
@@ -141,7 +141,7 @@ TEST(OtherMusicTags, DamagedFilesAreReadSafely) {
           std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
       engine::FileEntry entry = EntryFor(path);
       LoadOtherMusicTag(entry, source, ext);
-      return entry.ID3Title;
+      return entry.ID3Title();
     };
     for (std::size_t at = 0; at < whole.size(); at += 1 + whole.size() / 97) {
       load(whole.substr(0, at));

@@ -18,7 +18,8 @@ namespace {
 
 QStringList Names(const velto::engine::EntryList& list) {
   QStringList names;
-  for (const auto& entry : list.Entries) names << QString::fromStdString(entry.BaseName);
+  for (const auto& entry : list.Entries)
+    names << QString::fromStdString(std::string(entry.BaseName()));
   return names;
 }
 
@@ -142,12 +143,13 @@ class ListCommandsTest : public QObject {
   }
 
   void deleteRemovesTheSelectedEntries() {
+    const std::string removed = velto::test::FilesList(*m_window).Entries[0].FullPath;
     m_view->SelectRows({true, false, true, false});
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_Delete);
     QCOMPARE(Names(velto::test::FilesList(*m_window)),
              (QStringList{QStringLiteral("B"), QStringLiteral("D")}));
-    QCOMPARE(velto::test::FilesList(*m_window).KnownPaths.size(), std::size_t{2});
+    QVERIFY(!velto::test::FilesList(*m_window).HasPath(removed));
     QCOMPARE(velto::test::StatusText(*m_window, 0), QStringLiteral("2 Items"));
   }
 

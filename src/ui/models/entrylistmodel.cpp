@@ -56,7 +56,7 @@ const std::string& EntryListModel::TextAt(const engine::FileEntry& entry, int co
 QIcon EntryListModel::IconFor(const engine::FileEntry& entry) const {
   // One look-up per kind of file: asking the icon provider per row costs too much on long lists.
   const QString key =
-      entry.IsFile ? QStringLiteral("f:") + FromStd(entry.Ext).toLower() : QStringLiteral("d:");
+      entry.IsFile ? QStringLiteral("f:") + FromStd(entry.Ext()).toLower() : QStringLiteral("d:");
   auto found = m_iconCache.constFind(key);
   if (found != m_iconCache.constEnd()) return *found;
   QIcon icon = entry.IsFile ? m_iconProvider.icon(QFileInfo(FromStd(entry.FullPath)))
@@ -115,6 +115,12 @@ void EntryListModel::Reset() {
 void EntryListModel::TextsChanged() {
   if (rowCount() == 0 || columnCount() == 0) return;
   emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void EntryListModel::RowsChanged(std::size_t first, std::size_t end) {
+  if (end <= first || columnCount() == 0) return;
+  emit dataChanged(index(static_cast<int>(first), 0),
+                   index(static_cast<int>(end - 1), columnCount() - 1));
 }
 
 void EntryListModel::SetRightAligned(std::vector<bool> rightAligned) {

@@ -250,6 +250,11 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
     m_icon->clear();
     return;
   }
+  engine::FileEntry described;
+  if (m_readFacts) {
+    described = m_readFacts(*entry);
+    entry = &described;
+  }
   const std::string& path = entry->FullPath;
   const std::size_t slash = path.rfind('/');
   m_values[kName]->SetValue(FromStd(slash == std::string::npos ? path : path.substr(slash + 1)));
@@ -294,13 +299,14 @@ void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
 }
 
 bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
-  if (!metadata::IsImageExtension(entry.Ext)) return false;
+  if (!metadata::IsImageExtension(entry.Ext())) return false;
   ShowExif(entry);
   // The page is shown to learn the size its picture area will have.
   ShowPage(m_imagePage);
   m_scroll->widget()->layout()->activate();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  std::optional<PreviewPicture> loaded = LoadPreview(entry.FullPath, entry.Ext, m_picture->size());
+  std::optional<PreviewPicture> loaded =
+      LoadPreview(entry.FullPath, std::string(entry.Ext()), m_picture->size());
   if (!loaded) {
     m_pages->hide();
     return false;
@@ -318,7 +324,7 @@ void FileInfoPanel::ShowExif(const engine::FileEntry& entry) {
     m_taken->show();
     m_takenCaption->show();
   }
-  const std::string camera = filelist::CameraText(entry.ExifMake, entry.ExifModel);
+  const std::string camera = filelist::CameraText(entry.ExifMake(), entry.ExifModel());
   if (!camera.empty()) {
     m_camera->SetValue(FromStd(camera));
     m_camera->show();
@@ -327,12 +333,12 @@ void FileInfoPanel::ShowExif(const engine::FileEntry& entry) {
 }
 
 void FileInfoPanel::ShowId3(const engine::FileEntry& entry) {
-  m_id3[kTitle]->SetValue(FromStd(entry.ID3Title));
-  m_id3[kArtist]->SetValue(FromStd(entry.ID3Artist));
-  m_id3[kAlbum]->SetValue(FromStd(entry.ID3Album));
+  m_id3[kTitle]->SetValue(FromStd(entry.ID3Title()));
+  m_id3[kArtist]->SetValue(FromStd(entry.ID3Artist()));
+  m_id3[kAlbum]->SetValue(FromStd(entry.ID3Album()));
   m_id3[kTrack]->SetValue(entry.ID3Track == 0 ? QString() : QString::number(entry.ID3Track));
-  m_id3[kYear]->SetValue(FromStd(entry.ID3Year));
-  m_id3[kGenre]->SetValue(FromStd(entry.ID3Genre));
+  m_id3[kYear]->SetValue(FromStd(entry.ID3Year()));
+  m_id3[kGenre]->SetValue(FromStd(entry.ID3Genre()));
   ShowPage(m_id3Page);
   m_title->setText(tr("FileInfo - Music File"));
 }
