@@ -23,7 +23,7 @@ std::vector<std::string_view> SplitPathLineViews(std::string_view text);
 
 enum class AddOutcome {
   Added,
-  Known,         // in KnownPaths already
+  Known,         // in the list already
   NotQualified,  // names no file of the Files list or no folder of the Folders list
 };
 
