@@ -102,6 +102,7 @@ struct AttribPass::State {
   platform::HiddenListEdits edits;
   std::vector<Settled> pending;
   std::string pendingFolder;
+  std::vector<FileEntry> spent;
 };
 
 AttribPass::AttribPass(EntryList& list, const PassInput& input, AttribHook onEntry)
@@ -123,8 +124,10 @@ bool AttribPass::Step(std::size_t count) {
   if (s.next < total) return true;
   if (!s.input.TestOnly && !s.ended) {
     s.Settle();
-    // The paths are reported; the entries' facts are out of date now.
-    s.list.Entries.clear();
+    // The paths are reported; the entries' facts are out of date now. They are freed with the
+    // pass.
+    s.spent.swap(s.list.Entries);
+    s.list.Clear();
   }
   s.ended = true;
   return false;

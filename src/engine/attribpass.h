@@ -32,7 +32,8 @@ class AttribPass {
   AttribPass& operator=(const AttribPass&) = delete;
 
   // Previews or changes up to count further entries; false once every entry has had its turn
-  // (and a real run has emptied the list).
+  // (and a real run has emptied the list: the pass keeps the entries until it is destroyed, so
+  // that whoever destroys it decides where the time of freeing them goes).
   bool Step(std::size_t count);
   std::size_t Done() const;
   std::size_t Total() const;
@@ -58,6 +59,7 @@ class RealAttribRun {
   RealAttribRun(const RealAttribRun&) = delete;
   RealAttribRun& operator=(const RealAttribRun&) = delete;
 
+  // As AttribPass::Step; the emptied list's entries are freed with the run.
   bool Step(std::size_t count);
   // Once Step has returned false.
   RunReport TakeReport();

@@ -56,6 +56,7 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   request.Path = AbsolutePath(entry.FullPath);
   request.IsFile = entry.IsFile;
   request.Ext = entry.Ext();
+  request.LookUp = !options.KeepLookUp;
   request.ID3First = options.ID3First;
   request.ID3Second = options.ID3Second;
   request.OtherMusicTags = options.OtherMusicTags;
@@ -66,23 +67,26 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   return request;
 }
 
+void ApplyLookUp(engine::FileEntry& entry, const EntryFacts& facts) {
+  if (!facts.Found) {
+    entry.Size = 0;
+    entry.DateCreated = platform::Now();
+    entry.DateModified = platform::Now();
+    return;
+  }
+  const platform::FileFacts& found = *facts.Found;
+  if (entry.IsFile) entry.Size = found.Size;
+  entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
+  entry.DateModified = entry.IsFile
+                           ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
+                           : entry.DateCreated;
+}
+
 void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts facts,
                 const AnalyseOptions& options, CountCache& cache) {
   const engine::FactNeeds& needs = options.Needs;
-  if (!facts.Found) {
-    entry.Size = 0;
-    if (needs.Attrib) entry.Attrib = 0;
-    entry.DateCreated = platform::Now();
-    entry.DateModified = platform::Now();
-  } else {
-    const platform::FileFacts& found = *facts.Found;
-    if (entry.IsFile) entry.Size = found.Size;
-    if (needs.Attrib) entry.Attrib = facts.Attrib;
-    entry.DateCreated = platform::UnixToLocalDateTime(found.CreatedSec, found.CreatedNsec);
-    entry.DateModified = entry.IsFile
-                             ? platform::UnixToLocalDateTime(found.ModifiedSec, found.ModifiedNsec)
-                             : entry.DateCreated;
-  }
+  if (!options.KeepLookUp) ApplyLookUp(entry, facts);
+  if (needs.Attrib) entry.Attrib = facts.Found ? facts.Attrib : 0;
   if (needs.Image) {
     entry.ImgWidth = facts.ImgWidth;
     entry.ImgHeight = facts.ImgHeight;
@@ -158,6 +162,7 @@ bool AnalyseRun::Step() {
   if (index >= m_list.Entries.size()) return true;
   if (index >= m_readFrom + m_read.size()) ReadAhead(index);
   engine::FileEntry& entry = m_list.Entries[index];
+  m_bracketed = m_bracketed || engine::HasAngleBracket(entry.FullPath);
   const std::size_t slot = index - m_readFrom;
   if (m_requests[slot].Path == AbsolutePath(entry.FullPath)) {
     ApplyFacts(entry, m_requests[slot].Path, std::move(m_read[slot]), m_options, m_cache);
@@ -198,6 +203,12 @@ void AnalyseRun::Cancel() {
   m_next = m_count;
   m_read.clear();
   m_requests.clear();
+}
+
+void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options) {
+  const FactsRequest request = RequestFor(entry, options);
+  CountCache cache;
+  ApplyFacts(entry, request.Path, ReadEntryFacts(request), options, cache);
 }
 
 bool AnalyseList(engine::EntryList& list, const AnalyseOptions& options,

@@ -31,8 +31,11 @@ struct AnalyseOptions {
   // Photos are read for their EXIF facts; a caller that uses none of them may save the time.
   bool ReadExif = true;
   // The facts to read; the others keep their values. Size, times and whether the entry exists
-  // come from one look-up that is always made.
+  // come from one look-up that is always made, unless KeepLookUp.
   engine::FactNeeds Needs = engine::FactNeeds::All();
+  // The entries were analysed before and only the facts of Needs are added: size, times and
+  // whether the entry exists stay as that run found them.
+  bool KeepLookUp = false;
 };
 
 // The options as the Settings dialog keeps them.
@@ -63,6 +66,9 @@ class AnalyseRun {
   bool Step();
   // Removes every entry that no run has analysed yet and ends the run.
   void Cancel();
+  // Whether the path of an entry analysed so far holds an angle bracket, which makes a pass
+  // read every fact (engine::FactsOfPass).
+  bool SawBracketedPath() const { return m_bracketed; }
 
  private:
   engine::EntryList& m_list;
@@ -73,6 +79,7 @@ class AnalyseRun {
   FactsRequest Request(const engine::FileEntry& entry);
 
   std::size_t m_next = 0;
+  bool m_bracketed = false;
   CountCache m_cache;
   // Folder (exact bytes, absolute) -> the names its ".hidden" lists.
   std::unordered_map<std::string, std::shared_ptr<const platform::HiddenNames>> m_hiddenLists;
@@ -83,6 +90,9 @@ class AnalyseRun {
   platform::AttributeStores m_stores;
   FactsReader m_reader;
 };
+
+// Reads the facts of the options for one entry, as a run over its list would.
+void AnalyseEntry(engine::FileEntry& entry, const AnalyseOptions& options);
 
 // Runs a whole analysis of the list. When cancel becomes true, checked after each entry, the
 // run is cancelled; returns false then.

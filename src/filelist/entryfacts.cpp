@@ -11,7 +11,7 @@ namespace velto::filelist {
 
 EntryFacts ReadEntryFacts(const FactsRequest& request) {
   EntryFacts facts;
-  facts.Found = platform::LookUp(request.Path);
+  if (request.LookUp || request.ReadAttrib) facts.Found = platform::LookUp(request.Path);
   if (facts.Found && request.ReadAttrib) {
     std::optional<std::uint32_t> attrib;
     if (request.HiddenList && request.Stores != nullptr) {

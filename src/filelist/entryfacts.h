@@ -26,6 +26,8 @@ struct FactsRequest {
   std::string Path;
   bool IsFile = true;
   std::string Ext;
+  // The look-up of the path is made for the attributes in any case.
+  bool LookUp = true;
   int ID3First = 2;
   int ID3Second = 1;
   bool ReadAttrib = true;
@@ -43,7 +45,7 @@ struct FactsRequest {
 };
 
 struct EntryFacts {
-  // The look-up of the path; nothing when it does not exist.
+  // The look-up of the path; nothing when it does not exist or was not asked for.
   std::optional<platform::FileFacts> Found;
   std::uint32_t Attrib = 0;
   std::int32_t ImgWidth = 0;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/passscheduler.h"
+#include "ui/main/runcontroller.h"
 #include "ui/models/entrylistmodel.h"
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/headingband.h"
@@ -91,6 +93,14 @@ inline QString StatusText(const QObject& window, int panel) {
 
 inline ui::PassScheduler* Passes(const QObject& window) {
   return window.findChild<ui::PassScheduler*>();
+}
+
+// Previews and runs go in slices between events: true once neither a preview nor a real run
+// is going any more.
+inline bool WaitForPasses(const QObject& window, int timeoutMs = 10000) {
+  const ui::PassScheduler* passes = Passes(window);
+  const ui::RunController* runs = window.findChild<ui::RunController*>();
+  return QTest::qWaitFor([&] { return !passes->PreviewGoing() && !runs->Running(); }, timeoutMs);
 }
 
 inline void AddPaths(const QObject& window, const std::vector<std::string>& paths) {

@@ -196,10 +196,10 @@ void TProgress::ShowCounts() {
   m_sincePaint.start();
 }
 
-void TProgress::Finish(const engine::RunReport& result) {
-  m_succeeded = result.SucceededPaths;
-  m_failed = result.FailedPaths;
-  m_all = result.AllPaths;
+void TProgress::Finish(engine::RunReport result) {
+  m_succeeded = std::move(result.SucceededPaths);
+  m_failed = std::move(result.FailedPaths);
+  m_all = std::move(result.AllPaths);
   m_stepsDone = m_total;
   m_remainingCount = 0;
   m_errorCount = result.ErrorCount;

@@ -38,7 +38,7 @@ class TProgress : public QDialog {
   // After each entry: the entries still to come and the errors so far.
   void Step(std::size_t remaining, int errors);
   // The end of the run: totals, the failure list and the paths the "Add files:" choice offers.
-  void Finish(const engine::RunReport& result);
+  void Finish(engine::RunReport result);
 
   bool Done() const { return m_done; }
   // How often the counts were drawn during the run.

@@ -72,7 +72,9 @@ void BatchRunner::BatchAdded(bool cancelled) {
 
 void BatchRunner::Analyse() {
   m_busy.Disable();
-  m_analyseRun = std::make_unique<filelist::AnalyseRun>(m_active().List(), m_options);
+  m_runOptions = m_options;
+  if (m_needs) m_runOptions.Needs = m_needs();
+  m_analyseRun = std::make_unique<filelist::AnalyseRun>(m_active().List(), m_runOptions);
   if (m_analyzeThread) m_analyzeThread->deleteLater();
   m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
   connect(m_analyzeThread, &StepWorker::Finished, this, &BatchRunner::AnalysisEnded);
@@ -87,12 +89,62 @@ void BatchRunner::Analyse() {
 
 void BatchRunner::AnalysisEnded(bool cancelled) {
   if (cancelled) m_analyseRun->Cancel();
+  m_active().Facts().Analysed(*m_analyseRun, m_runOptions, cancelled);
   m_analyseRun.reset();
   m_pleaseWait->hide();
   m_active().ShowRows();
   m_busy.Enable();
   emit Analysed();
   if (!m_waitingBatches.empty()) {
+    std::vector<std::string> next = std::move(m_waitingBatches.front());
+    m_waitingBatches.pop_front();
+    StartBatch(std::move(next));
+  }
+}
+
+bool BatchRunner::AwaitFacts(const engine::FactNeeds& wanted, AfterFacts then) {
+  if (m_addingFacts) {
+    m_afterFacts.push_back(std::move(then));
+    return true;
+  }
+  if (Busy()) return false;
+  ListController& list = m_active();
+  const engine::FactNeeds missing = list.Facts().Missing(wanted);
+  if (!missing.Any()) return false;
+  m_runOptions = list.Facts().Adding(missing);
+  m_analyseRun = std::make_unique<filelist::AnalyseRun>(list.List(), m_runOptions);
+  if (!m_analyseRun->ShowsProgress()) {
+    // A few entries are read at once, without taking the focus from the window.
+    while (m_analyseRun->Step()) {
+    }
+    m_analyseRun.reset();
+    list.Facts().Added(missing);
+    return false;
+  }
+  m_addingFacts = true;
+  m_afterFacts.push_back(std::move(then));
+  m_busy.Disable();
+  if (m_analyzeThread) m_analyzeThread->deleteLater();
+  m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
+  connect(m_analyzeThread, &StepWorker::Finished, this, &BatchRunner::FactsAdded);
+  m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
+  connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+  m_analyzeThread->Start();
+  return true;
+}
+
+void BatchRunner::FactsAdded(bool cancelled) {
+  // Every entry was analysed before, so a cancelled reading removes none; the facts it read
+  // are read again when next wanted.
+  m_analyseRun.reset();
+  if (!cancelled) m_active().Facts().Added(m_runOptions.Needs);
+  m_addingFacts = false;
+  m_pleaseWait->hide();
+  m_busy.Enable();
+  std::vector<AfterFacts> waiting = std::move(m_afterFacts);
+  m_afterFacts.clear();
+  for (AfterFacts& then : waiting) then(!cancelled);
+  if (!m_waitingBatches.empty() && !Busy()) {
     std::vector<std::string> next = std::move(m_waitingBatches.front());
     m_waitingBatches.pop_front();
     StartBatch(std::move(next));

@@ -3,6 +3,8 @@
 // then every entry of the list is analysed one per step; long ones show Please Wait, whose
 // Cancel stops them between two steps. A batch handed over while another works waits for it.
 // The window stays disabled from the first step of a batch to the end of its analysis.
+// An analysis reads only the facts the window needs; a fact needed later is added to every
+// entry in steps of the same kind before what needs it goes on.
 #include <QObject>
 #include <QPointer>
 #include <deque>
@@ -28,6 +30,10 @@ class BatchRunner : public QObject {
 
  public:
   using ActiveList = std::function<ListController&()>;
+  // The facts the window uses of the active list as it stands.
+  using NeedsSource = std::function<engine::FactNeeds()>;
+  // Runs once the facts were added (read), or once their reading was cancelled.
+  using AfterFacts = std::function<void(bool read)>;
 
   BatchRunner(QWidget& window, BusyWindow& busy, ActiveList active, QObject* parent);
   ~BatchRunner() override;
@@ -38,6 +44,11 @@ class BatchRunner : public QObject {
   void Analyse();
   bool Busy() const;
   void SetOptions(const filelist::AnalyseOptions& options) { m_options = options; }
+  void SetNeeds(NeedsSource needs) { m_needs = std::move(needs); }
+  // When the active list lacks some of the facts wanted, starts reading them and keeps then
+  // for the end of it; also while facts are being read. False when then is not kept: nothing
+  // is missing, or a batch or an analysis, which reads what is needed, is at work.
+  bool AwaitFacts(const engine::FactNeeds& wanted, AfterFacts then);
   // At exit: a worker still going is cancelled, with a short pause.
   void Stop();
 
@@ -49,16 +60,22 @@ class BatchRunner : public QObject {
   void StartBatch(std::vector<std::string> paths);
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
+  void FactsAdded(bool cancelled);
   void Cancel();
 
   BusyWindow& m_busy;
   ActiveList m_active;
   TProgressAdd* m_pleaseWait;
   filelist::AnalyseOptions m_options;
+  NeedsSource m_needs;
   std::unique_ptr<filelist::AddBatch> m_addBatch;
   QPointer<StepWorker> m_addThread;
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
   QPointer<StepWorker> m_analyzeThread;
+  // The options of the analysis at work, or of the facts being added.
+  filelist::AnalyseOptions m_runOptions;
+  bool m_addingFacts = false;
+  std::vector<AfterFacts> m_afterFacts;
   std::deque<std::vector<std::string>> m_waitingBatches;
 };
 

@@ -167,6 +167,13 @@ const engine::FileEntry* ListController::FirstSelectedEntry() const {
   return row < 0 ? nullptr : &m_list.Entries[static_cast<std::size_t>(row)];
 }
 
+engine::FileEntry ListController::Described(const engine::FileEntry& entry) const {
+  engine::FileEntry described = entry;
+  const engine::FactNeeds missing = m_facts.Missing(filelist::FactsOfEntry(entry));
+  if (missing.Any()) filelist::AnalyseEntry(described, m_facts.Adding(missing));
+  return described;
+}
+
 void ListController::OpenSelected() {
   const int row = FirstSelected();
   if (row < 0) return;
@@ -188,7 +195,7 @@ void ListController::ShowProperties() {
        << QString();
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
   if (reply.type() != QDBusMessage::ReplyMessage)
-    ShowPropertiesBox(m_view->window(), entry, m_cells);
+    ShowPropertiesBox(m_view->window(), Described(entry), m_cells);
 }
 
 void ListController::SaveListFile(StartFolders& folders) {

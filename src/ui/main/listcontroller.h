@@ -11,6 +11,7 @@
 
 #include "engine/entrylist.h"
 #include "filelist/celltext.h"
+#include "filelist/listfacts.h"
 #include "filelist/listops.h"
 #include "settings/columns.h"
 
@@ -47,6 +48,11 @@ class ListController : public QObject {
   engine::EntryList& List() { return m_list; }
   const engine::EntryList& List() const { return m_list; }
   EntryListModel& Model() const { return *m_model; }
+  // Which facts the entries hold; the analyses of the list keep it.
+  filelist::ListFacts& Facts() { return m_facts; }
+  // A copy of the entry with every fact a description of it shows, the ones the list has not
+  // read yet read now.
+  engine::FileEntry Described(const engine::FileEntry& entry) const;
   EntryListView& View() const { return *m_view; }
   bool HasSelection() const;
   // The first selected entry in list order, or nullptr.
@@ -104,6 +110,7 @@ class ListController : public QObject {
   int FirstSelected() const;
 
   engine::EntryList m_list;
+  filelist::ListFacts m_facts;
   const filelist::CellContext& m_cells;
   filelist::SortState& m_sortState;
   // The entry count when the sort mark was last set or checked.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "filelist/listfacts.h"
 #include "filelist/startup.h"
 #include "journal/undojournal.h"
 #include "platform/localeformats.h"
@@ -97,6 +98,7 @@ void TMain::MakeControllers() {
                                   *m_actions->Get(actions::kUndo), active, this);
   m_insertTag = new InsertTagController(*this, this);
   m_batches = new BatchRunner(*this, m_busy, active, this);
+  m_batches->SetNeeds([this] { return WindowNeeds(); });
   m_add = new AddCommands(
       *this, *m_batches, m_folders, [this] { return m_tabs->currentIndex() == kFilesTab; }, this);
   m_runs = new RunController(*this, m_passes, *m_methods, *m_scheduler, *m_batches, m_busy, active,
@@ -201,7 +203,11 @@ void TMain::WireMethods() {
 void TMain::WirePasses() {
   connect(m_scheduler, &PassScheduler::Status, this, &TMain::SetStatus);
   connect(m_scheduler, &PassScheduler::PreviewFinished, this, &TMain::PreviewFinished);
-  m_scheduler->SetRealRun([this](bool attributes) { m_runs->RunReal(attributes); });
+  m_scheduler->SetRealRun([this](bool attributes) { m_runs->RunReal(attributes); },
+                          [this] { return m_runs->Running(); });
+  m_scheduler->SetFactsGate([this](std::function<void(bool)> then) {
+    return m_batches->AwaitFacts(WindowNeeds(), std::move(then));
+  });
   connect(m_batches, &BatchRunner::Analysed, this, [this] {
     m_scheduler->React({.RefillCells = true});
     emit BatchFinished();
@@ -229,6 +235,8 @@ void EachRangeStart(const QItemSelection& ranges, const std::vector<engine::File
 
 void TMain::WireInfoPanel() {
   m_infoPanel->SetEntrySource([this] { return Active().FirstSelectedEntry(); });
+  m_infoPanel->SetFactReader(
+      [this](const engine::FileEntry& entry) { return Active().Described(entry); });
   for (ListController* list : m_lists) {
     connect(list->View().selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this, list](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -240,6 +248,12 @@ void TMain::WireInfoPanel() {
               EachRangeStart(deselected, list->List().Entries, touched);
             });
   }
+}
+
+engine::FactNeeds TMain::WindowNeeds() const {
+  ListController& list = Active();
+  return filelist::FactsOfList(list.List().Columns, list.Facts(), m_methods->Options(),
+                               m_general.ReplaceChar, platform::CurrentDirectory());
 }
 
 ListController& TMain::Active() const {
@@ -351,8 +365,9 @@ void TMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // In the order preview or run, attribute pass, adding, analysing; each one that was still
-  // going gets its pause.
+  // In the order run, preview, attribute pass, adding, analysing; a run still going saves the
+  // journal of the renames it has done.
+  m_runs->StopRun();
   m_scheduler->Stop();
   m_batches->Stop();
   RunExitSequence();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/factneeds.h"
 #include "filelist/listops.h"
 #include "settings/generalsettings.h"
 #include "settings/mainwindowsettings.h"
@@ -110,6 +111,8 @@ class TMain : public QMainWindow {
   void ReadGeneralSettings();
   void ShowInfoPanel(bool shown);
 
+  // What the window shows of the active list and what a pass of the method may read.
+  engine::FactNeeds WindowNeeds() const;
   ListController& Active() const;
   ListController& List(int tab) const { return *m_lists[static_cast<std::size_t>(tab)]; }
 

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QThread>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 #include "engine/attribpass.h"
 #include "engine/renamepass.h"
 #include "engine/runtexts.h"
+#include "engine/undofile.h"
 #include "journal/undojournal.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
@@ -19,8 +22,38 @@ namespace {
 
 constexpr int kPreviewDelayMs = 500;
 constexpr int kStopPauseMs = 100;
+// Entries per step of a preview: a millisecond or two of naming, after which the rows done are
+// shown and the slice may end.
+constexpr std::size_t kEntriesPerStep = 256;
 
 }  // namespace
+
+// What one preview holds from its first step to its last.
+struct PassScheduler::Preview {
+  Preview(ListController& previewList, const engine::RenameSettings& settings,
+          const engine::ErrorTexts& texts, const std::vector<engine::UndoName>* undoNames,
+          bool attributes)
+      : list(previewList),
+        options(settings),
+        input{.Settings = options, .Texts = texts, .UndoNames = undoNames} {
+    if (attributes)
+      attrib.emplace(list.List(), input);
+    else
+      rename.emplace(list.List(), input);
+  }
+  std::size_t Done() const { return rename ? rename->Done() : attrib->Done(); }
+  std::size_t Total() const { return rename ? rename->Total() : attrib->Total(); }
+  bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
+  engine::PassCounts Counts() const { return rename ? rename->Counts() : attrib->Counts(); }
+
+  ListController& list;
+  const engine::RenameSettings options;
+  const engine::PassInput input;
+  std::optional<engine::RenamePass> rename;
+  std::optional<engine::AttribPass> attrib;
+  // The rows the view has been told of.
+  std::size_t shown = 0;
+};
 
 PassScheduler::PassScheduler(PassContext& passes, MethodPanel& methods, const QAction& autoRefresh,
                              QAction& undo, ActiveList active, QObject* parent)
@@ -63,12 +96,29 @@ void PassScheduler::Queue(bool attributes, bool testOnly) {
     current->deleteLater();
   }
   current = new TRenThread(
-      testOnly, [this, attributes](bool test) { Run(attributes, test); }, this);
+      testOnly, [this, attributes](bool test) { return Run(attributes, test); }, this);
   current->Start();
 }
 
 void PassScheduler::QueueUndoRun() {
   Queue(false, false);
+}
+
+bool PassScheduler::PreviewGoing() const {
+  for (const TRenThread* pass : {m_renThread.data(), m_attribThread.data()}) {
+    if (pass != nullptr && pass->TestOnly() && pass->Running()) return true;
+  }
+  return false;
+}
+
+bool PassScheduler::RetireGoingPreview() {
+  bool going = false;
+  for (TRenThread* pass : {m_renThread.data(), m_attribThread.data()}) {
+    if (pass == nullptr || !pass->TestOnly() || !pass->Running()) continue;
+    pass->Retire();
+    going = true;
+  }
+  return going;
 }
 
 void PassScheduler::RetirePending() {
@@ -79,44 +129,107 @@ void PassScheduler::RetirePending() {
         previewRetired || (pending->TestOnly() && !pending->Finished() && !pending->Retired());
     pending->Retire();
   }
+  m_previewAfterRun.reset();
   // The "Testing" text of a preview that will not run goes; the last result comes back.
   if (previewRetired) emit Status(2, m_settledStatus);
 }
 
-void PassScheduler::Run(bool attributes, bool testOnly) {
-  if (!testOnly) {
-    m_realRun(attributes);
-    return;
+TRenThread::Slice PassScheduler::Run(bool attributes, bool testOnly) {
+  if (testOnly && m_realRunGoing && m_realRunGoing()) {
+    m_previewAfterRun = attributes;
+    return {};
   }
-  ListController& list = m_active();
+  // An undo run takes its names from the journal and reads no facts.
+  const bool undoRun = !testOnly && m_passes.UndoNames;
+  if (!undoRun && m_factsGate && m_factsGate([this, attributes, testOnly](bool read) {
+        if (read) {
+          RefillCells();
+          Queue(attributes, testOnly);
+        } else if (testOnly) {
+          emit Status(2, m_settledStatus);
+        }
+      }))
+    return {};
+  if (!testOnly) {
+    // A preview going now would write over the rows the run is about to rename.
+    RetireGoingPreview();
+    m_realRun(attributes);
+    return {};
+  }
+  return StartPreview(attributes);
+}
+
+void PassScheduler::RealRunEnded() {
+  if (!m_previewAfterRun) return;
+  const bool attributes = *m_previewAfterRun;
+  m_previewAfterRun.reset();
+  Queue(attributes, true);
+}
+
+TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
+  // One preview at a time: the older one, of the other method, would write over this one's rows.
+  QPointer<TRenThread>& other = attributes ? m_renThread : m_attribThread;
+  if (other && other->TestOnly() && other->Running()) other->Retire();
   engine::RenameSettings options = m_methods.Options();
   options.ResolveChains = m_passes.ResolveChains;
-  const engine::PassCounts counts =
-      attributes
-          ? engine::RunAttribPass(list.List(), {.Settings = options, .Texts = *m_passes.Errors})
-          : engine::RunRenamePass(
-                list.List(), {.Settings = options,
-                              .Texts = *m_passes.Errors,
-                              .UndoNames = m_passes.UndoNames ? &*m_passes.UndoNames : nullptr});
+  // After an attribute change the names the journal records may no longer be the whole story
+  // of the files.
+  if (attributes) engine::DiscardUndoJournal();
+  auto preview =
+      std::make_shared<Preview>(m_active(), options, *m_passes.Errors,
+                                m_passes.UndoNames ? &*m_passes.UndoNames : nullptr, attributes);
+  return [this, preview] { return StepPreview(*preview); };
+}
+
+bool PassScheduler::StepPreview(Preview& preview) {
+  ListController& list = preview.list;
+  if (list.List().Entries.size() != preview.Total()) {
+    // Entries joined or left the list while the preview went (a batch being added): its
+    // results would land on the wrong rows. The preview starts again once the list has been
+    // still for the delay.
+    StartDelay();
+    return false;
+  }
+  const bool more = preview.Step(kEntriesPerStep);
+  const std::size_t done = preview.Done();
+  if (done > preview.shown) {
+    list.Model().RowsChanged(preview.shown, done);
+    preview.shown = done;
+  }
+  if (more) return true;
+  const engine::PassCounts counts = preview.Counts();
   m_passes.ErrorCount = counts.ErrorCount;
-  // The pass wrote every row; the list repaints once, here.
-  list.Model().TextsChanged();
   emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
   m_settledStatus =
       QString::fromStdString(engine::PassStatusText(counts.ErrorCount, counts.MethodError));
   emit Status(2, m_settledStatus);
   UpdateUndoEnabled();
   emit PreviewFinished();
+  return false;
+}
+
+void PassScheduler::RefillCells() {
+  m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
+  m_passes.Cells.Errors = &*m_passes.Errors;
+  m_active().FillCells(m_passes.Cells);
 }
 
 void PassScheduler::React(const ListChange& change) {
-  if (change.RefillCells) {
-    m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
-    m_passes.Cells.Errors = &*m_passes.Errors;
-    m_active().FillCells(m_passes.Cells);
-  }
-  if (!AutoRefresh() && !change.AlwaysPreview) return;
-  if (change.Delayed)
+  // The rows a going preview has still to come are others now; it starts again.
+  ListChange answer = change;
+  if (RetireGoingPreview()) answer.AlwaysPreview = true;
+  // A column shown, or a change that brought a name with a bracket in, may use facts not read.
+  if (m_factsGate && m_factsGate([this, answer](bool read) {
+        if (read) {
+          React(answer);
+        } else if (answer.RefillCells) {
+          RefillCells();
+        }
+      }))
+    return;
+  if (answer.RefillCells) RefillCells();
+  if (!AutoRefresh() && !answer.AlwaysPreview) return;
+  if (answer.Delayed)
     StartDelay();
   else
     Start(true);

@@ -1,14 +1,17 @@
 #pragma once
 // PassScheduler: when the passes run. A request queues one pass of the selected method behind
-// the events already waiting and retires the request of the same kind that has not run yet;
+// the events already waiting and retires the request of the same kind that has not ended yet;
 // the preview delay (500 ms after the last restart) turns typing into one preview. Previews run
-// here and show their results; a real pass is handed to the run controller. It also answers
-// every change of a list: fill the cells again when asked, then preview as the change and Auto
-// Refresh say.
+// here, a slice at a time between events, and show their results row by row as they go; only
+// one preview goes at a time. A real pass is handed to the run controller, and previews asked
+// for while it goes wait for its end. The scheduler also answers every change of a list: fill
+// the cells again when asked, then preview as the change and Auto Refresh say; a preview that
+// was going over the list starts again.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "ui/main/renthread.h"
 
@@ -31,8 +34,18 @@ class PassScheduler : public QObject {
   PassScheduler(PassContext& passes, MethodPanel& methods, const QAction& autoRefresh,
                 QAction& undo, ActiveList active, QObject* parent);
 
-  // Runs a real pass of the rename or the attribute method.
-  void SetRealRun(std::function<void(bool attributes)> run) { m_realRun = std::move(run); }
+  // Runs a real pass of the rename or the attribute method; runGoing tells whether one is still
+  // going.
+  void SetRealRun(std::function<void(bool attributes)> run, std::function<bool()> runGoing) {
+    m_realRun = std::move(run);
+    m_realRunGoing = std::move(runGoing);
+  }
+  // A real run has ended: a preview asked for meanwhile runs now.
+  void RealRunEnded();
+  // Asked before every pass and every answer to a change: true when facts the window uses must
+  // be read first, after which the continuation runs (false: their reading was cancelled).
+  using FactsGate = std::function<bool(std::function<void(bool read)>)>;
+  void SetFactsGate(FactsGate gate) { m_factsGate = std::move(gate); }
 
   // A pass of the selected method: a preview when testOnly, else a real run.
   void Start(bool testOnly);
@@ -42,8 +55,10 @@ class PassScheduler : public QObject {
   void React(const ListChange& change);
   bool AutoRefresh() const;
 
-  // Keeps every pass that has not run yet from running.
+  // Keeps every pass that has not ended yet from going on.
   void RetirePending();
+  // A preview has started and not ended yet.
+  bool PreviewGoing() const;
   // The undo run, queued like a pass; the preview delay goes on.
   void QueueUndoRun();
   // At exit: every pass still to run is retired, with a short pause for one that was going.
@@ -57,8 +72,16 @@ class PassScheduler : public QObject {
   void PreviewFinished();
 
  private:
+  struct Preview;
+
   void Queue(bool attributes, bool testOnly);
-  void Run(bool attributes, bool testOnly);
+  TRenThread::Slice Run(bool attributes, bool testOnly);
+  TRenThread::Slice StartPreview(bool attributes);
+  // One step of the preview; false once it has shown its results.
+  bool StepPreview(Preview& preview);
+  // Retires a preview that has started; true when one was going.
+  bool RetireGoingPreview();
+  void RefillCells();
 
   PassContext& m_passes;
   MethodPanel& m_methods;
@@ -66,6 +89,10 @@ class PassScheduler : public QObject {
   QAction& m_undo;
   ActiveList m_active;
   std::function<void(bool attributes)> m_realRun;
+  std::function<bool()> m_realRunGoing;
+  // A preview asked for during a real run, of the attribute method when true.
+  std::optional<bool> m_previewAfterRun;
+  FactsGate m_factsGate;
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;

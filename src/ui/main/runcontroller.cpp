@@ -1,7 +1,10 @@
 #include "ui/main/runcontroller.h"
 
+#include <QThread>
 #include <QTimer>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/attribpass.h"
 #include "filelist/adding.h"
@@ -21,6 +24,7 @@
 #include "ui/main/methodpanel.h"
 #include "ui/main/passcontext.h"
 #include "ui/main/passscheduler.h"
+#include "ui/main/stepworker.h"
 #include "ui/support/keepabove.h"
 
 namespace velto::ui {
@@ -66,7 +70,46 @@ engine::RunStepCallback ProgressSteps(TProgress* progress) {
       [progress](const engine::RunStep& step) { progress->Step(step.Remaining, step.ErrorCount); };
 }
 
+// Entries per step of a run: a few milliseconds of renaming, after which the slice may end.
+constexpr std::size_t kEntriesPerStep = 64;
+
 }  // namespace
+
+// What a real run holds from its first step until its end has been done.
+struct RunController::Going {
+  Going(ListController& runList, TProgress* runProgress, engine::RenameSettings settings,
+        bool attributes)
+      : list(runList),
+        progress(runProgress),
+        options(std::move(settings)),
+        attributeRun(attributes) {}
+
+  ListController& list;
+  QPointer<TProgress> progress;
+  const engine::RenameSettings options;
+  const bool attributeRun;
+  // The journal's names of an undo run.
+  std::optional<std::vector<engine::UndoName>> undoNames;
+  std::unique_ptr<journal::RenameRun> rename;
+  std::unique_ptr<engine::RealAttribRun> attrib;
+  engine::RunReport report;
+
+  bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
+
+  // After the last step: the journal saved and everything the run held freed, a million
+  // entries and the journal's rows at the most; the report stays.
+  void End() {
+    if (rename) {
+      rename->SaveJournal();
+      report = rename->TakeReport();
+      rename.reset();
+    } else {
+      report = attrib->TakeReport();
+      attrib.reset();
+    }
+    undoNames.reset();
+  }
+};
 
 RunController::RunController(QWidget& window, PassContext& passes, MethodPanel& methods,
                              PassScheduler& scheduler, BatchRunner& batches, BusyWindow& busy,
@@ -80,6 +123,14 @@ RunController::RunController(QWidget& window, PassContext& passes, MethodPanel& 
       m_busy(busy),
       m_active(std::move(active)) {
   setObjectName(QStringLiteral("RunController"));
+}
+
+RunController::~RunController() {
+  StopRun();
+}
+
+bool RunController::Running() const {
+  return m_going != nullptr;
 }
 
 void RunController::StartRenaming() {
@@ -127,43 +178,98 @@ void RunController::RunRename() {
   TProgress* progress = OpenProgress(false);
   engine::RenameSettings options = m_methods.Options();
   options.ResolveChains = m_passes.ResolveChains;
-  const engine::RunReport result =
-      journal::RunRealRenamePass(m_active().List(),
-                                 {.Settings = options,
-                                  .Texts = *m_passes.Errors,
-                                  .TestOnly = false,
-                                  .UndoNames = m_passes.UndoNames ? &*m_passes.UndoNames : nullptr},
-                                 journal::UndoFilePath(), ProgressSteps(progress));
+  m_going = std::make_unique<Going>(m_active(), progress, std::move(options), false);
+  Going& going = *m_going;
+  going.undoNames = std::move(m_passes.UndoNames);
   m_passes.UndoNames.reset();
-  m_passes.ErrorCount = result.ErrorCount;
-  m_active().ShowRows();
-  progress->Finish(result);
-  if (result.Refused) {
-    ShowErrorBox(
-        progress,
-        tr("Error\n\nNothing was renamed: %1.").arg(QString::fromStdString(result.RefusedReason)));
-  } else if (result.Journal == engine::JournalOutcome::NotSaved) {
-    ShowErrorBox(progress, tr("Error\n\nThe undo information could not be saved: %1.")
-                               .arg(QString::fromStdString(result.JournalError)));
-  }
-  Finished();
+  m_stop = false;
+  going.rename = std::make_unique<journal::RenameRun>(
+      going.list.List(),
+      engine::PassInput{.Settings = going.options,
+                        .Texts = *m_passes.Errors,
+                        .TestOnly = false,
+                        .UndoNames = going.undoNames ? &*going.undoNames : nullptr},
+      journal::UndoFilePath(), ProgressSteps(progress), &m_stop);
+  Step([this] { return m_going->Step(kEntriesPerStep); });
 }
 
 void RunController::RunAttributes() {
   TProgress* progress = OpenProgress(true);
-  const engine::RenameSettings options = m_methods.Options();
-  const engine::RunReport result = engine::RunRealAttribPass(
-      m_active().List(), {.Settings = options, .Texts = *m_passes.Errors, .TestOnly = false},
+  m_going = std::make_unique<Going>(m_active(), progress, m_methods.Options(), true);
+  Going& going = *m_going;
+  going.attrib = std::make_unique<engine::RealAttribRun>(
+      going.list.List(),
+      engine::PassInput{.Settings = going.options, .Texts = *m_passes.Errors, .TestOnly = false},
       ProgressSteps(progress));
-  m_passes.ErrorCount = result.ErrorCount;
-  m_active().ShowRows();
-  progress->Finish(result);
+  Step([this] { return m_going->Step(kEntriesPerStep); });
+}
+
+void RunController::Step(std::function<bool()> step) {
+  if (m_stepper) m_stepper->deleteLater();
+  m_stepper = new StepWorker(std::move(step), this);
+  connect(m_stepper, &StepWorker::Finished, this, &RunController::StepsDone);
+  m_stepper->Start();
+}
+
+void RunController::StepsDone() {
+  // The run has emptied the list (unless it was refused); the view must not ask for its rows.
+  m_going->list.ShowRows();
+  Going* going = m_going.get();
+  m_ender = QThread::create([going] { going->End(); });
+  connect(m_ender, &QThread::finished, this, &RunController::Ended);
+  m_ender->start();
+}
+
+void RunController::Ended() {
+  if (m_ender == nullptr) return;
+  m_ender->wait();
+  delete m_ender;
+  m_ender = nullptr;
+  const std::unique_ptr<Going> going = std::move(m_going);
+  const bool rename = !going->attributeRun;
+  m_passes.ErrorCount = going->report.ErrorCount;
+  const bool refused = going->report.Refused;
+  const QString refusedReason = QString::fromStdString(going->report.RefusedReason);
+  const bool notSaved = going->report.Journal == engine::JournalOutcome::NotSaved;
+  const QString journalError = QString::fromStdString(going->report.JournalError);
+  TProgress* progress = going->progress;
+  if (progress != nullptr) {
+    progress->Finish(std::move(going->report));
+    if (rename && refused) {
+      ShowErrorBox(progress, tr("Error\n\nNothing was renamed: %1.").arg(refusedReason));
+    } else if (rename && notSaved) {
+      ShowErrorBox(progress,
+                   tr("Error\n\nThe undo information could not be saved: %1.").arg(journalError));
+    }
+  }
   Finished();
+}
+
+void RunController::StopRun() {
+  if (!m_going) return;
+  m_stop = true;
+  if (m_stepper) {
+    m_stepper->disconnect(this);
+    m_stepper->Cancel();
+  }
+  if (m_ender != nullptr) {
+    m_ender->wait();
+    delete m_ender;
+    m_ender = nullptr;
+  } else {
+    // Nothing more is renamed; the rest of the entries are only counted as left.
+    while (m_going->Step(std::numeric_limits<std::size_t>::max())) {
+    }
+    m_going->list.ShowRows();
+    m_going->End();
+  }
+  m_going.reset();
 }
 
 void RunController::Finished() {
   m_scheduler.UpdateUndoEnabled();
   emit RunFinished();
+  m_scheduler.RealRunEnded();
 }
 
 void RunController::Undo() {

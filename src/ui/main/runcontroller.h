@@ -3,14 +3,19 @@
 // attribute run goes with its progress window; "&Undo Renaming" fills the list again from the
 // journal and runs the rename pass in undo mode. The main window stays disabled from the start
 // of a run until its progress window has closed and the paths it hands back have been added
-// and analysed.
+// and analysed. A run goes a slice at a time between events, so the window repaints and the
+// progress window counts; the work at its end (saving the journal, freeing the entries) goes
+// on a thread of its own that touches nothing the window reads.
 #include <QObject>
 #include <QPointer>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "journal/undojournal.h"
 
 class QAction;
+class QThread;
 class QWidget;
 
 namespace velto::ui {
@@ -20,6 +25,7 @@ class BusyWindow;
 class ListController;
 class MethodPanel;
 class PassScheduler;
+class StepWorker;
 class TProgress;
 struct PassContext;
 
@@ -32,6 +38,7 @@ class RunController : public QObject {
   RunController(QWidget& window, PassContext& passes, MethodPanel& methods,
                 PassScheduler& scheduler, BatchRunner& batches, BusyWindow& busy, ActiveList active,
                 QObject* parent);
+  ~RunController() override;
 
   void StartRenaming();
   void Undo();
@@ -44,6 +51,11 @@ class RunController : public QObject {
   void ContinueUndo();
   // The pass the scheduler hands over when its time has come.
   void RunReal(bool attributes);
+  // From the start of a real run until its progress window shows the totals.
+  bool Running() const;
+  // At exit: a run still going renames nothing more, and the journal of the renames done is
+  // saved before this returns.
+  void StopRun();
 
  signals:
   // A real run (renaming, undoing or changing attributes) has ended and its progress window
@@ -53,10 +65,17 @@ class RunController : public QObject {
  private:
   // Fills the list again from the journal's renamed paths; the undo run follows the batch.
   void Replay(journal::UndoInput input);
+  struct Going;
+
   TProgress* OpenProgress(bool attributes);
   void ProgressClosed();
   void RunRename();
   void RunAttributes();
+  // Steps the run until it has renamed (or changed) every entry, then hands its end to a thread.
+  void Step(std::function<bool()> step);
+  void StepsDone();
+  // Back on this thread once the end of the run is done: the totals.
+  void Ended();
   // The rows after the run, and the undo button after the journal.
   void Finished();
 
@@ -69,6 +88,10 @@ class RunController : public QObject {
   ActiveList m_active;
   QPointer<TProgress> m_progress;
   bool m_undoPending = false;
+  std::unique_ptr<Going> m_going;
+  QPointer<StepWorker> m_stepper;
+  QThread* m_ender = nullptr;
+  std::atomic<bool> m_stop{false};
 };
 
 }  // namespace velto::ui

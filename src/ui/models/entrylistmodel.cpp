@@ -115,6 +115,12 @@ void EntryListModel::TextsChanged() {
   emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void EntryListModel::RowsChanged(std::size_t first, std::size_t end) {
+  if (end <= first || columnCount() == 0) return;
+  emit dataChanged(index(static_cast<int>(first), 0),
+                   index(static_cast<int>(end - 1), columnCount() - 1));
+}
+
 void EntryListModel::SetRightAligned(std::vector<bool> rightAligned) {
   m_rightAligned = std::move(rightAligned);
   if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);

@@ -30,6 +30,8 @@ class EntryListModel : public QAbstractItemModel {
   void Reset();
   // After a pass or the cell filling rewrote texts in place: one repaint for the whole list.
   void TextsChanged();
+  // The same for the rows from first up to (not including) end.
+  void RowsChanged(std::size_t first, std::size_t end);
   // Right alignment per column position; missing positions are left-aligned.
   void SetRightAligned(std::vector<bool> rightAligned);
 

@@ -250,6 +250,11 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
     m_icon->clear();
     return;
   }
+  engine::FileEntry described;
+  if (m_readFacts) {
+    described = m_readFacts(*entry);
+    entry = &described;
+  }
   const std::string& path = entry->FullPath;
   const std::size_t slash = path.rfind('/');
   m_values[kName]->SetValue(FromStd(slash == std::string::npos ? path : path.substr(slash + 1)));

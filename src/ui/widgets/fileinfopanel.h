@@ -29,9 +29,13 @@ class FileInfoPanel : public QWidget {
   // nullptr when nothing is selected.
   using EntrySource = std::function<const engine::FileEntry*()>;
 
+  // The entry with every fact the panel shows, read now where its list has not read them.
+  using FactReader = std::function<engine::FileEntry(const engine::FileEntry&)>;
+
   explicit FileInfoPanel(QWidget* parent = nullptr);
 
   void SetEntrySource(EntrySource source) { m_source = std::move(source); }
+  void SetFactReader(FactReader reader) { m_readFacts = std::move(reader); }
   void SetLocaleFormats(const platform::LocaleFormats& formats) { m_formats = formats; }
 
   // Shows the entry, or clears and greys the panel for nullptr.
@@ -84,6 +88,7 @@ class FileInfoPanel : public QWidget {
   QWidget* m_dirPage = nullptr;
   QTimer m_delay;
   EntrySource m_source;
+  FactReader m_readFacts;
   platform::LocaleFormats m_formats;
   std::string m_shownPath;
 };
