@@ -30,8 +30,27 @@ PathSet::PathSet(std::initializer_list<std::string_view> paths) {
   for (const std::string_view path : paths) insert(path);
 }
 
+void PathSet::reserve(std::size_t count) {
+  m_paths.reserve(count);
+  if (m_table.HasRoomFor(count)) return;
+  m_table.Reset(count);
+  for (std::size_t i = 0; i < m_paths.size(); ++i) {
+    m_table.Place(PositionTable::HashOf(m_paths[i]), i);
+  }
+}
+
 void PathSet::insert(std::string_view path) {
-  if (m_paths.count(path) == 0) m_paths.insert(m_texts.Keep(path));
+  if (count(path) != 0) return;
+  if (!m_table.HasRoomFor(m_paths.size() + 1)) reserve(2 * (m_paths.size() + 1));
+  m_table.Place(PositionTable::HashOf(path), m_paths.size());
+  m_paths.push_back(m_texts.Keep(path).data());
+}
+
+std::size_t PathSet::count(std::string_view path) const {
+  const bool found = m_table.Find(PositionTable::HashOf(path), [&](std::size_t position) {
+    return std::string_view(m_paths[position]) == path;
+  });
+  return found ? 1 : 0;
 }
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/positiontable.h"
 #include "engine/textarena.h"
 #include "platform/folderlistings.h"
 
@@ -24,13 +24,15 @@ class PathSet {
   PathSet() = default;
   PathSet(std::initializer_list<std::string_view> paths);
 
-  void reserve(std::size_t count) { m_paths.reserve(count); }
+  void reserve(std::size_t count);
   void insert(std::string_view path);
-  std::size_t count(std::string_view path) const { return m_paths.count(path); }
+  std::size_t count(std::string_view path) const;
 
  private:
-  std::unordered_set<std::string_view> m_paths;
+  // Each path once, in the arena, ended by a NUL byte.
+  std::vector<const char*> m_paths;
   TextArena m_texts;
+  PositionTable m_table;
 };
 
 class NameChecks {
