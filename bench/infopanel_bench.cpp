@@ -164,14 +164,14 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
     });
     double decoded = MedianMs([&] {
-      if (entry.Ext == "psd") {
-        velto::preview::DecodeWithMagick(entry.FullPath, entry.Ext, 1 << 20, 1 << 20);
+      if (entry.Ext() == "psd") {
+        velto::preview::DecodeWithMagick(entry.FullPath, entry.Ext(), 1 << 20, 1 << 20);
       } else {
         QImageReader(QString::fromStdString(entry.FullPath)).read();
       }
     });
     std::printf("%-12s %14.1f %16.1f %8.2f%s\n", name, shown, decoded, shown / decoded,
-                entry.Ext == "psd" ? "  (ImageMagick)" : "  (QImageReader)");
+                entry.Ext() == "psd" ? "  (ImageMagick)" : "  (QImageReader)");
   }
   HeldArrowKey();
   return 0;

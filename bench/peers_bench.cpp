@@ -2,7 +2,8 @@
 // needs) and next to mmv and perl rename, on one tree of files in folders of 1,000, every tool
 // giving the same new names <Name>_<IncNr:1>.<Ext>. Each round runs every tool once, one after
 // the other, so a drift of the machine's speed touches them alike; the figures are medians of
-// the rounds, the ratios medians of each round's own ratio. Also velto-cli scan --subdirs next
+// the rounds, the ratios medians of each round's own ratio. velto-cli undo is timed against
+// mmv giving the names back by the reverse pattern. Also velto-cli scan --subdirs next
 // to find -type f, and the peak memory of each process per entry.
 //
 //   peers_bench [--files N] [--rounds R] [--dir TMPDIR] [--cli VELTO_CLI]
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
   std::string paths;
   std::string pairs;
   std::vector<std::string> targets;
+  std::vector<std::string> sources;
   const std::size_t folders = (files + 999) / 1000;
   // <IncNr:1> has as many digits as the largest number, leading zeros filling the others.
   const std::size_t width = std::to_string(files).size();
@@ -217,6 +219,7 @@ int main(int argc, char** argv) {
       const int fd = open(from.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
       if (fd >= 0) close(fd);
       paths += from + "\n";
+      sources.push_back(from);
       targets.push_back(to);
       pairs += from + "\t" + to + "\n";
     }
@@ -225,6 +228,8 @@ int main(int argc, char** argv) {
   WriteText(root / "pairs", pairs);
   const std::string mmvFrom = (tree / "d*/f*.txt").string();
   const std::string mmvTo = (tree / "d#1/f#2_#2.txt").string();
+  const std::string mmvBackFrom = (tree / "d*/f*_*.txt").string();
+  const std::string mmvBackTo = (tree / "d#1/f#2.txt").string();
   const std::string pattern = "<Name>_<IncNr:1>.<Ext>";
   // File::Rename reads the names from standard input and runs the code once per name, in order.
   const std::string perlCode = "our $n; $n++; s{([^/]*)\\.([^./]*)\\z}{sprintf('%s_%0" +
@@ -259,6 +264,9 @@ int main(int argc, char** argv) {
     note(undo, "floor", Run(restore));
     if (haveMmv) {
       note(rename, "mmv", Run({{"mmv", mmvFrom, mmvTo}}));
+      // mmv's undo is the same renames backwards, by the reverse pattern.
+      note(undo, "mmv", Run({{"mmv", mmvBackFrom, mmvBackTo}}));
+      if (!counted && !AllExist(sources)) std::fprintf(stderr, "mmv did not undo every rename\n");
       Run(restore);
     }
     if (haveRename) {
@@ -283,12 +291,14 @@ int main(int argc, char** argv) {
               "mmv (ratio)", "rename (ratio)", "B/entry", "peer B/e");
   PrintRow(preview, files, "mmv");
   PrintRow(rename, files, "mmv");
-  PrintRow(undo, files, "floor");
+  PrintRow(undo, files, "mmv");
   PrintRow(scan, files, "floor");
   PrintRow(scanSorted, files, "floor");
   std::printf(
       "(scan's floor column is find -type f, then find piped to sort, which orders by the same "
-      "locale; peer B/e: mmv for preview and rename)\n");
+      "locale; undo's mmv column is mmv with the reverse pattern; peer B/e: mmv for preview, "
+      "rename "
+      "and undo)\n");
   fs::remove_all(root);
   return left == files ? 0 : 1;
 }

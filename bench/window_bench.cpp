@@ -26,6 +26,7 @@
 
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
+#include "filelist/listfacts.h"
 #include "platform/fs.h"
 #include "ui/dialogs/progress.h"
 #include "ui/main/mainwindow.h"
@@ -45,7 +46,7 @@ constexpr int kFilesPerFolder = 1000;
 // What a user can bear: the window answers within this.
 constexpr long long kStallGoalMs = 100;
 constexpr int kFolderEntries = 20000;
-// One folder per run, so that runs side by side (of other builds too) never share files.
+// Of this run alone: benchmarks of other builds may run beside it.
 const std::string kRoot = "/tmp/velto-window-bench-" + std::to_string(getpid());
 
 // The longest gap between two ticks of a 5 ms timer: how long the window went unanswered.
@@ -149,6 +150,30 @@ std::vector<std::string> MakeFiles(int folders = kFolders) {
   return files;
 }
 
+// 10 folders of 1,000 copies of one small photo with its EXIF facts; none when ImageMagick or
+// exiftool is missing.
+std::vector<std::string> MakePhotos() {
+  const std::string folder = kRoot + "/photos";
+  const std::string first = folder + "/first.jpg";
+  velto::platform::MakeFolders(folder);
+  const std::string make = "convert -size 640x480 gradient:red-blue '" + first +
+                           "' && exiftool -q -overwrite_original "
+                           "'-DateTimeOriginal=2024:07:15 14:30:05' -Make=Canon "
+                           "'-Model=Canon EOS 5D' '" +
+                           first + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) return {};
+  std::vector<std::string> photos;
+  for (int d = 0; d < 10; ++d) {
+    const std::string dir = folder + "/p" + std::to_string(d);
+    velto::platform::MakeFolders(dir);
+    for (int f = 0; f < kFilesPerFolder; ++f) {
+      photos.push_back(dir + "/IMG_" + std::to_string(f) + ".jpg");
+      std::filesystem::copy_file(first, photos.back());
+    }
+  }
+  return photos;
+}
+
 std::vector<std::string> MakeFolders() {
   std::vector<std::string> folders;
   for (int d = 0; d < kFolderEntries; ++d) {
@@ -158,7 +183,8 @@ std::vector<std::string> MakeFolders() {
   return folders;
 }
 
-// The same adding and analysing without the window, for comparison.
+// The same adding and analysing without the window, for comparison: the analysis reads every
+// fact, then only those of the window's first columns and pattern.
 void TimeCoreAlone(const std::vector<std::string>& files,
                    const std::vector<velto::engine::ListColumn>& columns) {
   velto::engine::EntryList bare;
@@ -168,11 +194,19 @@ void TimeCoreAlone(const std::vector<std::string>& files,
   velto::filelist::AddBatch batch(bare, files);
   while (batch.Step()) {
   }
-  velto::filelist::AnalyseRun run(bare, velto::filelist::AnalyseOptions{});
-  while (run.Step()) {
-  }
-  std::printf("%-44s %9.3f s\n", "core alone: add and analyse 100,000 files",
+  std::printf("%-44s %9.3f s\n", "core alone: add 100,000 files",
               static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  velto::filelist::AnalyseOptions shown;
+  shown.Needs = velto::filelist::FactsOfColumns(columns);
+  for (const auto& [what, options] :
+       {std::pair{"core alone: analyse, every fact", velto::filelist::AnalyseOptions{}},
+        std::pair{"core alone: analyse, the facts shown", shown}}) {
+    clock.start();
+    velto::filelist::AnalyseRun run(bare, options);
+    while (run.Step()) {
+    }
+    std::printf("%-44s %9.3f s\n", what, static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  }
 }
 
 // One main window, the counts of what it reported, and each group of commands timed on it.
@@ -288,6 +322,29 @@ class WindowBench {
     std::printf("%-44s %9ld KiB\n", "resident after run and undo", ResidentKiB());
   }
 
+  // Photos on the Files tab, first with the default columns and pattern, which use none of
+  // their facts, then with a column and a pattern that use them.
+  void PhotoFolder() {
+    const std::vector<std::string> photos = MakePhotos();
+    if (photos.empty()) {
+      std::printf("photo folder: skipped, ImageMagick or exiftool is missing\n");
+      return;
+    }
+    const int p = m_previews;
+    const int b = m_batches;
+    Time(
+        "photo folder: add 10,000 photos", [&] { velto::test::AddPaths(m_window, photos); },
+        [&] { return m_batches > b && m_previews > p && m_window.isEnabled(); });
+    const int q = m_previews;
+    Time(
+        "photo folder: show the EXIF Camera column", [&] { ShowColumn("EXIF Camera"); },
+        [&] { return m_previews > q && m_window.isEnabled(); });
+    TimePreview("photo folder: pattern <EXIF Year>_<IMG Width>", [&] {
+      velto::test::PatternBox(m_window)->setText(QStringLiteral("<EXIF Year>_<IMG Width>"));
+    });
+    TimePreview("Clear List", [&] { PopupItem("PopupClearList")->trigger(); });
+  }
+
   void FoldersTab() {
     velto::test::SetActiveTab(m_window, velto::ui::kFoldersTab);
     const int p = m_previews;
@@ -311,6 +368,22 @@ class WindowBench {
     Time(
         what, [&] { velto::test::Action(m_window, action)->trigger(); },
         [&] { return m_runs > r; });
+  }
+
+  // The header popup's item of that caption, chosen as a user would.
+  void ShowColumn(const char* caption) {
+    QTimer::singleShot(0, &m_window, [caption] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (popup == nullptr) return;
+      for (QAction* action : popup->actions()) {
+        if (action->text() != QLatin1String(caption)) continue;
+        popup->setActiveAction(action);
+        Key(popup, Qt::Key_Return);
+        return;
+      }
+      popup->close();
+    });
+    emit m_view->header()->customContextMenuRequested(QPoint(5, 5));
   }
 
   // The list popup's item, enabled as the popup enables it.
@@ -491,6 +564,7 @@ int main(int argc, char** argv) {
   bench.MovingAndDeleting();
   bench.RefreshAndClear();
   bench.RunAndUndo();
+  bench.PhotoFolder();
   bench.FoldersTab();
   std::filesystem::remove_all(kRoot);
   std::quick_exit(0);

@@ -27,6 +27,13 @@ std::optional<std::string> ReadStandardInput() {
   return content;
 }
 
+struct SpellingHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view path) const {
+    return std::hash<std::string_view>{}(path);
+  }
+};
+
 }  // namespace
 
 const char EntryArgs::kHelp[] =
@@ -102,23 +109,36 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   list.IsFileList = !m_folders;
   m_notTaken.clear();
   // One file named in several spellings (a.txt, ./a.txt, its full path) is one entry: a second
-  // entry would find its file renamed away by the first. Most paths are given in their normal
-  // form, which the list itself finds; the set holds the normal forms of the others.
+  // entry would find its file renamed away by the first. An absolute path in its normal form
+  // is its own spelling, which the list itself finds; the set holds the normal forms of the
+  // others.
   const std::string currentDirectory = platform::CurrentDirectory();
-  std::unordered_set<std::string> otherSpellings;
-  platform::FolderListings listings;
-  const auto add = [&](std::string_view view) {
-    if (view.empty()) return;
-    const std::string path(view);
-    const std::string normal = platform::LexicallyNormal(
-        path.starts_with('/') ? path : platform::JoinPath(currentDirectory, path));
-    if (list.HasPath(normal) || otherSpellings.contains(normal)) return;
-    if (filelist::AddOnePath(list, view, &listings)) {
-      if (list.Entries.back().FullPath != normal) otherSpellings.insert(normal);
-      return;
+  std::unordered_set<std::string, SpellingHash, std::equal_to<>> spellings;
+  const auto add = [&](std::string_view path) {
+    if (path.empty()) return;
+    const bool ownSpelling = path.starts_with('/') && platform::IsLexicallyNormal(path);
+    std::string normal;
+    if (ownSpelling) {
+      if (!spellings.empty() && spellings.contains(path)) return;
+    } else {
+      normal = platform::LexicallyNormal(
+          path.starts_with('/') ? std::string(path) : platform::JoinPath(currentDirectory, path));
+      if (list.HasPath(normal) || spellings.contains(normal)) return;
     }
-    const std::string reason = NotAnEntryReason(path, m_folders);
-    if (!reason.empty()) m_notTaken.push_back("'" + path + "': " + reason);
+    switch (filelist::AddPath(list, path, &m_listings)) {
+      case filelist::AddOutcome::Added:
+        if (!ownSpelling && list.Entries.back().FullPath != normal) {
+          spellings.insert(std::move(normal));
+        }
+        return;
+      case filelist::AddOutcome::Known:
+        return;
+      case filelist::AddOutcome::NotQualified:
+        break;
+    }
+    const std::string named(path);
+    const std::string reason = NotAnEntryReason(named, m_folders);
+    if (!reason.empty()) m_notTaken.push_back("'" + named + "': " + reason);
   };
   for (const auto& path : m_paths) add(path);
   if (m_pathsFrom) {

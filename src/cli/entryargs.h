@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "engine/entrylist.h"
 #include "engine/renamesettings.h"
+#include "platform/folderlistings.h"
 
 namespace velto::cli {
 
@@ -32,6 +33,9 @@ class EntryArgs {
   // true when there was one.
   bool PrintNotTaken(std::string_view command) const;
 
+  // The folder listings that adding looked the paths up in, for the pass that follows.
+  platform::FolderListings& Listings() { return m_listings; }
+
   static const char kHelp[];
 
  private:
@@ -45,6 +49,7 @@ class EntryArgs {
   std::optional<std::string> m_pathsFrom;
   std::vector<std::string> m_paths;
   std::vector<std::string> m_notTaken;
+  platform::FolderListings m_listings;
 };
 
 // Why the path is not an entry of a Files list (folders false) or a Folders list (true): empty

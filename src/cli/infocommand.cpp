@@ -37,7 +37,9 @@ struct Field {
 };
 
 std::vector<Field> Fields(const engine::FileEntry& e) {
-  auto str = [](const char* name, const std::string& v) { return Field{name, JsonQuote(v), v}; };
+  auto str = [](const char* name, std::string_view v) {
+    return Field{name, JsonQuote(v), std::string(v)};
+  };
   auto num = [](const char* name, long long v) {
     return Field{name, std::to_string(v), std::to_string(v)};
   };
@@ -49,8 +51,8 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
   };
   return {flag("IsFile", e.IsFile),
           str("FullPath", e.FullPath),
-          str("Ext", e.Ext),
-          str("BaseName", e.BaseName),
+          str("Ext", e.Ext()),
+          str("BaseName", e.BaseName()),
           num("Size", e.Size),
           date("DateCreated", e.DateCreated),
           date("DateModified", e.DateModified),
@@ -77,7 +79,7 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
 std::string CellOf(const engine::FileEntry& e, const engine::ListColumn& column) {
   if (column.CellIndex < 0) return e.Caption;
   const auto i = static_cast<std::size_t>(column.CellIndex);
-  return i < e.Cells.size() ? e.Cells[i] : std::string();
+  return i < e.Cells.size() ? std::string(e.Cells[i]) : std::string();
 }
 
 void PrintJson(const engine::EntryList& list) {

@@ -14,13 +14,32 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
   return n > 1 ? n : 0;
 }
 
+// A byte that stands for itself in a JSON string.
+bool IsPlain(unsigned char c) {
+  return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 }  // namespace
 
 std::string JsonQuote(std::string_view text) {
-  std::string out = "\"";
+  std::string out;
+  AppendJsonQuoted(out, text);
+  return out;
+}
+
+void AppendJsonQuoted(std::string& out, std::string_view text) {
+  out.push_back('"');
   std::size_t i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (IsPlain(c)) {
+      // A run of plain bytes at once.
+      std::size_t end = i + 1;
+      while (end < text.size() && IsPlain(static_cast<unsigned char>(text[end]))) ++end;
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
     if (c == '"' || c == '\\') {
       out.push_back('\\');
       out.push_back(static_cast<char>(c));
@@ -46,13 +65,10 @@ std::string JsonQuote(std::string_view text) {
         i += n;
         continue;
       }
-    } else {
-      out.push_back(static_cast<char>(c));
     }
     ++i;
   }
   out.push_back('"');
-  return out;
 }
 
 std::string IsoDateTime(platform::DateTime value) {

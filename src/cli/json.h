@@ -11,6 +11,8 @@ namespace velto::cli {
 // is not valid UTF-8 is written as the lone surrogate \udcXX, so that the byte E9 and the
 // letter "é" stay apart (Python's "surrogateescape" reads the bytes back).
 std::string JsonQuote(std::string_view text);
+// The same, appended to out.
+void AppendJsonQuoted(std::string& out, std::string_view text);
 
 // A local date-time as "YYYY-MM-DDTHH:MM:SS.mmm".
 std::string IsoDateTime(platform::DateTime value);

@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/processend.h"
+
+#if defined(__has_feature)
+#define VELTO_HAS_FEATURE(x) __has_feature(x)
+#else
+#define VELTO_HAS_FEATURE(x) 0
+#endif
 
 int main(int argc, char** argv) {
   // Names sort and dates read as the user's locale says.
@@ -12,6 +19,9 @@ int main(int argc, char** argv) {
   // A reader that leaves early (velto-cli rename ... | head) must not end a run halfway, with
   // its renames done and no undo journal written; the lost output is all that is lost.
   std::signal(SIGPIPE, SIG_IGN);
+#if !defined(__SANITIZE_ADDRESS__) && !VELTO_HAS_FEATURE(address_sanitizer)
+  velto::cli::LeaveMemoryToProcessEnd();
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
-  return velto::cli::RunCommandLine(args);
+  return velto::cli::EndProcess(velto::cli::RunCommandLine(args));
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
 #include "cli/json.h"
-#include "platform/paths.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -88,40 +88,51 @@ int UsageError(std::string_view command, const std::string& message) {
 
 void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
                       const engine::ErrorTexts& texts, bool json) {
-  const std::string& fullPath = entry.FullPath;
-  const std::string& newName = entry.NewName;
+  char digits[16];
+  const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, code).ptr;
+  const std::string_view codeText(digits, static_cast<std::size_t>(digitsEnd - digits));
   if (!json) {
-    out += std::to_string(code);
+    out += codeText;
     out += ' ';
     out += texts.Text(code, entry);
     out += '\t';
-    out += QuotedName(newName);
+    AppendQuotedName(out, entry.NewName);
     out += '\t';
-    out += QuotedName(fullPath);
+    AppendQuotedName(out, entry.FullPath);
     out += '\n';
     return;
   }
   out += "{\"FullPath\":";
-  out += JsonQuote(fullPath);
+  AppendJsonQuoted(out, entry.FullPath);
   out += ",\"NewName\":";
-  out += JsonQuote(newName);
+  AppendJsonQuoted(out, entry.NewName);
   out += ",\"ErrorCode\":";
-  out += std::to_string(code);
+  out += codeText;
   out += ",\"ErrorText\":";
-  out += JsonQuote(texts.Text(code, entry));
+  AppendJsonQuoted(out, texts.Text(code, entry));
   out += "}\n";
 }
 
 bool NameChanges(std::string_view fullPath, std::string_view newName) {
-  return platform::FileNamePart(fullPath) != newName;
+  const std::size_t slash = fullPath.rfind('/');
+  return fullPath.substr(slash == std::string_view::npos ? 0 : slash + 1) != newName;
 }
 
 std::string QuotedName(std::string_view name) {
+  std::string out;
+  AppendQuotedName(out, name);
+  return out;
+}
+
+void AppendQuotedName(std::string& out, std::string_view name) {
   const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
   });
-  if (plain) return std::string(name);
-  std::string out = "$'";
+  if (plain) {
+    out += name;
+    return;
+  }
+  out += "$'";
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
@@ -154,7 +165,6 @@ std::string QuotedName(std::string_view name) {
     }
   }
   out += '\'';
-  return out;
 }
 
 namespace {

@@ -43,6 +43,8 @@ bool NameChanges(std::string_view fullPath, std::string_view newName);
 // A name as it stands when it holds no control character, else in the quotes of a shell
 // ($'...', with \n, \t, \xHH and the like), which give its bytes back.
 std::string QuotedName(std::string_view name);
+// The same, appended to out.
+void AppendQuotedName(std::string& out, std::string_view name);
 
 // Writes out to standard output once it has grown large, so long runs stream their lines.
 void FlushWhenLarge(std::string& out);

@@ -6,6 +6,7 @@
 #include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
+#include "cli/processend.h"
 #include "engine/renamepass.h"
 #include "engine/runtexts.h"
 
@@ -39,8 +40,8 @@ int RunPreview(const std::vector<std::string>& args) {
     return std::max(notTaken, RunAttribCommand(list, settings, true, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;
-  const engine::PassCounts counts =
-      engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
+  const engine::PassCounts counts = engine::RunRenamePass(
+      list, {.Settings = settings, .Texts = texts, .Listings = &line.Entries.Listings()});
 
   std::string out;
   for (const auto& entry : list.Entries) {
@@ -49,6 +50,7 @@ int RunPreview(const std::vector<std::string>& args) {
     FlushWhenLarge(out);
   }
   Flush(out);
+  Release(list);
   std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
   if (!counts.MethodError.empty()) std::fprintf(stderr, "%s\n", counts.MethodError.c_str());
   return WithOutputError(std::max(notTaken, counts.ErrorCount == 0 ? 0 : 1));

@@ -9,6 +9,7 @@
 #include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
+#include "cli/processend.h"
 #include "cli/stopsignals.h"
 #include "engine/runtexts.h"
 #include "filelist/adding.h"
@@ -159,9 +160,14 @@ int RunRename(const std::vector<std::string>& args) {
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
   const auto result = journal::RunRealRenamePass(
-      list, {.Settings = settings, .Texts = texts, .KeepRunPaths = false}, journal::UndoFilePath(),
-      printer.Callback(), stop.Flag(),
+      list,
+      {.Settings = settings,
+       .Texts = texts,
+       .Listings = &line.Entries.Listings(),
+       .KeepRunPaths = false},
+      journal::UndoFilePath(), printer.Callback(), stop.Flag(),
       line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
+  Release(list);
   return std::max(notTaken, printer.Finish(result, stop));
 }
 
@@ -190,14 +196,16 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
   LinePrinter printer("undo", texts, json, false);
-  const auto add = [](engine::EntryList& target, const std::vector<std::string>& paths) {
+  // The run looks names up in the listings that adding made.
+  platform::FolderListings listings;
+  const auto add = [&listings](engine::EntryList& target, const std::vector<std::string>& paths) {
     target.Reserve(target.Entries.size() + paths.size());
-    platform::FolderListings listings;
     for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
-                                     printer.Callback(), stop.Flag(), false);
+                                     printer.Callback(), stop.Flag(), false, &listings);
+  Release(list);
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);

@@ -33,16 +33,33 @@ void MediaBox::DropIfEmpty() {
   if (m_texts && m_texts->Empty()) m_texts.reset();
 }
 
+namespace {
+
+std::string_view NameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string_view FileEntry::BaseName() const {
+  const std::string_view name = NameOf(FullPath);
+  const std::size_t dot = name.rfind('.');
+  return IsFile && dot != std::string_view::npos ? name.substr(0, dot) : name;
+}
+
+std::string_view FileEntry::Ext() const {
+  const std::string_view name = NameOf(FullPath);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+}
+
 FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount) {
   FileEntry e;
   e.IsFile = isFile;
   e.FullPath = std::string(fullPath);
-  const std::string name = platform::FileNamePart(fullPath);
-  const auto dot = name.rfind('.');
-  if (dot != std::string::npos) e.Ext = name.substr(dot + 1);
-  e.BaseName = isFile && dot != std::string::npos ? name.substr(0, dot) : name;
-  e.Caption = e.BaseName;
-  e.Cells.assign(cellCount, std::string());
+  e.Caption = std::string(e.BaseName());
+  e.Cells.resize(cellCount);
   return e;
 }
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/celltexts.h"
 #include "platform/clock.h"
 
 namespace velto::engine {
@@ -16,7 +17,7 @@ namespace velto::engine {
 // further column.
 struct ListRow {
   std::string Caption;
-  std::vector<std::string> Cells;
+  CellTexts Cells;
 
   // Declared because the destructor is virtual, which would otherwise leave only the copy:
   // entries then move, without copying their texts, when a list grows, sorts or drops rows.
@@ -63,8 +64,6 @@ class MediaBox {
 
 struct FileEntry : ListRow {
   std::string FullPath;
-  std::string Ext;
-  std::string BaseName;
   std::string NewName;
   // 64 bits, so files of 2 GiB and more keep their true size.
   std::int64_t Size = -1;
@@ -85,6 +84,12 @@ struct FileEntry : ListRow {
   bool ExifWarning = false;
   bool HasID3 = false;
   std::uint8_t ID3Track = 0;
+
+  // The name (FullPath after its last "/") up to its last dot; a folder's whole name. Made from
+  // FullPath when asked, as is the extension: a list of a million entries holds no copies.
+  std::string_view BaseName() const;
+  // What follows the name's last dot; empty without one.
+  std::string_view Ext() const;
 
   const std::string& ID3Album() const { return m_media.Get().ID3Album; }
   const std::string& ID3Artist() const { return m_media.Get().ID3Artist; }
@@ -117,7 +122,7 @@ inline constexpr std::uint32_t kAttrArchive = 32;
 // panel all show this text.
 std::string AttribText(std::uint32_t attrib);
 
-// A new entry for a path: the path fields, the caption, Size -1, one empty cell per column
+// A new entry for a path: the path, the caption (its BaseName), Size -1, one empty cell per column
 // beyond the caption column, everything else empty.
 FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCount);
 

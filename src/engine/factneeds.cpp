@@ -1,12 +1,13 @@
 #include "engine/factneeds.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velto::engine {
 namespace {
 
-// Asked of every path of a list before each pass: two plain searches are many times quicker
-// than one for either character.
+// Two searches for one byte each, which the library does many bytes at a time, instead of a
+// search for either byte one byte at a time.
 bool HasAngle(std::string_view text) {
   return text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos;
 }
@@ -65,7 +66,20 @@ FactNeeds FactsOfText(std::string_view text) {
   return needs;
 }
 
+bool HasAngleBracket(std::string_view text) {
+  return HasAngle(text);
+}
+
 FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntry>& entries,
+                      std::string_view replaceChar, std::string_view workingDirectory) {
+  const bool bracketed = settings.Method != kMethodAttributes &&
+                         std::any_of(entries.begin(), entries.end(), [](const FileEntry& entry) {
+                           return HasAngle(entry.FullPath);
+                         });
+  return FactsOfPass(settings, bracketed, replaceChar, workingDirectory);
+}
+
+FactNeeds FactsOfPass(const RenameSettings& settings, bool bracketedPaths,
                       std::string_view replaceChar, std::string_view workingDirectory) {
   // The attribute method reads nothing but the attributes and expands no tags.
   if (settings.Method == kMethodAttributes) {
@@ -80,10 +94,7 @@ FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntr
     needs |= FactsOfText(*text);
   }
   // A name, an extension or a folder name with a bracket, put in by a tag, may become a tag.
-  if (HasAngle(workingDirectory)) return FactNeeds::All();
-  for (const FileEntry& entry : entries) {
-    if (HasAngle(entry.FullPath)) return FactNeeds::All();
-  }
+  if (bracketedPaths || HasAngle(workingDirectory)) return FactNeeds::All();
   if ((needs.ID3 || needs.Exif) && HasAngle(replaceChar)) return FactNeeds::All();
   return needs;
 }

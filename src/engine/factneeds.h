@@ -36,10 +36,16 @@ struct FactNeeds {
 // alone (nested, or without its ">").
 FactNeeds FactsOfText(std::string_view text);
 
+// Whether the text holds an angle bracket, which a name put in by a tag can turn into a tag.
+bool HasAngleBracket(std::string_view text);
+
 // What a pass with these settings over these entries can read. replaceChar is what the
 // analysis puts in place of forbidden characters in ID3 and EXIF texts; workingDirectory names the
 // folder of relative paths.
 FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntry>& entries,
+                      std::string_view replaceChar, std::string_view workingDirectory);
+// The same for entries of which it is known whether a path holds an angle bracket.
+FactNeeds FactsOfPass(const RenameSettings& settings, bool bracketedPaths,
                       std::string_view replaceChar, std::string_view workingDirectory);
 
 }  // namespace velto::engine

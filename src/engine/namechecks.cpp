@@ -30,19 +30,27 @@ PathSet::PathSet(std::initializer_list<std::string_view> paths) {
   for (const std::string_view path : paths) insert(path);
 }
 
-void PathSet::insert(std::string_view path) {
-  if (m_paths.count(path) != 0) return;
-  constexpr std::size_t kBlockBytes = 1 << 16;
-  if (path.size() > m_left) {
-    const std::size_t size = std::max(kBlockBytes, path.size());
-    m_blocks.push_back(std::make_unique<char[]>(size));
-    m_free = m_blocks.back().get();
-    m_left = size;
+void PathSet::reserve(std::size_t count) {
+  m_paths.reserve(count);
+  if (m_table.HasRoomFor(count)) return;
+  m_table.Reset(count);
+  for (std::size_t i = 0; i < m_paths.size(); ++i) {
+    m_table.Place(PositionTable::HashOf(m_paths[i]), i);
   }
-  std::copy(path.begin(), path.end(), m_free);
-  m_paths.emplace(m_free, path.size());
-  m_free += path.size();
-  m_left -= path.size();
+}
+
+void PathSet::insert(std::string_view path) {
+  if (count(path) != 0) return;
+  if (!m_table.HasRoomFor(m_paths.size() + 1)) reserve(2 * (m_paths.size() + 1));
+  m_table.Place(PositionTable::HashOf(path), m_paths.size());
+  m_paths.push_back(m_texts.Keep(path).data());
+}
+
+std::size_t PathSet::count(std::string_view path) const {
+  const bool found = m_table.Find(PositionTable::HashOf(path), [&](std::size_t position) {
+    return std::string_view(m_paths[position]) == path;
+  });
+  return found ? 1 : 0;
 }
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,

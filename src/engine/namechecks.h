@@ -8,31 +8,31 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/positiontable.h"
+#include "engine/textarena.h"
 #include "platform/folderlistings.h"
 
 namespace velto::engine {
 
 // The new full paths of the entries a preview has processed so far; compared exactly, since
-// Linux file systems tell Photo.jpg from photo.jpg. The paths are kept in large blocks, so a
-// preview of a million entries allocates a few hundred blocks for them, not a million strings.
+// Linux file systems tell Photo.jpg from photo.jpg.
 class PathSet {
  public:
   PathSet() = default;
   PathSet(std::initializer_list<std::string_view> paths);
 
-  void reserve(std::size_t count) { m_paths.reserve(count); }
+  void reserve(std::size_t count);
   void insert(std::string_view path);
-  std::size_t count(std::string_view path) const { return m_paths.count(path); }
+  std::size_t count(std::string_view path) const;
 
  private:
-  std::unordered_set<std::string_view> m_paths;
-  std::vector<std::unique_ptr<char[]>> m_blocks;
-  char* m_free = nullptr;
-  std::size_t m_left = 0;
+  // Each path once, in the arena, ended by a NUL byte.
+  std::vector<const char*> m_paths;
+  TextArena m_texts;
+  PositionTable m_table;
 };
 
 class NameChecks {

@@ -28,7 +28,7 @@ struct PassInput {
   // (the first such row), whatever the method; an entry without one gets no name.
   const std::vector<UndoName>* UndoNames = nullptr;
   // Where the name checks look names up, one listing per folder; without one the pass keeps
-  // its own. A real run gives its own and reports each rename to it.
+  // its own. A real run reports each rename to the listings it uses.
   platform::FolderListings* Listings = nullptr;
   // A real run lists the paths it renamed, failed and left (RunReport), for the progress
   // window's choice of what to put back in the list; a caller that only counts them says no.

@@ -2,8 +2,8 @@
 // value inserted by one step can be seen by a later one; the order below is the definition.
 #include "engine/tags.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "engine/errortexts.h"
 #include "platform/clock.h"
@@ -19,17 +19,52 @@ std::string Decimal(std::int64_t value) {
   return std::to_string(value);
 }
 
-// At least `width` digits, leading zeros, as printf's "%.*d" writes it.
+std::uint64_t Magnitude(std::int64_t value) {
+  return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// At least `width` digits, leading zeros, as printf's "%.*lld" writes it (no digit at all for 0
+// with width 0).
 std::string Padded(std::int64_t value, std::size_t width) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*lld", static_cast<int>(width),
-                static_cast<long long>(value));
-  return buffer;
+  char digits[20];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  for (std::uint64_t rest = Magnitude(value); rest != 0 || (first == end && width != 0);
+       rest /= 10) {
+    *--first = static_cast<char>('0' + rest % 10);
+  }
+  const auto count = static_cast<std::size_t>(end - first);
+  std::string text;
+  text.reserve(1 + std::max(width, count));
+  if (value < 0) text += '-';
+  if (width > count) text.append(width - count, '0');
+  text.append(first, count);
+  return text;
 }
 
 // The length of the number's decimal text, its sign included.
 std::size_t DigitCount(std::int64_t value) {
-  return Decimal(value).size();
+  std::size_t count = value < 0 ? 2 : 1;
+  for (std::uint64_t rest = Magnitude(value); rest >= 10; rest /= 10) ++count;
+  return count;
+}
+
+// ReplaceAll(text, find, value, false) in place: each match is replaced where it stands and the
+// search goes on after the value, in what is left of the text as it was.
+void ReplaceIn(std::string& text, std::string_view find, std::string_view value) {
+  const bool exact = value.empty();
+  std::size_t at = exact ? FindFrom(text, find, 1) : FindFromNoCase(text, find, 1);
+  while (at != 0) {
+    text.replace(at - 1, find.size(), value);
+    const std::size_t next = at + value.size();
+    at = exact ? FindFrom(text, find, next) : FindFromNoCase(text, find, next);
+  }
+}
+
+// False when no step of the expansion can find anything in the text: every tag starts with
+// "<", which the search without regard to case also finds as the byte 0x1C.
+bool MayHoldTag(const std::string& text) {
+  return text.find('<') != std::string::npos || text.find('\x1c') != std::string::npos;
 }
 
 bool IsDigits(std::string_view text) {
@@ -130,28 +165,28 @@ void ExpandID3(std::string& text, FileEntry& entry, std::size_t numItems) {
     entry.ErrorCode = 112;
     entry.ExifWarning = false;
   }
-  text = ReplaceAll(text, "<id3 title>", entry.ID3Title(), false);
-  text = ReplaceAll(text, "<id3 artist>", entry.ID3Artist(), false);
-  text = ReplaceAll(text, "<id3 album>", entry.ID3Album(), false);
-  text = ReplaceAll(text, "<id3 genre>", entry.ID3Genre(), false);
-  text = ReplaceAll(text, "<id3 year>", entry.ID3Year(), false);
+  ReplaceIn(text, "<id3 title>", entry.ID3Title());
+  ReplaceIn(text, "<id3 artist>", entry.ID3Artist());
+  ReplaceIn(text, "<id3 album>", entry.ID3Album());
+  ReplaceIn(text, "<id3 genre>", entry.ID3Genre());
+  ReplaceIn(text, "<id3 year>", entry.ID3Year());
   if (Find(text, "<id3 track>") != std::string::npos) {
     const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems));
     const std::string track = entry.ID3Track > 0 ? Padded(entry.ID3Track, width) : std::string();
-    text = ReplaceAll(text, "<id3 track>", track, false);
+    ReplaceIn(text, "<id3 track>", track);
   }
 }
 
 void ExpandImageSize(std::string& text, FileEntry& entry) {
   if (Find(text, "<img ") == std::string::npos) return;
   if (entry.ImgWidth < 1 || entry.ImgHeight < 1) {
-    text = ReplaceAll(text, "<img width>", "", false);
-    text = ReplaceAll(text, "<img height>", "", false);
+    ReplaceIn(text, "<img width>", "");
+    ReplaceIn(text, "<img height>", "");
     entry.ErrorCode = 111;
     return;
   }
-  text = ReplaceAll(text, "<img width>", Decimal(entry.ImgWidth), false);
-  text = ReplaceAll(text, "<img height>", Decimal(entry.ImgHeight), false);
+  ReplaceIn(text, "<img width>", Decimal(entry.ImgWidth));
+  ReplaceIn(text, "<img height>", Decimal(entry.ImgHeight));
 }
 
 // A tag of the group is used when the text holds it in any letter case, as ReplaceAll finds it.
@@ -171,7 +206,7 @@ void ExpandExif(std::string& text, FileEntry& entry) {
   const auto expand = [&](std::string_view tag, const std::string& value, bool known) {
     if (!Uses(text, tag)) return;
     missing = missing || !known;
-    text = ReplaceAll(text, tag, known ? value : std::string(), false);
+    ReplaceIn(text, tag, known ? value : std::string());
   };
   expand("<exif year>", Padded(parts.Year, 4), dated);
   expand("<exif month>", Padded(parts.Month, 2), dated);
@@ -199,15 +234,8 @@ void ExpandDate(std::string& text, std::string_view suffix, const platform::Date
                 {"<day", parts.Day, 2},   {"<month", parts.Month, 2}, {"<year", parts.Year, 4}};
   for (const auto& field : fields) {
     const std::string tag = std::string(field.Name) + std::string(suffix);
-    text = ReplaceAll(text, tag, date != nullptr ? Padded(field.Value, field.Width) : "", false);
+    ReplaceIn(text, tag, date != nullptr ? Padded(field.Value, field.Width) : "");
   }
-}
-
-// ReplaceAll(text, find, value, false) in place: a text without find is left as it is, without
-// building a copy.
-void ReplaceIn(std::string& text, std::string_view find, std::string_view value) {
-  const std::size_t at = value.empty() ? FindFrom(text, find, 1) : FindFromNoCase(text, find, 1);
-  if (at != 0) text = ReplaceAll(text, find, value, false);
 }
 
 }  // namespace
@@ -269,13 +297,13 @@ int CheckPattern(std::string_view text) {
 std::string ExpandRunTags(std::string_view text, std::size_t numItems) {
   const platform::DateTimeParts now = platform::DecodeDateTime(platform::Now());
   std::string result = ReplaceAll(text, "<hour>", Padded(now.Hour, 2), false);
-  result = ReplaceAll(result, "<min>", Padded(now.Minute, 2), false);
-  result = ReplaceAll(result, "<sec>", Padded(now.Second, 2), false);
-  result = ReplaceAll(result, "<day>", Padded(now.Day, 2), false);
-  result = ReplaceAll(result, "<month>", Padded(now.Month, 2), false);
-  result = ReplaceAll(result, "<year>", Padded(now.Year, 4), false);
+  ReplaceIn(result, "<min>", Padded(now.Minute, 2));
+  ReplaceIn(result, "<sec>", Padded(now.Second, 2));
+  ReplaceIn(result, "<day>", Padded(now.Day, 2));
+  ReplaceIn(result, "<month>", Padded(now.Month, 2));
+  ReplaceIn(result, "<year>", Padded(now.Year, 4));
   if (Find(result, "<numitems>") != std::string::npos) {
-    result = ReplaceAll(result, "<numitems>", Decimal(static_cast<std::int64_t>(numItems)), false);
+    ReplaceIn(result, "<numitems>", Decimal(static_cast<std::int64_t>(numItems)));
   }
   return result;
 }
@@ -283,26 +311,31 @@ std::string ExpandRunTags(std::string_view text, std::size_t numItems) {
 std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIndex,
                             DirCounters& counters, std::size_t numItems) {
   std::string result(text);
-  ReplaceIn(result, "<ext>", entry.Ext);
-  ReplaceIn(result, "<name>", entry.BaseName);
+  // Most patterns hold a few tags, taken out by the first steps; the steps after them have
+  // nothing to find.
+  if (!MayHoldTag(result)) return result;
+  ReplaceIn(result, "<ext>", entry.Ext());
+  ReplaceIn(result, "<name>", entry.BaseName());
+  if (!MayHoldTag(result)) return result;
   // Numbers are never empty, so their tags are found without regard to case.
   if (FindFromNoCase(result, "<numfiles>", 1) != 0)
-    result = ReplaceAll(result, "<numfiles>", Decimal(entry.NumFiles), false);
+    ReplaceIn(result, "<numfiles>", Decimal(entry.NumFiles));
   if (entry.IsFile) {
     ReplaceIn(result, "<numdirs>", {});
   } else if (FindFromNoCase(result, "<numdirs>", 1) != 0) {
-    result = ReplaceAll(result, "<numdirs>", Decimal(entry.NumDirs), false);
+    ReplaceIn(result, "<numdirs>", Decimal(entry.NumDirs));
   }
   if (Find(result, "<dirname>") != std::string::npos) {
     // A relative path (as a command line gives it) lies in the current directory.
     const bool relative = entry.FullPath.empty() || entry.FullPath.front() != '/';
     const std::string name = platform::HoldingFolderName(
         entry.FullPath, relative ? platform::CurrentDirectory() : std::string());
-    result = ReplaceAll(result, "<dirname>", name, false);
+    ReplaceIn(result, "<dirname>", name);
   }
   ExpandRunningLetters(result, entry, entryIndex);
   ExpandDirNumbers(result, entry, counters);
   ExpandListNumbers(result, entryIndex, numItems);
+  if (!MayHoldTag(result)) return result;
   ExpandID3(result, entry, numItems);
   ExpandImageSize(result, entry);
   ExpandExif(result, entry);

@@ -30,15 +30,21 @@ std::optional<std::size_t> NumberOf(const std::string& text) {
 constexpr std::size_t kMaxReplacedName = 64 * 1024;
 
 bool HasExtensionPart(const FileEntry& entry) {
-  return entry.IsFile && (!entry.Ext.empty() || entry.FullPath.ends_with('.'));
+  return entry.IsFile && (!entry.Ext().empty() || entry.FullPath.ends_with('.'));
 }
 
 std::string WithExtension(const FileEntry& entry, std::string name) {
   if (HasExtensionPart(entry)) {
     name += '.';
-    name += entry.Ext;
+    name += entry.Ext();
   }
   return name;
+}
+
+// The name a method works on: without the extension when it leaves the extension alone.
+std::string NameToChange(const FileEntry& entry, bool ignoreExtension) {
+  std::string base(entry.BaseName());
+  return ignoreExtension ? base : WithExtension(entry, std::move(base));
 }
 
 std::string ChangeAllLettersCase(std::string_view part, int mode, std::string_view separators) {
@@ -185,17 +191,22 @@ std::string PreparedMethod::NewCase(FileEntry& entry, int entryIndex, int& statu
       mode == kCaseUpperWords ? std::string_view(m_mainText) : m_settings.WordSeparators;
   const int applyTo = m_settings.ApplyTo;
   const bool all = m_settings.CaseAllLetters;
-  std::string name = applyTo == kApplyExtension ? entry.BaseName
-                                                : ChangeCase(entry.BaseName, mode, separators, all);
+  std::string name = applyTo == kApplyExtension
+                         ? std::string(entry.BaseName())
+                         : ChangeCase(entry.BaseName(), mode, separators, all);
   if (!HasExtensionPart(entry)) return name;
   name += '.';
-  name += applyTo == kApplyFilename ? entry.Ext : ChangeCase(entry.Ext, mode, separators, all);
+  if (applyTo == kApplyFilename) {
+    name += entry.Ext();
+  } else {
+    name += ChangeCase(entry.Ext(), mode, separators, all);
+  }
   return name;
 }
 
 std::string PreparedMethod::Remove(const FileEntry& entry) const {
   const bool ignoreExtension = m_settings.RemoveIgnoreExtension;
-  std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+  std::string name = NameToChange(entry, ignoreExtension);
   const auto start = NumberOf(m_settings.RemoveStart);
   const auto count = NumberOf(m_settings.RemoveLength);
   if (start && count) {
@@ -222,12 +233,12 @@ std::string PreparedMethod::List(FileEntry& entry, int entryIndex, int& status) 
 std::string PreparedMethod::Replace(FileEntry& entry, int entryIndex, int& status) {
   const bool ignoreExtension = m_settings.ReplaceIgnoreExtension;
   if (m_settings.ReplaceRegex) {
-    std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+    std::string name = NameToChange(entry, ignoreExtension);
     if (m_regex) name = ReplaceRegex(std::move(name), entry, entryIndex, status);
     return ignoreExtension ? WithExtension(entry, std::move(name)) : name;
   }
   const std::string replacement = Expand(m_mainText, entry, entryIndex, status);
-  std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+  std::string name = NameToChange(entry, ignoreExtension);
   for (const auto& search : m_texts) {
     const std::string find = Expand(search, entry, entryIndex, status);
     name = ReplaceText(name, find, replacement, m_settings.ReplaceCaseSensitive, kMaxReplacedName);
@@ -256,7 +267,7 @@ std::string PreparedMethod::ReplaceRegex(std::string name, FileEntry& entry, int
 
 std::string PreparedMethod::Add(FileEntry& entry, int entryIndex, int& status) {
   const bool ignoreExtension = m_settings.AddIgnoreExtension;
-  std::string name = ignoreExtension ? entry.BaseName : WithExtension(entry, entry.BaseName);
+  std::string name = NameToChange(entry, ignoreExtension);
   if (const auto position = NumberOf(m_settings.AddPosition)) {
     const std::string text = Expand(m_mainText, entry, entryIndex, status);
     std::size_t before = *position;

@@ -30,13 +30,15 @@ std::vector<std::string> SplitPathLines(std::string_view text) {
 
 namespace {
 
-bool Qualifies(const std::string& path, bool isFile, platform::FolderListings* listings) {
-  if (listings == nullptr) return isFile ? platform::FileExists(path) : platform::DirExists(path);
+bool Qualifies(std::string_view path, bool isFile, platform::FolderListings* listings) {
+  if (listings == nullptr) {
+    const std::string whole(path);
+    return isFile ? platform::FileExists(whole) : platform::DirExists(whole);
+  }
   const std::size_t slash = path.rfind('/');
-  const std::size_t split = slash == std::string::npos ? 0 : slash + 1;
-  const std::string_view whole(path);
+  const std::size_t split = slash == std::string_view::npos ? 0 : slash + 1;
   const platform::PathKind kind =
-      listings->FollowedKindAt(whole.substr(0, split), whole.substr(split));
+      listings->FollowedKindAt(path.substr(0, split), path.substr(split));
   return kind == (isFile ? platform::PathKind::File : platform::PathKind::Folder);
 }
 
@@ -48,15 +50,21 @@ std::string_view ListedPath(std::string_view path, bool isFileList) {
 
 }  // namespace
 
+AddOutcome AddPath(engine::EntryList& list, std::string_view path,
+                   platform::FolderListings* listings) {
+  // The system would take the name to end at a NUL byte, and find some other file.
+  if (path.empty() || path.find('\0') != std::string_view::npos) return AddOutcome::NotQualified;
+  const std::string_view listed = ListedPath(path, list.IsFileList);
+  if (list.HasPath(listed)) return AddOutcome::Known;
+  if (!Qualifies(listed, list.IsFileList, listings)) return AddOutcome::NotQualified;
+  const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
+  list.Append(engine::MakeEntry(listed, list.IsFileList, cells));
+  return AddOutcome::Added;
+}
+
 bool AddOnePath(engine::EntryList& list, std::string_view path,
                 platform::FolderListings* listings) {
-  // The system would take the name to end at a NUL byte, and find some other file.
-  if (path.empty() || path.find('\0') != std::string_view::npos) return false;
-  const std::string p(ListedPath(path, list.IsFileList));
-  if (list.HasPath(p) || !Qualifies(p, list.IsFileList, listings)) return false;
-  const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
-  list.Append(engine::MakeEntry(p, list.IsFileList, cells));
-  return true;
+  return AddPath(list, path, listings) == AddOutcome::Added;
 }
 
 AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)

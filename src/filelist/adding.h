@@ -21,12 +21,21 @@ std::vector<std::string> SplitPathLines(std::string_view text);
 // The same lines as views into the text.
 std::vector<std::string_view> SplitPathLineViews(std::string_view text);
 
+enum class AddOutcome {
+  Added,
+  Known,         // in the list already
+  NotQualified,  // names no file of the Files list or no folder of the Folders list
+};
+
 // Adds one path to the end of the list when it qualifies; true when it was added. On the
 // Folders list every trailing "/" is removed first (the root "/" stays): a folder kept with one
 // would have an empty name and its new path would lie inside itself.
 // With listings, a path's existence is looked up in one listing of its folder.
 bool AddOnePath(engine::EntryList& list, std::string_view path,
                 platform::FolderListings* listings = nullptr);
+// The same, telling a path the list holds already from one that does not qualify.
+AddOutcome AddPath(engine::EntryList& list, std::string_view path,
+                   platform::FolderListings* listings = nullptr);
 
 class AddBatch {
  public:

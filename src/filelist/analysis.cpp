@@ -55,7 +55,7 @@ FactsRequest RequestFor(const engine::FileEntry& entry, const AnalyseOptions& op
   FactsRequest request;
   request.Path = AbsolutePath(entry.FullPath);
   request.IsFile = entry.IsFile;
-  request.Ext = entry.Ext;
+  request.Ext = entry.Ext();
   request.LookUp = !options.KeepLookUp;
   request.ID3First = options.ID3First;
   request.ID3Second = options.ID3Second;
@@ -162,6 +162,7 @@ bool AnalyseRun::Step() {
   if (index >= m_list.Entries.size()) return true;
   if (index >= m_readFrom + m_read.size()) ReadAhead(index);
   engine::FileEntry& entry = m_list.Entries[index];
+  m_bracketed = m_bracketed || engine::HasAngleBracket(entry.FullPath);
   const std::size_t slot = index - m_readFrom;
   if (m_requests[slot].Path == AbsolutePath(entry.FullPath)) {
     ApplyFacts(entry, m_requests[slot].Path, std::move(m_read[slot]), m_options, m_cache);

@@ -66,6 +66,9 @@ class AnalyseRun {
   bool Step();
   // Removes every entry that no run has analysed yet and ends the run.
   void Cancel();
+  // Whether the path of an entry analysed so far holds an angle bracket, which makes a pass
+  // read every fact (engine::FactsOfPass).
+  bool SawBracketedPath() const { return m_bracketed; }
 
  private:
   engine::EntryList& m_list;
@@ -76,6 +79,7 @@ class AnalyseRun {
   FactsRequest Request(const engine::FileEntry& entry);
 
   std::size_t m_next = 0;
+  bool m_bracketed = false;
   CountCache m_cache;
   // Folder (exact bytes, absolute) -> the names its ".hidden" lists.
   std::unordered_map<std::string, std::shared_ptr<const platform::HiddenNames>> m_hiddenLists;

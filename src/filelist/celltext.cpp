@@ -1,7 +1,6 @@
 #include "filelist/celltext.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,10 +99,10 @@ std::string CameraText(std::string_view make, std::string_view model) {
 std::string CellText(const engine::FileEntry& e, std::string_view caption,
                      const CellContext& context) {
   const bool coded = e.ErrorCode >= 100 && e.ErrorCode <= 113;
-  if (caption == "Name") return e.BaseName;
+  if (caption == "Name") return std::string(e.BaseName());
   if (caption == "Directory") return platform::DirectoryPart(e.FullPath);
   if (caption == "Size") return SizeText(e.Size, context.Formats.DecimalSeparator);
-  if (caption == "Extension") return e.Ext;
+  if (caption == "Extension") return std::string(e.Ext());
   if (caption == "Date Created") return DateText(e.DateCreated, context.Formats);
   if (caption == "Date Modified") return DateText(e.DateModified, context.Formats);
   if (caption == "Attrib") return context.AttributesMethod ? AttribText(e.Attrib) : "";
@@ -134,21 +133,31 @@ void FillCells(engine::EntryList& list, const CellContext& context) {
 
 void FillCells(engine::EntryList& list, const CellContext& context, std::size_t first,
                std::size_t end) {
-  const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
+  std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
+  for (const auto& column : list.Columns) {
+    if (column.CellIndex >= 0)
+      cells = std::max(cells, static_cast<std::size_t>(column.CellIndex) + 1);
+  }
+  // A row's texts, made one by one and packed once; a cell no column shows keeps its text.
+  std::vector<std::string> texts;
+  std::vector<std::string_view> views;
   end = std::min(end, list.Entries.size());
   for (std::size_t row = first; row < end; ++row) {
     engine::FileEntry& e = list.Entries[row];
-    if (e.Cells.size() < cells) e.Cells.resize(cells);
+    texts.resize(std::max(cells, e.Cells.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = i < e.Cells.size() ? e.Cells[i] : std::string_view();
+    }
     for (const auto& column : list.Columns) {
       std::string text = CellText(e, column.Caption, context);
       if (column.CellIndex < 0) {
         e.Caption = std::move(text);
       } else {
-        const auto i = static_cast<std::size_t>(column.CellIndex);
-        if (i >= e.Cells.size()) e.Cells.resize(i + 1);
-        e.Cells[i] = std::move(text);
+        texts[static_cast<std::size_t>(column.CellIndex)] = std::move(text);
       }
     }
+    views.assign(texts.begin(), texts.end());
+    e.Cells.Assign(views);
   }
 }
 

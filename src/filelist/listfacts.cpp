@@ -35,11 +35,13 @@ engine::FactNeeds FactsOfColumns(const std::vector<engine::ListColumn>& columns)
   return needs;
 }
 
-engine::FactNeeds FactsOfList(const engine::EntryList& list, const engine::RenameSettings& method,
+engine::FactNeeds FactsOfList(const std::vector<engine::ListColumn>& columns,
+                              const ListFacts& facts, const engine::RenameSettings& method,
                               std::string_view replaceChar, std::string_view workingDirectory) {
+  // Asking each path at every preview would take a good part of it on a long list.
   engine::FactNeeds needs =
-      engine::FactsOfPass(method, list.Entries, replaceChar, workingDirectory);
-  needs |= FactsOfColumns(list.Columns);
+      engine::FactsOfPass(method, facts.BracketedPaths, replaceChar, workingDirectory);
+  needs |= FactsOfColumns(columns);
   return needs;
 }
 
@@ -62,7 +64,8 @@ AnalyseOptions ListFacts::Adding(const engine::FactNeeds& missing) const {
   return options;
 }
 
-void ListFacts::Analysed(const AnalyseOptions& options, bool cancelled) {
+void ListFacts::Analysed(const AnalyseRun& run, const AnalyseOptions& options, bool cancelled) {
+  BracketedPaths = run.SawBracketedPath() || (cancelled && BracketedPaths);
   engine::FactNeeds read = options.Needs;
   // The look-up is always made.
   read.Size = read.Times = true;

@@ -241,8 +241,8 @@ struct RenameRun::State {
       record.Announce(from, to, !entry.IsFile);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
-        listings.Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
-                         entry.NewName, !entry.IsFile);
+        Listings().Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
+                           entry.NewName, !entry.IsFile);
         journal.Record(from, to);
         if (!entry.IsFile) {
           journal.FolderMoved(from, to);
@@ -274,17 +274,23 @@ struct RenameRun::State {
     real.TestOnly = false;
     if (input.Settings.ResolveChains) {
       // The chains rename only after the pass, so its checks keep listings of their own.
+      real.Listings = nullptr;
       pass.emplace(list, real, engine::EntryHook{}, [this](std::vector<engine::ChainEntry>& chain) {
         RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
                         currentDirectory, onStep, stop);
       });
     } else {
-      real.Listings = &listings;
+      real.Listings = &Listings();
       pass.emplace(list, real,
                    [this](engine::FileEntry& entry, const std::string& newFullPath, int& status) {
                      RenameOne(entry, newFullPath, status);
                    });
     }
+  }
+
+  // The caller's listings, the ones its paths were added with, or the run's own.
+  platform::FolderListings& Listings() {
+    return input.Listings != nullptr ? *input.Listings : ownListings;
   }
 
   void EndRenames() {
@@ -337,7 +343,7 @@ struct RenameRun::State {
   HiddenListFollower hiddenLists;
   NestedEntries nested;
   std::size_t index = 0;
-  platform::FolderListings listings;
+  platform::FolderListings ownListings;
   std::optional<engine::RenamePass> pass;
   engine::EntryList spent;
   bool over = false;
@@ -373,6 +379,10 @@ void RenameRun::SaveJournal() {
   if (!m_state->result.Refused) m_state->SaveJournal();
 }
 
+void RenameRun::FreeEntries() {
+  m_state->spent.Clear();
+}
+
 engine::RunReport RenameRun::TakeReport() {
   return std::move(m_state->result);
 }
@@ -384,6 +394,8 @@ engine::RunReport RunRealRenamePass(engine::EntryList& list, const engine::PassI
   RenameRun run(list, input, journalPath, onStep, stop, journalMode);
   while (run.Step(std::numeric_limits<std::size_t>::max())) {
   }
+  // Before the journal's bytes are made, so that they take the entries' memory.
+  run.FreeEntries();
   run.SaveJournal();
   return run.TakeReport();
 }

@@ -31,7 +31,8 @@ enum class JournalMode {
 // except by an undo run (input.UndoNames set), which replays it. Once *stop is true, no further
 // entry is renamed (nor reported through onStep), and the journal of the renames done so far is
 // saved as usual. The list, the input (and what it points to), the callback and the flag stay in
-// place until the last step.
+// place until the last step. The checks ask input.Listings when given (the ones the paths were
+// added with, say), which are told of each rename, or listings of the run's own.
 class RenameRun {
  public:
   RenameRun(engine::EntryList& list, const engine::PassInput& input, std::string journalPath,
@@ -52,7 +53,9 @@ class RenameRun {
   engine::RunReport TakeReport();
 
   // The run keeps the emptied list's entries until it is destroyed, so that whoever destroys it
-  // decides where the time of freeing them goes.
+  // decides where the time of freeing them goes; or until this frees them, once Step has
+  // returned false.
+  void FreeEntries();
 
  private:
   struct State;

@@ -43,12 +43,12 @@ class Reader {
     return value;
   }
   // A stored string ends at its first zero byte.
-  std::optional<std::string> String() {
+  std::optional<std::string_view> String() {
     const auto length = U32();
     if (!length || *length > Remaining()) return std::nullopt;
     std::string_view text = m_bytes.substr(m_pos, *length);
     m_pos += *length;
-    return std::string(text.substr(0, text.find('\0')));
+    return text.substr(0, text.find('\0'));
   }
 
  private:
@@ -194,78 +194,117 @@ std::string TMlb2::ToBytes(std::endian order) const {
   return out.Finish();
 }
 
-bool TMlb2::LoadFromBytes(std::string_view bytes) {
-  SetOutcome(kTableOk, {});
+TableRead ReadTableBytes(std::string_view bytes, TableFileSink& sink, std::string& errorText) {
+  const auto refused = [&errorText](const char* text) {
+    errorText = text;
+    return TableRead::Refused;
+  };
+  const auto truncated = [&errorText](TableRead read) {
+    errorText = "5-File ends before its table does";
+    return read;
+  };
   Reader in(bytes);
   if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, 3) != 0) {
-    SetOutcome(kTableInvalid, "1-File's Signature must be MLB");
-    return false;
+    return refused("1-File's Signature must be MLB");
   }
-  const auto truncated = [this] {
-    SetOutcome(kTableInvalid, "5-File ends before its table does");
-    return false;
-  };
   for (int skipped = 0; skipped < 5; ++skipped) in.Byte();  // signature and version
   const auto orderByte = in.Byte();
-  if (!orderByte) return truncated();
+  if (!orderByte) return truncated(TableRead::Refused);
   in.SetSwap(*orderByte != kNativeOrderByte);
   const auto tableCount = in.U16();
-  if (!tableCount) return truncated();
-  if (*tableCount < 1) {
-    SetOutcome(kTableInvalid, "2-number of tables must be at least 1");
-    return false;
-  }
+  if (!tableCount) return truncated(TableRead::Refused);
+  if (*tableCount < 1) return refused("2-number of tables must be at least 1");
   const auto reserved = in.U16();
   const auto blockType = in.U16();
-  if (!reserved || !blockType) return truncated();
-  if (*blockType != 0) {
-    SetOutcome(kTableInvalid, "3-First Block must be a TABLE");
-    return false;
-  }
+  if (!reserved || !blockType) return truncated(TableRead::Refused);
+  if (*blockType != 0) return refused("3-First Block must be a TABLE");
 
-  // From here on a failed load leaves the store empty rather than half filled.
-  Clear();
-  const auto damaged = [&] {
-    Clear();
-    return truncated();
-  };
-  TMlb2 loaded;
+  const auto damaged = [&truncated] { return truncated(TableRead::Damaged); };
   const auto blockSize = in.U32();
   const auto blockReserved = in.U16();
-  auto tableName = in.String();
+  const auto tableName = in.String();
   const auto fieldCount = in.U32();
   const auto rowCount = in.U32();
   if (!blockSize || !blockReserved || !tableName || !fieldCount || !rowCount) return damaged();
-  loaded.m_tableName = std::move(*tableName);
+  sink.TableName(*tableName);
   const std::size_t fields = static_cast<std::int32_t>(*fieldCount) > 0 ? *fieldCount : 0;
   const std::size_t rows = static_cast<std::int32_t>(*rowCount) > 0 ? *rowCount : 0;
   if (fields > in.Remaining() / kMinFieldBytes) return damaged();
 
-  // A descriptor whose name the store refuses (blank, or a repeated name) adds no field; the
-  // cells under it are read and dropped, so every other cell stays under its own field.
   std::vector<int> fieldOf(fields, 0);
   for (std::size_t i = 0; i < fields; ++i) {
     const auto type = in.Byte();
     const auto name = in.String();
     if (!type || !name) return damaged();
-    if (loaded.AddField(*name)) {
-      fieldOf[i] = loaded.FieldCount();
-      loaded.SetFieldType(fieldOf[i], *type == 1 ? "FLOAT" : "STRING");
-    }
+    fieldOf[i] = sink.Field(*type == 1, *name);
   }
   const std::size_t minRowBytes = 4 + fields * kMinCellBytes;
   if (rows > in.Remaining() / minRowBytes) return damaged();
   for (std::size_t r = 0; r < rows; ++r) {
     if (!in.U32()) return damaged();
-    loaded.AddRow();
+    sink.BeginRow();
     for (std::size_t i = 0; i < fields; ++i) {
       const auto cell = in.String();
       if (!cell) return damaged();
-      if (fieldOf[i] != 0) loaded.SetField(fieldOf[i], *cell);
+      if (fieldOf[i] != 0) sink.Cell(fieldOf[i], *cell);
     }
   }
-  *this = std::move(loaded);
-  return true;
+  return TableRead::Ok;
+}
+
+TableRead ReadTableFile(const std::string& path, std::string& bytes, TableFileSink& sink,
+                        std::string& errorText) {
+  auto read = platform::ReadFile(path);
+  if (!read) {
+    errorText = "4-Unable to open file for reading";
+    return TableRead::CannotOpen;
+  }
+  bytes = std::move(*read);
+  return ReadTableBytes(bytes, sink, errorText);
+}
+
+// Fills a store from a read. A descriptor whose name the store refuses (blank, or a repeated
+// name) adds no field; the cells under it are dropped, so every other cell stays under its own
+// field.
+class TMlb2::Loader : public TableFileSink {
+ public:
+  void TableName(std::string_view name) override { Loaded.m_tableName = name; }
+  int Field(bool isFloat, std::string_view name) override {
+    if (!Loaded.AddField(std::string(name))) return 0;
+    Loaded.SetFieldType(Loaded.FieldCount(), isFloat ? "FLOAT" : "STRING");
+    return Loaded.FieldCount();
+  }
+  void BeginRow() override { Loaded.AddRow(); }
+  void Cell(int field, std::string_view value) override { Loaded.SetField(field, value); }
+
+  TMlb2 Loaded;
+};
+
+bool TMlb2::TakeRead(TableRead read, TMlb2&& loaded, std::string errorText) {
+  switch (read) {
+    case TableRead::Ok:
+      *this = std::move(loaded);
+      SetOutcome(kTableOk, {});
+      return true;
+    case TableRead::CannotOpen:
+      SetOutcome(kTableCannotOpen, std::move(errorText));
+      return false;
+    case TableRead::Refused:
+      SetOutcome(kTableInvalid, std::move(errorText));
+      return false;
+    case TableRead::Damaged:
+      Clear();
+      SetOutcome(kTableInvalid, std::move(errorText));
+      return false;
+  }
+  return false;
+}
+
+bool TMlb2::LoadFromBytes(std::string_view bytes) {
+  Loader loader;
+  std::string errorText;
+  const TableRead read = ReadTableBytes(bytes, loader, errorText);
+  return TakeRead(read, std::move(loader.Loaded), std::move(errorText));
 }
 
 bool TMlb2::SaveToFile(const std::string& path) {
@@ -278,13 +317,11 @@ bool TMlb2::SaveToFile(const std::string& path) {
 }
 
 bool TMlb2::LoadFromFile(const std::string& path) {
-  SetOutcome(kTableOk, {});
-  const auto bytes = platform::ReadFile(path);
-  if (!bytes) {
-    SetOutcome(kTableCannotOpen, "4-Unable to open file for reading");
-    return false;
-  }
-  return LoadFromBytes(*bytes);
+  Loader loader;
+  std::string errorText;
+  std::string bytes;
+  const TableRead read = ReadTableFile(path, bytes, loader, errorText);
+  return TakeRead(read, std::move(loader.Loaded), std::move(errorText));
 }
 
 }  // namespace velto::journal

@@ -25,6 +25,8 @@ class TableFileWriter {
   TableFileWriter(std::string_view tableName, std::size_t fieldCount, std::size_t rowCount,
                   std::endian order = std::endian::native);
   void Field(std::string_view name, bool isFloat);
+  // Room for this many more bytes, so that the buffer does not grow by doubling.
+  void Reserve(std::size_t bytes) { m_bytes.reserve(m_bytes.size() + bytes + 64); }
   void BeginRow();
   void Cell(std::string_view value);
   void EndRow();
@@ -42,6 +44,35 @@ class TableFileWriter {
   std::size_t m_blockSizeAt = 0;
   std::size_t m_rowSizeAt = 0;
 };
+
+// What a table file holds, handed over piece by piece by ReadTableBytes: the table's name, each
+// field descriptor, then each row and its cells, as views into the bytes.
+class TableFileSink {
+ public:
+  virtual ~TableFileSink() = default;
+  virtual void TableName(std::string_view name) = 0;
+  // The number of the field the descriptor's cells go to, or 0 when they are dropped.
+  virtual int Field(bool isFloat, std::string_view name) = 0;
+  virtual void BeginRow() = 0;
+  // A cell of a field that Field gave a number.
+  virtual void Cell(int field, std::string_view value) = 0;
+};
+
+enum class TableRead {
+  Ok,
+  CannotOpen,  // the file could not be read
+  Refused,     // the header is not a table file's; nothing reached the sink
+  Damaged,     // the file ends before its table does; part of it may have reached the sink
+};
+
+// Reads a table file's bytes into the sink, checking every count and length against the bytes
+// that are really there. errorText says why when the result is not Ok, in the words of
+// TMlb2::LastErrorText.
+TableRead ReadTableBytes(std::string_view bytes, TableFileSink& sink, std::string& errorText);
+// The same for the file at path, whose bytes are left in bytes: the views the sink was given
+// point into them.
+TableRead ReadTableFile(const std::string& path, std::string& bytes, TableFileSink& sink,
+                        std::string& errorText);
 
 class TMlb2 {
  public:
@@ -91,6 +122,9 @@ class TMlb2 {
   using Row = CursorList<std::string>;
 
   void SetOutcome(int code, std::string text);
+  // Takes the table a read gave, or the outcome of a read that failed.
+  bool TakeRead(TableRead read, TMlb2&& loaded, std::string errorText);
+  class Loader;
 
   std::string m_tableName;
   CursorList<Field> m_fields;

@@ -8,7 +8,7 @@ namespace velto::journal {
 
 void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
   if (m_indexed) m_byNewPath.emplace(newPath, m_rows.size());
-  m_rows.push_back({oldPath, newPath});
+  m_rows.push_back({m_paths.Keep(oldPath).data(), m_paths.Keep(newPath).data()});
 }
 
 void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
@@ -25,8 +25,8 @@ void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& new
     it = m_byNewPath.erase(it);
   }
   for (const std::size_t row : moved) {
-    std::string& path = m_rows[row].NewPath;
-    path.replace(0, oldPath.size(), newPath);
+    const std::string path = newPath + (m_rows[row].NewPath + oldPath.size());
+    m_rows[row].NewPath = m_paths.Keep(path).data();
     m_byNewPath.emplace(path, row);
   }
 }
@@ -44,7 +44,13 @@ TMlb2 UndoJournal::Store() const {
 }
 
 int UndoJournal::Save(const std::string& path) const {
+  // Each row: its size, then each path's size and bytes.
+  std::size_t rowBytes = 0;
+  for (const Row& row : m_rows) {
+    rowBytes += 12 + std::string_view(row.OldPath).size() + std::string_view(row.NewPath).size();
+  }
   TableFileWriter out({}, 2, m_rows.size());
+  out.Reserve(rowBytes);
   out.Field("1", false);
   out.Field("2", false);
   for (const Row& row : m_rows) {
@@ -56,24 +62,52 @@ int UndoJournal::Save(const std::string& path) const {
   return platform::WriteFileAtomic(path, out.Finish());
 }
 
+namespace {
+
+// The journal's rows as views into its bytes: the paths before and after each rename. Fields
+// are numbered as a store numbers them, so a file with extra, blank or repeated fields reads
+// as the store reads it.
+class JournalRows : public TableFileSink {
+ public:
+  void TableName(std::string_view) override {}
+  int Field(bool, std::string_view name) override {
+    return m_fields.AddField(std::string(name)) ? m_fields.FieldCount() : 0;
+  }
+  void BeginRow() override { Rows.emplace_back(); }
+  void Cell(int field, std::string_view value) override {
+    if (field == 1) Rows.back().first = value;
+    if (field == 2) Rows.back().second = value;
+  }
+
+  std::vector<std::pair<std::string_view, std::string_view>> Rows;
+
+ private:
+  TMlb2 m_fields;
+};
+
+}  // namespace
+
 std::optional<UndoInput> ReadUndoJournal(const std::string& path) {
-  TMlb2 store;
+  std::string bytes;
   if (auto recovered = RecoverInterruptedRun(path)) {
-    store = recovered->Store();
+    bytes = recovered->Store().ToBytes();
   } else if (!platform::FileExists(path)) {
     return std::nullopt;
-  } else if (!store.LoadFromFile(path)) {
-    UndoInput input;
-    input.LoadError = store.LastErrorText();
-    return input;
   }
   UndoInput input;
-  input.UndoNames.reserve(static_cast<std::size_t>(store.RowCount()));
-  input.PathsToAdd.reserve(static_cast<std::size_t>(store.RowCount()));
-  for (int row = store.RowCount(); row >= 1; --row) {
-    std::string renamed = store.GetCell(2, row);
-    input.UndoNames.push_back({platform::FileNamePart(store.GetCell(1, row)), renamed});
-    input.PathsToAdd.push_back(std::move(renamed));
+  JournalRows rows;
+  const TableRead read = bytes.empty() ? ReadTableFile(path, bytes, rows, input.LoadError)
+                                       : ReadTableBytes(bytes, rows, input.LoadError);
+  if (read != TableRead::Ok) return input;
+  input.LoadError.clear();
+  input.UndoNames.reserve(rows.Rows.size());
+  input.PathsToAdd.reserve(rows.Rows.size());
+  for (auto row = rows.Rows.rbegin(); row != rows.Rows.rend(); ++row) {
+    const std::size_t slash = row->first.rfind('/');
+    const std::string_view oldName =
+        slash == std::string_view::npos ? row->first : row->first.substr(slash + 1);
+    input.UndoNames.push_back({std::string(oldName), std::string(row->second)});
+    input.PathsToAdd.emplace_back(row->second);
   }
   return input;
 }

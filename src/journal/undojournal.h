@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/renamepass.h"
+#include "engine/textarena.h"
 #include "engine/undofile.h"
 #include "journal/tablestore.h"
 
@@ -34,10 +35,12 @@ class UndoJournal {
   int Save(const std::string& path) const;
 
  private:
+  // The paths live in the arena, each ended by a NUL byte (no path holds one).
   struct Row {
-    std::string OldPath;
-    std::string NewPath;
+    const char* OldPath;
+    const char* NewPath;
   };
+  engine::TextArena m_paths;
   std::vector<Row> m_rows;
   // Each row's NewPath with its row index, ordered so that a folder's rows are one range; made
   // at the first folder rename, since a run of files never needs it.

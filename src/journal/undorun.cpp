@@ -8,7 +8,8 @@ namespace velto::journal {
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
                    const engine::ErrorTexts& errorTexts, const std::string& journalPath,
                    const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep,
-                   const std::atomic<bool>* stop, bool keepRunPaths) {
+                   const std::atomic<bool>* stop, bool keepRunPaths,
+                   platform::FolderListings* listings) {
   UndoResult result;
   auto input = ReadUndoJournal(journalPath);
   if (!input) return result;
@@ -35,6 +36,7 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
                                .Texts = errorTexts,
                                .TestOnly = false,
                                .UndoNames = &input->UndoNames,
+                               .Listings = listings,
                                .KeepRunPaths = keepRunPaths};
   result.Run = RunRealRenamePass(list, undo, journalPath, onStep, stop);
   result.Outcome = UndoOutcome::Ran;

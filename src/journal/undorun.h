@@ -29,9 +29,12 @@ struct UndoResult {
 using AddPathsFunction =
     std::function<void(engine::EntryList& list, const std::vector<std::string>& paths)>;
 
+// listings: where the run looks names up, the ones addPaths filled for instance; without them
+// the run keeps its own.
 UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settings,
                    const engine::ErrorTexts& errorTexts, const std::string& journalPath,
                    const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep = {},
-                   const std::atomic<bool>* stop = nullptr, bool keepRunPaths = true);
+                   const std::atomic<bool>* stop = nullptr, bool keepRunPaths = true,
+                   platform::FolderListings* listings = nullptr);
 
 }  // namespace velto::journal

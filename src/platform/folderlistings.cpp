@@ -56,84 +56,77 @@ FolderListings::Listing& FolderListings::ListingOf(std::string_view directory) {
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return listing;
   while (const dirent* e = readdir(dir)) {
-    if (!IsDotOrDotDot(e->d_name)) listing.Names.emplace(e->d_name, e->d_type);
+    if (!IsDotOrDotDot(e->d_name)) listing.Names.Add(e->d_name, e->d_type);
   }
   closedir(dir);
   // One look-up shows that names of the folder can be looked up at all (a folder may be
   // readable without search permission) and, for a name with letters asked for in the other
   // case, that the file system does not fold case. A folder whose names hold no letters has no
   // other spelling to be found.
-  const std::string* probe = nullptr;
+  std::string probe;
   std::string swapped;
-  for (const auto& item : listing.Names) {
-    if (probe == nullptr) probe = &item.first;
-    swapped = CaseSwapped(item.first);
-    if (!swapped.empty() && listing.Names.count(swapped) == 0) break;
+  listing.Names.ForEach([&](std::string_view name) {
+    if (probe.empty()) probe = name;
+    swapped = CaseSwapped(std::string(name));
+    if (!swapped.empty() && listing.Names.TypeOf(swapped) < 0) return false;
     swapped.clear();
-  }
+    return true;
+  });
   struct stat st {};
   if (!swapped.empty()) {
     listing.Usable = lstat((folder + "/" + swapped).c_str(), &st) != 0 && errno == ENOENT;
   } else {
-    listing.Usable = probe == nullptr || lstat((folder + "/" + *probe).c_str(), &st) == 0;
+    listing.Usable = probe.empty() || lstat((folder + "/" + probe).c_str(), &st) == 0;
   }
-  if (!listing.Usable) listing.Names.clear();
+  if (!listing.Usable) listing.Names.Clear();
   return listing;
 }
 
-const unsigned char* FolderListings::Listed(std::string_view directory, std::string_view name,
-                                            bool& absent) {
-  absent = false;
+int FolderListings::Listed(std::string_view directory, std::string_view name) {
   if (name.empty() || IsDotOrDotDot(name) || name.find('/') != std::string_view::npos)
-    return nullptr;
+    return kLookUp;
   const Listing& listing = ListingOf(directory);
-  if (!listing.Usable) return nullptr;
-  const auto found = listing.Names.find(name);
-  absent = found == listing.Names.end();
-  return absent ? nullptr : &found->second;
+  if (!listing.Usable) return kLookUp;
+  const int type = listing.Names.TypeOf(name);
+  return type < 0 ? kAbsent : type;
+}
+
+std::optional<PathKind> FolderListings::ListedKind(int type) {
+  if (type == kAbsent) return PathKind::None;
+  if (type == DT_DIR) return PathKind::Folder;
+  if (type != kLookUp && type != DT_LNK && type != DT_UNKNOWN) return PathKind::File;
+  return std::nullopt;
 }
 
 PathKind FolderListings::KindAt(std::string_view directory, std::string_view name) {
-  bool absent = false;
-  const unsigned char* type = Listed(directory, name, absent);
-  if (absent) return PathKind::None;
-  if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
-  if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
+  if (const auto kind = ListedKind(Listed(directory, name))) return *kind;
   return platform::KindAt(std::string(directory) + std::string(name));
 }
 
 PathKind FolderListings::FollowedKindAt(std::string_view directory, std::string_view name) {
-  bool absent = false;
-  const unsigned char* type = Listed(directory, name, absent);
-  if (absent) return PathKind::None;
-  if (type != nullptr && *type == DT_DIR) return PathKind::Folder;
-  if (type != nullptr && *type != DT_LNK && *type != DT_UNKNOWN) return PathKind::File;
+  if (const auto kind = ListedKind(Listed(directory, name))) return *kind;
   struct stat st {};
   // StatAt: the path may be longer than PATH_MAX.
   if (!StatAt(std::string(directory) + std::string(name), st, 0)) return PathKind::None;
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
-void FolderListings::Renamed(const std::string& directory, const std::string& oldName,
-                             const std::string& newName, bool isFolder) {
+void FolderListings::Renamed(std::string_view directory, std::string_view oldName,
+                             std::string_view newName, bool isFolder) {
   if (isFolder) {
     // The listings of folders inside a renamed folder name paths that are gone.
-    const std::string oldInside = directory + oldName + "/";
-    const std::string newInside = directory + newName + "/";
+    const std::string oldInside = std::string(directory).append(oldName) + "/";
+    const std::string newInside = std::string(directory).append(newName) + "/";
     std::erase_if(m_listings, [&](const Listing& listing) {
       return listing.Directory.starts_with(oldInside) || listing.Directory.starts_with(newInside);
     });
   }
   for (Listing& listing : m_listings) {
     if (listing.Directory != directory || !listing.Usable) continue;
-    const auto found = listing.Names.find(oldName);
-    auto node = found == listing.Names.end() ? decltype(listing.Names)::node_type()
-                                             : listing.Names.extract(found);
-    if (node.empty()) {
-      listing.Names.emplace(newName, static_cast<unsigned char>(DT_UNKNOWN));
-    } else {
-      node.key() = newName;
-      listing.Names.insert(std::move(node));
+    // The new name keeps the old one's type; one listed already stays as it is.
+    const int type = listing.Names.Remove(oldName);
+    if (listing.Names.TypeOf(newName) < 0) {
+      listing.Names.Add(newName, static_cast<unsigned char>(type < 0 ? DT_UNKNOWN : type));
     }
     return;
   }

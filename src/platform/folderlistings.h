@@ -11,12 +11,12 @@
 // without regard to letter case (vfat, exFAT, a case-folding ext4 folder), where a name absent
 // from the listing may still be taken by another spelling.
 #include <cstddef>
-#include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "platform/nametable.h"
 #include "platform/pathkind.h"
 
 namespace velto::platform {
@@ -34,32 +34,28 @@ class FolderListings {
   PathKind FollowedKindAt(std::string_view directory, std::string_view name);
   // After directory + oldName was renamed to directory + newName by the caller; isFolder when
   // it is a folder, whose listings inside are then dropped.
-  void Renamed(const std::string& directory, const std::string& oldName, const std::string& newName,
+  void Renamed(std::string_view directory, std::string_view oldName, std::string_view newName,
                bool isFolder);
   // Drops every listing; the next question lists its folder again.
   void Clear();
 
  private:
-  // Names are looked up as views, without making a string of each.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>{}(name);
-    }
-  };
   struct Listing {
     std::string Directory;
     // False when the folder is answered by look-ups: not listed yet, or not to be trusted.
     bool Usable = false;
     bool Listed = false;
     std::size_t Questions = 0;
-    // Name -> its dirent type.
-    std::unordered_map<std::string, unsigned char, NameHash, std::equal_to<>> Names;
+    NameTable Names;
   };
 
   Listing& ListingOf(std::string_view directory);
-  // The listed type of the name, or nothing when the folder must be asked by a look-up.
-  const unsigned char* Listed(std::string_view directory, std::string_view name, bool& absent);
+  static constexpr int kLookUp = -1;
+  static constexpr int kAbsent = -2;
+  // The listed type of the name, kAbsent, or kLookUp when the folder must be asked by a look-up.
+  int Listed(std::string_view directory, std::string_view name);
+  // The kind a listed type tells, or nothing when only a look-up can tell.
+  static std::optional<PathKind> ListedKind(int type);
 
   // Most recently used first; passes take their entries folder by folder, so a few suffice.
   std::list<Listing> m_listings;

@@ -42,7 +42,24 @@ std::string HoldingFolderName(std::string_view path, std::string_view currentDir
   return parts.size() < 2 ? std::string() : std::string(parts[parts.size() - 2]);
 }
 
+bool IsLexicallyNormal(std::string_view path) {
+  const std::size_t first = path.starts_with('/') ? 1 : 0;
+  if (path.size() == first) return false;
+  std::size_t partStart = first;
+  for (std::size_t i = first; i <= path.size(); ++i) {
+    if (i != path.size() && path[i] != '/') continue;
+    const std::size_t length = i - partStart;
+    if (length == 0) return false;
+    if (path[partStart] == '.' && (length == 1 || (length == 2 && path[partStart + 1] == '.')))
+      return false;
+    partStart = i + 1;
+  }
+  return true;
+}
+
 std::string LexicallyNormal(std::string_view path) {
+  // Nearly every path a run handles is in its normal form already.
+  if (IsLexicallyNormal(path)) return std::string(path);
   const bool absolute = path.starts_with('/');
   std::vector<std::string_view> parts;
   std::size_t start = 0;

@@ -21,6 +21,9 @@ std::string HoldingFolderName(std::string_view path, std::string_view currentDir
 // "x/../a.txt" are one path. A relative path stays relative (the empty path becomes "."), and
 // ".." parts it starts with are kept; "/.." is "/".
 std::string LexicallyNormal(std::string_view path);
+// True when LexicallyNormal gives the path back as it is: it has no empty, "." or ".." part and
+// no trailing "/" ("/" itself and the empty path are not).
+bool IsLexicallyNormal(std::string_view path);
 // Joins a folder and a name with exactly one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -258,7 +258,8 @@ TEST_F(RenameCommand, OneFileInSeveralSpellingsIsOneEntry) {
   EXPECT_EQ(r.Status, 0);
   // The full path first: the other spellings find the entry by its own path.
   const std::string full = m_tree.File("e/a.txt");
-  const auto f = Cli({"rename", "--pattern", "b.txt", full, "e/a.txt", "./e/../e/a.txt"});
+  const auto f = Cli({"rename", "--pattern", "b.txt", full, "e/a.txt", "./e/../e/a.txt",
+                      m_tree.Root() + "//e/a.txt", full + "/"});
   EXPECT_EQ(f.Out, "100 OK\tb.txt\t" + full + "\n");
   EXPECT_EQ(f.Status, 0);
 }

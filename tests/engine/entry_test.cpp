@@ -21,8 +21,8 @@ TEST(MakeEntry, SplitsTheNameAtTheLastDot) {
   };
   for (const auto& c : cases) {
     const FileEntry e = MakeEntry(c.Path, c.IsFile, 3);
-    EXPECT_EQ(e.Ext, c.Ext) << c.Path;
-    EXPECT_EQ(e.BaseName, c.BaseName) << c.Path;
+    EXPECT_EQ(e.Ext(), c.Ext) << c.Path;
+    EXPECT_EQ(e.BaseName(), c.BaseName) << c.Path;
     EXPECT_EQ(e.Caption, c.BaseName) << c.Path;
     EXPECT_EQ(e.Size, -1);
     EXPECT_EQ(e.Cells.size(), 3u);

@@ -194,6 +194,16 @@ TEST(ExpandEntryTags, DateTagsAndFoldersWithoutModifiedDate) {
   EXPECT_EQ(names[1], "2004-03-07 09.05.01|");
 }
 
+// Each step works on what the steps before it left, values included, and finds "<" also as
+// the byte 0x1C; a value is never searched for the tag it replaced.
+TEST(ExpandEntryTags, LaterStepsSeeWhatEarlierStepsPutIn) {
+  std::vector<FileEntry> entries{Entry("/d/\x1cyear created>.x"), Entry("/d/<incnr:7>.x"),
+                                 Entry("/d/a.<ext>")};
+  for (auto& e : entries) e.DateCreated = platform::EncodeDateTime({2004, 3, 7, 9, 5, 1, 0});
+  EXPECT_EQ(ExpandAll("<Ext><Ext>-<Name>", entries),
+            (std::vector<std::string>{"xx-2004", "xx-8", "<ext><ext>-a"}));
+}
+
 TEST(ExpandRunTags, ClockAndItemCount) {
   platform::FixClock(platform::EncodeDateTime({987, 1, 2, 3, 4, 5, 0}));
   EXPECT_EQ(ExpandRunTags(LowerTagNames("<Year>-<Month>-<Day>_<Hour><Min><Sec>_<NumItems>"), 42),

@@ -76,8 +76,8 @@ TEST(AddPaths, FilesOnceInBatchOrder) {
 
   const auto& e = list.Entries[1];
   EXPECT_TRUE(e.IsFile);
-  EXPECT_EQ(e.BaseName, "A");
-  EXPECT_EQ(e.Ext, "TXT");
+  EXPECT_EQ(e.BaseName(), "A");
+  EXPECT_EQ(e.Ext(), "TXT");
   EXPECT_EQ(e.Caption, "A");
   EXPECT_EQ(e.Size, -1);
   EXPECT_EQ(e.Cells.size(), 2u);
@@ -99,8 +99,8 @@ TEST(AddPaths, FoldersLoseTheirTrailingSlashes) {
   EXPECT_EQ(AddPaths(list, data + "/\n" + data + "\n" + file), 1u);
   ASSERT_EQ(list.Entries.size(), 1u);
   EXPECT_EQ(list.Entries[0].FullPath, data);
-  EXPECT_EQ(list.Entries[0].BaseName, "My.Data");
-  EXPECT_EQ(list.Entries[0].Ext, "Data");
+  EXPECT_EQ(list.Entries[0].BaseName(), "My.Data");
+  EXPECT_EQ(list.Entries[0].Ext(), "Data");
   EXPECT_FALSE(list.Entries[0].IsFile);
   // A folder kept as "My.Data/" would have an empty name and be renamed into itself.
   EXPECT_EQ(AddPaths(list, data + "//"), 0u);

@@ -143,7 +143,7 @@ TEST_F(Analysis, FactsReadAheadLandOnTheirOwnEntries) {
   ASSERT_EQ(list.Entries.size(), paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i) {
     ASSERT_EQ(list.Entries[i].Size,
-              static_cast<std::int64_t>(std::stoi(list.Entries[i].BaseName) % 97));
+              static_cast<std::int64_t>(std::stoi(std::string(list.Entries[i].BaseName())) % 97));
     ASSERT_EQ(list.Entries[i].NumFiles, 2100);
   }
 }
@@ -255,7 +255,7 @@ TEST_F(Analysis, CancelRemovesEntriesNoRunHasAnalysed) {
     run.Step();
     run.Cancel();
     ASSERT_EQ(list.Entries.size(), 2u);
-    EXPECT_EQ(list.Entries[1].BaseName, "new1");
+    EXPECT_EQ(list.Entries[1].BaseName(), "new1");
     EXPECT_TRUE(list.HasPath(make("new1")));
     EXPECT_FALSE(list.HasPath(make("new2")));
     EXPECT_FALSE(list.HasPath(make("new3")));

@@ -30,6 +30,14 @@ std::string FactsText(const engine::FileEntry& e) {
   return text;
 }
 
+// A whole run over the list, noted in its facts.
+void Analyse(engine::EntryList& list, ListFacts& facts, const AnalyseOptions& options) {
+  AnalyseRun run(list, options);
+  while (run.Step()) {
+  }
+  facts.Analysed(run, options, false);
+}
+
 class ListFactsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,8 +97,7 @@ TEST_F(ListFactsTest, FactsAddedLaterAreThoseOfAFullAnalysis) {
       ListFacts facts;
       AnalyseOptions none = options;
       none.Needs = FactNeeds::None();
-      AnalyseList(partial, none);
-      facts.Analysed(none, false);
+      Analyse(partial, facts, none);
       const FactNeeds missing = facts.Missing(FactsOfColumns({{caption, 0}}));
       AnalyseList(partial, facts.Adding(missing));
       facts.Added(missing);
@@ -105,8 +112,7 @@ TEST_F(ListFactsTest, FactsAddedLaterAreThoseOfAFullAnalysis) {
     ListFacts facts;
     AnalyseOptions none = options;
     none.Needs = FactNeeds::None();
-    AnalyseList(partial, none);
-    facts.Analysed(none, false);
+    Analyse(partial, facts, none);
     for (std::size_t i = 0; i < full.Entries.size(); ++i) {
       engine::FileEntry described = partial.Entries[i];
       AnalyseEntry(described, facts.Adding(facts.Missing(FactsOfEntry(described))));
@@ -126,9 +132,8 @@ TEST_F(ListFactsTest, AddingFactsKeepsTheSizeAndTimesOfTheAnalysis) {
   engine::EntryList list = Files();
   AnalyseOptions none;
   none.Needs = FactNeeds::None();
-  AnalyseList(list, none);
   ListFacts facts;
-  facts.Analysed(none, false);
+  Analyse(list, facts, none);
   const engine::FileEntry before = list.Entries[1];
   std::ofstream(m_tree.Path("d/notes.txt"), std::ios::app) << "more";
   AnalyseList(list, facts.Adding(facts.Missing(FactNeeds::All())));
@@ -137,6 +142,28 @@ TEST_F(ListFactsTest, AddingFactsKeepsTheSizeAndTimesOfTheAnalysis) {
   EXPECT_EQ(list.Entries[1].Attrib, engine::kAttrHidden);
   AnalyseList(list, {});
   EXPECT_EQ(list.Entries[1].Size, 7);
+}
+
+// A name that holds a bracket may become a tag during a pass, so the list wants every fact; a
+// run cancelled before it reached that entry still knows of it from the run before.
+TEST_F(ListFactsTest, ABracketedPathMakesTheListWantEveryFact) {
+  engine::EntryList list = Files();
+  AddPaths(list, m_tree.File("d/<img width>.txt") + "\n");
+  engine::RenameSettings settings;
+  settings.Pattern = "<Name>";
+  AnalyseOptions none;
+  none.Needs = FactNeeds::None();
+  ListFacts facts;
+  EXPECT_FALSE(FactsOfList(list.Columns, facts, settings, "_", "/").Any());
+  Analyse(list, facts, none);
+  EXPECT_TRUE(FactsOfList(list.Columns, facts, settings, "_", "/") == FactNeeds::All());
+  AnalyseRun cancelled(list, none);
+  cancelled.Step();
+  facts.Analysed(cancelled, none, true);
+  EXPECT_TRUE(facts.BracketedPaths);
+  list.Entries.pop_back();
+  Analyse(list, facts, none);
+  EXPECT_FALSE(FactsOfList(list.Columns, facts, settings, "_", "/").Any());
 }
 
 TEST(ListFacts, KnowsWhatEveryEntryHolds) {
@@ -148,9 +175,11 @@ TEST(ListFacts, KnowsWhatEveryEntryHolds) {
   reading.ReplaceChar = "+";
   reading.Needs = id3AndImage;
 
+  engine::EntryList empty;
+  const AnalyseRun run(empty, reading);
   ListFacts facts;
   EXPECT_FALSE(facts.Missing(FactNeeds::All()).Any());  // nothing listed yet
-  facts.Analysed(reading, false);
+  facts.Analysed(run, reading, false);
   // The look-up of every analysis gives the size and the times.
   FactNeeds rest = FactNeeds::All();
   rest.ID3 = rest.Image = rest.Size = rest.Times = false;
@@ -162,14 +191,14 @@ TEST(ListFacts, KnowsWhatEveryEntryHolds) {
   // Cancelled before its end, a run reading only the ID3 tag leaves the entries after it with
   // the facts of the run before: the picture sizes of those before it are not known.
   reading.Needs = id3;
-  facts.Analysed(reading, true);
+  facts.Analysed(run, reading, true);
   FactNeeds lacking = rest;
   lacking.Image = true;
   EXPECT_TRUE(facts.Missing(FactNeeds::All()) == lacking);
   facts.Added(lacking);
   EXPECT_FALSE(facts.Missing(FactNeeds::All()).Any());
   // A whole run knows only what it read.
-  facts.Analysed(reading, false);
+  facts.Analysed(run, reading, false);
   EXPECT_TRUE(facts.Missing(id3AndImage) == FactNeeds{.Image = true});
 }
 

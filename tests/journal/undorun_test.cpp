@@ -8,6 +8,7 @@
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
+#include "platform/paths.h"
 #include "runtestsupport.h"
 
 namespace velto::journal::test {
@@ -153,6 +154,44 @@ TEST_F(Undo, KeepsTheJournalWhenNoRowCanBeAddedAgain) {
   m_list.IsFileList = false;  // the Folders tab is showing
   EXPECT_EQ(RunUndoNow().Outcome, UndoOutcome::NothingAdded);
   EXPECT_EQ(platform::ReadFile(m_journalPath).value_or(""), journal);
+}
+
+// The journal is read as a table store reads it: its fields numbered as the store numbers them
+// (blank and repeated names add none), and every shortened copy of it failing with the store's
+// words, or read whole.
+TEST(UndoJournalFile, ReadsEveryFileAsTheTableStoreDoes) {
+  TableFileWriter out({}, 5, 2);
+  for (const char* field : {" ", "1", "1", "b", "2"}) out.Field(field, false);
+  for (const auto& row : std::vector<std::vector<std::string>>{
+           {"blank", "/a/x", "repeated", "/a/y", "/a/z"}, {"", "/b/p", "", "/b/q", ""}}) {
+    out.BeginRow();
+    for (const auto& cell : row) out.Cell(cell);
+    out.EndRow();
+  }
+  const std::string bytes = out.Finish();
+  velto::test::TempTree tree;
+  const std::string path = tree.Path("undo.dat");
+  for (std::size_t size = 0; size <= bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    const std::string_view cut = std::string_view(bytes).substr(0, size);
+    ASSERT_EQ(platform::WriteFileAtomic(path, cut), 0);
+    TMlb2 store;
+    const bool loaded = store.LoadFromBytes(cut);
+    const auto input = ReadUndoJournal(path);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->LoadError, store.LastErrorText());
+    std::vector<std::string> expected;
+    for (int row = store.RowCount(); loaded && row >= 1; --row) {
+      expected.push_back(platform::FileNamePart(store.GetCell(1, row)) + " " +
+                         store.GetCell(2, row));
+    }
+    std::vector<std::string> read;
+    for (const auto& name : input->UndoNames) read.push_back(name.OldName + " " + name.Path);
+    EXPECT_EQ(read, expected);
+  }
+  const auto whole = ReadUndoJournal(path);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->PathsToAdd, (std::vector<std::string>{"/b/q", "/a/y"}));
 }
 
 TEST(UndoJournalFile, LivesInTheDataFolder) {

@@ -73,6 +73,31 @@ TEST(FolderListings, FollowsTheRenamesItIsTold) {
   EXPECT_EQ(listings.KindAt(dir, "old"), PathKind::Folder);
 }
 
+// Enough names and renames that the listing's table grows several times and passes over many
+// names taken out; every name, old and new, is answered as the disk answers it.
+TEST(FolderListings, FollowsThousandsOfRenamesInOneFolder) {
+  TempTree tree;
+  const std::string dir = tree.Path("d/");
+  constexpr int kFiles = 3000;
+  for (int i = 0; i < kFiles; ++i) tree.File("d/f" + std::to_string(i));
+  FolderListings listings(0);
+  ASSERT_EQ(listings.KindAt(dir, "f0"), PathKind::File);
+  const auto rename = [&](const std::string& from, const std::string& to) {
+    ASSERT_EQ(std::rename((dir + from).c_str(), (dir + to).c_str()), 0);
+    listings.Renamed(dir, from, to, false);
+  };
+  for (int i = 0; i < kFiles; ++i) rename("f" + std::to_string(i), "g" + std::to_string(i));
+  // Some go back to their first names, some on to a third.
+  for (int i = 0; i < kFiles; i += 3) rename("g" + std::to_string(i), "f" + std::to_string(i));
+  for (int i = 1; i < kFiles; i += 3) rename("g" + std::to_string(i), "h" + std::to_string(i));
+  for (int i = 0; i < kFiles; ++i) {
+    for (const char* prefix : {"f", "g", "h"}) {
+      const std::string name = prefix + std::to_string(i);
+      ASSERT_EQ(listings.KindAt(dir, name), KindAt(dir + name)) << name;
+    }
+  }
+}
+
 // Root reads every folder, so the check runs in a child that gives up its rights.
 TEST(FolderListings, FoldersThatCannotBeListedOrSearchedAnswerAsLookUps) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";

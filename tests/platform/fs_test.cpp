@@ -60,6 +60,12 @@ TEST(Paths, LexicallyNormalSpellsOnePathOneWay) {
       {"", "."},
       {".", "."},
       {"/", "/"},
+      {"/x/a.txt", "/x/a.txt"},
+      {"/x/.a/..b/...", "/x/.a/..b/..."},
+      {"/x/a/.", "/x/a"},
+      {"/x/a/..", "/x"},
+      {"x/a/", "x/a"},
+      {"..", ".."},
   };
   for (const auto& c : cases) EXPECT_EQ(LexicallyNormal(c.Path), c.Normal) << c.Path;
 }

@@ -18,7 +18,8 @@ namespace {
 
 QStringList Names(const velto::engine::EntryList& list) {
   QStringList names;
-  for (const auto& entry : list.Entries) names << QString::fromStdString(entry.BaseName);
+  for (const auto& entry : list.Entries)
+    names << QString::fromStdString(std::string(entry.BaseName()));
   return names;
 }
 

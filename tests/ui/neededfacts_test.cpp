@@ -52,7 +52,9 @@ QStringList Shown(const velto::engine::EntryList& list) {
     QString row = QString::fromStdString(entry.FullPath) + QStringLiteral(": ");
     for (const auto& column : list.Columns) {
       const auto cell = static_cast<std::size_t>(column.CellIndex);
-      row += QString::fromStdString(column.CellIndex < 0 ? entry.Caption : entry.Cells.at(cell)) +
+      const std::string_view text =
+          column.CellIndex < 0 ? std::string_view(entry.Caption) : entry.Cells[cell];
+      row += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) +
              QStringLiteral(" | ");
     }
     rows << row;
@@ -166,6 +168,24 @@ class NeededFactsTest : public QObject {
     velto::filelist::SortByColumn(full, state, title);
     QCOMPARE(list.Entries.back().FullPath, m_files[0]);
     QTRY_COMPARE(Shown(list), Shown(full));
+  }
+
+  // A name put in by <Name> can finish a tag, which is expanded in its turn: the facts it reads
+  // are read once the analysis has seen the name.
+  void aNameThatHoldsATagGetsTheFactsItReads() {
+    const std::string bracketed = m_tree->Path("d/<img width>.png");
+    std::filesystem::copy_file(m_files[2], bracketed);
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    window.show();
+    velto::test::PatternBox(window)->setText(QStringLiteral("<Name>"));
+    velto::test::AddPaths(window, {m_files[0], bracketed});
+    QTRY_COMPARE(batches.count(), 1);
+    const velto::engine::EntryList& list = velto::test::FilesList(window);
+    QTRY_COMPARE(Shown(list), Shown(FullyAnalysed(window)));
+    QCOMPARE(QString::fromStdString(list.Entries.at(1).NewName), QStringLiteral("7"));
   }
 
   // Start Renaming with Auto Refresh off and no preview since the pattern changed.

@@ -89,8 +89,8 @@ void BatchRunner::Analyse() {
 
 void BatchRunner::AnalysisEnded(bool cancelled) {
   if (cancelled) m_analyseRun->Cancel();
+  m_active().Facts().Analysed(*m_analyseRun, m_runOptions, cancelled);
   m_analyseRun.reset();
-  m_active().Facts().Analysed(m_runOptions, cancelled);
   m_pleaseWait->hide();
   m_active().ShowRows();
   m_busy.Enable();

@@ -251,8 +251,9 @@ void TMain::WireInfoPanel() {
 }
 
 engine::FactNeeds TMain::WindowNeeds() const {
-  return filelist::FactsOfList(Active().List(), m_methods->Options(), m_general.ReplaceChar,
-                               platform::CurrentDirectory());
+  ListController& list = Active();
+  return filelist::FactsOfList(list.List().Columns, list.Facts(), m_methods->Options(),
+                               m_general.ReplaceChar, platform::CurrentDirectory());
 }
 
 ListController& TMain::Active() const {

@@ -12,8 +12,6 @@ namespace velto::ui {
 
 namespace {
 
-const std::string kNoText;
-
 // Nothing for the view's own text colour.
 QVariant Foreground(filelist::TextColour colour) {
   if (colour == filelist::TextColour::ListText) return {};
@@ -46,17 +44,17 @@ int EntryListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_list.Columns.size());
 }
 
-const std::string& EntryListModel::TextAt(const engine::FileEntry& entry, int column) const {
+std::string_view EntryListModel::TextAt(const engine::FileEntry& entry, int column) const {
   const int cell = m_list.Columns[static_cast<std::size_t>(column)].CellIndex;
   if (cell < 0) return entry.Caption;
-  if (static_cast<std::size_t>(cell) >= entry.Cells.size()) return kNoText;
+  if (static_cast<std::size_t>(cell) >= entry.Cells.size()) return {};
   return entry.Cells[static_cast<std::size_t>(cell)];
 }
 
 QIcon EntryListModel::IconFor(const engine::FileEntry& entry) const {
   // One look-up per kind of file: asking the icon provider per row costs too much on long lists.
   const QString key =
-      entry.IsFile ? QStringLiteral("f:") + FromStd(entry.Ext).toLower() : QStringLiteral("d:");
+      entry.IsFile ? QStringLiteral("f:") + FromStd(entry.Ext()).toLower() : QStringLiteral("d:");
   auto found = m_iconCache.constFind(key);
   if (found != m_iconCache.constEnd()) return *found;
   QIcon icon = entry.IsFile ? m_iconProvider.icon(QFileInfo(FromStd(entry.FullPath)))
@@ -74,7 +72,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return FromStd(TextAt(entry, index.column()));
     case Qt::ToolTipRole: {
-      const std::string& text = TextAt(entry, index.column());
+      const std::string_view text = TextAt(entry, index.column());
       if (text.empty()) return {};
       return PlainToolTip(FromStd(text));
     }

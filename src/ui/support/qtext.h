@@ -3,10 +3,11 @@
 // only two conversions, so every window shows and hands back a name the same way.
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace velto::ui {
 
-inline QString FromStd(const std::string& text) {
+inline QString FromStd(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

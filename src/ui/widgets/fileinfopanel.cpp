@@ -299,13 +299,14 @@ void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
 }
 
 bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
-  if (!metadata::IsImageExtension(entry.Ext)) return false;
+  if (!metadata::IsImageExtension(entry.Ext())) return false;
   ShowExif(entry);
   // The page is shown to learn the size its picture area will have.
   ShowPage(m_imagePage);
   m_scroll->widget()->layout()->activate();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  std::optional<PreviewPicture> loaded = LoadPreview(entry.FullPath, entry.Ext, m_picture->size());
+  std::optional<PreviewPicture> loaded =
+      LoadPreview(entry.FullPath, std::string(entry.Ext()), m_picture->size());
   if (!loaded) {
     m_pages->hide();
     return false;
