@@ -1,9 +1,10 @@
 #include "engine/renamepass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -61,18 +62,34 @@ struct RenamePass::State {
   // up to count rows indexed or entries looked up; false once every entry is paired.
   bool PairUndoNames(std::size_t count) {
     const std::vector<UndoName>& rows = *input.UndoNames;
-    if (rowsIndexed == 0) undoByPath.reserve(rows.size());
+    if (undoSlots.empty()) {
+      std::size_t size = 16;
+      while (size < 2 * rows.size()) size *= 2;
+      undoSlots.assign(size, 0);
+    }
     for (; rowsIndexed < rows.size() && count > 0; ++rowsIndexed, --count) {
-      undoByPath.try_emplace(rows[rowsIndexed].Path, &rows[rowsIndexed].OldName);
+      std::uint32_t& slot = UndoSlotOf(rows[rowsIndexed].Path);
+      if (slot == 0) slot = static_cast<std::uint32_t>(rowsIndexed + 1);
     }
     if (undoNames.empty()) undoNames.reserve(numItems);
     for (; undoNames.size() < numItems && count > 0; --count) {
-      const auto found = undoByPath.find(list.Entries[undoNames.size()].FullPath);
-      undoNames.push_back(found == undoByPath.end() ? nullptr : found->second);
+      const std::uint32_t slot = UndoSlotOf(list.Entries[undoNames.size()].FullPath);
+      undoNames.push_back(slot == 0 ? nullptr : &rows[slot - 1].OldName);
     }
     if (rowsIndexed < rows.size() || undoNames.size() < numItems) return true;
-    std::unordered_map<std::string_view, const std::string*>().swap(undoByPath);
+    std::vector<std::uint32_t>().swap(undoSlots);
     return false;
+  }
+
+  // The slot of the first row with this path, or the free slot where it would go. The table is
+  // one block of row positions, quick to free however many rows it held.
+  std::uint32_t& UndoSlotOf(std::string_view path) {
+    const std::vector<UndoName>& rows = *input.UndoNames;
+    const std::size_t mask = undoSlots.size() - 1;
+    for (std::size_t at = std::hash<std::string_view>{}(path)&mask;; at = (at + 1) & mask) {
+      std::uint32_t& slot = undoSlots[at];
+      if (slot == 0 || rows[slot - 1].Path == path) return slot;
+    }
   }
 
   void NameOne(std::size_t i) {
@@ -119,7 +136,8 @@ struct RenamePass::State {
   platform::FolderListings ownListings;
   NameChecks checks;
   const bool undoMode;
-  std::unordered_map<std::string_view, const std::string*> undoByPath;
+  // Row positions plus one by the hash of their paths; 0 is a free slot.
+  std::vector<std::uint32_t> undoSlots;
   std::size_t rowsIndexed = 0;
   std::vector<const std::string*> undoNames;
   bool undoNamesPaired = false;
