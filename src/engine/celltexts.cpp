@@ -1,6 +1,7 @@
 #include "engine/celltexts.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace velto::engine {
 namespace {
@@ -42,6 +43,11 @@ const std::string_view CellTexts::operator[](std::size_t i) const {
   const std::size_t start = i == 0 ? 0 : NumberAt(i);
   const std::size_t texts = 4 * (size() + 1);
   return std::string_view(m_bytes).substr(texts + start, NumberAt(i + 1) - start);
+}
+
+const std::string_view CellTexts::at(std::size_t i) const {
+  if (i >= size()) throw std::out_of_range("no such cell");
+  return (*this)[i];
 }
 
 std::vector<std::string_view> CellTexts::Views() const {

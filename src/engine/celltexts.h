@@ -21,6 +21,8 @@ class CellTexts {
   // The text of cell i, which must exist; valid until the cells change. Const, so that
   // "Cells[i] = text" does not compile: it would assign to the copy of a view.
   const std::string_view operator[](std::size_t i) const;
+  // The same, or std::out_of_range when there is no cell i.
+  const std::string_view at(std::size_t i) const;
 
   // Sets the text of cell i, adding empty cells before it as needed.
   void Set(std::size_t i, std::string_view text);
