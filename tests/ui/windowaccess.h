@@ -109,8 +109,8 @@ inline bool WaitForPasses(const QObject& window, int timeoutMs = 10000) {
   return true;
 }
 
-inline void AddPaths(const QObject& window, const std::vector<std::string>& paths) {
-  window.findChild<ui::BatchRunner*>()->Add(paths);
+inline void AddPaths(const QObject& window, std::vector<std::string> paths) {
+  window.findChild<ui::BatchRunner*>()->Add(std::move(paths));
 }
 
 // The first window of that type the application shows on its own, such as Please Wait or the

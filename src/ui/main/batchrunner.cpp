@@ -7,6 +7,7 @@
 #include "ui/main/listcontroller.h"
 #include "ui/main/stepworker.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/freeelsewhere.h"
 
 namespace velto::ui {
 
@@ -65,7 +66,8 @@ void BatchRunner::Cancel() {
 
 void BatchRunner::BatchAdded(bool cancelled) {
   if (cancelled) m_addBatch->Cancel();
-  m_addBatch.reset();
+  // The batch's paths, a million strings at the most, are freed off this thread.
+  FreeElsewhere(std::move(m_addBatch));
   m_active().ShowRows();
   Analyse();
 }
