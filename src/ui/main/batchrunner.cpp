@@ -34,12 +34,12 @@ bool BatchRunner::Busy() const {
   return (m_addThread && m_addThread->Running()) || (m_analyzeThread && m_analyzeThread->Running());
 }
 
-void BatchRunner::Add(const std::vector<std::string>& paths) {
+void BatchRunner::Add(std::vector<std::string> paths) {
   if (Busy()) {
-    m_waitingBatches.push_back(paths);
+    m_waitingBatches.push_back(std::move(paths));
     return;
   }
-  StartBatch(paths);
+  StartBatch(std::move(paths));
 }
 
 void BatchRunner::StartBatch(std::vector<std::string> paths) {
