@@ -125,10 +125,10 @@ std::string QuotedName(std::string_view name) {
 }
 
 void AppendQuotedName(std::string& out, std::string_view name) {
-  const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-  if (plain) {
+  // Every byte looked at, without stopping early, so that the compiler takes many at once.
+  bool control = false;
+  for (const char c : name) control |= static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  if (!control) {
     out += name;
     return;
   }

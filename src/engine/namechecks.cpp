@@ -1,6 +1,7 @@
 #include "engine/namechecks.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/errortexts.h"
 #include "platform/fs.h"
@@ -13,25 +14,31 @@ namespace {
 // NAME_MAX of the Linux file systems, in bytes.
 constexpr std::size_t kMaxNameBytes = 255;
 
+// One look-up per byte, instead of a search through the forbidden characters for each.
+constexpr std::array<bool, 256> kForbidden = [] {
+  std::array<bool, 256> forbidden{};
+  for (const char c : std::string_view(kForbiddenChars))
+    forbidden[static_cast<unsigned char>(c)] = true;
+  return forbidden;
+}();
+
+// Both look at every byte without stopping early, which lets the compiler take many at once.
 bool HasForbiddenChar(const std::string& name) {
-  return name.find_first_of(kForbiddenChars) != std::string::npos;
+  bool found = false;
+  for (const char c : name) found |= kForbidden[static_cast<unsigned char>(c)];
+  return found;
 }
 
 bool HasControlChar(const std::string& name) {
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 32) return true;
-  }
-  return false;
+  bool found = false;
+  for (const char c : name) found |= static_cast<unsigned char>(c) < 32;
+  return found;
 }
 
 }  // namespace
 
 PathSet::PathSet(std::initializer_list<std::string_view> paths) {
   for (const std::string_view path : paths) insert(path);
-}
-
-void PathSet::insert(std::string_view path) {
-  if (m_paths.count(path) == 0) m_paths.insert(m_texts.Keep(path));
 }
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,

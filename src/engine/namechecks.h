@@ -5,15 +5,12 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
-#include <vector>
 
 #include "engine/entry.h"
-#include "engine/textarena.h"
 #include "platform/folderlistings.h"
+#include "platform/nametable.h"
 
 namespace velto::engine {
 
@@ -24,13 +21,12 @@ class PathSet {
   PathSet() = default;
   PathSet(std::initializer_list<std::string_view> paths);
 
-  void reserve(std::size_t count) { m_paths.reserve(count); }
-  void insert(std::string_view path);
-  std::size_t count(std::string_view path) const { return m_paths.count(path); }
+  void reserve(std::size_t count) { m_paths.Reserve(count); }
+  void insert(std::string_view path) { m_paths.Add(path, 0); }
+  std::size_t count(std::string_view path) const { return m_paths.TypeOf(path) < 0 ? 0 : 1; }
 
  private:
-  std::unordered_set<std::string_view> m_paths;
-  TextArena m_texts;
+  platform::NameTable m_paths;
 };
 
 class NameChecks {
