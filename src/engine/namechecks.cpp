@@ -46,7 +46,7 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   newFullPath.clear();
   m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
-  if (!restored && newName != platform::FileNamePart(entry.FullPath)) {
+  if (!restored && newName != platform::FileNameView(entry.FullPath)) {
     if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
     if (HasControlChar(newName)) status = kCodeControlChar;
   }

@@ -4,20 +4,32 @@
 
 namespace velto::platform {
 
-std::string DirectoryPart(std::string_view path) {
+std::string_view DirectoryView(std::string_view path) {
   const auto slash = path.rfind('/');
-  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+std::string_view FileNameView(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view ParentFolderView(std::string_view path) {
+  std::string_view dir = DirectoryView(path);
+  if (dir.size() > 1) dir.remove_suffix(1);
+  return dir;
+}
+
+std::string DirectoryPart(std::string_view path) {
+  return std::string(DirectoryView(path));
 }
 
 std::string FileNamePart(std::string_view path) {
-  const auto slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return std::string(FileNameView(path));
 }
 
 std::string ParentFolder(std::string_view path) {
-  std::string dir = DirectoryPart(path);
-  if (dir.size() > 1) dir.pop_back();
-  return dir;
+  return std::string(ParentFolderView(path));
 }
 
 std::string HoldingFolderName(std::string_view path, std::string_view currentDirectory) {
