@@ -30,9 +30,9 @@ bool HasForbiddenChar(const std::string& name) {
 }
 
 bool HasControlChar(const std::string& name) {
-  bool found = false;
-  for (const char c : name) found |= static_cast<unsigned char>(c) < 32;
-  return found;
+  unsigned char found = 0;
+  for (const char c : name) found |= static_cast<unsigned char>(static_cast<unsigned char>(c) < 32);
+  return found != 0;
 }
 
 }  // namespace
