@@ -46,7 +46,8 @@ constexpr int kFilesPerFolder = 1000;
 // What a user can bear: the window answers within this.
 constexpr long long kStallGoalMs = 100;
 constexpr int kFolderEntries = 20000;
-const std::string kRoot = "/tmp/velto-window-bench";
+// Of this run alone: benchmarks of other builds may run beside it.
+const std::string kRoot = "/tmp/velto-window-bench-" + std::to_string(getpid());
 
 // The longest gap between two ticks of a 5 ms timer: how long the window went unanswered.
 class StallMeter : public QObject {

@@ -59,7 +59,7 @@ FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCoun
   e.IsFile = isFile;
   e.FullPath = std::string(fullPath);
   e.Caption = std::string(e.BaseName());
-  e.Cells.assign(cellCount, std::string());
+  e.Cells.resize(cellCount);
   return e;
 }
 

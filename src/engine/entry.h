@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/celltexts.h"
 #include "platform/clock.h"
 
 namespace velto::engine {
@@ -16,7 +17,7 @@ namespace velto::engine {
 // further column.
 struct ListRow {
   std::string Caption;
-  std::vector<std::string> Cells;
+  CellTexts Cells;
 
   // Declared because the destructor is virtual, which would otherwise leave only the copy:
   // entries then move, without copying their texts, when a list grows, sorts or drops rows.

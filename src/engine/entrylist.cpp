@@ -1,73 +1,46 @@
 #include "engine/entrylist.h"
 
 #include <algorithm>
-#include <bit>
-#include <functional>
 
 namespace velto::engine {
-namespace {
-
-std::size_t HashOf(std::string_view path) {
-  return std::hash<std::string_view>{}(path);
-}
-
-// The check is taken from other bits of the hash than those that choose the slot.
-std::uint32_t CheckOf(std::size_t hash) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
-}
-
-}  // namespace
 
 bool PathIndex::Contains(const std::vector<FileEntry>& entries, std::string_view path) {
   if (entries.size() != m_indexed) Rebuild(entries, entries.size());
-  if (m_slots.empty()) return false;
-  const std::size_t hash = HashOf(path);
-  const std::uint32_t check = CheckOf(hash);
-  const std::size_t mask = m_slots.size() - 1;
+  const std::size_t hash = PositionTable::HashOf(path);
   for (int round = 0; round < 2; ++round) {
-    // A slot with the path's check whose entry has another path: two paths share the check,
-    // or the entries moved since they were indexed. Indexing them again tells which.
+    // A position whose entry has another path: two paths have much the same hash, or the
+    // entries moved since they were indexed. Indexing them again tells which.
     bool doubt = false;
-    for (std::size_t i = hash & mask; m_slots[i].Position != 0; i = (i + 1) & mask) {
-      if (m_slots[i].Check != check) continue;
-      if (entries[m_slots[i].Position - 1].FullPath == path) return true;
+    const bool found = m_table.Find(hash, [&](std::size_t position) {
+      if (entries[position].FullPath == path) return true;
       doubt = true;
-    }
-    if (!doubt) return false;
+      return false;
+    });
+    if (found || !doubt) return found;
     if (round == 0) Rebuild(entries, entries.size());
   }
   return false;
 }
 
 void PathIndex::Appended(const std::vector<FileEntry>& entries) {
-  if (m_indexed + 1 != entries.size() || 2 * entries.size() > m_slots.size()) {
-    Rebuild(entries, std::max(entries.size(), m_slots.size()));
+  if (m_indexed + 1 != entries.size() || !m_table.HasRoomFor(entries.size())) {
+    Rebuild(entries, 2 * entries.size());
     return;
   }
-  Place(HashOf(entries.back().FullPath), entries.size() - 1);
+  m_table.Place(PositionTable::HashOf(entries.back().FullPath), entries.size() - 1);
   m_indexed = entries.size();
 }
 
 void PathIndex::Reserve(const std::vector<FileEntry>& entries, std::size_t count) {
-  if (2 * count > m_slots.size()) Rebuild(entries, count);
+  if (!m_table.HasRoomFor(count)) Rebuild(entries, count);
 }
 
 void PathIndex::Rebuild(const std::vector<FileEntry>& entries, std::size_t room) {
-  const std::size_t size = room == 0 ? 0 : std::bit_ceil(2 * room);
-  if (m_slots.size() < size) {
-    m_slots.assign(size, Slot{});
-  } else {
-    std::fill(m_slots.begin(), m_slots.end(), Slot{});
+  m_table.Reset(std::max(room, entries.size()));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    m_table.Place(PositionTable::HashOf(entries[i].FullPath), i);
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) Place(HashOf(entries[i].FullPath), i);
   m_indexed = entries.size();
-}
-
-void PathIndex::Place(std::size_t hash, std::size_t position) {
-  const std::size_t mask = m_slots.size() - 1;
-  std::size_t i = hash & mask;
-  while (m_slots[i].Position != 0) i = (i + 1) & mask;
-  m_slots[i] = {static_cast<std::uint32_t>(position + 1), CheckOf(hash)};
 }
 
 void EntryList::Append(FileEntry entry) {

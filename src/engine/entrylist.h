@@ -2,16 +2,16 @@
 // An entry list: the Files list or the Folders list, its entries in processing order, its
 // columns, and an index of their paths so no path is added twice.
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/entry.h"
+#include "engine/positiontable.h"
 
 namespace velto::engine {
 
-// Which paths a list's entries have, without a second copy of each: per entry a position and
-// part of the path's hash, a look-up comparing with the entry's own FullPath. Entries move
+// Which paths a list's entries have, without a second copy of each: a table of the entries'
+// positions by their paths' hashes, a look-up comparing with the entry's own FullPath. Entries move
 // (sorts, Delete, Ctrl+Up) without telling the index; a look-up that meets an entry no longer
 // where the index left it, or a list of another length, indexes the list again first, so the
 // answer is always exact.
@@ -24,16 +24,9 @@ class PathIndex {
   void Reserve(const std::vector<FileEntry>& entries, std::size_t count);
 
  private:
-  struct Slot {
-    // The entry's position plus one; 0 is a free slot.
-    std::uint32_t Position = 0;
-    std::uint32_t Check = 0;
-  };
-
   void Rebuild(const std::vector<FileEntry>& entries, std::size_t room);
-  void Place(std::size_t hash, std::size_t position);
 
-  std::vector<Slot> m_slots;
+  PositionTable m_table;
   std::size_t m_indexed = 0;
 };
 

@@ -22,7 +22,8 @@ constexpr std::array<bool, 256> kForbidden = [] {
   return forbidden;
 }();
 
-// Both look at every byte without stopping early, which lets the compiler take many at once.
+// Both look at every byte without stopping early: names are short, and the second then takes
+// many bytes at once.
 bool HasForbiddenChar(const std::string& name) {
   bool found = false;
   for (const char c : name) found |= kForbidden[static_cast<unsigned char>(c)];
@@ -39,6 +40,29 @@ bool HasControlChar(const std::string& name) {
 
 PathSet::PathSet(std::initializer_list<std::string_view> paths) {
   for (const std::string_view path : paths) insert(path);
+}
+
+void PathSet::reserve(std::size_t count) {
+  m_paths.reserve(count);
+  if (m_table.HasRoomFor(count)) return;
+  m_table.Reset(count);
+  for (std::size_t i = 0; i < m_paths.size(); ++i) {
+    m_table.Place(PositionTable::HashOf(m_paths[i]), i);
+  }
+}
+
+void PathSet::insert(std::string_view path) {
+  if (count(path) != 0) return;
+  if (!m_table.HasRoomFor(m_paths.size() + 1)) reserve(2 * (m_paths.size() + 1));
+  m_table.Place(PositionTable::HashOf(path), m_paths.size());
+  m_paths.push_back(m_texts.Keep(path).data());
+}
+
+std::size_t PathSet::count(std::string_view path) const {
+  const bool found = m_table.Find(PositionTable::HashOf(path), [&](std::size_t position) {
+    return std::string_view(m_paths[position]) == path;
+  });
+  return found ? 1 : 0;
 }
 
 int NameChecks::Run(const FileEntry& entry, const std::string& newName, int status,

@@ -7,10 +7,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/entry.h"
+#include "engine/positiontable.h"
+#include "engine/textarena.h"
 #include "platform/folderlistings.h"
-#include "platform/nametable.h"
 
 namespace velto::engine {
 
@@ -21,12 +23,15 @@ class PathSet {
   PathSet() = default;
   PathSet(std::initializer_list<std::string_view> paths);
 
-  void reserve(std::size_t count) { m_paths.Reserve(count); }
-  void insert(std::string_view path) { m_paths.Add(path, 0); }
-  std::size_t count(std::string_view path) const { return m_paths.TypeOf(path) < 0 ? 0 : 1; }
+  void reserve(std::size_t count);
+  void insert(std::string_view path);
+  std::size_t count(std::string_view path) const;
 
  private:
-  platform::NameTable m_paths;
+  // Each path once, in the arena, ended by a NUL byte.
+  std::vector<const char*> m_paths;
+  TextArena m_texts;
+  PositionTable m_table;
 };
 
 class NameChecks {

@@ -8,9 +8,7 @@ void ResultColumn::Write(FileEntry& entry, const std::string& text) const {
     entry.Caption = text;
     return;
   }
-  const auto index = static_cast<std::size_t>(CellIndex);
-  if (entry.Cells.size() <= index) entry.Cells.resize(index + 1);
-  entry.Cells[index] = text;
+  entry.Cells.Set(static_cast<std::size_t>(CellIndex), text);
 }
 
 ResultColumn FindColumn(const EntryList& list, std::string_view caption) {

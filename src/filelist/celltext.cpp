@@ -1,5 +1,6 @@
 #include "filelist/celltext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,19 +128,29 @@ std::string CellText(const engine::FileEntry& e, std::string_view caption,
 }
 
 void FillCells(engine::EntryList& list, const CellContext& context) {
-  const std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
+  std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
+  for (const auto& column : list.Columns) {
+    if (column.CellIndex >= 0)
+      cells = std::max(cells, static_cast<std::size_t>(column.CellIndex) + 1);
+  }
+  // A row's texts, made one by one and packed once; a cell no column shows keeps its text.
+  std::vector<std::string> texts;
+  std::vector<std::string_view> views;
   for (auto& e : list.Entries) {
-    if (e.Cells.size() < cells) e.Cells.resize(cells);
+    texts.resize(std::max(cells, e.Cells.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = i < e.Cells.size() ? e.Cells[i] : std::string_view();
+    }
     for (const auto& column : list.Columns) {
       std::string text = CellText(e, column.Caption, context);
       if (column.CellIndex < 0) {
         e.Caption = std::move(text);
       } else {
-        const auto i = static_cast<std::size_t>(column.CellIndex);
-        if (i >= e.Cells.size()) e.Cells.resize(i + 1);
-        e.Cells[i] = std::move(text);
+        texts[static_cast<std::size_t>(column.CellIndex)] = std::move(text);
       }
     }
+    views.assign(texts.begin(), texts.end());
+    e.Cells.Assign(views);
   }
 }
 

@@ -17,11 +17,10 @@ int CompareDates(double a, double b) {
   return a < b ? -1 : 1;
 }
 
-const std::string& ColumnText(const engine::FileEntry& e, const engine::ListColumn& column) {
-  static const std::string kEmpty;
+std::string_view ColumnText(const engine::FileEntry& e, const engine::ListColumn& column) {
   if (column.CellIndex < 0) return e.Caption;
   const auto i = static_cast<std::size_t>(column.CellIndex);
-  return i < e.Cells.size() ? e.Cells[i] : kEmpty;
+  return i < e.Cells.size() ? e.Cells[i] : std::string_view();
 }
 
 enum class SortKey { DateCreated, DateModified, ExifDate, Size, Text };

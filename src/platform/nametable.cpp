@@ -31,10 +31,6 @@ bool NameTable::Add(std::string_view name, unsigned char type) {
   return true;
 }
 
-void NameTable::Reserve(std::size_t count) {
-  if (count * 4 > m_slots.size() * 3) Grow(count);
-}
-
 int NameTable::TypeOf(std::string_view name) const {
   if (m_count == 0) return -1;
   const Slot& slot = m_slots[SlotOf(name, HashOf(name))];

@@ -1,9 +1,8 @@
 #pragma once
-// A set of names, each with a type byte: the names of one folder with their dirent types, as
-// FolderListings keeps them, or the paths a preview has planned. The names stand one after the
-// other in one block of text, each after its type byte, and an open-addressed table says where
-// each starts. A folder of thousands of names then grows a few blocks instead of allocating a
-// node per name, and a look-up reads one or two slots.
+// The names of one folder with their dirent types, as FolderListings keeps them: the names stand
+// one after the other in one block of text, each after its type byte, and an open-addressed table
+// says where each starts. Listing a folder of thousands of names then grows a few blocks instead
+// of allocating a node per name, and a look-up reads one or two slots.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,8 +15,6 @@ class NameTable {
  public:
   // Adds the name with its type unless the table holds it already; false then.
   bool Add(std::string_view name, unsigned char type);
-  // Room for count names without growing.
-  void Reserve(std::size_t count);
   // The name's type, or -1 when the table does not hold it.
   int TypeOf(std::string_view name) const;
   // Takes the name out; its type, or -1 when the table did not hold it.

@@ -209,9 +209,7 @@ ColumnLayout HideColumn(IniStore& store, const ColumnLayout& present, std::strin
   if (hidden->CellIndex >= 0) {
     const auto cell = static_cast<std::size_t>(hidden->CellIndex);
     for (auto& entry : list.Entries) {
-      if (cell < entry.Cells.size()) {
-        entry.Cells.erase(entry.Cells.begin() + static_cast<std::ptrdiff_t>(cell));
-      }
+      if (cell < entry.Cells.size()) entry.Cells.erase(cell);
     }
   }
   ColumnLayout remaining = present;
@@ -229,7 +227,7 @@ ColumnLayout ShowColumn(IniStore& store, const ColumnLayout& present, std::strin
       std::find(catalogue.begin(), catalogue.end(), caption) == catalogue.end()) {
     return present;
   }
-  for (auto& entry : list.Entries) entry.Cells.emplace_back();
+  for (auto& entry : list.Entries) entry.Cells.push_back({});
   LayoutColumn column{std::string(caption), static_cast<int>(present.size()) - 1, {}};
   const std::string widthSpec =
       store.Load().ReadString(LayoutSections(list.IsFileList).Widths, caption, "");

@@ -30,6 +30,21 @@ class NameChecksTest : public ::testing::Test {
   std::string m_folder;
 };
 
+// Grown one path at a time, then given more room: every path is found, exactly.
+TEST(PathSet, HoldsEachPathOnceAndExactly) {
+  PathSet set;
+  const auto path = [](int n) {
+    return "/photos/" + std::to_string(n % 7) + "/" + std::to_string(n);
+  };
+  for (int n = 0; n < 3000; ++n) set.insert(path(n));
+  set.insert(path(5));
+  set.reserve(10000);
+  for (int n = 0; n < 3000; ++n) ASSERT_EQ(set.count(path(n)), 1u) << path(n);
+  EXPECT_EQ(set.count(path(3000)), 0u);
+  EXPECT_EQ(set.count("/photos/5"), 0u);
+  EXPECT_EQ(set.count(path(12) + "/"), 0u);
+}
+
 TEST_F(NameChecksTest, CodesOfAFileEntry) {
   const std::string tooLong(256, 'n');
   const struct {

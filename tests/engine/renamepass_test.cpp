@@ -50,7 +50,7 @@ TEST_F(RenamePassTest, DefaultPatternWritesNamesCodesAndCellsByCaption) {
   list.Columns = {{"Name", -1}, {"Error Desc", 2}, {"NewName", 0}, {"ErrorCode", 3}};
   AddFile("a/song.mp3");
   AddFile("a/photo.jpg");
-  list.Entries[0].Cells[1] = "untouched";
+  list.Entries[0].Cells.Set(1, "untouched");
   const auto counts = Preview(RenameSettings{});
   EXPECT_EQ(counts.ErrorCount, 0);
   EXPECT_EQ(list.Entries[0].NewName, "Prefix_1.mp3");

@@ -56,7 +56,7 @@ TEST(Sorting, DirectionRuleAndUnsortableColumns) {
 TEST(Sorting, TextAndDateComparisons) {
   auto list = Letters("xyzw");
   const char* tracks[] = {"9", "10", "", "2"};
-  for (std::size_t i = 0; i < 4; ++i) list.Entries[i].Cells[1] = tracks[i];
+  for (std::size_t i = 0; i < 4; ++i) list.Entries[i].Cells.Set(1, tracks[i]);
   SortState state;
   SortByColumn(list, state, 2);
   EXPECT_EQ(Order(list), "zywx");
@@ -84,7 +84,7 @@ TEST(Sorting, EqualKeysKeepTheirOrderAndEntriesMoveWhole) {
   for (std::size_t i = 0; i < list.Entries.size(); ++i) {
     list.Entries[i].Size = sizes[i];
     list.Entries[i].FullPath = "/l/" + list.Entries[i].Caption;
-    list.Entries[i].Cells[2] = list.Entries[i].Caption + ".new";
+    list.Entries[i].Cells.Set(2, list.Entries[i].Caption + ".new");
   }
   SortState state;
   SortByColumn(list, state, 1);

@@ -33,8 +33,10 @@ QString CellOf(const velto::engine::EntryList& list, std::size_t row, const char
   if (column < 0) return QStringLiteral("<no column>");
   const auto& entry = list.Entries.at(row);
   const int cell = list.Columns[static_cast<std::size_t>(column)].CellIndex;
-  return QString::fromStdString(cell < 0 ? entry.Caption
-                                         : entry.Cells.at(static_cast<std::size_t>(cell)));
+  if (cell < 0) return QString::fromStdString(entry.Caption);
+  const auto i = static_cast<std::size_t>(cell);
+  if (i >= entry.Cells.size()) return QStringLiteral("<no cell>");
+  return QString::fromStdString(std::string(entry.Cells[i]));
 }
 
 // Drops the paths on the widget, the window itself or the list under the pointer.

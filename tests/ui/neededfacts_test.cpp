@@ -52,7 +52,9 @@ QStringList Shown(const velto::engine::EntryList& list) {
     QString row = QString::fromStdString(entry.FullPath) + QStringLiteral(": ");
     for (const auto& column : list.Columns) {
       const auto cell = static_cast<std::size_t>(column.CellIndex);
-      row += QString::fromStdString(column.CellIndex < 0 ? entry.Caption : entry.Cells.at(cell)) +
+      const std::string_view text =
+          column.CellIndex < 0 ? std::string_view(entry.Caption) : entry.Cells[cell];
+      row += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) +
              QStringLiteral(" | ");
     }
     rows << row;

@@ -12,8 +12,6 @@ namespace velto::ui {
 
 namespace {
 
-const std::string kNoText;
-
 // Nothing for the view's own text colour.
 QVariant Foreground(filelist::TextColour colour) {
   if (colour == filelist::TextColour::ListText) return {};
@@ -46,10 +44,10 @@ int EntryListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_list.Columns.size());
 }
 
-const std::string& EntryListModel::TextAt(const engine::FileEntry& entry, int column) const {
+std::string_view EntryListModel::TextAt(const engine::FileEntry& entry, int column) const {
   const int cell = m_list.Columns[static_cast<std::size_t>(column)].CellIndex;
   if (cell < 0) return entry.Caption;
-  if (static_cast<std::size_t>(cell) >= entry.Cells.size()) return kNoText;
+  if (static_cast<std::size_t>(cell) >= entry.Cells.size()) return {};
   return entry.Cells[static_cast<std::size_t>(cell)];
 }
 
@@ -74,7 +72,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return FromStd(TextAt(entry, index.column()));
     case Qt::ToolTipRole: {
-      const std::string& text = TextAt(entry, index.column());
+      const std::string_view text = TextAt(entry, index.column());
       if (text.empty()) return {};
       return PlainToolTip(FromStd(text));
     }

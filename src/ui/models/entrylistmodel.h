@@ -36,7 +36,7 @@ class EntryListModel : public QAbstractItemModel {
   void SetRightAligned(std::vector<bool> rightAligned);
 
  private:
-  const std::string& TextAt(const engine::FileEntry& entry, int column) const;
+  std::string_view TextAt(const engine::FileEntry& entry, int column) const;
   QIcon IconFor(const engine::FileEntry& entry) const;
 
   engine::EntryList& m_list;
