@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/namechecks.h"
+#include "engine/positiontable.h"
 #include "engine/resultcolumns.h"
 #include "engine/textmethods.h"
 #include "platform/paths.h"
@@ -60,13 +60,29 @@ struct RenamePass::State {
   // entries inside a folder along with it, so their paths change while the run goes on. Keys
   // point into the undo rows, which the pass does not change.
   void PairUndoNames() {
-    std::unordered_map<std::string_view, const std::string*> byPath;
-    byPath.reserve(input.UndoNames->size());
-    for (const auto& row : *input.UndoNames) byPath.try_emplace(row.Path, &row.OldName);
+    // The first row of each path, in a table of row positions rather than a node per row.
+    const std::vector<UndoName>& rows = *input.UndoNames;
+    const auto rowOf = [&rows](std::string_view path, std::size_t hash,
+                               const PositionTable& table) {
+      std::size_t found = rows.size();
+      table.Find(hash, [&](std::size_t row) {
+        if (rows[row].Path != path) return false;
+        found = row;
+        return true;
+      });
+      return found;
+    };
+    PositionTable firstRows;
+    firstRows.Reset(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const std::size_t hash = PositionTable::HashOf(rows[row].Path);
+      if (rowOf(rows[row].Path, hash, firstRows) == rows.size()) firstRows.Place(hash, row);
+    }
     undoNames.reserve(numItems);
     for (const FileEntry& entry : list.Entries) {
-      const auto found = byPath.find(entry.FullPath);
-      undoNames.push_back(found == byPath.end() ? nullptr : found->second);
+      const std::size_t row =
+          rowOf(entry.FullPath, PositionTable::HashOf(entry.FullPath), firstRows);
+      undoNames.push_back(row == rows.size() ? nullptr : &rows[row].OldName);
     }
   }
 
