@@ -47,7 +47,7 @@ class HiddenListFollower {
   }
 
   void Renamed(const std::string& path, const std::string& newName) {
-    if (m_edits.Rename(m_folder, platform::FileNamePart(path), newName)) {
+    if (m_edits.Rename(m_folder, platform::FileNameView(path), newName)) {
       m_pending.push_back(platform::DirectoryPart(path) + newName);
     }
   }
