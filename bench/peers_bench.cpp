@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,22 +90,35 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
-bool AllExist(const std::vector<std::string>& paths) {
+// Whether every old name (newNames false) or every new name of the pairs file exists. The names
+// are read from the file instead of being kept: a child's peak memory counts the pages it
+// shared with this process when it was forked, so this process stays small.
+bool AllExist(const std::string& pairsFile, bool newNames) {
+  FILE* in = std::fopen(pairsFile.c_str(), "r");
+  if (in == nullptr) return false;
+  char* line = nullptr;
+  std::size_t room = 0;
+  bool all = true;
   struct stat st {};
-  for (const auto& path : paths) {
-    if (lstat(path.c_str(), &st) != 0) return false;
+  for (ssize_t n = 0; all && (n = getline(&line, &room, in)) > 0;) {
+    std::string_view pair(line, static_cast<std::size_t>(n));
+    if (pair.ends_with('\n')) pair.remove_suffix(1);
+    const std::size_t tab = pair.find('\t');
+    const std::string name(newNames ? pair.substr(tab + 1) : pair.substr(0, tab));
+    all = lstat(name.c_str(), &st) == 0;
   }
-  return true;
+  std::free(line);
+  std::fclose(in);
+  return all;
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
+FILE* OpenForWriting(const fs::path& path) {
   FILE* f = std::fopen(path.c_str(), "w");
   if (f == nullptr) {
     std::perror(path.c_str());
     std::exit(1);
   }
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  return f;
 }
 
 // One work (a row of the table): its figures per tool, round by round.
@@ -192,10 +206,8 @@ int main(int argc, char** argv) {
   // The tree, the list of its paths in list order, and the pairs of old and new names. File n
   // (from 1) is f<n>.txt, n written as <IncNr:1> writes it, so its new name f<n>_<n>.txt is
   // also mmv's "f#2_#2.txt".
-  std::string paths;
-  std::string pairs;
-  std::vector<std::string> targets;
-  std::vector<std::string> sources;
+  FILE* paths = OpenForWriting(root / "paths");
+  FILE* pairs = OpenForWriting(root / "pairs");
   const std::size_t folders = (files + 999) / 1000;
   // <IncNr:1> has as many digits as the largest number, leading zeros filling the others.
   const std::size_t width = std::to_string(files).size();
@@ -218,14 +230,12 @@ int main(int argc, char** argv) {
       to += ".txt";
       const int fd = open(from.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
       if (fd >= 0) close(fd);
-      paths += from + "\n";
-      sources.push_back(from);
-      targets.push_back(to);
-      pairs += from + "\t" + to + "\n";
+      std::fprintf(paths, "%s\n", from.c_str());
+      std::fprintf(pairs, "%s\t%s\n", from.c_str(), to.c_str());
     }
   }
-  WriteText(root / "paths", paths);
-  WriteText(root / "pairs", pairs);
+  std::fclose(paths);
+  std::fclose(pairs);
   const std::string mmvFrom = (tree / "d*/f*.txt").string();
   const std::string mmvTo = (tree / "d#1/f#2_#2.txt").string();
   const std::string mmvBackFrom = (tree / "d*/f*_*.txt").string();
@@ -250,7 +260,7 @@ int main(int argc, char** argv) {
     const auto note = [&](Row& row, const std::string& tool, const Outcome& o) {
       if (counted) Record(row, tool, o);
       // In the warm-up, each real run must have given every file the same new name.
-      if (!counted && &row == &rename && !AllExist(targets))
+      if (!counted && &row == &rename && !AllExist(pairsFile, true))
         std::fprintf(stderr, "%s did not give every file its new name\n", tool.c_str());
     };
     note(preview, "velto-cli", Run({{cli, "preview", "--paths-from", list, "--pattern", pattern}}));
@@ -266,7 +276,8 @@ int main(int argc, char** argv) {
       note(rename, "mmv", Run({{"mmv", mmvFrom, mmvTo}}));
       // mmv's undo is the same renames backwards, by the reverse pattern.
       note(undo, "mmv", Run({{"mmv", mmvBackFrom, mmvBackTo}}));
-      if (!counted && !AllExist(sources)) std::fprintf(stderr, "mmv did not undo every rename\n");
+      if (!counted && !AllExist(pairsFile, false))
+        std::fprintf(stderr, "mmv did not undo every rename\n");
       Run(restore);
     }
     if (haveRename) {

@@ -125,10 +125,13 @@ std::string QuotedName(std::string_view name) {
 }
 
 void AppendQuotedName(std::string& out, std::string_view name) {
-  const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-  if (plain) {
+  // Every byte looked at, without stopping early, so that the compiler takes many at once.
+  unsigned char control = 0;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    control |= static_cast<unsigned char>((byte < 0x20) | (byte == 0x7F));
+  }
+  if (control == 0) {
     out += name;
     return;
   }

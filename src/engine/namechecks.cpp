@@ -1,6 +1,7 @@
 #include "engine/namechecks.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/errortexts.h"
 #include "platform/fs.h"
@@ -13,15 +14,26 @@ namespace {
 // NAME_MAX of the Linux file systems, in bytes.
 constexpr std::size_t kMaxNameBytes = 255;
 
+// One look-up per byte, instead of a search through the forbidden characters for each.
+constexpr std::array<bool, 256> kForbidden = [] {
+  std::array<bool, 256> forbidden{};
+  for (const char c : std::string_view(kForbiddenChars))
+    forbidden[static_cast<unsigned char>(c)] = true;
+  return forbidden;
+}();
+
+// Both look at every byte without stopping early: names are short, and the second then takes
+// many bytes at once.
 bool HasForbiddenChar(const std::string& name) {
-  return name.find_first_of(kForbiddenChars) != std::string::npos;
+  bool found = false;
+  for (const char c : name) found |= kForbidden[static_cast<unsigned char>(c)];
+  return found;
 }
 
 bool HasControlChar(const std::string& name) {
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 32) return true;
-  }
-  return false;
+  unsigned char found = 0;
+  for (const char c : name) found |= static_cast<unsigned char>(static_cast<unsigned char>(c) < 32);
+  return found != 0;
 }
 
 }  // namespace
@@ -58,7 +70,7 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   newFullPath.clear();
   m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
-  if (!restored && newName != platform::FileNamePart(entry.FullPath)) {
+  if (!restored && newName != platform::FileNameView(entry.FullPath)) {
     if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
     if (HasControlChar(newName)) status = kCodeControlChar;
   }

@@ -37,17 +37,17 @@ class HiddenListFollower {
   // its list is written, and a rename of a list itself, or onto its name, finds the list on
   // disk as the renames before it left it. Only the edits of one folder are ever kept.
   void BeforeRename(const std::string& path, const std::string& newName) {
-    std::string folder = platform::ParentFolder(path);
-    const bool listItself = platform::FileNamePart(path) == platform::kHiddenListName ||
+    const std::string_view folder = platform::ParentFolderView(path);
+    const bool listItself = platform::FileNameView(path) == platform::kHiddenListName ||
                             newName == platform::kHiddenListName;
     if (listItself || folder != m_folder || m_pending.size() >= kRenamesPerListWrite) {
       Write();
-      m_folder = std::move(folder);
+      m_folder = folder;
     }
   }
 
   void Renamed(const std::string& path, const std::string& newName) {
-    if (m_edits.Rename(m_folder, platform::FileNamePart(path), newName)) {
+    if (m_edits.Rename(m_folder, platform::FileNameView(path), newName)) {
       m_pending.push_back(platform::DirectoryPart(path) + newName);
     }
   }
@@ -241,8 +241,8 @@ struct RenameRun::State {
       record.Announce(from, to, !entry.IsFile);
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
-        Listings().Renamed(engine::EntryDirectory(entry), platform::FileNamePart(entry.FullPath),
-                           entry.NewName, !entry.IsFile);
+        Listings().Renamed(platform::DirectoryView(entry.FullPath),
+                           platform::FileNameView(entry.FullPath), entry.NewName, !entry.IsFile);
         journal.Record(from, to);
         if (!entry.IsFile) {
           journal.FolderMoved(from, to);

@@ -125,9 +125,7 @@ void FolderListings::Renamed(std::string_view directory, std::string_view oldNam
     if (listing.Directory != directory || !listing.Usable) continue;
     // The new name keeps the old one's type; one listed already stays as it is.
     const int type = listing.Names.Remove(oldName);
-    if (listing.Names.TypeOf(newName) < 0) {
-      listing.Names.Add(newName, static_cast<unsigned char>(type < 0 ? DT_UNKNOWN : type));
-    }
+    listing.Names.Add(newName, static_cast<unsigned char>(type < 0 ? DT_UNKNOWN : type));
     return;
   }
 }

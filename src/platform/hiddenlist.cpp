@@ -174,7 +174,7 @@ int HiddenListEdits::Remove(const std::string& folder, const std::string& name) 
   return 0;
 }
 
-bool HiddenListEdits::Rename(const std::string& folder, const std::string& oldName,
+bool HiddenListEdits::Rename(const std::string& folder, std::string_view oldName,
                              const std::string& newName) {
   if (oldName.empty()) return false;
   List& list = Load(folder);
@@ -186,7 +186,7 @@ bool HiddenListEdits::Rename(const std::string& folder, const std::string& oldNa
   }
   list.Changed = true;
   if (list.Names) {
-    list.Names->erase(oldName);
+    list.Names->erase(std::string(oldName));
     if (CanBeListed(newName)) list.Names->insert(newName);
   }
   return true;

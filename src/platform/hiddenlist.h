@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -51,7 +52,7 @@ class HiddenListEdits {
   // After a rename in the folder: the lines of oldName become newName, or are dropped when no
   // line can hold newName. A folder without a list gets none. True when a line of oldName was
   // there.
-  bool Rename(const std::string& folder, const std::string& oldName, const std::string& newName);
+  bool Rename(const std::string& folder, std::string_view oldName, const std::string& newName);
   // Writes every list that changed; gives the folders whose list could not be written, each
   // with its errno.
   std::vector<std::pair<std::string, int>> Save();

@@ -17,16 +17,18 @@ std::size_t NameTable::SlotOf(std::string_view name, std::uint32_t hash) const {
   }
 }
 
-void NameTable::Add(std::string_view name, unsigned char type) {
+bool NameTable::Add(std::string_view name, unsigned char type) {
   // At most three slots in four taken, so that every search meets an empty slot soon.
-  if ((m_taken + 1) * 4 > m_slots.size() * 3) Grow();
+  if ((m_taken + 1) * 4 > m_slots.size() * 3) Grow(m_count + 1);
   const std::uint32_t hash = HashOf(name);
   Slot& slot = m_slots[SlotOf(name, hash)];
+  if (slot.Length != kEmpty) return false;
   m_text.push_back(static_cast<char>(type));
   slot = {m_text.size(), static_cast<std::uint32_t>(name.size()), hash};
   m_text.append(name);
   ++m_count;
   ++m_taken;
+  return true;
 }
 
 int NameTable::TypeOf(std::string_view name) const {
@@ -49,9 +51,9 @@ void NameTable::Clear() {
   *this = NameTable();
 }
 
-void NameTable::Grow() {
+void NameTable::Grow(std::size_t count) {
   std::size_t size = 16;
-  while ((m_count + 1) * 2 > size) size *= 2;
+  while (count * 2 > size) size *= 2;
   std::vector<Slot> old(size);
   old.swap(m_slots);
   const std::size_t mask = size - 1;

@@ -13,8 +13,8 @@ namespace velto::platform {
 
 class NameTable {
  public:
-  // The name must not be in the table (a folder lists each of its names once).
-  void Add(std::string_view name, unsigned char type);
+  // Adds the name with its type unless the table holds it already; false then.
+  bool Add(std::string_view name, unsigned char type);
   // The name's type, or -1 when the table does not hold it.
   int TypeOf(std::string_view name) const;
   // Takes the name out; its type, or -1 when the table did not hold it.
@@ -45,7 +45,7 @@ class NameTable {
   }
   // The slot that holds the name, or the empty slot where its search ended.
   std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
-  void Grow();
+  void Grow(std::size_t count);
 
   std::string m_text;
   std::vector<Slot> m_slots;

@@ -1,23 +1,36 @@
 #include "platform/paths.h"
 
+#include <cstring>
 #include <vector>
 
 namespace velto::platform {
 
-std::string DirectoryPart(std::string_view path) {
+std::string_view DirectoryView(std::string_view path) {
   const auto slash = path.rfind('/');
-  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
+std::string_view FileNameView(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view ParentFolderView(std::string_view path) {
+  std::string_view dir = DirectoryView(path);
+  if (dir.size() > 1) dir.remove_suffix(1);
+  return dir;
+}
+
+std::string DirectoryPart(std::string_view path) {
+  return std::string(DirectoryView(path));
 }
 
 std::string FileNamePart(std::string_view path) {
-  const auto slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return std::string(FileNameView(path));
 }
 
 std::string ParentFolder(std::string_view path) {
-  std::string dir = DirectoryPart(path);
-  if (dir.size() > 1) dir.pop_back();
-  return dir;
+  return std::string(ParentFolderView(path));
 }
 
 std::string HoldingFolderName(std::string_view path, std::string_view currentDirectory) {
@@ -43,18 +56,20 @@ std::string HoldingFolderName(std::string_view path, std::string_view currentDir
 }
 
 bool IsLexicallyNormal(std::string_view path) {
-  const std::size_t first = path.starts_with('/') ? 1 : 0;
-  if (path.size() == first) return false;
-  std::size_t partStart = first;
-  for (std::size_t i = first; i <= path.size(); ++i) {
-    if (i != path.size() && path[i] != '/') continue;
-    const std::size_t length = i - partStart;
-    if (length == 0) return false;
-    if (path[partStart] == '.' && (length == 1 || (length == 2 && path[partStart + 1] == '.')))
-      return false;
-    partStart = i + 1;
+  const char* const end = path.data() + path.size();
+  const char* part = path.starts_with('/') ? path.data() + 1 : path.data();
+  // From the start of each part to the next "/", which the library finds many bytes at a time.
+  for (;;) {
+    if (part == end || *part == '/') return false;
+    if (*part == '.') {
+      const char* const next = part + 1;
+      if (next == end || *next == '/') return false;
+      if (*next == '.' && (next + 1 == end || next[1] == '/')) return false;
+    }
+    const void* const slash = std::memchr(part, '/', static_cast<std::size_t>(end - part));
+    if (slash == nullptr) return true;
+    part = static_cast<const char*>(slash) + 1;
   }
-  return true;
 }
 
 std::string LexicallyNormal(std::string_view path) {

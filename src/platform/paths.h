@@ -12,6 +12,10 @@ std::string DirectoryPart(std::string_view path);
 std::string FileNamePart(std::string_view path);
 // The directory without its trailing "/", the root staying "/"; empty when there is none.
 std::string ParentFolder(std::string_view path);
+// The same three as views into path.
+std::string_view DirectoryView(std::string_view path);
+std::string_view FileNameView(std::string_view path);
+std::string_view ParentFolderView(std::string_view path);
 // The name of the folder that holds path, empty for a path directly in "/". A relative path is
 // taken from currentDirectory; "." and ".." and doubled "/" are resolved as text, without asking
 // the disk about links.

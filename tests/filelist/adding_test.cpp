@@ -58,6 +58,7 @@ TEST(AddOnePath, FolderListingsAdmitWhatLookUpsAdmit) {
 TEST(SplitPathLines, EveryLineBreakKind) {
   EXPECT_EQ(SplitPathLines("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitPathLines("a\n\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(SplitPathLines("\r\r\nx\n\r"), (std::vector<std::string>{"", "", "x", ""}));
   EXPECT_TRUE(SplitPathLines("").empty());
 }
 
