@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +29,8 @@ constexpr int kChoiceNone = 0;
 constexpr int kChoiceRenamed = 1;
 constexpr int kChoiceFailed = 2;
 constexpr int kChoiceAll = 3;
+// Rows of the failure list made in one go: some ten milliseconds of work.
+constexpr std::size_t kFailureRowsPerSlice = 1000;
 
 }  // namespace
 
@@ -209,20 +212,9 @@ void TProgress::Finish(engine::RunReport result) {
   m_status[1]->setText(
       FromStd(engine::DoneFilesText(m_kind == RunKind::Attributes, m_succeeded.size())));
   m_status[2]->setText(FromStd(engine::TotalErrorsText(result.ErrorCount)));
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(result.Failures.size()));
-  for (const engine::RunFailure& failure : result.Failures) {
-    auto* row =
-        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
-                                        QString::number(failure.Code), FromStd(failure.Text)});
-    row->setToolTip(0, PlainToolTip(row->text(0)));
-    row->setToolTip(1, PlainToolTip(row->text(1)));
-    row->setToolTip(3, PlainToolTip(row->text(3)));
-    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    rows.append(row);
-  }
-  m_errorList->addTopLevelItems(rows);
+  m_failures = std::move(result.Failures);
+  m_nextFailure = 0;
+  AddFailureRows();
 
   m_addFiles->setItemText(
       kChoiceRenamed,
@@ -248,6 +240,32 @@ void TProgress::Finish(engine::RunReport result) {
   setMinimumSize(minimumSizeHint());
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   ShowCounts();
+}
+
+void TProgress::AddFailureRows() {
+  // A run with a great many failures gets its rows a slice at a time, so the windows answer
+  // while the list fills; a few are there at once.
+  const std::size_t end = std::min(m_failures.size(), m_nextFailure + kFailureRowsPerSlice);
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(end - m_nextFailure));
+  for (; m_nextFailure < end; ++m_nextFailure) {
+    const engine::RunFailure& failure = m_failures[m_nextFailure];
+    auto* row =
+        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
+                                        QString::number(failure.Code), FromStd(failure.Text)});
+    row->setToolTip(0, PlainToolTip(row->text(0)));
+    row->setToolTip(1, PlainToolTip(row->text(1)));
+    row->setToolTip(3, PlainToolTip(row->text(3)));
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    rows.append(row);
+  }
+  m_errorList->addTopLevelItems(rows);
+  if (m_nextFailure < m_failures.size()) {
+    QTimer::singleShot(0, this, &TProgress::AddFailureRows);
+  } else {
+    std::vector<engine::RunFailure>().swap(m_failures);
+  }
 }
 
 int TProgress::AddFilesChoice() const {
