@@ -13,8 +13,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtexts.h"
+#include "ui/support/freeelsewhere.h"
 #include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 
@@ -285,11 +287,13 @@ void TProgress::done(int result) {
   if (choice == kChoiceRenamed) paths = std::move(m_succeeded);
   if (choice == kChoiceFailed) paths = std::move(m_failed);
   if (choice == kChoiceAll) paths = std::move(m_all);
-  m_succeeded.clear();
-  m_failed.clear();
-  m_all.clear();
+  // The lists, a million paths each after a long run, are freed off this thread.
+  FreeElsewhere(std::exchange(m_succeeded, {}));
+  FreeElsewhere(std::exchange(m_failed, {}));
+  FreeElsewhere(std::exchange(m_all, {}));
   QDialog::done(result);
   if (!paths.empty()) emit AddPathsRequested(paths);
+  FreeElsewhere(std::move(paths));
   emit Closed();
 }
 
