@@ -50,6 +50,29 @@ class ProgressTest : public QObject {
   void init() { m_home = std::make_unique<velto::test::PrivateHome>(); }
   void cleanup() { m_home.reset(); }
 
+  // A run with thousands of failures lists them all, in order, while the window goes on
+  // answering: the rows come a slice at a time.
+  void aLongFailureListFillsInOrder() {
+    TProgress window(TProgress::RunKind::Rename, 0, nullptr);
+    window.show();
+    RunReport result;
+    constexpr int kFailures = 2500;
+    result.TotalFiles = kFailures;
+    for (int i = 0; i < kFailures; ++i) {
+      result.Failures.push_back({"/d/old" + std::to_string(i), "new", 105, "exists"});
+    }
+    result.ErrorCount = kFailures;
+    window.Begin(result.TotalFiles);
+    window.Finish(result);
+    auto* list = velto::test::Child<QTreeWidget>(window, "ErrorList");
+    QVERIFY(list->topLevelItemCount() > 0);
+    QVERIFY(list->topLevelItemCount() < kFailures);
+    QTRY_COMPARE(list->topLevelItemCount(), kFailures);
+    for (int i : {0, 999, 1000, kFailures - 1}) {
+      QCOMPARE(list->topLevelItem(i)->text(0), QStringLiteral("/d/old%1").arg(i));
+    }
+  }
+
   void aRunWithErrorsShowsTotalsAndTheErrorPage() {
     QPointer<TProgress> window = new TProgress(TProgress::RunKind::Rename, 0, nullptr);
     window->show();

@@ -74,6 +74,8 @@ class Window {
   void CloseProgress(int choice) {
     QPointer<TProgress> progress = velto::test::Progress();
     QVERIFY(progress);
+    // A run goes in slices: the window closes only once the run has ended.
+    QTRY_VERIFY(progress->Done());
     velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(choice);
     QSignalSpy batch(Main.get(), &TMain::BatchFinished);
     velto::test::Button(*progress, "OkButton")->click();

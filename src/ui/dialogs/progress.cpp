@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtexts.h"
+#include "ui/support/freeelsewhere.h"
 #include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 
@@ -28,6 +31,8 @@ constexpr int kChoiceNone = 0;
 constexpr int kChoiceRenamed = 1;
 constexpr int kChoiceFailed = 2;
 constexpr int kChoiceAll = 3;
+// Rows of the failure list made in one go: some ten milliseconds of work.
+constexpr std::size_t kFailureRowsPerSlice = 1000;
 
 }  // namespace
 
@@ -209,20 +214,9 @@ void TProgress::Finish(engine::RunReport result) {
   m_status[1]->setText(
       FromStd(engine::DoneFilesText(m_kind == RunKind::Attributes, m_succeeded.size())));
   m_status[2]->setText(FromStd(engine::TotalErrorsText(result.ErrorCount)));
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(result.Failures.size()));
-  for (const engine::RunFailure& failure : result.Failures) {
-    auto* row =
-        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
-                                        QString::number(failure.Code), FromStd(failure.Text)});
-    row->setToolTip(0, PlainToolTip(row->text(0)));
-    row->setToolTip(1, PlainToolTip(row->text(1)));
-    row->setToolTip(3, PlainToolTip(row->text(3)));
-    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    rows.append(row);
-  }
-  m_errorList->addTopLevelItems(rows);
+  m_failures = std::move(result.Failures);
+  m_nextFailure = 0;
+  AddFailureRows();
 
   m_addFiles->setItemText(
       kChoiceRenamed,
@@ -250,6 +244,32 @@ void TProgress::Finish(engine::RunReport result) {
   ShowCounts();
 }
 
+void TProgress::AddFailureRows() {
+  // A run with a great many failures gets its rows a slice at a time, so the windows answer
+  // while the list fills; a few are there at once.
+  const std::size_t end = std::min(m_failures.size(), m_nextFailure + kFailureRowsPerSlice);
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(end - m_nextFailure));
+  for (; m_nextFailure < end; ++m_nextFailure) {
+    const engine::RunFailure& failure = m_failures[m_nextFailure];
+    auto* row =
+        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
+                                        QString::number(failure.Code), FromStd(failure.Text)});
+    row->setToolTip(0, PlainToolTip(row->text(0)));
+    row->setToolTip(1, PlainToolTip(row->text(1)));
+    row->setToolTip(3, PlainToolTip(row->text(3)));
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    rows.append(row);
+  }
+  m_errorList->addTopLevelItems(rows);
+  if (m_nextFailure < m_failures.size()) {
+    QTimer::singleShot(0, this, &TProgress::AddFailureRows);
+  } else {
+    std::vector<engine::RunFailure>().swap(m_failures);
+  }
+}
+
 int TProgress::AddFilesChoice() const {
   return std::max(m_addFiles->currentIndex(), kChoiceNone);
 }
@@ -267,11 +287,13 @@ void TProgress::done(int result) {
   if (choice == kChoiceRenamed) paths = std::move(m_succeeded);
   if (choice == kChoiceFailed) paths = std::move(m_failed);
   if (choice == kChoiceAll) paths = std::move(m_all);
-  m_succeeded.clear();
-  m_failed.clear();
-  m_all.clear();
+  // The lists, a million paths each after a long run, are freed off this thread.
+  FreeElsewhere(std::exchange(m_succeeded, {}));
+  FreeElsewhere(std::exchange(m_failed, {}));
+  FreeElsewhere(std::exchange(m_all, {}));
   QDialog::done(result);
   if (!paths.empty()) emit AddPathsRequested(paths);
+  FreeElsewhere(std::move(paths));
   emit Closed();
 }
 

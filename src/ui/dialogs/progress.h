@@ -62,6 +62,7 @@ class TProgress : public QDialog {
   QLayout* BuildBottomRow(int addFilesChoice);
   void ShowCounts();
   void SeeErrors();
+  void AddFailureRows();
 
   RunKind m_kind;
   QWidget* m_owner;
@@ -82,6 +83,9 @@ class TProgress : public QDialog {
   std::vector<std::string> m_succeeded;
   std::vector<std::string> m_failed;
   std::vector<std::string> m_all;
+  // The failures whose rows are still to be made, from m_nextFailure on.
+  std::vector<engine::RunFailure> m_failures;
+  std::size_t m_nextFailure = 0;
   std::size_t m_total = 0;
   std::size_t m_stepsDone = 0;
   std::size_t m_remainingCount = 0;
