@@ -427,11 +427,13 @@ class LargeBench {
 
   void AddAnalysePreview() {
     const int p = m_previews;
+    // The batch as a user's command hands it over, made before the clock starts.
+    std::vector<std::string> batch = m_files;
     Phases phases;
     phases.Begin();
     phases.EndOn(&m_window, &TMain::BatchFinished, "analyse");
     phases.EndOn(&m_window, &TMain::PreviewFinished, "preview after adding");
-    velto::test::AddPaths(m_window, m_files);
+    velto::test::AddPaths(m_window, std::move(batch));
     phases.WatchAdding(m_window);
     WaitFor([&] { return m_previews > p && m_window.isEnabled(); });
     const long resident = ResidentKiB();
@@ -467,6 +469,9 @@ class LargeBench {
     phases.EndOn(&m_window, &TMain::BatchFinished, "undo: analyse");
     phases.EndOn(&m_window, &TMain::RunFinished, "undo: run");
     velto::test::Action(m_window, "Undo")->trigger();
+    // A long journal is read on a thread of its own before the adding starts.
+    WaitFor([&] { return Adding(m_window) || m_runs > u; });
+    phases.End("undo: read the journal");
     phases.WatchAdding(m_window, "undo: add");
     WaitFor([&] { return m_runs > u; });
     CloseProgressAdding();
@@ -512,6 +517,13 @@ class LargeBench {
     StallMeter m_stalls;
     QElapsedTimer m_clock;
   };
+
+  static bool Adding(const TMain& window) {
+    for (const auto* worker : window.findChildren<velto::ui::StepWorker*>()) {
+      if (worker->Running()) return true;
+    }
+    return false;
+  }
 
   // "Add files:" None, so the undo that follows adds the renamed files itself.
   static void CloseProgressAdding() {

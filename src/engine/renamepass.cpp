@@ -1,13 +1,14 @@
 #include "engine/renamepass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/namechecks.h"
-#include "engine/positiontable.h"
 #include "engine/resultcolumns.h"
 #include "engine/textmethods.h"
 #include "platform/paths.h"
@@ -46,7 +47,6 @@ struct RenamePass::State {
         resolve(passInput.Settings.ResolveChains) {
     counts.Entries = numItems;
     if (input.TestOnly) plannedPaths.reserve(numItems);
-    if (undoMode) PairUndoNames();
     if (resolve) {
       sourceKeys.reserve(numItems);
       for (const auto& entry : list.Entries) sourceKeys.insert(diskKeys(entry.FullPath));
@@ -58,31 +58,37 @@ struct RenamePass::State {
 
   // Each entry's name to restore, paired up before the first rename: an undo run moves the
   // entries inside a folder along with it, so their paths change while the run goes on. Keys
-  // point into the undo rows, which the pass does not change.
-  void PairUndoNames() {
-    // The first row of each path, in a table of row positions rather than a node per row.
+  // point into the undo rows, which the pass does not change. The pairing goes in steps as well:
+  // up to count rows indexed or entries looked up; false once every entry is paired.
+  bool PairUndoNames(std::size_t count) {
     const std::vector<UndoName>& rows = *input.UndoNames;
-    const auto rowOf = [&rows](std::string_view path, std::size_t hash,
-                               const PositionTable& table) {
-      std::size_t found = rows.size();
-      table.Find(hash, [&](std::size_t row) {
-        if (rows[row].Path != path) return false;
-        found = row;
-        return true;
-      });
-      return found;
-    };
-    PositionTable firstRows;
-    firstRows.Reset(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      const std::size_t hash = PositionTable::HashOf(rows[row].Path);
-      if (rowOf(rows[row].Path, hash, firstRows) == rows.size()) firstRows.Place(hash, row);
+    if (undoSlots.empty()) {
+      std::size_t size = 16;
+      while (size < 2 * rows.size()) size *= 2;
+      undoSlots.assign(size, 0);
     }
-    undoNames.reserve(numItems);
-    for (const FileEntry& entry : list.Entries) {
-      const std::size_t row =
-          rowOf(entry.FullPath, PositionTable::HashOf(entry.FullPath), firstRows);
-      undoNames.push_back(row == rows.size() ? nullptr : &rows[row].OldName);
+    for (; rowsIndexed < rows.size() && count > 0; ++rowsIndexed, --count) {
+      std::uint32_t& slot = UndoSlotOf(rows[rowsIndexed].Path);
+      if (slot == 0) slot = static_cast<std::uint32_t>(rowsIndexed + 1);
+    }
+    if (undoNames.empty()) undoNames.reserve(numItems);
+    for (; undoNames.size() < numItems && count > 0; --count) {
+      const std::uint32_t slot = UndoSlotOf(list.Entries[undoNames.size()].FullPath);
+      undoNames.push_back(slot == 0 ? nullptr : &rows[slot - 1].OldName);
+    }
+    if (rowsIndexed < rows.size() || undoNames.size() < numItems) return true;
+    std::vector<std::uint32_t>().swap(undoSlots);
+    return false;
+  }
+
+  // The slot of the first row with this path, or the free slot where it would go. The table is
+  // one block of row positions, quick to free however many rows it held.
+  std::uint32_t& UndoSlotOf(std::string_view path) {
+    const std::vector<UndoName>& rows = *input.UndoNames;
+    const std::size_t mask = undoSlots.size() - 1;
+    for (std::size_t at = std::hash<std::string_view>{}(path)&mask;; at = (at + 1) & mask) {
+      std::uint32_t& slot = undoSlots[at];
+      if (slot == 0 || rows[slot - 1].Path == path) return slot;
     }
   }
 
@@ -130,7 +136,11 @@ struct RenamePass::State {
   platform::FolderListings ownListings;
   NameChecks checks;
   const bool undoMode;
+  // Row positions plus one by the hash of their paths; 0 is a free slot.
+  std::vector<std::uint32_t> undoSlots;
+  std::size_t rowsIndexed = 0;
   std::vector<const std::string*> undoNames;
+  bool undoNamesPaired = false;
   // Resolving chains: every entry is named and checked first, and the results wait for the
   // whole run to be settled.
   const bool resolve;
@@ -152,6 +162,10 @@ RenamePass::~RenamePass() = default;
 
 bool RenamePass::Step(std::size_t count) {
   State& s = *m_state;
+  if (s.undoMode && !s.undoNamesPaired) {
+    if (s.PairUndoNames(count)) return true;
+    s.undoNamesPaired = true;
+  }
   if (s.named < s.numItems) {
     const std::size_t end = s.named + std::min(count, s.numItems - s.named);
     for (; s.named < end; ++s.named) s.NameOne(s.named);

@@ -128,6 +128,11 @@ std::string CellText(const engine::FileEntry& e, std::string_view caption,
 }
 
 void FillCells(engine::EntryList& list, const CellContext& context) {
+  FillCells(list, context, 0, list.Entries.size());
+}
+
+void FillCells(engine::EntryList& list, const CellContext& context, std::size_t first,
+               std::size_t end) {
   std::size_t cells = list.Columns.empty() ? 0 : list.Columns.size() - 1;
   for (const auto& column : list.Columns) {
     if (column.CellIndex >= 0)
@@ -136,7 +141,9 @@ void FillCells(engine::EntryList& list, const CellContext& context) {
   // A row's texts, made one by one and packed once; a cell no column shows keeps its text.
   std::vector<std::string> texts;
   std::vector<std::string_view> views;
-  for (auto& e : list.Entries) {
+  end = std::min(end, list.Entries.size());
+  for (std::size_t row = first; row < end; ++row) {
+    engine::FileEntry& e = list.Entries[row];
     texts.resize(std::max(cells, e.Cells.size()));
     for (std::size_t i = 0; i < texts.size(); ++i) {
       texts[i] = i < e.Cells.size() ? e.Cells[i] : std::string_view();

@@ -38,6 +38,10 @@ std::string CellText(const engine::FileEntry& entry, std::string_view caption,
 // Rewrites the caption and every cell of every entry from its fields, giving each entry at
 // least one cell per column beyond the first. Whether a preview follows is the caller's.
 void FillCells(engine::EntryList& list, const CellContext& context);
+// The same for the entries from first up to (not including) end, so a long list can be filled
+// a few rows at a time.
+void FillCells(engine::EntryList& list, const CellContext& context, std::size_t first,
+               std::size_t end);
 
 enum class TextColour {
   // The list's own text colour.

@@ -369,7 +369,7 @@ bool RenameRun::Step(std::size_t count) {
   State& s = *m_state;
   if (s.over) return false;
   if (s.pass->Step(count)) return true;
-  s.pass.reset();
+  // The pass's memory (with chains, every entry's planned rename) goes with the run.
   s.EndRenames();
   s.over = true;
   return false;

@@ -1,33 +1,60 @@
 #include "journal/undojournal.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "journal/runrecord.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 
 namespace velto::journal {
 
+void UndoJournal::SetNewPath(Row& row, std::string_view newPath) {
+  const std::string_view oldPath(row.OldPath);
+  const auto shared = static_cast<std::uint32_t>(
+      std::mismatch(oldPath.begin(), oldPath.end(), newPath.begin(), newPath.end()).first -
+      oldPath.begin());
+  m_record.assign(reinterpret_cast<const char*>(&shared), sizeof shared);
+  m_record.append(newPath.substr(shared));
+  row.NewPath = m_paths.Keep(m_record).data();
+}
+
+void UndoJournal::AppendNewPath(const Row& row, std::string& path) const {
+  std::uint32_t shared = 0;
+  std::memcpy(&shared, row.NewPath, sizeof shared);
+  path.append(row.OldPath, shared);
+  path.append(row.NewPath + sizeof shared);
+}
+
+std::string UndoJournal::NewPathOf(const Row& row) const {
+  std::string path;
+  AppendNewPath(row, path);
+  return path;
+}
+
 void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
   if (m_indexed) m_byNewPath.emplace(newPath, m_rows.size());
-  m_rows.push_back({m_paths.Keep(oldPath).data(), m_paths.Keep(newPath).data()});
+  Row& row = m_rows.emplace_back(Row{m_paths.Keep(oldPath).data(), nullptr});
+  SetNewPath(row, newPath);
 }
 
 void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
   if (!m_indexed) {
     for (std::size_t row = 0; row < m_rows.size(); ++row)
-      m_byNewPath.emplace(m_rows[row].NewPath, row);
+      m_byNewPath.emplace(NewPathOf(m_rows[row]), row);
     m_indexed = true;
   }
   const std::string inside = oldPath + "/";
-  std::vector<std::size_t> moved;
+  std::vector<std::pair<std::string, std::size_t>> moved;
   auto it = m_byNewPath.lower_bound({inside, 0});
   while (it != m_byNewPath.end() && it->first.starts_with(inside)) {
-    moved.push_back(it->second);
+    moved.emplace_back(newPath + it->first.substr(oldPath.size()), it->second);
     it = m_byNewPath.erase(it);
   }
-  for (const std::size_t row : moved) {
-    const std::string path = newPath + (m_rows[row].NewPath + oldPath.size());
-    m_rows[row].NewPath = m_paths.Keep(path).data();
-    m_byNewPath.emplace(path, row);
+  for (auto& [path, row] : moved) {
+    SetNewPath(m_rows[row], path);
+    m_byNewPath.emplace(std::move(path), row);
   }
 }
 
@@ -38,7 +65,7 @@ TMlb2 UndoJournal::Store() const {
   for (const Row& row : m_rows) {
     store.AddRow();
     store.SetField(1, row.OldPath);
-    store.SetField(2, row.NewPath);
+    store.SetField(2, NewPathOf(row));
   }
   return store;
 }
@@ -47,16 +74,22 @@ int UndoJournal::Save(const std::string& path) const {
   // Each row: its size, then each path's size and bytes.
   std::size_t rowBytes = 0;
   for (const Row& row : m_rows) {
-    rowBytes += 12 + std::string_view(row.OldPath).size() + std::string_view(row.NewPath).size();
+    std::uint32_t shared = 0;
+    std::memcpy(&shared, row.NewPath, sizeof shared);
+    rowBytes += 12 + std::string_view(row.OldPath).size() + shared +
+                std::string_view(row.NewPath + sizeof shared).size();
   }
   TableFileWriter out({}, 2, m_rows.size());
   out.Reserve(rowBytes);
   out.Field("1", false);
   out.Field("2", false);
+  std::string newPath;
   for (const Row& row : m_rows) {
     out.BeginRow();
     out.Cell(row.OldPath);
-    out.Cell(row.NewPath);
+    newPath.clear();
+    AppendNewPath(row, newPath);
+    out.Cell(newPath);
     out.EndRow();
   }
   return platform::WriteFileAtomic(path, out.Finish());

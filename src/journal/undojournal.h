@@ -35,12 +35,20 @@ class UndoJournal {
   int Save(const std::string& path) const;
 
  private:
-  // The paths live in the arena, each ended by a NUL byte (no path holds one).
+  // The paths live in the arena. A new path mostly begins as the old one does (the same
+  // folder, often the same start of the name), so it is kept as the number of leading bytes it
+  // shares with the old path, 32 bits wide, followed by the rest, ended by a NUL byte as the old
+  // path is (no path holds one).
   struct Row {
     const char* OldPath;
     const char* NewPath;
   };
+  void SetNewPath(Row& row, std::string_view newPath);
+  void AppendNewPath(const Row& row, std::string& path) const;
+  std::string NewPathOf(const Row& row) const;
+
   engine::TextArena m_paths;
+  std::string m_record;
   std::vector<Row> m_rows;
   // Each row's NewPath with its row index, ordered so that a folder's rows are one range; made
   // at the first folder rename, since a run of files never needs it.

@@ -158,9 +158,14 @@ TEST_F(RenamePassTest, StepsGiveTheResultsOfOneCall) {
   list.Columns = {{"NewName", 0}, {"ErrorCode", 1}, {"Error Desc", 2}};
   AddFiles(7);
   tree.File("f/Same_4.txt");
+  std::vector<UndoName> undoNames;
+  for (int i = 6; i >= 0; --i)
+    undoNames.push_back(
+        {"u" + std::to_string(i), tree.Path("f/" + std::to_string(1000 + i) + ".txt")});
   const struct {
     const char* Case;
     RenameSettings Settings;
+    const std::vector<UndoName>* Undo = nullptr;
   } cases[] = {
       {"counters and a taken name", NewName("Same_<IncNr:1>.txt")},
       {"duplicates", NewName("Same.txt")},
@@ -171,16 +176,21 @@ TEST_F(RenamePassTest, StepsGiveTheResultsOfOneCall) {
          return s;
        }()},
       {"an invalid method", NewName("x<y")},
+      {"an undo run's names, paired in steps too", NewName("x<y"), &undoNames},
   };
   for (const auto& c : cases) {
     EntryList whole = list;
-    const PassCounts expected = RunRenamePass(whole, {.Settings = c.Settings, .Texts = texts});
+    const PassCounts expected =
+        RunRenamePass(whole, {.Settings = c.Settings, .Texts = texts, .UndoNames = c.Undo});
     for (const std::size_t size : {std::size_t{1}, std::size_t{3}}) {
       EntryList stepped = list;
-      RenamePass pass(stepped, {.Settings = c.Settings, .Texts = texts});
+      RenamePass pass(stepped, {.Settings = c.Settings, .Texts = texts, .UndoNames = c.Undo});
       std::size_t calls = 1;
       while (pass.Step(size)) ++calls;
       EXPECT_GE(calls, (7 + size - 1) / size) << c.Case;
+      if (c.Undo != nullptr) {
+        EXPECT_EQ(stepped.Entries[6].NewName, "u6") << c.Case;
+      }
       EXPECT_EQ(pass.Done(), 7u) << c.Case;
       EXPECT_EQ(pass.Counts().ErrorCount, expected.ErrorCount) << c.Case;
       EXPECT_EQ(pass.Counts().MethodError, expected.MethodError) << c.Case;

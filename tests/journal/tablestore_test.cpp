@@ -63,6 +63,37 @@ TEST(TableFile, UndoJournalWritesTheBytesOfItsStore) {
   EXPECT_EQ(Hex(platform::ReadFile(path).value_or("")), kWorkedExampleHex);
 }
 
+// New paths that share all, some or none of their old path's start, and rows moved with their
+// folder, come back from the file as they were recorded.
+TEST(UndoJournalFile, KeepsEveryPathWhateverItSharesWithTheOldOne) {
+  test::TempTree tree;
+  const std::string path = tree.Path("undo.dat");
+  UndoJournal journal;
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"/p/d/IMG_1.jpg", "/p/d/IMG_1_1.jpg"},
+      {"/p/d/long name.txt", "/p/d/long"},
+      {"/p/d/a.txt", "/q/other/b.txt"},
+      {"/p/d/same.txt", "/p/d/same.txt"},
+      {"/p/d/x", "/p/d/x/y"},
+  };
+  for (const auto& [from, to] : rows) journal.Record(from, to);
+  journal.Record("/p/d/x/y/in.txt", "/p/d/x/y/out.txt");
+  journal.Record("/p/d/x/y", "/p/d/x/z");
+  journal.FolderMoved("/p/d/x/y", "/p/d/x/z");
+  ASSERT_EQ(journal.Save(path), 0);
+  EXPECT_EQ(platform::ReadFile(path), journal.Store().ToBytes());
+  TMlb2 store;
+  ASSERT_TRUE(store.LoadFromFile(path));
+  ASSERT_EQ(store.RowCount(), 7);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    EXPECT_EQ(store.GetCell(1, row), rows[i].first) << row;
+    EXPECT_EQ(store.GetCell(2, row), rows[i].second) << row;
+  }
+  EXPECT_EQ(store.GetCell(2, 6), "/p/d/x/z/out.txt");
+  EXPECT_EQ(store.GetCell(2, 7), "/p/d/x/z");
+}
+
 TEST(TableFile, WritesBigEndianWithOrderByteZero) {
   const std::string bytes = WorkedExample().ToBytes(std::endian::big);
   EXPECT_EQ(Hex(bytes.substr(0, 30)),

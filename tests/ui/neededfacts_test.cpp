@@ -18,6 +18,7 @@
 #include "platform/localeformats.h"
 #include "runanswerer.h"
 #include "support/temptree.h"
+#include "ui/dialogs/progressadd.h"
 #include "ui/main/mainwindow.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/valuelabel.h"
@@ -52,9 +53,8 @@ QStringList Shown(const velto::engine::EntryList& list) {
     QString row = QString::fromStdString(entry.FullPath) + QStringLiteral(": ");
     for (const auto& column : list.Columns) {
       const auto cell = static_cast<std::size_t>(column.CellIndex);
-      const std::string_view text =
-          column.CellIndex < 0 ? std::string_view(entry.Caption) : entry.Cells[cell];
-      row += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) +
+      row += QString::fromStdString(column.CellIndex < 0 ? entry.Caption
+                                                         : std::string(entry.Cells.at(cell))) +
              QStringLiteral(" | ");
     }
     rows << row;
@@ -186,6 +186,37 @@ class NeededFactsTest : public QObject {
     const velto::engine::EntryList& list = velto::test::FilesList(window);
     QTRY_COMPARE(Shown(list), Shown(FullyAnalysed(window)));
     QCOMPARE(QString::fromStdString(list.Entries.at(1).NewName), QStringLiteral("7"));
+  }
+
+  // Cancel in Please Wait while a column's facts are read keeps every entry; the facts are read
+  // again once they are wanted next.
+  void aCancelledReadingKeepsTheEntries() {
+    std::vector<std::string> files = m_files;
+    for (int i = 0; i < 8; ++i)
+      files.push_back(m_tree->File("d/more " + std::to_string(i) + ".txt"));
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    QSignalSpy previews(&window, &TMain::PreviewFinished);
+    window.show();
+    velto::test::AddPaths(window, files);
+    QTRY_COMPARE(batches.count(), 1);
+    QTRY_VERIFY(previews.count() > 0);
+    ChooseInPopup(window, QStringLiteral("ID3 Title"));
+    auto* wait = velto::test::TopLevel<velto::ui::TProgressAdd>();
+    QVERIFY(wait != nullptr && wait->isVisible());
+    QCOMPARE(velto::test::LabelText(*wait, "StageLabel"), QStringLiteral("Analyzing Files..."));
+    QVERIFY(!window.isEnabled());
+    velto::test::Button(*wait, "CancelButton")->click();
+    QTRY_VERIFY(window.isEnabled());
+    const velto::engine::EntryList& list = velto::test::FilesList(window);
+    QCOMPARE(list.Entries.size(), files.size());
+    QVERIFY(!list.Entries.at(0).HasID3);
+
+    const qsizetype before = previews.count();
+    velto::test::PatternBox(window)->setText(QStringLiteral("<ID3 Title>.<Ext>"));
+    QTRY_VERIFY(previews.count() > before);
+    QCOMPARE(Shown(list), Shown(FullyAnalysed(window)));
   }
 
   // Start Renaming with Auto Refresh off and no preview since the pattern changed.

@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTest>
 #include <QToolBar>
 #include <string>
 #include <vector>
@@ -100,11 +100,17 @@ inline ui::PassScheduler* Passes(const QObject& window) {
 inline bool WaitForPasses(const QObject& window, int timeoutMs = 10000) {
   const ui::PassScheduler* passes = Passes(window);
   const ui::RunController* runs = window.findChild<ui::RunController*>();
-  return QTest::qWaitFor([&] { return !passes->PreviewGoing() && !runs->Running(); }, timeoutMs);
+  QElapsedTimer waited;
+  waited.start();
+  while (passes->PreviewGoing() || runs->Running()) {
+    if (waited.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  return true;
 }
 
-inline void AddPaths(const QObject& window, const std::vector<std::string>& paths) {
-  window.findChild<ui::BatchRunner*>()->Add(paths);
+inline void AddPaths(const QObject& window, std::vector<std::string> paths) {
+  window.findChild<ui::BatchRunner*>()->Add(std::move(paths));
 }
 
 // The first window of that type the application shows on its own, such as Please Wait or the

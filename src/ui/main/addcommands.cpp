@@ -53,7 +53,7 @@ void AddCommands::AddFiles() {
     if (chosen.isEmpty()) return;
     std::vector<std::string> paths;
     for (const QString& path : chosen) paths.push_back(ToStd(path));
-    m_batches.Add(paths);
+    m_batches.Add(std::move(paths));
     return;
   }
   const std::optional<settings::AddDirSettings> chosen = AskDirectory(true);
@@ -77,7 +77,7 @@ void AddCommands::AddDirectories() {
     ShowErrorBox(&m_window, QString::fromStdString(error->Message()));
     return;
   }
-  m_batches.Add(found);
+  m_batches.Add(std::move(found));
 }
 
 }  // namespace velto::ui

@@ -7,6 +7,7 @@
 #include "ui/main/listcontroller.h"
 #include "ui/main/stepworker.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/freeelsewhere.h"
 
 namespace velto::ui {
 
@@ -34,12 +35,12 @@ bool BatchRunner::Busy() const {
   return (m_addThread && m_addThread->Running()) || (m_analyzeThread && m_analyzeThread->Running());
 }
 
-void BatchRunner::Add(const std::vector<std::string>& paths) {
+void BatchRunner::Add(std::vector<std::string> paths) {
   if (Busy()) {
-    m_waitingBatches.push_back(paths);
+    m_waitingBatches.push_back(std::move(paths));
     return;
   }
-  StartBatch(paths);
+  StartBatch(std::move(paths));
 }
 
 void BatchRunner::StartBatch(std::vector<std::string> paths) {
@@ -65,7 +66,8 @@ void BatchRunner::Cancel() {
 
 void BatchRunner::BatchAdded(bool cancelled) {
   if (cancelled) m_addBatch->Cancel();
-  m_addBatch.reset();
+  // The batch's paths, a million strings at the most, are freed off this thread.
+  FreeElsewhere(std::move(m_addBatch));
   m_active().ShowRows();
   Analyse();
 }

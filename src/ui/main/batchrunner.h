@@ -39,7 +39,7 @@ class BatchRunner : public QObject {
   ~BatchRunner() override;
 
   // Adds the paths to the active list, then analyses the list and fills its cells.
-  void Add(const std::vector<std::string>& paths);
+  void Add(std::vector<std::string> paths);
   // Re-reads the facts of every entry of the active list.
   void Analyse();
   bool Busy() const;

@@ -77,9 +77,10 @@ void ListController::KeepSortMarkTrue() {
   m_markedCount = m_list.Entries.size();
 }
 
-void ListController::FillCells(const filelist::CellContext& cells) {
-  filelist::FillCells(m_list, cells);
-  m_model->TextsChanged();
+void ListController::FillCells(const filelist::CellContext& cells, std::size_t first,
+                               std::size_t end) {
+  filelist::FillCells(m_list, cells, first, end);
+  m_model->RowsChanged(first, std::min(end, m_list.Entries.size()));
 }
 
 void ListController::Commit(const ListChange& change, const std::function<void()>& afterReset) {

@@ -64,8 +64,8 @@ class ListController : public QObject {
 
   // After entries joined or left the list from outside (adding, a run): the rows and the count.
   void ShowRows();
-  // After a pass or the cell filling rewrote the texts.
-  void FillCells(const filelist::CellContext& cells);
+  // Fills the cells of the rows from first up to (not including) end again and repaints them.
+  void FillCells(const filelist::CellContext& cells, std::size_t first, std::size_t end);
 
   void Remove();
   void Clear();

@@ -355,7 +355,7 @@ void TMain::DropUrls(const QList<QUrl>& urls) {
   }
   raise();
   activateWindow();
-  m_batches->Add(paths);
+  m_batches->Add(std::move(paths));
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

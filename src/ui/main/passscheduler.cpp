@@ -1,8 +1,10 @@
 #include "ui/main/passscheduler.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/passcontext.h"
+#include "ui/main/stepworker.h"
 #include "ui/models/entrylistmodel.h"
 
 namespace velto::ui {
@@ -25,6 +28,8 @@ constexpr int kStopPauseMs = 100;
 // Entries per step of a preview: a millisecond or two of naming, after which the rows done are
 // shown and the slice may end.
 constexpr std::size_t kEntriesPerStep = 256;
+// As the passes' slices.
+constexpr int kSliceMs = 15;
 
 }  // namespace
 
@@ -178,7 +183,8 @@ TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
   auto preview =
       std::make_shared<Preview>(m_active(), options, *m_passes.Errors,
                                 m_passes.UndoNames ? &*m_passes.UndoNames : nullptr, attributes);
-  return [this, preview] { return StepPreview(*preview); };
+  // The cells are filled first: the preview writes its results over them.
+  return [this, preview] { return m_fill ? (StepFill(), true) : StepPreview(*preview); };
 }
 
 bool PassScheduler::StepPreview(Preview& preview) {
@@ -211,13 +217,37 @@ bool PassScheduler::StepPreview(Preview& preview) {
 void PassScheduler::RefillCells() {
   m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
   m_passes.Cells.Errors = &*m_passes.Errors;
-  m_active().FillCells(m_passes.Cells);
+  m_fill = CellFill{&m_active(), 0};
+  // A short list is filled at once, as its rows are shown; a long one goes on in slices.
+  QElapsedTimer slice;
+  slice.start();
+  while (StepFill()) {
+    if (slice.elapsed() < kSliceMs) continue;
+    if (m_filler) m_filler->deleteLater();
+    m_filler = new StepWorker([this] { return StepFill(); }, this);
+    m_filler->Start();
+    return;
+  }
+}
+
+bool PassScheduler::StepFill() {
+  if (!m_fill) return false;
+  ListController& list = *m_fill->List;
+  const std::size_t first = m_fill->Next;
+  const std::size_t end = std::min(first + kEntriesPerStep, list.List().Entries.size());
+  list.FillCells(m_passes.Cells, first, end);
+  m_fill->Next = end;
+  if (end < list.List().Entries.size()) return true;
+  m_fill.reset();
+  return false;
 }
 
 void PassScheduler::React(const ListChange& change) {
   // The rows a going preview has still to come are others now; it starts again.
   ListChange answer = change;
   if (RetireGoingPreview()) answer.AlwaysPreview = true;
+  // So do the rows a going cell filling has still to come.
+  if (m_fill) answer.RefillCells = true;
   // A column shown, or a change that brought a name with a bracket in, may use facts not read.
   if (m_factsGate && m_factsGate([this, answer](bool read) {
         if (read) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,7 @@ namespace velto::ui {
 
 class ListController;
 class MethodPanel;
+class StepWorker;
 struct ListChange;
 struct PassContext;
 
@@ -81,7 +83,11 @@ class PassScheduler : public QObject {
   bool StepPreview(Preview& preview);
   // Retires a preview that has started; true when one was going.
   bool RetireGoingPreview();
+  // Fills the cells of the active list again: at once for a short list, else in slices (and a
+  // preview waits for them).
   void RefillCells();
+  // One step of that; false once every row is filled.
+  bool StepFill();
 
   PassContext& m_passes;
   MethodPanel& m_methods;
@@ -93,6 +99,12 @@ class PassScheduler : public QObject {
   // A preview asked for during a real run, of the attribute method when true.
   std::optional<bool> m_previewAfterRun;
   FactsGate m_factsGate;
+  struct CellFill {
+    ListController* List = nullptr;
+    std::size_t Next = 0;
+  };
+  std::optional<CellFill> m_fill;
+  QPointer<StepWorker> m_filler;
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;

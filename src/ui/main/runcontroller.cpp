@@ -1,5 +1,6 @@
 #include "ui/main/runcontroller.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <limits>
@@ -72,6 +73,9 @@ engine::RunStepCallback ProgressSteps(TProgress* progress) {
 
 // Entries per step of a run: a few milliseconds of renaming, after which the slice may end.
 constexpr std::size_t kEntriesPerStep = 64;
+
+// A journal this short (a few thousand renames) is read at once.
+constexpr qint64 kJournalReadAtOnce = 1 << 20;
 
 }  // namespace
 
@@ -278,7 +282,24 @@ void RunController::Undo() {
     ShowErrorBox(&m_window, tr("Error\n\nNo undo information found."));
     return;
   }
-  std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
+  const std::string path = journal::UndoFilePath();
+  if (QFileInfo(QString::fromStdString(path)).size() < kJournalReadAtOnce) {
+    UndoFrom(journal::ReadUndoJournal(path));
+    return;
+  }
+  // The journal of a long run is read on a thread of its own, the window disabled meanwhile.
+  m_busy.Disable();
+  auto read = std::make_shared<std::optional<journal::UndoInput>>();
+  QThread* reader = QThread::create([read, path] { *read = journal::ReadUndoJournal(path); });
+  connect(reader, &QThread::finished, this, [this, reader, read] {
+    reader->deleteLater();
+    m_busy.Enable();
+    UndoFrom(std::move(*read));
+  });
+  reader->start();
+}
+
+void RunController::UndoFrom(std::optional<journal::UndoInput> input) {
   if (!input) return;
   if (!input->LoadError.empty()) {
     ShowErrorBox(&m_window, tr("Error\n\nThe undo information cannot be read: %1")
@@ -317,7 +338,7 @@ void RunController::Replay(journal::UndoInput input) {
   list.ShowRows();
   m_passes.UndoNames = std::move(input.UndoNames);
   m_undoPending = true;
-  m_batches.Add(input.PathsToAdd);
+  m_batches.Add(std::move(input.PathsToAdd));
 }
 
 void RunController::ContinueUndo() {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "journal/undojournal.h"
 
@@ -63,6 +64,8 @@ class RunController : public QObject {
   void RunFinished();
 
  private:
+  // What Undo does once the journal is read: the error, nothing, or the replay.
+  void UndoFrom(std::optional<journal::UndoInput> input);
   // Fills the list again from the journal's renamed paths; the undo run follows the batch.
   void Replay(journal::UndoInput input);
   struct Going;
