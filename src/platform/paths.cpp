@@ -1,6 +1,5 @@
 #include "platform/paths.h"
 
-#include <cstring>
 #include <vector>
 
 namespace velto::platform {
@@ -56,20 +55,19 @@ std::string HoldingFolderName(std::string_view path, std::string_view currentDir
 }
 
 bool IsLexicallyNormal(std::string_view path) {
-  const char* const end = path.data() + path.size();
-  const char* part = path.starts_with('/') ? path.data() + 1 : path.data();
-  // From the start of each part to the next "/", which the library finds many bytes at a time.
-  for (;;) {
-    if (part == end || *part == '/') return false;
-    if (*part == '.') {
-      const char* const next = part + 1;
-      if (next == end || *next == '/') return false;
-      if (*next == '.' && (next + 1 == end || next[1] == '/')) return false;
-    }
-    const void* const slash = std::memchr(part, '/', static_cast<std::size_t>(end - part));
-    if (slash == nullptr) return true;
-    part = static_cast<const char*>(slash) + 1;
+  // Byte by byte: on paths of a few dozen bytes this beats searching from slash to slash.
+  const std::size_t first = path.starts_with('/') ? 1 : 0;
+  if (path.size() == first) return false;
+  std::size_t partStart = first;
+  for (std::size_t i = first; i <= path.size(); ++i) {
+    if (i != path.size() && path[i] != '/') continue;
+    const std::size_t length = i - partStart;
+    if (length == 0) return false;
+    if (path[partStart] == '.' && (length == 1 || (length == 2 && path[partStart + 1] == '.')))
+      return false;
+    partStart = i + 1;
   }
+  return true;
 }
 
 std::string LexicallyNormal(std::string_view path) {

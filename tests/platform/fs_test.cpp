@@ -70,6 +70,31 @@ TEST(Paths, LexicallyNormalSpellsOnePathOneWay) {
   for (const auto& c : cases) EXPECT_EQ(LexicallyNormal(c.Path), c.Normal) << c.Path;
 }
 
+// Every path of up to eight of "/", "." and "a": IsLexicallyNormal says whether it has parts, none
+// of them empty, "." or "..", and then LexicallyNormal gives it back as it is.
+TEST(Paths, IsLexicallyNormalKnowsEveryShortPath) {
+  std::vector<std::string> paths = {""};
+  for (std::size_t from = 0; from < paths.size() && paths[from].size() < 8; ++from) {
+    for (const char c : {'/', '.', 'a'}) paths.push_back(paths[from] + c);
+  }
+  for (const std::string& path : paths) {
+    const std::string_view parts =
+        std::string_view(path).substr(!path.empty() && path.front() == '/' ? 1 : 0);
+    bool normal = !parts.empty();
+    for (std::size_t start = 0; normal && start <= parts.size();) {
+      std::size_t end = parts.find('/', start);
+      if (end == std::string_view::npos) end = parts.size();
+      const std::string_view part = parts.substr(start, end - start);
+      normal = !part.empty() && part != "." && part != "..";
+      start = end + 1;
+    }
+    ASSERT_EQ(IsLexicallyNormal(path), normal) << path;
+    if (normal) {
+      ASSERT_EQ(LexicallyNormal(path), path);
+    }
+  }
+}
+
 TEST(Fs, ExistenceTellsFilesFromFolders) {
   test::TempTree tree;
   const auto file = tree.File("f.txt", "abc");
