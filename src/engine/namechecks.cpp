@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/errortexts.h"
 #include "platform/fs.h"
@@ -42,25 +43,63 @@ PathSet::PathSet(std::initializer_list<std::string_view> paths) {
   for (const std::string_view path : paths) insert(path);
 }
 
+namespace {
+
+std::pair<std::string_view, std::string_view> FolderAndName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t split = slash == std::string_view::npos ? 0 : slash + 1;
+  return {path.substr(0, split), path.substr(split)};
+}
+
+std::uint32_t FolderNumber(const char* record) {
+  std::uint32_t folder = 0;
+  std::memcpy(&folder, record, sizeof folder);
+  return folder;
+}
+
+}  // namespace
+
+std::size_t PathSet::HashOf(std::uint32_t folder, std::string_view name) const {
+  return PositionTable::HashOf(name) + 0x9E3779B97F4A7C15u * (std::size_t{folder} + 1);
+}
+
+std::optional<std::uint32_t> PathSet::FolderOf(std::string_view folder) const {
+  const auto found = m_folders.find(folder);
+  if (found == m_folders.end()) return std::nullopt;
+  return found->second;
+}
+
 void PathSet::reserve(std::size_t count) {
   m_paths.reserve(count);
   if (m_table.HasRoomFor(count)) return;
   m_table.Reset(count);
   for (std::size_t i = 0; i < m_paths.size(); ++i) {
-    m_table.Place(PositionTable::HashOf(m_paths[i]), i);
+    m_table.Place(HashOf(FolderNumber(m_paths[i]), m_paths[i] + 4), i);
   }
 }
 
 void PathSet::insert(std::string_view path) {
   if (count(path) != 0) return;
   if (!m_table.HasRoomFor(m_paths.size() + 1)) reserve(2 * (m_paths.size() + 1));
-  m_table.Place(PositionTable::HashOf(path), m_paths.size());
-  m_paths.push_back(m_texts.Keep(path).data());
+  const auto [folderText, name] = FolderAndName(path);
+  std::optional<std::uint32_t> folder = FolderOf(folderText);
+  if (!folder) {
+    folder = static_cast<std::uint32_t>(m_folders.size());
+    m_folders.emplace(m_texts.Keep(folderText), *folder);
+  }
+  m_record.assign(reinterpret_cast<const char*>(&*folder), sizeof *folder);
+  m_record.append(name);
+  m_table.Place(HashOf(*folder, name), m_paths.size());
+  m_paths.push_back(m_texts.Keep(m_record).data());
 }
 
 std::size_t PathSet::count(std::string_view path) const {
-  const bool found = m_table.Find(PositionTable::HashOf(path), [&](std::size_t position) {
-    return std::string_view(m_paths[position]) == path;
+  const auto [folderText, name] = FolderAndName(path);
+  const std::optional<std::uint32_t> folder = FolderOf(folderText);
+  if (!folder) return 0;
+  const bool found = m_table.Find(HashOf(*folder, name), [&](std::size_t position) {
+    const char* record = m_paths[position];
+    return FolderNumber(record) == *folder && std::string_view(record + 4) == name;
   });
   return found ? 1 : 0;
 }

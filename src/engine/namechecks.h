@@ -3,10 +3,13 @@
 // do not end the checks, so a later check can replace them; the status an entry gets is the
 // last one that applied. The checks ask the disk through the platform layer and change nothing.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/entry.h"
@@ -28,8 +31,16 @@ class PathSet {
   std::size_t count(std::string_view path) const;
 
  private:
-  // Each path once, in the arena, ended by a NUL byte.
+  // A path's folder (up to its last "/") once per folder, and its name; the hash is made
+  // from both.
+  std::size_t HashOf(std::uint32_t folder, std::string_view name) const;
+  std::optional<std::uint32_t> FolderOf(std::string_view folder) const;
+
+  // Each path once: its folder's number, 32 bits wide, then its name ended by a NUL byte, in
+  // the arena, as the paths of a preview share a few folders.
   std::vector<const char*> m_paths;
+  std::unordered_map<std::string_view, std::uint32_t> m_folders;
+  std::string m_record;
   TextArena m_texts;
   PositionTable m_table;
 };

@@ -43,6 +43,13 @@ TEST(PathSet, HoldsEachPathOnceAndExactly) {
   EXPECT_EQ(set.count(path(3000)), 0u);
   EXPECT_EQ(set.count("/photos/5"), 0u);
   EXPECT_EQ(set.count(path(12) + "/"), 0u);
+  // Paths in no folder, and names that are folders elsewhere.
+  set.insert("loose");
+  EXPECT_EQ(set.count("loose"), 1u);
+  EXPECT_EQ(set.count("/loose"), 0u);
+  EXPECT_EQ(set.count("/photos/3"), 0u);
+  set.insert("/photos/3");
+  EXPECT_EQ(set.count("/photos/3"), 1u);
 }
 
 TEST_F(NameChecksTest, CodesOfAFileEntry) {
