@@ -144,9 +144,10 @@ class NeededFactsTest : public QObject {
     QTRY_COMPARE(batches.count(), 1);
     QTRY_VERIFY(previews.count() > 0);
     const velto::engine::EntryList& list = velto::test::FilesList(window);
-    // Nothing the window shows used the tag: it was not read.
+    // The start-up preview counts too: the batch's preview may still be going, hence the waits
+    // for the rows below. Nothing the window shows used the tag: it was not read.
     QVERIFY(!list.Entries.at(0).HasID3);
-    QCOMPARE(Shown(list), Shown(FullyAnalysed(window)));
+    QTRY_COMPARE(Shown(list), Shown(FullyAnalysed(window)));
 
     for (const char* caption : {"ID3 Title", "Dimensions", "EXIF Camera"})
       ChooseInPopup(window, QString::fromLatin1(caption));
@@ -158,7 +159,7 @@ class NeededFactsTest : public QObject {
     velto::test::PatternBox(window)->setText(
         QStringLiteral("<ID3 Title> <IMG Width> <EXIF Model> <NumFiles> <Year Modified>"));
     QTRY_VERIFY(previews.count() > before);
-    QCOMPARE(Shown(list), Shown(FullyAnalysed(window)));
+    QTRY_COMPARE(Shown(list), Shown(FullyAnalysed(window)));
 
     // By the tag's title, the song comes last.
     const int title = velto::engine::ColumnIndexOf(list.Columns, "ID3 Title");
@@ -216,7 +217,7 @@ class NeededFactsTest : public QObject {
     const qsizetype before = previews.count();
     velto::test::PatternBox(window)->setText(QStringLiteral("<ID3 Title>.<Ext>"));
     QTRY_VERIFY(previews.count() > before);
-    QCOMPARE(Shown(list), Shown(FullyAnalysed(window)));
+    QTRY_COMPARE(Shown(list), Shown(FullyAnalysed(window)));
   }
 
   // Start Renaming with Auto Refresh off and no preview since the pattern changed.
