@@ -224,13 +224,13 @@ int main() {
 
   // The whole analysis of a list, as the window runs it on its reader threads.
   const auto analyse = [](const std::vector<std::string>& paths, bool otherMusic,
-                          bool exif = true) {
+                          bool readExif = true) {
     return BestSeconds([&] {
       velto::engine::EntryList list;
       for (const auto& p : paths) velto::filelist::AddOnePath(list, p);
       velto::filelist::AnalyseOptions options;
       options.OtherMusicTags = otherMusic;
-      options.ReadExif = exif;
+      options.ReadExif = readExif;
       velto::filelist::AnalyseList(list, options);
     });
   };
