@@ -94,8 +94,11 @@ void PathSet::insert(std::string_view path) {
 }
 
 std::size_t PathSet::count(std::string_view path) const {
-  const auto [folderText, name] = FolderAndName(path);
-  const std::optional<std::uint32_t> folder = FolderOf(folderText);
+  // Not a structured binding: the lambda below reads the name, and clang before 16 cannot
+  // capture one.
+  const std::pair<std::string_view, std::string_view> parts = FolderAndName(path);
+  const std::string_view name = parts.second;
+  const std::optional<std::uint32_t> folder = FolderOf(parts.first);
   if (!folder) return 0;
   const bool found = m_table.Find(HashOf(*folder, name), [&](std::size_t position) {
     const char* record = m_paths[position];
