@@ -67,12 +67,12 @@ std::string EntryDirectory(const FileEntry& entry) {
   return platform::DirectoryPart(entry.FullPath);
 }
 
+void Assign(FileEntry& target, const FileEntry& source) {
+  if (&target != &source) target = source;
+}
+
 void Assign(FileEntry& target, const ListRow& source) {
-  if (&target == &source) return;
-  if (const auto* entry = dynamic_cast<const FileEntry*>(&source)) {
-    target = *entry;
-    return;
-  }
+  if (static_cast<const ListRow*>(&target) == &source) return;
   target.Caption = source.Caption;
   target.Cells = source.Cells;
 }
