@@ -58,7 +58,7 @@ FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCoun
   FileEntry e;
   e.IsFile = isFile;
   e.FullPath = std::string(fullPath);
-  e.Caption = std::string(e.BaseName());
+  e.Caption = e.BaseName();
   e.Cells.resize(cellCount);
   return e;
 }

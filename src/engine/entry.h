@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/celltexts.h"
+#include "engine/shorttext.h"
 #include "platform/clock.h"
 
 namespace velto::engine {
@@ -17,7 +18,7 @@ namespace velto::engine {
 // further column. Not polymorphic: a virtual table pointer would cost every entry of a long
 // list 8 bytes, and the Assign overloads tell an entry from a plain row at compile time.
 struct ListRow {
-  std::string Caption;
+  ShortText Caption;
   CellTexts Cells;
 };
 
