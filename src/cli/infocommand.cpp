@@ -77,7 +77,7 @@ std::vector<Field> Fields(const engine::FileEntry& e) {
 }
 
 std::string CellOf(const engine::FileEntry& e, const engine::ListColumn& column) {
-  if (column.CellIndex < 0) return e.Caption;
+  if (column.CellIndex < 0) return std::string(e.Caption);
   const auto i = static_cast<std::size_t>(column.CellIndex);
   return i < e.Cells.size() ? std::string(e.Cells[i]) : std::string();
 }

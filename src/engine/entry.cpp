@@ -58,7 +58,7 @@ FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCoun
   FileEntry e;
   e.IsFile = isFile;
   e.FullPath = std::string(fullPath);
-  e.Caption = std::string(e.BaseName());
+  e.Caption = e.BaseName();
   e.Cells.resize(cellCount);
   return e;
 }
@@ -67,12 +67,12 @@ std::string EntryDirectory(const FileEntry& entry) {
   return platform::DirectoryPart(entry.FullPath);
 }
 
+void Assign(FileEntry& target, const FileEntry& source) {
+  if (&target != &source) target = source;
+}
+
 void Assign(FileEntry& target, const ListRow& source) {
-  if (&target == &source) return;
-  if (const auto* entry = dynamic_cast<const FileEntry*>(&source)) {
-    target = *entry;
-    return;
-  }
+  if (static_cast<const ListRow*>(&target) == &source) return;
   target.Caption = source.Caption;
   target.Cells = source.Cells;
 }

@@ -9,24 +9,17 @@
 #include <vector>
 
 #include "engine/celltexts.h"
+#include "engine/shorttext.h"
 #include "platform/clock.h"
 
 namespace velto::engine {
 
 // The display part every list row has: the caption (the first column) and one text per
-// further column.
+// further column. Not polymorphic: a virtual table pointer would cost every entry of a long
+// list 8 bytes, and the Assign overloads tell an entry from a plain row at compile time.
 struct ListRow {
-  std::string Caption;
+  ShortText Caption;
   CellTexts Cells;
-
-  // Declared because the destructor is virtual, which would otherwise leave only the copy:
-  // entries then move, without copying their texts, when a list grows, sorts or drops rows.
-  ListRow() = default;
-  ListRow(const ListRow&) = default;
-  ListRow(ListRow&&) noexcept = default;
-  ListRow& operator=(const ListRow&) = default;
-  ListRow& operator=(ListRow&&) noexcept = default;
-  virtual ~ListRow() = default;
 };
 
 // The texts a file's ID3 tag and EXIF data give it. Most entries of a long list have none, so
@@ -129,7 +122,9 @@ FileEntry MakeEntry(std::string_view fullPath, bool isFile, std::size_t cellCoun
 // The entry's directory: FullPath up to and including its last "/".
 std::string EntryDirectory(const FileEntry& entry);
 
-// Copies the display part of source and, when source is a FileEntry, every field as well.
+// Copies every field of source, its display part included.
+void Assign(FileEntry& target, const FileEntry& source);
+// Copies only the display part of a row that is not an entry; the entry's fields stay.
 void Assign(FileEntry& target, const ListRow& source);
 
 // One column of a list: its caption and which text of the row it shows (-1: the caption).

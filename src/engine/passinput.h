@@ -8,16 +8,10 @@
 
 #include "engine/errortexts.h"
 #include "engine/renamesettings.h"
+#include "engine/undorows.h"
 #include "platform/folderlistings.h"
 
 namespace velto::engine {
-
-// One row of the undo journal as an undo run needs it: the name to restore (a name only) for
-// the entry at Path.
-struct UndoName {
-  std::string OldName;
-  std::string Path;
-};
 
 struct PassInput {
   const RenameSettings& Settings;
@@ -26,7 +20,7 @@ struct PassInput {
   bool TestOnly = true;
   // An undo run when set: each entry's new name is the one these rows pair with its FullPath
   // (the first such row), whatever the method; an entry without one gets no name.
-  const std::vector<UndoName>* UndoNames = nullptr;
+  const UndoRows* UndoNames = nullptr;
   // Where the name checks look names up, one listing per folder; without one the pass keeps
   // its own. A real run reports each rename to the listings it uses.
   platform::FolderListings* Listings = nullptr;

@@ -57,11 +57,12 @@ struct RenamePass::State {
   }
 
   // Each entry's name to restore, paired up before the first rename: an undo run moves the
-  // entries inside a folder along with it, so their paths change while the run goes on. Keys
-  // point into the undo rows, which the pass does not change. The pairing goes in steps as well:
-  // up to count rows indexed or entries looked up; false once every entry is paired.
+  // entries inside a folder along with it, so their paths change while the run goes on. Each
+  // entry keeps the number of its row in the undo rows, which the pass does not change. The pairing
+  // goes in steps as well: up to count rows indexed or entries looked up; false once every entry is
+  // paired.
   bool PairUndoNames(std::size_t count) {
-    const std::vector<UndoName>& rows = *input.UndoNames;
+    const UndoRows& rows = *input.UndoNames;
     if (undoSlots.empty()) {
       std::size_t size = 16;
       while (size < 2 * rows.size()) size *= 2;
@@ -74,7 +75,7 @@ struct RenamePass::State {
     if (undoNames.empty()) undoNames.reserve(numItems);
     for (; undoNames.size() < numItems && count > 0; --count) {
       const std::uint32_t slot = UndoSlotOf(list.Entries[undoNames.size()].FullPath);
-      undoNames.push_back(slot == 0 ? nullptr : &rows[slot - 1].OldName);
+      undoNames.push_back(slot);
     }
     if (rowsIndexed < rows.size() || undoNames.size() < numItems) return true;
     std::vector<std::uint32_t>().swap(undoSlots);
@@ -84,7 +85,7 @@ struct RenamePass::State {
   // The slot of the first row with this path, or the free slot where it would go. The table is
   // one block of row positions, quick to free however many rows it held.
   std::uint32_t& UndoSlotOf(std::string_view path) {
-    const std::vector<UndoName>& rows = *input.UndoNames;
+    const UndoRows& rows = *input.UndoNames;
     const std::size_t mask = undoSlots.size() - 1;
     for (std::size_t at = std::hash<std::string_view>{}(path)&mask;; at = (at + 1) & mask) {
       std::uint32_t& slot = undoSlots[at];
@@ -98,7 +99,7 @@ struct RenamePass::State {
     const int entryIndex = static_cast<int>(i);
     if (undoMode) {
       status = kCodeOk;
-      if (undoNames[i] != nullptr) entry.NewName = *undoNames[i];
+      if (undoNames[i] != 0) entry.NewName = (*input.UndoNames)[undoNames[i] - 1].OldName;
     } else if (status != kCodeBadMethod) {
       // Once the method has proved invalid, it stays so for the rest of the pass.
       status = kCodeOk;
@@ -139,7 +140,8 @@ struct RenamePass::State {
   // Row positions plus one by the hash of their paths; 0 is a free slot.
   std::vector<std::uint32_t> undoSlots;
   std::size_t rowsIndexed = 0;
-  std::vector<const std::string*> undoNames;
+  // Each entry's undo row, counted from 1; 0 for none.
+  std::vector<std::uint32_t> undoNames;
   bool undoNamesPaired = false;
   // Resolving chains: every entry is named and checked first, and the results wait for the
   // whole run to be settled.

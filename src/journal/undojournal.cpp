@@ -133,13 +133,17 @@ std::optional<UndoInput> ReadUndoJournal(const std::string& path) {
                                        : ReadTableBytes(bytes, rows, input.LoadError);
   if (read != TableRead::Ok) return input;
   input.LoadError.clear();
-  input.UndoNames.reserve(rows.Rows.size());
+  // Only the old path's name is restored.
+  const auto nameOf = [](std::string_view oldPath) {
+    const std::size_t slash = oldPath.rfind('/');
+    return slash == std::string_view::npos ? oldPath : oldPath.substr(slash + 1);
+  };
+  std::size_t rowBytes = 0;
+  for (const auto& row : rows.Rows) rowBytes += nameOf(row.first).size() + row.second.size();
+  input.UndoNames.reserve(rows.Rows.size(), rowBytes);
   input.PathsToAdd.reserve(rows.Rows.size());
   for (auto row = rows.Rows.rbegin(); row != rows.Rows.rend(); ++row) {
-    const std::size_t slash = row->first.rfind('/');
-    const std::string_view oldName =
-        slash == std::string_view::npos ? row->first : row->first.substr(slash + 1);
-    input.UndoNames.push_back({std::string(oldName), std::string(row->second)});
+    input.UndoNames.push_back(nameOf(row->first), row->second);
     input.PathsToAdd.emplace_back(row->second);
   }
   return input;

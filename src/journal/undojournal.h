@@ -60,7 +60,7 @@ class UndoJournal {
 // and the renamed paths to add to the list, both in the reverse of row order, so that the last
 // rename is undone first and every chain of renames (b to c, then a to b) comes undone.
 struct UndoInput {
-  std::vector<engine::UndoName> UndoNames;
+  engine::UndoRows UndoNames;
   std::vector<std::string> PathsToAdd;
   // Why the file could not be read; empty when it was read. A damaged journal is reported
   // rather than taken as "nothing to undo", so the user learns that the last run cannot be

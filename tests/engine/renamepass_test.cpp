@@ -120,8 +120,8 @@ TEST_F(RenamePassTest, WarningsCountButTheNameIsChecked) {
 TEST_F(RenamePassTest, UndoModeTakesTheRecordedNames) {
   AddFile("u/renamed1.txt");
   AddFile("u/renamed2.txt");
-  const std::vector<UndoName> undoNames = {{"first.txt", tree.Path("u/renamed1.txt")},
-                                           {"second.txt", tree.Path("u/renamed1.txt")}};
+  const std::string renamed = tree.Path("u/renamed1.txt");
+  const UndoRows undoNames = {{"first.txt", renamed}, {"second.txt", renamed}};
   const RenameSettings settings = NewName("x<y");
   RunRenamePass(list, {.Settings = settings, .Texts = texts, .UndoNames = &undoNames});
   EXPECT_EQ(list.Entries[0].NewName, "first.txt");
@@ -158,14 +158,14 @@ TEST_F(RenamePassTest, StepsGiveTheResultsOfOneCall) {
   list.Columns = {{"NewName", 0}, {"ErrorCode", 1}, {"Error Desc", 2}};
   AddFiles(7);
   tree.File("f/Same_4.txt");
-  std::vector<UndoName> undoNames;
+  UndoRows undoNames;
   for (int i = 6; i >= 0; --i)
-    undoNames.push_back(
-        {"u" + std::to_string(i), tree.Path("f/" + std::to_string(1000 + i) + ".txt")});
+    undoNames.push_back("u" + std::to_string(i),
+                        tree.Path("f/" + std::to_string(1000 + i) + ".txt"));
   const struct {
     const char* Case;
     RenameSettings Settings;
-    const std::vector<UndoName>* Undo = nullptr;
+    const UndoRows* Undo = nullptr;
   } cases[] = {
       {"counters and a taken name", NewName("Same_<IncNr:1>.txt")},
       {"duplicates", NewName("Same.txt")},

@@ -83,8 +83,8 @@ TEST(Sorting, EqualKeysKeepTheirOrderAndEntriesMoveWhole) {
   const int sizes[] = {3, 1, 2, 1, 3, 0, 2, 1};
   for (std::size_t i = 0; i < list.Entries.size(); ++i) {
     list.Entries[i].Size = sizes[i];
-    list.Entries[i].FullPath = "/l/" + list.Entries[i].Caption;
-    list.Entries[i].Cells.Set(2, list.Entries[i].Caption + ".new");
+    list.Entries[i].FullPath = "/l/" + std::string(list.Entries[i].Caption);
+    list.Entries[i].Cells.Set(2, std::string(list.Entries[i].Caption) + ".new");
   }
   SortState state;
   SortByColumn(list, state, 1);
@@ -92,8 +92,8 @@ TEST(Sorting, EqualKeysKeepTheirOrderAndEntriesMoveWhole) {
   SortByColumn(list, state, 1);
   EXPECT_EQ(Order(list), "aecgbdhf");
   for (const auto& entry : list.Entries) {
-    EXPECT_EQ(entry.FullPath, "/l/" + entry.Caption);
-    EXPECT_EQ(entry.Cells[2], entry.Caption + ".new");
+    EXPECT_EQ(entry.FullPath, "/l/" + std::string(entry.Caption));
+    EXPECT_EQ(entry.Cells[2], std::string(entry.Caption) + ".new");
   }
 }
 

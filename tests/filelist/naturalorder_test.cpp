@@ -20,7 +20,7 @@ Names Sorted(const Names& names, const char* locale, bool natural) {
   SortByColumn(list, state, 0, natural);
   unsetenv("LC_ALL");
   Names out;
-  for (const auto& e : list.Entries) out.push_back(e.Caption);
+  for (const auto& e : list.Entries) out.emplace_back(e.Caption);
   return out;
 }
 

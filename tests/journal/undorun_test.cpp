@@ -186,7 +186,10 @@ TEST(UndoJournalFile, ReadsEveryFileAsTheTableStoreDoes) {
                          store.GetCell(2, row));
     }
     std::vector<std::string> read;
-    for (const auto& name : input->UndoNames) read.push_back(name.OldName + " " + name.Path);
+    for (std::size_t i = 0; i < input->UndoNames.size(); ++i) {
+      const engine::UndoRows::Row name = input->UndoNames[i];
+      read.push_back(std::string(name.OldName) + " " + std::string(name.Path));
+    }
     EXPECT_EQ(read, expected);
   }
   const auto whole = ReadUndoJournal(path);

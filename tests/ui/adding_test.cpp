@@ -33,7 +33,7 @@ QString CellOf(const velto::engine::EntryList& list, std::size_t row, const char
   if (column < 0) return QStringLiteral("<no column>");
   const auto& entry = list.Entries.at(row);
   const int cell = list.Columns[static_cast<std::size_t>(column)].CellIndex;
-  if (cell < 0) return QString::fromStdString(entry.Caption);
+  if (cell < 0) return QString::fromStdString(std::string(entry.Caption));
   const auto i = static_cast<std::size_t>(cell);
   if (i >= entry.Cells.size()) return QStringLiteral("<no cell>");
   return QString::fromStdString(std::string(entry.Cells[i]));

@@ -53,7 +53,7 @@ QStringList Shown(const velto::engine::EntryList& list) {
     QString row = QString::fromStdString(entry.FullPath) + QStringLiteral(": ");
     for (const auto& column : list.Columns) {
       const auto cell = static_cast<std::size_t>(column.CellIndex);
-      row += QString::fromStdString(column.CellIndex < 0 ? entry.Caption
+      row += QString::fromStdString(column.CellIndex < 0 ? std::string(entry.Caption)
                                                          : std::string(entry.Cells.at(cell))) +
              QStringLiteral(" | ");
     }

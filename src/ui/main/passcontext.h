@@ -13,7 +13,7 @@ namespace velto::ui {
 
 struct PassContext {
   // From the Undo command to its run: the journal's names, which every pass until then uses.
-  std::optional<std::vector<engine::UndoName>> UndoNames;
+  std::optional<engine::UndoRows> UndoNames;
   // Made at the end of the start-up sequence.
   std::optional<engine::ErrorTexts> Errors;
   filelist::CellContext Cells;

@@ -36,8 +36,7 @@ constexpr int kSliceMs = 15;
 // What one preview holds from its first step to its last.
 struct PassScheduler::Preview {
   Preview(ListController& previewList, const engine::RenameSettings& settings,
-          const engine::ErrorTexts& texts, const std::vector<engine::UndoName>* undoNames,
-          bool attributes)
+          const engine::ErrorTexts& texts, const engine::UndoRows* undoNames, bool attributes)
       : list(previewList),
         options(settings),
         input{.Settings = options, .Texts = texts, .UndoNames = undoNames} {

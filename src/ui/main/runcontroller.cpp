@@ -93,7 +93,7 @@ struct RunController::Going {
   const engine::RenameSettings options;
   const bool attributeRun;
   // The journal's names of an undo run.
-  std::optional<std::vector<engine::UndoName>> undoNames;
+  std::optional<engine::UndoRows> undoNames;
   std::unique_ptr<journal::RenameRun> rename;
   std::unique_ptr<engine::RealAttribRun> attrib;
   engine::RunReport report;
