@@ -77,9 +77,13 @@ void BatchRunner::Analyse() {
   m_runOptions = m_options;
   if (m_needs) m_runOptions.Needs = m_needs();
   m_analyseRun = std::make_unique<filelist::AnalyseRun>(m_active().List(), m_runOptions);
+  StepAnalysis(&BatchRunner::AnalysisEnded);
+}
+
+void BatchRunner::StepAnalysis(void (BatchRunner::*ended)(bool cancelled)) {
   if (m_analyzeThread) m_analyzeThread->deleteLater();
   m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
-  connect(m_analyzeThread, &StepWorker::Finished, this, &BatchRunner::AnalysisEnded);
+  connect(m_analyzeThread, &StepWorker::Finished, this, ended);
   if (m_analyseRun->ShowsProgress()) {
     m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
     connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
@@ -87,6 +91,13 @@ void BatchRunner::Analyse() {
     m_pleaseWait->hide();
   }
   m_analyzeThread->Start();
+}
+
+void BatchRunner::StartWaitingBatch() {
+  if (m_waitingBatches.empty() || Busy()) return;
+  std::vector<std::string> next = std::move(m_waitingBatches.front());
+  m_waitingBatches.pop_front();
+  StartBatch(std::move(next));
 }
 
 void BatchRunner::AnalysisEnded(bool cancelled) {
@@ -97,11 +108,7 @@ void BatchRunner::AnalysisEnded(bool cancelled) {
   m_active().ShowRows();
   m_busy.Enable();
   emit Analysed();
-  if (!m_waitingBatches.empty()) {
-    std::vector<std::string> next = std::move(m_waitingBatches.front());
-    m_waitingBatches.pop_front();
-    StartBatch(std::move(next));
-  }
+  StartWaitingBatch();
 }
 
 bool BatchRunner::AwaitFacts(const engine::FactNeeds& wanted, AfterFacts then) {
@@ -126,12 +133,7 @@ bool BatchRunner::AwaitFacts(const engine::FactNeeds& wanted, AfterFacts then) {
   m_addingFacts = true;
   m_afterFacts.push_back(std::move(then));
   m_busy.Disable();
-  if (m_analyzeThread) m_analyzeThread->deleteLater();
-  m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
-  connect(m_analyzeThread, &StepWorker::Finished, this, &BatchRunner::FactsAdded);
-  m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
-  connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
-  m_analyzeThread->Start();
+  StepAnalysis(&BatchRunner::FactsAdded);
   return true;
 }
 
@@ -146,11 +148,7 @@ void BatchRunner::FactsAdded(bool cancelled) {
   std::vector<AfterFacts> waiting = std::move(m_afterFacts);
   m_afterFacts.clear();
   for (AfterFacts& then : waiting) then(!cancelled);
-  if (!m_waitingBatches.empty() && !Busy()) {
-    std::vector<std::string> next = std::move(m_waitingBatches.front());
-    m_waitingBatches.pop_front();
-    StartBatch(std::move(next));
-  }
+  StartWaitingBatch();
 }
 
 void BatchRunner::Stop() {

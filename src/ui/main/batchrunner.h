@@ -61,6 +61,10 @@ class BatchRunner : public QObject {
   void BatchAdded(bool cancelled);
   void AnalysisEnded(bool cancelled);
   void FactsAdded(bool cancelled);
+  // Steps m_analyseRun, with Please Wait for a long list; ended follows its last step.
+  void StepAnalysis(void (BatchRunner::*ended)(bool cancelled));
+  // The next batch handed over while the runner was at work, once nothing else is.
+  void StartWaitingBatch();
   void Cancel();
 
   BusyWindow& m_busy;
