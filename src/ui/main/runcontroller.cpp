@@ -194,7 +194,7 @@ void RunController::RunRename() {
                         .TestOnly = false,
                         .UndoNames = going.undoNames ? &*going.undoNames : nullptr},
       journal::UndoFilePath(), ProgressSteps(progress), &m_stop);
-  Step([this] { return m_going->Step(kEntriesPerStep); });
+  StartSteps();
 }
 
 void RunController::RunAttributes() {
@@ -205,12 +205,12 @@ void RunController::RunAttributes() {
       going.list.List(),
       engine::PassInput{.Settings = going.options, .Texts = *m_passes.Errors, .TestOnly = false},
       ProgressSteps(progress));
-  Step([this] { return m_going->Step(kEntriesPerStep); });
+  StartSteps();
 }
 
-void RunController::Step(std::function<bool()> step) {
+void RunController::StartSteps() {
   if (m_stepper) m_stepper->deleteLater();
-  m_stepper = new StepWorker(std::move(step), this);
+  m_stepper = new StepWorker([this] { return m_going->Step(kEntriesPerStep); }, this);
   connect(m_stepper, &StepWorker::Finished, this, &RunController::StepsDone);
   m_stepper->Start();
 }

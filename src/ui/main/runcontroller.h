@@ -75,7 +75,7 @@ class RunController : public QObject {
   void RunRename();
   void RunAttributes();
   // Steps the run until it has renamed (or changed) every entry, then hands its end to a thread.
-  void Step(std::function<bool()> step);
+  void StartSteps();
   void StepsDone();
   // Back on this thread once the end of the run is done: the totals.
   void Ended();
