@@ -42,10 +42,9 @@ int AppendFile::Append(std::string_view bytes) {
         return err;
       }
     }
-    const Chunk& chunk = m_chunks.back();
-    const std::size_t offset = m_used - (m_reserved - chunk.Size);
-    const std::size_t n = std::min(bytes.size(), chunk.Size - offset);
-    std::memcpy(chunk.Bytes + offset, bytes.data(), n);
+    const std::size_t offset = m_used - (m_reserved - m_chunk.Size);
+    const std::size_t n = std::min(bytes.size(), m_chunk.Size - offset);
+    std::memcpy(m_chunk.Bytes + offset, bytes.data(), n);
     m_used += n;
     bytes.remove_prefix(n);
   }
@@ -69,7 +68,7 @@ int AppendFile::Append(std::string_view bytes) {
 // reserved but unwritten blocks would.
 int AppendFile::Grow() {
   const std::size_t size =
-      std::min(kLargestChunk, kFirstChunk << std::min<std::size_t>(m_chunks.size(), 16));
+      std::min(kLargestChunk, kFirstChunk << std::min<std::size_t>(m_chunkCount, 16));
   static const std::string zeros(kLargestChunk, '\0');
   std::size_t done = 0;
   while (done < size) {
@@ -84,7 +83,9 @@ int AppendFile::Grow() {
   void* bytes =
       mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, static_cast<off_t>(m_reserved));
   if (bytes == MAP_FAILED) return errno;
-  m_chunks.push_back({static_cast<char*>(bytes), size});
+  Unmap();
+  m_chunk = {static_cast<char*>(bytes), size};
+  ++m_chunkCount;
   m_reserved += size;
   return 0;
 }
@@ -109,8 +110,13 @@ void AppendFile::StopSyncs() {
   }
   m_wake.notify_one();
   m_syncer.join();
-  for (const Chunk& chunk : m_chunks) munmap(chunk.Bytes, chunk.Size);
-  m_chunks.clear();
+  Unmap();
+  m_chunkCount = 0;
+}
+
+void AppendFile::Unmap() {
+  if (m_chunk.Bytes != nullptr) munmap(m_chunk.Bytes, m_chunk.Size);
+  m_chunk = {nullptr, 0};
 }
 
 int AppendFile::Close() {

@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 namespace velto::platform {
 
@@ -47,6 +46,7 @@ class AppendFile {
   int Grow();
   // Stops the syncs and unmaps the file; the descriptor stays open.
   void StopSyncs();
+  void Unmap();
   void SyncLoop();
 
   int m_fd = -1;
@@ -55,8 +55,12 @@ class AppendFile {
     char* Bytes;
     std::size_t Size;
   };
-  std::vector<Chunk> m_chunks;  // mapped over the file, in order
-  std::size_t m_reserved = 0;   // the bytes of all chunks
+  // Only the chunk being filled is mapped: the full ones are in the page cache, where the syncs
+  // reach them through the descriptor, and mappings kept of them would hold the whole record
+  // of a long run in the process's memory.
+  Chunk m_chunk{nullptr, 0};
+  std::size_t m_chunkCount = 0;
+  std::size_t m_reserved = 0;  // the bytes of all chunks
   std::size_t m_used = 0;
   int m_writeError = 0;
   std::size_t m_unsynced = 0;
