@@ -123,8 +123,8 @@ int main() {
                                       kRoot + "/undo-pairs.dat");
   }
 
-  const auto add = [](velto::engine::EntryList& target, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) velto::filelist::AddOnePath(target, path);
+  const auto add = [](velto::engine::EntryList& target, const velto::engine::UndoRows& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) velto::filelist::AddOnePath(target, rows[i].Path);
   };
   start = std::chrono::steady_clock::now();
   const auto undo = velto::journal::RunUndo(list, settings, texts, kRoot + "/undo.dat", add);

@@ -198,9 +198,10 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   LinePrinter printer("undo", texts, json, false);
   // The run looks names up in the listings that adding made.
   platform::FolderListings listings;
-  const auto add = [&listings](engine::EntryList& target, const std::vector<std::string>& paths) {
-    target.Reserve(target.Entries.size() + paths.size());
-    for (const auto& path : paths) filelist::AddOnePath(target, path, &listings);
+  const auto add = [&listings](engine::EntryList& target, const engine::UndoRows& rows) {
+    target.Reserve(target.Entries.size() + rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      filelist::AddOnePath(target, rows[i].Path, &listings);
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,

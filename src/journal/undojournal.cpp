@@ -120,7 +120,7 @@ class JournalRows : public TableFileSink {
 
 }  // namespace
 
-std::optional<UndoInput> ReadUndoJournal(const std::string& path) {
+std::optional<UndoInput> ReadUndoJournal(const std::string& path, bool pathsToAdd) {
   std::string bytes;
   if (auto recovered = RecoverInterruptedRun(path)) {
     bytes = recovered->Store().ToBytes();
@@ -141,10 +141,10 @@ std::optional<UndoInput> ReadUndoJournal(const std::string& path) {
   std::size_t rowBytes = 0;
   for (const auto& row : rows.Rows) rowBytes += nameOf(row.first).size() + row.second.size();
   input.UndoNames.reserve(rows.Rows.size(), rowBytes);
-  input.PathsToAdd.reserve(rows.Rows.size());
+  if (pathsToAdd) input.PathsToAdd.reserve(rows.Rows.size());
   for (auto row = rows.Rows.rbegin(); row != rows.Rows.rend(); ++row) {
     input.UndoNames.push_back(nameOf(row->first), row->second);
-    input.PathsToAdd.emplace_back(row->second);
+    if (pathsToAdd) input.PathsToAdd.emplace_back(row->second);
   }
   return input;
 }

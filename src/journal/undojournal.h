@@ -70,7 +70,9 @@ struct UndoInput {
 
 // Nothing when the journal file does not exist. The record of a run that did not finish
 // (runrecord.h) is turned into the journal first, and read in its place when the journal
-// cannot be saved.
-std::optional<UndoInput> ReadUndoJournal(const std::string& path);
+// cannot be saved. Without pathsToAdd, PathsToAdd stays empty: the same paths in the same order
+// are the rows' own (UndoNames[i].Path), for a caller that adds them from there and would
+// otherwise hold each path twice.
+std::optional<UndoInput> ReadUndoJournal(const std::string& path, bool pathsToAdd = true);
 
 }  // namespace velto::journal

@@ -11,7 +11,7 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
                    const std::atomic<bool>* stop, bool keepRunPaths,
                    platform::FolderListings* listings) {
   UndoResult result;
-  auto input = ReadUndoJournal(journalPath);
+  auto input = ReadUndoJournal(journalPath, false);
   if (!input) return result;
   if (!input->LoadError.empty()) {
     result.Outcome = UndoOutcome::Damaged;
@@ -23,9 +23,7 @@ UndoResult RunUndo(engine::EntryList& list, const engine::RenameSettings& settin
     return result;
   }
   filelist::ClearList(list);
-  addPaths(list, input->PathsToAdd);
-  // The list holds the paths now; the run needs only the names.
-  std::vector<std::string>().swap(input->PathsToAdd);
+  addPaths(list, input->UndoNames);
   if (list.Entries.empty()) {
     // A run over nothing would replace the journal with an empty one and lose the last undo
     // for good, for instance when the other tab was showing.

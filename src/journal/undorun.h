@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/undorows.h"
 #include "journal/renamerun.h"
 
 namespace velto::journal {
@@ -24,10 +25,9 @@ struct UndoResult {
   engine::RunReport Run;
 };
 
-// Adds the paths, in order, to the emptied list; the Files list takes only files and the
-// Folders list only folders.
-using AddPathsFunction =
-    std::function<void(engine::EntryList& list, const std::vector<std::string>& paths)>;
+// Adds the rows' paths (rows[i].Path), in order, to the emptied list; the Files list takes only
+// files and the Folders list only folders.
+using AddPathsFunction = std::function<void(engine::EntryList& list, const engine::UndoRows& rows)>;
 
 // listings: where the run looks names up, the ones addPaths filled for instance; without them
 // the run keeps its own.

@@ -48,8 +48,8 @@ class Chains : public RunFixture {
   }
 
   UndoResult Undo() {
-    const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
-      for (const auto& path : paths) filelist::AddOnePath(list, path);
+    const auto add = [](engine::EntryList& list, const engine::UndoRows& rows) {
+      for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
     };
     return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
   }

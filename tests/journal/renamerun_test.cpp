@@ -234,8 +234,8 @@ TEST_F(RealRun, PathsLongerThanPathMaxAreRenamedAndUndone) {
   const Rows rows = JournalRows();
   EXPECT_TRUE(rows == (Rows{{deep + "/f", deep + "/g"}})) << "the journal has other rows";
 
-  const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
-    for (const auto& path : paths) filelist::AddOnePath(list, path);
+  const auto add = [](engine::EntryList& list, const engine::UndoRows& undoRows) {
+    for (std::size_t i = 0; i < undoRows.size(); ++i) filelist::AddOnePath(list, undoRows[i].Path);
   };
   m_codes.clear();
   RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);

@@ -21,8 +21,8 @@ class Undo : public RunFixture {
  protected:
   UndoResult RunUndoNow() {
     m_codes.clear();
-    const auto add = [](engine::EntryList& list, const std::vector<std::string>& paths) {
-      for (const auto& path : paths) filelist::AddOnePath(list, path);
+    const auto add = [](engine::EntryList& list, const engine::UndoRows& rows) {
+      for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
     };
     return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
   }
@@ -195,6 +195,13 @@ TEST(UndoJournalFile, ReadsEveryFileAsTheTableStoreDoes) {
   const auto whole = ReadUndoJournal(path);
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->PathsToAdd, (std::vector<std::string>{"/b/q", "/a/y"}));
+  // Without the list of paths to add, the rows hold the same paths in the same order.
+  const auto rowsOnly = ReadUndoJournal(path, false);
+  ASSERT_TRUE(rowsOnly);
+  EXPECT_TRUE(rowsOnly->PathsToAdd.empty());
+  ASSERT_EQ(rowsOnly->UndoNames.size(), 2u);
+  EXPECT_EQ(rowsOnly->UndoNames[0].Path, "/b/q");
+  EXPECT_EQ(rowsOnly->UndoNames[1].Path, "/a/y");
 }
 
 TEST(UndoJournalFile, LivesInTheDataFolder) {
