@@ -182,6 +182,8 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
     filelist::SortByColumn(list, state, 0, m_naturalSort.value_or(general.NaturalSort));
     list.Columns = std::move(columns);
   }
+  // The command's pass adds no paths.
+  list.FreePathIndex();
   return true;
 }
 

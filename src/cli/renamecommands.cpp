@@ -202,6 +202,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
     target.Reserve(target.Entries.size() + rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
       filelist::AddOnePath(target, rows[i].Path, &listings);
+    // The run adds no paths.
+    target.FreePathIndex();
   };
   const StopOnSignals stop;
   const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,

@@ -22,6 +22,8 @@ class PathIndex {
   void Appended(const std::vector<FileEntry>& entries);
   // Room for count entries without growing.
   void Reserve(const std::vector<FileEntry>& entries, std::size_t count);
+  // Gives back the table's memory; the next look-up or append indexes the entries again.
+  void Free() { *this = {}; }
 
  private:
   void Rebuild(const std::vector<FileEntry>& entries, std::size_t room);
@@ -44,6 +46,9 @@ struct EntryList {
   void Reserve(std::size_t count);
   // Empties the list and gives back the memory its entries and their index took.
   void Clear();
+  // Gives back the memory of the index of paths, for a list that takes no further paths for a
+  // while (a pass over a million entries); the next HasPath or Append builds it again.
+  void FreePathIndex() { m_paths.Free(); }
 
  private:
   PathIndex m_paths;

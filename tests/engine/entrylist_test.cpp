@@ -39,6 +39,13 @@ TEST(EntryList, KnowsItsPathsWhileEntriesMoveAndLeave) {
   std::swap(list.Entries.front(), list.Entries.back());
   ExpectHolds(list, 300);
 
+  // Its index given back, the list indexes its paths again at the next look-up or append.
+  list.FreePathIndex();
+  ExpectHolds(list, 300);
+  list.FreePathIndex();
+  list.Append(MakeEntry(PathOf(300), true, 0));
+  ExpectHolds(list, 301);
+
   list.Entries.clear();
   ExpectHolds(list, 300);
   list.Append(MakeEntry(PathOf(7), true, 0));
