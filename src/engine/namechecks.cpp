@@ -70,6 +70,30 @@ std::optional<std::uint32_t> PathSet::FolderOf(std::string_view folder) const {
 }
 
 void PathSet::reserve(std::size_t count) {
+  // Where there are entries, the paths copied are the few whose names hold a "/".
+  if (m_entries != nullptr) {
+    GrowEntryPaths(count);
+  } else {
+    GrowCopies(count);
+  }
+}
+
+void PathSet::GrowEntryPaths(std::size_t count) {
+  if (!m_entryTable.HasRoomFor(count)) {
+    std::vector<std::size_t> positions;
+    positions.reserve(m_entryPaths);
+    m_entryTable.ForEachPosition([&](std::size_t position) { positions.push_back(position); });
+    m_entryTable.Reset(count);
+    std::string path;
+    for (const std::size_t position : positions) {
+      const FileEntry& entry = (*m_entries)[position];
+      path.assign(platform::DirectoryView(entry.FullPath)).append(entry.NewName);
+      m_entryTable.Place(PositionTable::HashOf(path), position);
+    }
+  }
+}
+
+void PathSet::GrowCopies(std::size_t count) {
   m_paths.reserve(count);
   if (m_table.HasRoomFor(count)) return;
   m_table.Reset(count);
@@ -80,7 +104,7 @@ void PathSet::reserve(std::size_t count) {
 
 void PathSet::insert(std::string_view path) {
   if (count(path) != 0) return;
-  if (!m_table.HasRoomFor(m_paths.size() + 1)) reserve(2 * (m_paths.size() + 1));
+  if (!m_table.HasRoomFor(m_paths.size() + 1)) GrowCopies(2 * (m_paths.size() + 1));
   const auto [folderText, name] = FolderAndName(path);
   std::optional<std::uint32_t> folder = FolderOf(folderText);
   if (!folder) {
@@ -93,7 +117,26 @@ void PathSet::insert(std::string_view path) {
   m_paths.push_back(m_texts.Keep(m_record).data());
 }
 
+void PathSet::insertEntry(std::size_t position, std::string_view path) {
+  if (!m_entryTable.HasRoomFor(m_entryPaths + 1)) GrowEntryPaths(2 * (m_entryPaths + 1));
+  m_entryTable.Place(PositionTable::HashOf(path), position);
+  ++m_entryPaths;
+}
+
+bool PathSet::IsEntryPath(std::size_t position, std::string_view path) const {
+  const FileEntry& entry = (*m_entries)[position];
+  const std::string_view directory = platform::DirectoryView(entry.FullPath);
+  return path.size() == directory.size() + entry.NewName.size() && path.starts_with(directory) &&
+         path.ends_with(entry.NewName);
+}
+
 std::size_t PathSet::count(std::string_view path) const {
+  if (m_entryPaths != 0 &&
+      m_entryTable.Find(PositionTable::HashOf(path),
+                        [&](std::size_t position) { return IsEntryPath(position, path); })) {
+    return 1;
+  }
+  if (m_paths.empty()) return 0;
   // Not a structured binding: the lambda below reads the name, and clang before 16 cannot
   // capture one.
   const std::pair<std::string_view, std::string_view> parts = FolderAndName(path);

@@ -25,9 +25,15 @@ class PathSet {
  public:
   PathSet() = default;
   PathSet(std::initializer_list<std::string_view> paths);
+  // A set that may also hold the paths of these entries by their positions (insertEntry).
+  explicit PathSet(const std::vector<FileEntry>& entries) : m_entries(&entries) {}
 
   void reserve(std::size_t count);
   void insert(std::string_view path);
+  // Adds path, which is entries[position]'s directory followed by its NewName, a name without
+  // "/". Only the position is kept, so that entry's FullPath and NewName must stay as they are
+  // while the set is in use. A path held already may be added again; it still counts once.
+  void insertEntry(std::size_t position, std::string_view path);
   std::size_t count(std::string_view path) const;
 
  private:
@@ -35,6 +41,8 @@ class PathSet {
   // from both.
   std::size_t HashOf(std::uint32_t folder, std::string_view name) const;
   std::optional<std::uint32_t> FolderOf(std::string_view folder) const;
+  void GrowCopies(std::size_t count);
+  void GrowEntryPaths(std::size_t count);
 
   // Each path once: its folder's number, 32 bits wide, then its name ended by a NUL byte, in
   // the arena, as the paths of a preview share a few folders.
@@ -43,6 +51,12 @@ class PathSet {
   std::string m_record;
   TextArena m_texts;
   PositionTable m_table;
+  // The entries' paths: their positions by the hash of the whole path. A preview keeps a copy
+  // of only the few paths whose names hold a "/".
+  bool IsEntryPath(std::size_t position, std::string_view path) const;
+  const std::vector<FileEntry>* m_entries = nullptr;
+  PositionTable m_entryTable;
+  std::size_t m_entryPaths = 0;
 };
 
 class NameChecks {

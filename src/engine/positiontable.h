@@ -31,6 +31,14 @@ class PositionTable {
     return false;
   }
 
+  // Calls f(position) for every position placed, in no order.
+  template <class F>
+  void ForEachPosition(F&& f) const {
+    for (const Slot& slot : m_slots) {
+      if (slot.Position != 0) f(std::size_t{slot.Position} - 1);
+    }
+  }
+
  private:
   struct Slot {
     // The position plus one; 0 is a free slot.

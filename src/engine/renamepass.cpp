@@ -38,6 +38,7 @@ struct RenamePass::State {
         onEntry(std::move(entryHook)),
         onChains(std::move(chainsHook)),
         numItems(passList.Entries.size()),
+        plannedPaths(passList.Entries),
         columns(passList),
         method(passInput.Settings, numItems),
         status(method.Status()),
@@ -110,9 +111,16 @@ struct RenamePass::State {
     if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
     }
-    if (input.TestOnly && !newFullPath.empty()) plannedPaths.insert(newFullPath);
-    if (entry.NewName.find('/') != std::string::npos)
-      entry.NewName = platform::FileNamePart(entry.NewName);
+    // The entry's planned path is its directory and its NewName, unless the name is cut below.
+    const bool nameHasSlash = entry.NewName.find('/') != std::string::npos;
+    if (input.TestOnly && !newFullPath.empty()) {
+      if (nameHasSlash) {
+        plannedPaths.insert(newFullPath);
+      } else {
+        plannedPaths.insertEntry(i, newFullPath);
+      }
+    }
+    if (nameHasSlash) entry.NewName = platform::FileNamePart(entry.NewName);
 
     if (resolve) {
       chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,

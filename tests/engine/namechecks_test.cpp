@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/paths.h"
 #include "support/temptree.h"
 
 namespace velto::engine {
@@ -50,6 +51,35 @@ TEST(PathSet, HoldsEachPathOnceAndExactly) {
   EXPECT_EQ(set.count("/photos/3"), 0u);
   set.insert("/photos/3");
   EXPECT_EQ(set.count("/photos/3"), 1u);
+}
+
+// Entries' paths kept by their positions, the set grown one path at a time, beside a path
+// copied: every path is found, exactly.
+TEST(PathSet, HoldsEntryPathsByTheirPositions) {
+  std::vector<FileEntry> entries;
+  for (int n = 0; n < 3000; ++n) {
+    const std::string number = std::to_string(n);
+    entries.push_back(MakeEntry("/photos/" + std::to_string(n % 7) + "/" + number, true, 0));
+    entries.back().NewName = "new" + number + ".jpg";
+  }
+  entries.push_back(MakeEntry("loose.txt", true, 0));
+  entries.back().NewName = "new.txt";
+  const auto planned = [&](std::size_t i) {
+    return std::string(platform::DirectoryView(entries[i].FullPath)) + entries[i].NewName;
+  };
+  PathSet set(entries);
+  for (std::size_t i = 0; i < entries.size(); i += 2) set.insertEntry(i, planned(i));
+  set.insertEntry(4, planned(4));
+  set.insert("/photos/1/sub/x.jpg");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    ASSERT_EQ(set.count(planned(i)), i % 2 == 0 ? 1u : 0u) << planned(i);
+  }
+  EXPECT_EQ(set.count("/photos/1/sub/x.jpg"), 1u);
+  EXPECT_EQ(set.count("/photos/1/sub/"), 0u);
+  EXPECT_EQ(set.count("/photos/0/new0.jp"), 0u);
+  EXPECT_EQ(set.count("/photos/1/new0.jpg"), 0u);
+  EXPECT_EQ(set.count("/new.txt"), 0u);
+  EXPECT_EQ(set.count("new.txt"), 1u);
 }
 
 TEST_F(NameChecksTest, CodesOfAFileEntry) {
