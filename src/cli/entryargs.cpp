@@ -1,6 +1,8 @@
 #include "cli/entryargs.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
@@ -9,6 +11,7 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/listops.h"
+#include "platform/filereader.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
 #include "platform/paths.h"
@@ -25,6 +28,31 @@ std::optional<std::string> ReadStandardInput() {
   while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) content.append(buffer, n);
   if (std::ferror(stdin)) return std::nullopt;
   return content;
+}
+
+// Calls f for each line of the file, as filelist::ForEachPathLine splits a text, reading a block
+// at a time; false when a read failed.
+template <class F>
+bool ForEachLineOfFile(const platform::FileReader& file, const F& f) {
+  constexpr std::uint64_t kBlock = 1 << 20;
+  std::string buffer;
+  for (std::uint64_t offset = 0; offset < file.Size();) {
+    const auto n = static_cast<std::size_t>(std::min(kBlock, file.Size() - offset));
+    const std::size_t kept = buffer.size();
+    buffer.resize(kept + n);
+    if (!file.ReadAt(offset, buffer.data() + kept, n)) return false;
+    offset += n;
+    // The lines that end in the buffer; a CR as its last byte may be the start of a CR LF.
+    const std::size_t lf = buffer.rfind('\n');
+    const std::size_t cr =
+        buffer.size() < 2 ? std::string::npos : buffer.rfind('\r', buffer.size() - 2);
+    std::size_t complete = lf == std::string::npos ? 0 : lf + 1;
+    if (cr != std::string::npos) complete = std::max(complete, cr + 1);
+    filelist::ForEachPathLine(std::string_view(buffer).substr(0, complete), f);
+    buffer.erase(0, complete);
+  }
+  filelist::ForEachPathLine(buffer, f);
+  return true;
 }
 
 struct SpellingHash {
@@ -142,24 +170,41 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   };
   for (const auto& path : m_paths) add(path);
   if (m_pathsFrom) {
-    const auto content =
-        *m_pathsFrom == "-" ? ReadStandardInput() : platform::ReadFile(*m_pathsFrom);
-    if (!content) {
+    // A regular file is read a block at a time, twice: its lines are counted first, so that the
+    // list makes room for all its entries at once, and a list of a million paths is never held
+    // whole. Anything else is read whole.
+    platform::FileReader file;
+    const bool regular = *m_pathsFrom != "-" && file.Open(*m_pathsFrom);
+    std::optional<std::string> content;
+    if (!regular) {
+      content = *m_pathsFrom == "-" ? ReadStandardInput() : platform::ReadFile(*m_pathsFrom);
+    }
+    const auto eachLine = [&](const auto& f) {
+      if (regular) return ForEachLineOfFile(file, f);
+      if (!content) return false;
+      filelist::ForEachPathLine(*content, f);
+      return true;
+    };
+    std::size_t lines = 0;
+    bool read = eachLine([&lines](std::string_view) { ++lines; });
+    if (read) {
+      list.Reserve(list.Entries.size() + lines);
+      std::size_t lineNumber = 0;
+      read = eachLine([&](std::string_view path) {
+        ++lineNumber;
+        if (path.find('\0') != std::string_view::npos) {
+          // No file name holds a NUL byte; the part before it may name another file.
+          m_notTaken.push_back("--paths-from line " + std::to_string(lineNumber) +
+                               ": holds a NUL byte and names no " +
+                               (m_folders ? "folder" : "file"));
+          return;
+        }
+        add(path);
+      });
+    }
+    if (!read) {
       error = "--paths-from: cannot read '" + *m_pathsFrom + "'";
       return false;
-    }
-    const std::vector<std::string_view> paths = filelist::SplitPathLineViews(*content);
-    list.Reserve(list.Entries.size() + paths.size());
-    std::size_t lineNumber = 0;
-    for (const auto& path : paths) {
-      ++lineNumber;
-      if (path.find('\0') != std::string_view::npos) {
-        // No file name holds a NUL byte; the part before it may name another file.
-        m_notTaken.push_back("--paths-from line " + std::to_string(lineNumber) +
-                             ": holds a NUL byte and names no " + (m_folders ? "folder" : "file"));
-        continue;
-      }
-      add(path);
     }
   }
   // The ID3 order and the replacement character are the window's, from its Settings dialog.

@@ -6,27 +6,10 @@
 
 namespace velto::filelist {
 
-std::vector<std::string_view> SplitPathLineViews(std::string_view text) {
-  std::vector<std::string_view> lines;
-  // The next LF and the next CR at or after start, each searched for again only once passed.
-  std::size_t nextLf = text.find('\n');
-  std::size_t nextCr = text.find('\r');
-  std::size_t start = 0;
-  while (start < text.size()) {
-    if (nextLf < start) nextLf = text.find('\n', start);
-    if (nextCr < start) nextCr = text.find('\r', start);
-    const std::size_t end = std::min(nextLf, nextCr);
-    if (end == std::string_view::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 std::vector<std::string> SplitPathLines(std::string_view text) {
-  const std::vector<std::string_view> views = SplitPathLineViews(text);
-  return {views.begin(), views.end()};
+  std::vector<std::string> lines;
+  ForEachPathLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // the Files list or an existing folder for the Folders list, and must not be in the list
 // yet (exact bytes). A batch adds its paths in order, one step at a time, so a window can run
 // it between events; cancelling it removes exactly the entries the batch added.
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -18,8 +19,24 @@ namespace velto::filelist {
 
 // One path per line; lines end in CR LF, CR or LF. Empty lines are kept as empty paths.
 std::vector<std::string> SplitPathLines(std::string_view text);
-// The same lines as views into the text.
-std::vector<std::string_view> SplitPathLineViews(std::string_view text);
+
+// Calls f with a view of each of the same lines, in order.
+template <class F>
+void ForEachPathLine(std::string_view text, F&& f) {
+  // The next LF and the next CR at or after start, each searched for again only once passed.
+  std::size_t nextLf = text.find('\n');
+  std::size_t nextCr = text.find('\r');
+  std::size_t start = 0;
+  while (start < text.size()) {
+    if (nextLf < start) nextLf = text.find('\n', start);
+    if (nextCr < start) nextCr = text.find('\r', start);
+    const std::size_t end = std::min(nextLf, nextCr);
+    if (end == std::string_view::npos) break;
+    f(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  if (start < text.size()) f(text.substr(start));
+}
 
 enum class AddOutcome {
   Added,
