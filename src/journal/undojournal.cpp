@@ -10,8 +10,19 @@
 
 namespace velto::journal {
 
-void UndoJournal::SetNewPath(Row& row, std::string_view newPath) {
-  const std::string_view oldPath(row.OldPath);
+std::uint32_t UndoJournal::FolderNumber(std::string_view folder) {
+  if (!m_folders.empty() && m_folders[m_lastFolder] == folder) return m_lastFolder;
+  auto found = m_folderNumbers.find(folder);
+  if (found == m_folderNumbers.end()) {
+    const std::string_view kept = m_paths.Keep(folder);
+    found = m_folderNumbers.emplace(kept, static_cast<std::uint32_t>(m_folders.size())).first;
+    m_folders.push_back(kept);
+  }
+  m_lastFolder = found->second;
+  return m_lastFolder;
+}
+
+void UndoJournal::SetNewPath(Row& row, std::string_view oldPath, std::string_view newPath) {
   const auto shared = static_cast<std::uint32_t>(
       std::mismatch(oldPath.begin(), oldPath.end(), newPath.begin(), newPath.end()).first -
       oldPath.begin());
@@ -20,23 +31,40 @@ void UndoJournal::SetNewPath(Row& row, std::string_view newPath) {
   row.NewPath = m_paths.Keep(m_record).data();
 }
 
-void UndoJournal::AppendNewPath(const Row& row, std::string& path) const {
+void UndoJournal::AppendOldPath(const Row& row, std::string& path) const {
+  std::uint32_t folder = 0;
+  std::memcpy(&folder, row.OldPath, sizeof folder);
+  path.append(m_folders[folder]);
+  path.append(row.OldPath + sizeof folder);
+}
+
+void UndoJournal::AppendNewPath(const Row& row, std::string_view oldPath, std::string& path) const {
   std::uint32_t shared = 0;
   std::memcpy(&shared, row.NewPath, sizeof shared);
-  path.append(row.OldPath, shared);
+  path.append(oldPath.substr(0, shared));
   path.append(row.NewPath + sizeof shared);
+}
+
+std::string UndoJournal::OldPathOf(const Row& row) const {
+  std::string path;
+  AppendOldPath(row, path);
+  return path;
 }
 
 std::string UndoJournal::NewPathOf(const Row& row) const {
   std::string path;
-  AppendNewPath(row, path);
+  AppendNewPath(row, OldPathOf(row), path);
   return path;
 }
 
 void UndoJournal::Record(const std::string& oldPath, const std::string& newPath) {
   if (m_indexed) m_byNewPath.emplace(newPath, m_rows.size());
-  Row& row = m_rows.emplace_back(Row{m_paths.Keep(oldPath).data(), nullptr});
-  SetNewPath(row, newPath);
+  const std::string_view folder = platform::DirectoryView(oldPath);
+  const std::uint32_t number = FolderNumber(folder);
+  m_record.assign(reinterpret_cast<const char*>(&number), sizeof number);
+  m_record.append(std::string_view(oldPath).substr(folder.size()));
+  Row& row = m_rows.emplace_back(Row{m_paths.Keep(m_record).data(), nullptr});
+  SetNewPath(row, oldPath, newPath);
 }
 
 void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& newPath) {
@@ -53,7 +81,7 @@ void UndoJournal::FolderMoved(const std::string& oldPath, const std::string& new
     it = m_byNewPath.erase(it);
   }
   for (auto& [path, row] : moved) {
-    SetNewPath(m_rows[row], path);
+    SetNewPath(m_rows[row], OldPathOf(m_rows[row]), path);
     m_byNewPath.emplace(std::move(path), row);
   }
 }
@@ -64,8 +92,11 @@ TMlb2 UndoJournal::Store() const {
   store.AddField("2");
   for (const Row& row : m_rows) {
     store.AddRow();
-    store.SetField(1, row.OldPath);
-    store.SetField(2, NewPathOf(row));
+    const std::string oldPath = OldPathOf(row);
+    store.SetField(1, oldPath);
+    std::string newPath;
+    AppendNewPath(row, oldPath, newPath);
+    store.SetField(2, newPath);
   }
   return store;
 }
@@ -74,21 +105,26 @@ int UndoJournal::Save(const std::string& path) const {
   // Each row: its size, then each path's size and bytes.
   std::size_t rowBytes = 0;
   for (const Row& row : m_rows) {
+    std::uint32_t folder = 0;
+    std::memcpy(&folder, row.OldPath, sizeof folder);
     std::uint32_t shared = 0;
     std::memcpy(&shared, row.NewPath, sizeof shared);
-    rowBytes += 12 + std::string_view(row.OldPath).size() + shared +
-                std::string_view(row.NewPath + sizeof shared).size();
+    rowBytes += 12 + m_folders[folder].size() + std::strlen(row.OldPath + sizeof folder) + shared +
+                std::strlen(row.NewPath + sizeof shared);
   }
   TableFileWriter out({}, 2, m_rows.size());
   out.Reserve(rowBytes);
   out.Field("1", false);
   out.Field("2", false);
+  std::string oldPath;
   std::string newPath;
   for (const Row& row : m_rows) {
     out.BeginRow();
-    out.Cell(row.OldPath);
+    oldPath.clear();
+    AppendOldPath(row, oldPath);
+    out.Cell(oldPath);
     newPath.clear();
-    AppendNewPath(row, newPath);
+    AppendNewPath(row, oldPath, newPath);
     out.Cell(newPath);
     out.EndRow();
   }

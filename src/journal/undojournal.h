@@ -4,9 +4,12 @@
 // folder. The file lives only while the program runs: the window discards it at start-up, at
 // exit and whenever an attribute pass starts.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,21 +38,30 @@ class UndoJournal {
   int Save(const std::string& path) const;
 
  private:
-  // The paths live in the arena. A new path mostly begins as the old one does (the same
-  // folder, often the same start of the name), so it is kept as the number of leading bytes it
-  // shares with the old path, 32 bits wide, followed by the rest, ended by a NUL byte as the old
-  // path is (no path holds one).
+  // The paths live in the arena, each ended by a NUL byte (no path holds one). An old path is
+  // kept as its folder's number, 32 bits wide, and its name: the rows of a run lie in a few
+  // folders, each kept once. A new path mostly begins as the old one does (the same folder,
+  // often the same start of the name), so it is kept as the number of leading bytes it shares
+  // with the old path, 32 bits wide, followed by the rest.
   struct Row {
     const char* OldPath;
     const char* NewPath;
   };
-  void SetNewPath(Row& row, std::string_view newPath);
-  void AppendNewPath(const Row& row, std::string& path) const;
+  std::uint32_t FolderNumber(std::string_view folder);
+  void SetNewPath(Row& row, std::string_view oldPath, std::string_view newPath);
+  void AppendOldPath(const Row& row, std::string& path) const;
+  void AppendNewPath(const Row& row, std::string_view oldPath, std::string& path) const;
+  std::string OldPathOf(const Row& row) const;
   std::string NewPathOf(const Row& row) const;
 
   engine::TextArena m_paths;
   std::string m_record;
   std::vector<Row> m_rows;
+  // The folders by number, and their numbers; rows come folder by folder, so the last one is
+  // asked for again and again.
+  std::vector<std::string_view> m_folders;
+  std::unordered_map<std::string_view, std::uint32_t> m_folderNumbers;
+  std::uint32_t m_lastFolder = 0;
   // Each row's NewPath with its row index, ordered so that a folder's rows are one range; made
   // at the first folder rename, since a run of files never needs it.
   std::set<std::pair<std::string, std::size_t>> m_byNewPath;

@@ -63,8 +63,9 @@ TEST(TableFile, UndoJournalWritesTheBytesOfItsStore) {
   EXPECT_EQ(Hex(platform::ReadFile(path).value_or("")), kWorkedExampleHex);
 }
 
-// New paths that share all, some or none of their old path's start, and rows moved with their
-// folder, come back from the file as they were recorded.
+// New paths that share all, some or none of their old path's start, old paths in a folder met
+// again, in the root or in none, and rows moved with their folder, come back from the file as
+// they were recorded.
 TEST(UndoJournalFile, KeepsEveryPathWhateverItSharesWithTheOldOne) {
   test::TempTree tree;
   const std::string path = tree.Path("undo.dat");
@@ -75,6 +76,11 @@ TEST(UndoJournalFile, KeepsEveryPathWhateverItSharesWithTheOldOne) {
       {"/p/d/a.txt", "/q/other/b.txt"},
       {"/p/d/same.txt", "/p/d/same.txt"},
       {"/p/d/x", "/p/d/x/y"},
+      {"/q/e/b.txt", "/q/e/c.txt"},
+      {"/p/d/back.txt", "/p/d/front.txt"},
+      {"loose", "loose 2"},
+      {"/top.txt", "/top 2.txt"},
+      {"/p/d/", "/p/e"},
   };
   for (const auto& [from, to] : rows) journal.Record(from, to);
   journal.Record("/p/d/x/y/in.txt", "/p/d/x/y/out.txt");
@@ -84,14 +90,16 @@ TEST(UndoJournalFile, KeepsEveryPathWhateverItSharesWithTheOldOne) {
   EXPECT_EQ(platform::ReadFile(path), journal.Store().ToBytes());
   TMlb2 store;
   ASSERT_TRUE(store.LoadFromFile(path));
-  ASSERT_EQ(store.RowCount(), 7);
+  const int moved = static_cast<int>(rows.size()) + 1;
+  ASSERT_EQ(store.RowCount(), moved + 1);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     EXPECT_EQ(store.GetCell(1, row), rows[i].first) << row;
     EXPECT_EQ(store.GetCell(2, row), rows[i].second) << row;
   }
-  EXPECT_EQ(store.GetCell(2, 6), "/p/d/x/z/out.txt");
-  EXPECT_EQ(store.GetCell(2, 7), "/p/d/x/z");
+  EXPECT_EQ(store.GetCell(1, moved), "/p/d/x/y/in.txt");
+  EXPECT_EQ(store.GetCell(2, moved), "/p/d/x/z/out.txt");
+  EXPECT_EQ(store.GetCell(2, moved + 1), "/p/d/x/z");
 }
 
 TEST(TableFile, WritesBigEndianWithOrderByteZero) {
