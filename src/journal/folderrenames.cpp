@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/entry.h"
 #include "journal/runrecord.h"
 #include "platform/foldercase.h"
 #include "platform/fs.h"
@@ -14,6 +15,10 @@ namespace velto::journal {
 
 unsigned RenameLanes() {
   return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+}
+
+const std::string& BatchItem::FromPath() const {
+  return From.empty() ? Entry->FullPath : From;
 }
 
 FolderRenames::FolderRenames(unsigned lanes) : m_lanes(std::max(lanes, 1U)) {}
@@ -64,11 +69,11 @@ void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* 
       item.Untried = true;
       continue;
     }
-    if (record != nullptr) record->Announce(item.From, item.To, false);
+    if (record != nullptr) record->Announce(item.FromPath(), item.ToPath(), false);
     item.Error = platform::RenameNoReplace(item.Entry->FullPath, item.NewFullPath);
     if (item.Error != 0 && record != nullptr) {
       if (laned) {
-        record->FailedIn(item.From);
+        record->FailedIn(item.FromPath());
       } else {
         record->Failed();
       }

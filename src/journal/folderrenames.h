@@ -28,9 +28,12 @@ struct BatchItem {
   int Status = 0;
   // Whether the entry is to be renamed; an entry that is not only keeps its turn in the order.
   bool Rename = false;
-  // The paths as the record and the journal name them.
+  // The paths as the record and the journal name them, when they are not the entry's path
+  // and NewFullPath already (absolute and in normal form), which they mostly are.
   std::string From;
   std::string To;
+  const std::string& FromPath() const;
+  const std::string& ToPath() const { return To.empty() ? NewFullPath : To; }
   // The outcome: 0 or the errno of the rename; Untried when a stop came first.
   int Error = 0;
   bool Untried = false;

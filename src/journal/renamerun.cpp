@@ -291,8 +291,10 @@ struct RenameRun::State {
     item.Status = status;
     item.Rename = engine::MayRename(status);
     if (item.Rename) {
-      item.From = Absolute(entry.FullPath, currentDirectory);
-      item.To = Absolute(newFullPath, currentDirectory);
+      if (std::string from = Absolute(entry.FullPath, currentDirectory); from != entry.FullPath)
+        item.From = std::move(from);
+      if (std::string to = Absolute(newFullPath, currentDirectory); to != newFullPath)
+        item.To = std::move(to);
       Listings().RenamePending(platform::DirectoryView(entry.FullPath),
                                platform::FileNameView(entry.FullPath), entry.NewName);
     }
@@ -318,7 +320,7 @@ struct RenameRun::State {
           renamed = true;
           Listings().Renamed(platform::DirectoryView(entry.FullPath),
                              platform::FileNameView(entry.FullPath), entry.NewName, false);
-          Succeeded(entry, item.NewFullPath, item.From, item.To);
+          Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath());
         } else {
           item.Status = RecheckedStatus(entry, item.Status);
         }
