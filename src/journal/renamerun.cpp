@@ -298,7 +298,7 @@ struct RenameRun::State {
       Listings().RenamePending(platform::DirectoryView(entry.FullPath),
                                platform::FileNameView(entry.FullPath), entry.NewName);
     }
-    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath));
+    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath), record.IsOpen());
     if (batch.Size() >= kBatchSize) RunBatch();
   }
 
