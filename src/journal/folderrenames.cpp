@@ -81,7 +81,7 @@ std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<
   if (record == nullptr || m_announcements.empty()) {
     record = nullptr;
   } else {
-    record->AnnounceBatch(m_announcements);
+    record->AnnounceBatch(m_announcements, m_announced);
   }
   const unsigned lanes = std::min<unsigned>(m_lanes, static_cast<unsigned>(m_folders.size()));
   std::atomic<std::size_t> next{0};
@@ -101,6 +101,7 @@ std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<
 void FolderRenames::Clear() {
   m_items.clear();
   m_announcements.clear();
+  m_announced = 0;
   m_folders.clear();
   m_batchFolderOf.clear();
 }

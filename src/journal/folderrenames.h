@@ -72,6 +72,7 @@ class FolderRenames {
   const unsigned m_lanes;
   std::vector<BatchItem> m_items;
   std::string m_announcements;
+  std::size_t m_announced = 0;
   // Each folder's items, in order, for the folders of this batch.
   std::vector<std::vector<std::size_t>> m_folders;
   std::unordered_map<std::uint64_t, std::uint32_t> m_batchFolderOf;

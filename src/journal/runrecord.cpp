@@ -147,13 +147,21 @@ void RunRecord::Encode(std::string& out, char type, std::string_view oldPath,
 void RunRecord::AddAnnouncement(std::string& batch, const std::string& oldPath,
                                 const std::string& newPath, bool isFolder) {
   if (batch.empty()) Encode(batch, 'p', {}, {});
-  Encode(batch, isFolder ? 'd' : 'f', oldPath, newPath);
+  // A file renamed within its folder, the most of any batch, is recorded with its new name only.
+  const std::string_view folder = platform::DirectoryView(oldPath);
+  if (!isFolder && newPath.size() > folder.size() && newPath.starts_with(folder) &&
+      newPath.find('/', folder.size()) == std::string::npos) {
+    Encode(batch, 'n', oldPath, std::string_view(newPath).substr(folder.size()));
+  } else {
+    Encode(batch, isFolder ? 'd' : 'f', oldPath, newPath);
+  }
 }
 
-void RunRecord::AnnounceBatch(std::string_view announcements) {
+void RunRecord::AnnounceBatch(std::string_view announcements, std::size_t count) {
   if (!m_file.IsOpen() || announcements.empty()) return;
   const std::lock_guard lock(m_mutex);
-  m_file.Append(announcements);
+  // Counted as the renames they announce, so that they reach the disk as one batch at once.
+  m_file.Append(announcements, count);
 }
 
 void RunRecord::NotDoneInBatch(const std::string& oldPath) {
@@ -161,17 +169,19 @@ void RunRecord::NotDoneInBatch(const std::string& oldPath) {
 }
 
 void RunRecord::EndBatch() {
-  Write('q', {}, {});
+  // No sync of its own: a batch whose end did not reach the disk is read as one cut short.
+  Write('q', {}, {}, 0);
 }
 
-void RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath) {
+void RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath,
+                      std::size_t records) {
   if (!m_file.IsOpen()) return;
   // Each thread makes its records in a buffer of its own; only the appending is shared.
   thread_local std::string buffer;
   buffer.clear();
   Encode(buffer, type, oldPath, newPath);
   const std::lock_guard lock(m_mutex);
-  m_file.Append(buffer);
+  m_file.Append(buffer, records);
 }
 
 int RunRecord::Close() {
@@ -219,6 +229,10 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
         batch.MarkNotDone(next.OldPath);
       } else if (type == 'f' || type == 'd') {
         next.IsFolder = type == 'd';
+        batch.Add(std::move(next));
+      } else if (type == 'n' && !next.NewPath.empty() &&
+                 next.NewPath.find('/') == std::string::npos) {
+        next.NewPath.insert(0, platform::DirectoryView(next.OldPath));
         batch.Add(std::move(next));
       } else {
         break;

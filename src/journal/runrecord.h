@@ -17,7 +17,8 @@
 // is then marked by an 'x' that names its old path, and a 'q' record (empty paths) says that
 // every other rename of the batch was done. A batch without its 'q' was cut short: each folder
 // renames its entries in order, so in each folder its renames up to the last one the disk shows
-// done were done, less those marked.
+// done were done, less those marked. In a batch, an 'n' record announces the rename of a file
+// within its folder: its second field is the new name alone.
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -45,7 +46,7 @@ class RunRecord {
   // that did not happen, marked from any thread; then its end.
   static void AddAnnouncement(std::string& batch, const std::string& oldPath,
                               const std::string& newPath, bool isFolder);
-  void AnnounceBatch(std::string_view announcements);
+  void AnnounceBatch(std::string_view announcements, std::size_t count);
   void NotDoneInBatch(const std::string& oldPath);
   void EndBatch();
   // Syncs and closes the record: 0 when every announcement reached the disk.
@@ -54,7 +55,8 @@ class RunRecord {
   void Discard();
 
  private:
-  void Write(char type, const std::string& oldPath, const std::string& newPath);
+  void Write(char type, const std::string& oldPath, const std::string& newPath,
+             std::size_t records = 1);
   static void Encode(std::string& out, char type, std::string_view oldPath,
                      std::string_view newPath);
 

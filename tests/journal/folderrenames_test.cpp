@@ -121,7 +121,7 @@ TEST_F(SideBySide, TheRecordOfABatchKeepsEachFoldersRenamesInOrder) {
                       {path("x/a0"), path("x/a1")}, {path("z/r"), path("z/p")}};
   std::string announcements;
   for (const auto& [from, to] : batch) RunRecord::AddAnnouncement(announcements, from, to, false);
-  record.AnnounceBatch(announcements);
+  record.AnnounceBatch(announcements, batch.size());
   move("x/b", "x/b1");
   record.NotDoneInBatch(path("y/a"));
   move("z/p", "z/q");
