@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/entry.h"
 #include "filelist/adding.h"
 #include "journal/renamerun.h"
 #include "journal/runrecord.h"
@@ -150,6 +151,31 @@ TEST_F(SideBySide, TheRecordOfABatchKeepsEachFoldersRenamesInOrder) {
   std::erase(done, std::pair{path("x/a0"), path("x/a1")});
   std::erase(done, std::pair{path("z/r"), path("z/p")});
   EXPECT_EQ(rowsOf(RunRecordJournal(cut)), done);
+}
+
+// A stop before a batch's renames leaves them all as they were, and the record says none was
+// done although the batch came to its end.
+TEST_F(SideBySide, AStopLeavesTheBatchUntriedAndMarkedSo) {
+  engine::FileEntry entries[2];
+  FolderRenames batch(4);
+  for (int i = 0; i < 2; ++i) {
+    const std::string folder = i == 0 ? "x" : "y";
+    entries[i].FullPath = m_tree.File(folder + "/a");
+    BatchItem item;
+    item.Entry = &entries[i];
+    item.NewFullPath = m_tree.Path(folder + "/b");
+    item.Rename = true;
+    batch.Add(std::move(item), m_tree.Path(folder) + "/", true);
+  }
+  RunRecord record;
+  const std::string file = m_data.Path("undo.dat.run");
+  ASSERT_EQ(record.Create(file), 0);
+  m_stop = true;
+  for (const BatchItem& item : batch.Run(&record, &m_stop)) EXPECT_TRUE(item.Untried);
+  ASSERT_EQ(record.Close(), 0);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("x/a")));
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("y/a")));
+  EXPECT_EQ(ReadRunRecord(file)->RowCount(), 0);
 }
 
 }  // namespace
