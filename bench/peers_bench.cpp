@@ -3,12 +3,15 @@
 // giving the same new names <Name>_<IncNr:1>.<Ext>. Each round runs every tool once, one after
 // the other, so a drift of the machine's speed touches them alike; the figures are medians of
 // the rounds, the ratios medians of each round's own ratio. velto-cli undo is timed against
-// mmv giving the names back by the reverse pattern. Also velto-cli scan --subdirs next
-// to find -type f, and the peak memory of each process per entry.
+// mmv giving the names back by the reverse pattern. Also velto-cli scan --subdirs next to
+// find -type f, to find piped to sort, and to floor_scan (find's listing plus the least a sort
+// by the same order costs: each name's collation key computed once), and the peak memory of
+// each process per entry.
 //
-//   peers_bench [--files N] [--rounds R] [--dir TMPDIR] [--cli VELTO_CLI]
+//   peers_bench [--files N] [--rounds R] [--dir TMPDIR] [--cli VELTO_CLI] [--scan-only]
 //
 // The defaults are 100000 files, 3 rounds and /tmp; --files 1000000 gives the large figures.
+// --scan-only times the scans alone.
 // velto-cli (unless --cli names another build) and the floors are taken from the build tree
 // beside this program; mmv and rename from the PATH (Debian's mmv and rename packages). A tool
 // that is missing is left out.
@@ -41,20 +44,22 @@ struct Outcome {
 struct Command {
   std::vector<std::string> Args;
   std::string Stdin = "/dev/null";
+  std::string Stdout = "/dev/null";
 };
 
-// Runs the command with its output thrown away; the time is the wall time of the process, the
-// memory its own peak resident set.
+// Runs the command with its output thrown away (or written to Stdout); the time is the wall
+// time of the process, the memory its own peak resident set.
 Outcome Run(const Command& command) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     const int in = open(command.Stdin.c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (in < 0 || out < 0) _exit(127);
+    const int out = open(command.Stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
-    dup2(out, 2);
+    dup2(err, 2);
     std::vector<char*> argv;
     for (const auto& arg : command.Args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -110,6 +115,20 @@ bool AllExist(const std::string& pairsFile, bool newNames) {
   std::free(line);
   std::fclose(in);
   return all;
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+  FILE* fa = std::fopen(a.c_str(), "rb");
+  FILE* fb = std::fopen(b.c_str(), "rb");
+  bool same = fa != nullptr && fb != nullptr;
+  while (same) {
+    const int ca = std::fgetc(fa);
+    same = ca == std::fgetc(fb);
+    if (ca == EOF) break;
+  }
+  if (fa != nullptr) std::fclose(fa);
+  if (fb != nullptr) std::fclose(fb);
+  return same;
 }
 
 FILE* OpenForWriting(const fs::path& path) {
@@ -176,9 +195,15 @@ int main(int argc, char** argv) {
   int rounds = 3;
   fs::path base = "/tmp";
   std::string cli;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool scanOnly = false;
+  for (int i = 1; i < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--files") {
+    if (arg == "--scan-only") {
+      scanOnly = true;
+      --i;
+    } else if (i + 1 == argc) {
+      break;
+    } else if (arg == "--files") {
       files = std::strtoul(argv[i + 1], nullptr, 10);
     } else if (arg == "--rounds") {
       rounds = std::max(1, std::atoi(argv[i + 1]));
@@ -192,6 +217,7 @@ int main(int argc, char** argv) {
   if (cli.empty()) cli = (here.parent_path() / "src/cli/velto-cli").string();
   const std::string floorStat = (here / "floor_stat").string();
   const std::string floorRename = (here / "floor_rename").string();
+  const std::string floorScan = (here / "floor_scan").string();
   const bool haveMmv = OnPath("mmv");
   const bool haveRename = OnPath("rename");
 
@@ -254,6 +280,7 @@ int main(int argc, char** argv) {
   Row undo{"undo", {}};
   Row scan{"scan --subdirs / find", {}};
   Row scanSorted{"scan --subdirs / find|sort", {}};
+  Row scanFloor{"scan --subdirs / floor_scan", {}};
   std::printf("%zu files in %zu folders, %d rounds after one warm-up\n", files, folders, rounds);
   for (int round = -1; round < rounds; ++round) {
     const bool counted = round >= 0;
@@ -263,6 +290,35 @@ int main(int argc, char** argv) {
       if (!counted && &row == &rename && !AllExist(pairsFile, true))
         std::fprintf(stderr, "%s did not give every file its new name\n", tool.c_str());
     };
+    const auto scanRound = [&] {
+      const Outcome velto = Run({{cli, "scan", "--subdirs", tree.string()}});
+      note(scan, "velto-cli", velto);
+      note(scan, "floor", Run({{"find", tree.string(), "-type", "f"}}));
+      // The same scan of velto-cli, against find with the sort of its paths and against the
+      // floor.
+      if (counted) {
+        scanSorted.Runs["velto-cli"].push_back(velto);
+        scanFloor.Runs["velto-cli"].push_back(velto);
+      }
+      note(scanSorted, "floor",
+           Run({{"sh", "-c", "find '" + tree.string() + "' -type f | sort >/dev/null"}}));
+      note(scanFloor, "floor", Run({{floorScan, tree.string()}}));
+      // The floor must print what velto-cli prints, or its figure means something else.
+      if (!counted) {
+        const std::string theirs = (root / "scan-floor").string();
+        const std::string ours = (root / "scan-velto").string();
+        Run({{floorScan, tree.string()}, "/dev/null", theirs});
+        Run({{cli, "scan", "--subdirs", tree.string()}, "/dev/null", ours});
+        if (!SameBytes(theirs, ours))
+          std::fprintf(stderr, "floor_scan does not print what velto-cli scan prints\n");
+        fs::remove(theirs);
+        fs::remove(ours);
+      }
+    };
+    if (scanOnly) {
+      scanRound();
+      continue;
+    }
     note(preview, "velto-cli", Run({{cli, "preview", "--paths-from", list, "--pattern", pattern}}));
     note(preview, "floor", Run({{floorStat, pairsFile}}));
     if (haveMmv) note(preview, "mmv", Run({{"mmv", "-n", mmvFrom, mmvTo}}));
@@ -284,12 +340,7 @@ int main(int argc, char** argv) {
       note(rename, "rename", Run({{"rename", "-e", perlCode}, list}));
       Run(restore);
     }
-    note(scan, "velto-cli", Run({{cli, "scan", "--subdirs", tree.string()}}));
-    note(scan, "floor", Run({{"find", tree.string(), "-type", "f"}}));
-    // The same scan of velto-cli, against find with the sort of its paths.
-    if (counted) scanSorted.Runs["velto-cli"].push_back(scan.Runs["velto-cli"].back());
-    note(scanSorted, "floor",
-         Run({{"sh", "-c", "find '" + tree.string() + "' -type f | sort >/dev/null"}}));
+    scanRound();
   }
   // Every tool must have left the tree as it found it, or its figures mean something else.
   std::size_t left = 0;
@@ -305,11 +356,14 @@ int main(int argc, char** argv) {
   PrintRow(undo, files, "mmv");
   PrintRow(scan, files, "floor");
   PrintRow(scanSorted, files, "floor");
+  PrintRow(scanFloor, files, "floor");
   std::printf(
-      "(scan's floor column is find -type f, then find piped to sort, which orders by the same "
-      "locale; undo's mmv column is mmv with the reverse pattern; peer B/e: mmv for preview, "
-      "rename "
-      "and undo)\n");
+      "(scan's floor column is find -type f, then find piped to sort, which sorts all paths at "
+      "once by the same locale and compares with strcoll, then floor_scan, find's listing with "
+      "each folder sorted by keys computed once per name; undo's mmv column is mmv with the "
+      "reverse pattern; peer B/e: mmv for preview, rename and undo, the floor column's program for "
+      "the "
+      "scans)\n");
   fs::remove_all(root);
   return left == files ? 0 : 1;
 }

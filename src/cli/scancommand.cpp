@@ -26,6 +26,8 @@ const char kUsage[] =
     "  --                    the argument that follows is DIR\n"
     "Exit status: 0; 1 for an invalid mask or a DIR that is no folder; 2 for a usage error.\n";
 
+constexpr std::size_t kWriteSize = 1 << 16;
+
 }  // namespace
 
 int RunScan(const std::vector<std::string>& args) {
@@ -69,12 +71,27 @@ int RunScan(const std::vector<std::string>& args) {
                  listError == EACCES ? "permission denied" : std::strerror(listError));
     return 1;
   }
-  std::vector<std::string> found;
-  if (const auto error = filelist::ScanDirectory(dir, subdirs, filelist::SplitMasks(mask), found)) {
+  // The lines go out folder by folder through one buffer, and no path is kept.
+  std::string lines;
+  const auto writeOut = [&] {
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    lines.clear();
+  };
+  const auto error = filelist::ScanDirectory(
+      dir, subdirs, filelist::SplitMasks(mask),
+      [&](std::string_view folder, const std::vector<std::string_view>& names) {
+        for (const auto& name : names) {
+          lines += folder;
+          lines += name;
+          lines += '\n';
+          if (lines.size() >= kWriteSize) writeOut();
+        }
+      });
+  if (error) {
     std::fprintf(stderr, "velto-cli scan: %s\n", error->Message().c_str());
     return 1;
   }
-  for (const auto& path : found) std::printf("%s\n", path.c_str());
+  writeOut();
   return 0;
 }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+
+#include "platform/texthash.h"
 
 namespace velto::engine {
 
 std::size_t PositionTable::HashOf(std::string_view text) {
-  return std::hash<std::string_view>{}(text);
+  return static_cast<std::size_t>(platform::HashText(text));
 }
 
 void PositionTable::Reset(std::size_t count) {

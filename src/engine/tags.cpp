@@ -3,7 +3,9 @@
 #include "engine/tags.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/errortexts.h"
 #include "platform/clock.h"
@@ -238,6 +240,30 @@ void ExpandDate(std::string& text, std::string_view suffix, const platform::Date
   }
 }
 
+// The first offset from `from` on, before `end`, whose byte with bit 5 cleared is `folded`;
+// `end` when there is none. Eight bytes are looked at a time: a byte that equals `folded`
+// after the fold is a zero byte of the word's difference, and the lowest flagged byte of the
+// zero test is always a true zero.
+std::size_t NextFolded(std::string_view text, std::size_t from, std::size_t end, unsigned folded) {
+  std::size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const std::uint64_t wanted = kOnes * folded;
+    for (; i + 8 <= end; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      const std::uint64_t diff = (word & (kOnes * 0xDF)) ^ wanted;
+      const std::uint64_t zeros = (diff - kOnes) & ~diff & kHighs;
+      if (zeros != 0) return i + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+    }
+  }
+  for (; i < end; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xDFU) == folded) return i;
+  }
+  return end;
+}
+
 }  // namespace
 
 std::string LowerTagNames(std::string_view text) {
@@ -353,10 +379,13 @@ std::size_t FindFrom(std::string_view text, std::string_view sub, std::size_t st
 
 std::size_t FindFromNoCase(std::string_view text, std::string_view sub, std::size_t start) {
   if (sub.empty() || text.size() < sub.size()) return 0;
-  const auto fold = [](char c) { return static_cast<unsigned char>(c) & 0xDF; };
+  const auto fold = [](char c) { return static_cast<unsigned char>(c) & 0xDFU; };
   const std::size_t from = start == 0 ? 0 : start - 1;
-  for (std::size_t i = from; i + sub.size() <= text.size(); ++i) {
-    std::size_t k = 0;
+  // One past the last offset a match may start at.
+  const std::size_t end = text.size() - sub.size() + 1;
+  for (std::size_t i = NextFolded(text, from, end, fold(sub[0])); i < end;
+       i = NextFolded(text, i + 1, end, fold(sub[0]))) {
+    std::size_t k = 1;
     while (k < sub.size() && fold(text[i + k]) == fold(sub[k])) ++k;
     if (k == sub.size()) return i + 1;
   }

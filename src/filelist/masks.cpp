@@ -153,24 +153,37 @@ bool Mask::ElementMatches(const Element& e, char32_t c) const {
   return false;
 }
 
+bool Mask::CharMatches(const Element& e, std::string_view name, std::size_t& i) const {
+  // Most names are ASCII, and most mask elements plain characters.
+  const auto byte = static_cast<unsigned char>(name[i]);
+  if (byte < 0x80 && e.Kind == ElementKind::Literal) {
+    ++i;
+    return Fold(byte) == e.Char;
+  }
+  return ElementMatches(e, NextChar(name, i));
+}
+
 bool Mask::Matches(std::string_view name) const {
   if (m_elements.empty()) return false;
-  const std::u32string chars = Decode(name);
-  // Greedy walk that remembers the last "*" and retries from one character further on.
+  // Greedy walk that remembers the last "*" and retries from one character further on. The
+  // positions are byte offsets at character starts; each character is decoded where it is
+  // looked at, so a match allocates nothing.
   std::size_t e = 0;
   std::size_t c = 0;
   std::size_t starElement = std::string::npos;
   std::size_t starChar = 0;
-  while (c < chars.size()) {
+  while (c < name.size()) {
+    std::size_t next = c;
     if (e < m_elements.size() && m_elements[e].Kind == ElementKind::AnyRun) {
       starElement = e++;
       starChar = c;
-    } else if (e < m_elements.size() && ElementMatches(m_elements[e], chars[c])) {
+    } else if (e < m_elements.size() && CharMatches(m_elements[e], name, next)) {
       ++e;
-      ++c;
+      c = next;
     } else if (starElement != std::string::npos) {
       e = starElement + 1;
-      c = ++starChar;
+      NextChar(name, starChar);
+      c = starChar;
     } else {
       return false;
     }

@@ -36,6 +36,8 @@ class Mask {
     std::vector<Range> Ranges;
   };
   bool ElementMatches(const Element& e, char32_t c) const;
+  // Whether the character at byte offset i matches the element; i moves past it.
+  bool CharMatches(const Element& e, std::string_view name, std::size_t& i) const;
 
   std::vector<Element> m_elements;
 };

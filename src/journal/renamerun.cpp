@@ -252,9 +252,13 @@ struct RenameRun::State {
   // True when a stop came first: the entry is left as it is.
   bool Untried(const engine::FileEntry& entry) {
     if (stop == nullptr || !stop->load()) return false;
+    LeftUntried(entry);
+    return true;
+  }
+
+  void LeftUntried(const engine::FileEntry& entry) {
     if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
     ++result.Untried;
-    return true;
   }
 
   void RenameNow(engine::FileEntry& entry, const std::string& newFullPath, int& status) {
@@ -291,12 +295,14 @@ struct RenameRun::State {
     item.Status = status;
     item.Rename = engine::MayRename(status);
     if (item.Rename) {
-      item.From = Absolute(entry.FullPath, currentDirectory);
-      item.To = Absolute(newFullPath, currentDirectory);
+      if (std::string from = Absolute(entry.FullPath, currentDirectory); from != entry.FullPath)
+        item.From = std::move(from);
+      if (std::string to = Absolute(newFullPath, currentDirectory); to != newFullPath)
+        item.To = std::move(to);
       Listings().RenamePending(platform::DirectoryView(entry.FullPath),
                                platform::FileNameView(entry.FullPath), entry.NewName);
     }
-    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath));
+    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath), record.IsOpen());
     if (batch.Size() >= kBatchSize) RunBatch();
   }
 
@@ -307,8 +313,7 @@ struct RenameRun::State {
     for (BatchItem& item : batch.Run(&record, stop)) {
       engine::FileEntry& entry = *item.Entry;
       if (item.Untried) {
-        if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
-        ++result.Untried;
+        LeftUntried(entry);
         continue;
       }
       bool renamed = false;
@@ -318,7 +323,7 @@ struct RenameRun::State {
           renamed = true;
           Listings().Renamed(platform::DirectoryView(entry.FullPath),
                              platform::FileNameView(entry.FullPath), entry.NewName, false);
-          Succeeded(entry, item.NewFullPath, item.From, item.To);
+          Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath());
         } else {
           item.Status = RecheckedStatus(entry, item.Status);
         }

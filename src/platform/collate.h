@@ -14,4 +14,8 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // Sorts the texts in place by CompareNoCase, folding each text once.
 void SortNoCase(std::vector<std::string>& texts);
 
+// Sorts the names of one folder in place as SortNoCase sorts their paths, folder + name; the
+// folder ends in "/".
+void SortNamesNoCase(std::string_view folder, std::vector<std::string_view>& names);
+
 }  // namespace velto::platform

@@ -120,15 +120,25 @@ bool IsDotOrDotDot(std::string_view name) {
 }  // namespace
 
 std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return std::nullopt;
   std::vector<DirItem> items;
+  const bool listed = ForEachListed(folder, [&](std::string_view name, bool isDir) {
+    items.push_back(DirItem{std::string(name), isDir});
+  });
+  if (!listed) return std::nullopt;
+  return items;
+}
+
+bool ForEachListed(const std::string& folder,
+                   const std::function<void(std::string_view name, bool isDir)>& visit) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
   while (dirent* e = readdir(dir)) {
-    if (IsDotOrDotDot(e->d_name)) continue;
-    items.push_back(DirItem{std::string(e->d_name), IsListedFolder(dir, *e)});
+    const std::string_view name(e->d_name);
+    if (IsDotOrDotDot(name)) continue;
+    visit(name, IsListedFolder(dir, *e));
   }
   closedir(dir);
-  return items;
+  return true;
 }
 
 bool HasSubfolder(const std::string& folder) {

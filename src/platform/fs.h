@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ struct DirItem {
 // Every entry of the folder in the order the file system gives, dot files included, without
 // "." and "..". Nothing when the folder cannot be opened.
 std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder);
+// The same entries handed to visit(name, isDir) one by one, each name valid only during its
+// call, so a scan of a large folder keeps only the names it wants. False when the folder
+// cannot be opened.
+bool ForEachListed(const std::string& folder,
+                   const std::function<void(std::string_view name, bool isDir)>& visit);
 // Whether the folder holds at least one folder (a link to one counts); reads only as far as the
 // first. False when the folder cannot be opened.
 bool HasSubfolder(const std::string& folder);

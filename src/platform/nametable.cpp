@@ -1,11 +1,11 @@
 #include "platform/nametable.h"
 
-#include <functional>
+#include "platform/texthash.h"
 
 namespace velto::platform {
 
 std::uint32_t NameTable::HashOf(std::string_view name) {
-  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+  return static_cast<std::uint32_t>(HashText(name));
 }
 
 std::size_t NameTable::SlotOf(std::string_view name, std::uint32_t hash) const {

@@ -56,6 +56,22 @@ TEST(CliScan, MasksSubfoldersAndOrder) {
   EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n");
 }
 
+// The lines go out in parts as they come; none is lost or repeated where one part ends.
+TEST(CliScan, ManyFilesComeOutWholeAndInOrder) {
+  velto::test::TempTree tree;
+  const std::string folder = "d/" + std::string(60, 'f');
+  std::string expected;
+  for (int i = 0; i < 1200; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/%04d.txt", i);
+    expected += tree.File(folder + name) + "\n";
+  }
+  const auto run = VeltoCli(tree, "scan --subdirs '" + tree.Path("d") + "'");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_GT(run.Out.size(), std::size_t{65536});
+  EXPECT_EQ(run.Out, expected);
+}
+
 TEST(CliScan, InvalidMaskOrNoFolderExitsOne) {
   velto::test::TempTree tree;
   tree.File("a.txt");

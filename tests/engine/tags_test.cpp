@@ -220,6 +220,39 @@ TEST(TextHelpers, FindFromAndNoCase) {
   EXPECT_EQ(FindFromNoCase("`", "@", 1), 1u);
 }
 
+// The search without regard to case looks at many bytes at a time; it must find what a search
+// byte by byte finds, at every start, in texts longer and shorter than one step, with the bytes
+// that fold alike ("<", 0x1C, 0x9C, 0xBC) anywhere.
+TEST(TextHelpers, NoCaseSearchFindsWhatAByteSearchFinds) {
+  const auto byteByByte = [](std::string_view text, std::string_view sub, std::size_t start) {
+    const auto fold = [](char c) { return static_cast<unsigned char>(c) & 0xDF; };
+    for (std::size_t i = start == 0 ? 0 : start - 1; i + sub.size() <= text.size(); ++i) {
+      std::size_t k = 0;
+      while (k < sub.size() && fold(text[i + k]) == fold(sub[k])) ++k;
+      if (k == sub.size()) return i + 1;
+    }
+    return std::size_t{0};
+  };
+  const char alphabet[] = {'<', '\x1c', '\x9c', '\xbc', 'a', 'A', 'x', '>'};
+  std::uint32_t seed = 7;
+  for (int round = 0; round < 1000; ++round) {
+    std::string text;
+    seed = seed * 1103515245 + 12345;
+    const std::size_t length = seed % 27;
+    for (std::size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245 + 12345;
+      // Mostly "x", so that a match is as likely early as late in the text.
+      text += (seed >> 16) % 3 == 0 ? alphabet[(seed >> 20) % 8] : 'x';
+    }
+    for (const std::string_view sub : {"<", "<A", "<a>", "\x1c", "xx<"}) {
+      for (std::size_t start = 0; start <= text.size() + 1; ++start) {
+        ASSERT_EQ(FindFromNoCase(text, sub, start), byteByByte(text, sub, start))
+            << text << " / " << sub << " from " << start;
+      }
+    }
+  }
+}
+
 TEST(TextHelpers, ReplaceAllNeverOverlapsAndNeverRescans) {
   EXPECT_EQ(ReplaceAll("aaaa", "aa", "b", true), "bb");
   EXPECT_EQ(ReplaceAll("aXa", "a", "aa", false), "aaXaa");

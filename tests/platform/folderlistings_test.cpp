@@ -8,8 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/fs.h"
+#include "platform/texthash.h"
 #include "support/temptree.h"
 
 namespace velto::platform {
@@ -145,6 +149,29 @@ TEST(FolderListings, CaseFoldingFileSystemAnswersAsLookUps) {
   umount2(mountPoint.c_str(), MNT_DETACH);
   EXPECT_EQ(other, PathKind::File);
   EXPECT_EQ(same, PathKind::File);
+}
+
+// The tables of names and paths take the hash's low bits as the slot and its high bits as a
+// check: texts that share bytes, as the names of one folder do, must not meet in either.
+TEST(HashText, KeepsApartTextsThatShareTheirBytes) {
+  std::vector<std::string> texts;
+  for (std::size_t n = 0; n <= 40; ++n) texts.push_back(std::string(n, 'a'));
+  for (std::size_t at = 0; at < 20; ++at) {
+    std::string text(20, 'f');
+    text[at] = 'g';
+    texts.push_back(text);
+  }
+  texts.push_back("ab");
+  texts.push_back("ba");
+  std::set<std::uint32_t> lows;
+  std::set<std::uint32_t> highs;
+  for (const auto& text : texts) {
+    const std::uint64_t hash = velto::platform::HashText(text);
+    lows.insert(static_cast<std::uint32_t>(hash & 0xFFFFF));
+    highs.insert(static_cast<std::uint32_t>(hash >> 44));
+  }
+  EXPECT_EQ(lows.size(), texts.size());
+  EXPECT_EQ(highs.size(), texts.size());
 }
 
 }  // namespace

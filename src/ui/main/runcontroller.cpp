@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -67,17 +68,22 @@ QString UndoNotHereText(bool fileList, const std::vector<std::string>& paths) {
       "undo information is kept.");
 }
 
-engine::RunStepCallback ProgressSteps(TProgress* progress) {
-  return
-      [progress](const engine::RunStep& step) { progress->Step(step.Remaining, step.ErrorCount); };
+// reported counts the entries the run has reported.
+engine::RunStepCallback ProgressSteps(TProgress* progress, std::size_t& reported) {
+  return [progress, &reported](const engine::RunStep& step) {
+    ++reported;
+    progress->Step(step.Remaining, step.ErrorCount);
+  };
 }
 
 // Entries per step of a run, at first: a few milliseconds of renaming, after which the slice
-// may end. The steps then grow or shrink to take about kStepNs each, so that a run renaming
-// several folders at once has steps that span several folders.
+// may end. The steps then take as many entries as fit in about kStepNs at the pace of the step
+// before, doubling at the most, so that a run renaming several folders at once has steps that
+// span several folders. A step that reported no entry (the pairing of an undo's names) says
+// nothing of the pace of renaming.
 constexpr std::size_t kEntriesPerStep = 64;
 constexpr std::size_t kLargestStep = 8192;
-constexpr qint64 kStepNs = 8'000'000;
+constexpr qint64 kStepNs = 10'000'000;
 
 // A journal this short (a few thousand renames) is read at once.
 constexpr qint64 kJournalReadAtOnce = 1 << 20;
@@ -99,6 +105,7 @@ struct RunController::Going {
   const bool attributeRun;
   // The journal's names of an undo run.
   std::optional<engine::UndoRows> undoNames;
+  std::size_t reported = 0;
   std::unique_ptr<journal::RenameRun> rename;
   std::unique_ptr<engine::RealAttribRun> attrib;
   engine::RunReport report;
@@ -107,12 +114,14 @@ struct RunController::Going {
   bool TimedStep() {
     QElapsedTimer took;
     took.start();
+    const std::size_t before = reported;
     const bool more = Step(stepSize);
-    const qint64 ns = took.nsecsElapsed();
-    if (ns < kStepNs / 2 && stepSize < kLargestStep) {
-      stepSize *= 2;
-    } else if (ns > kStepNs * 2 && stepSize > kEntriesPerStep) {
-      stepSize /= 2;
+    const qint64 ns = std::max<qint64>(took.nsecsElapsed(), 1);
+    if (const std::size_t entries = reported - before; entries > 0) {
+      const double fit =
+          static_cast<double>(entries) * static_cast<double>(kStepNs) / static_cast<double>(ns);
+      stepSize = std::clamp(static_cast<std::size_t>(fit), kEntriesPerStep,
+                            std::min(kLargestStep, 2 * stepSize));
     }
     return more;
   }
@@ -211,7 +220,7 @@ void RunController::RunRename() {
                         .Texts = *m_passes.Errors,
                         .TestOnly = false,
                         .UndoNames = going.undoNames ? &*going.undoNames : nullptr},
-      journal::UndoFilePath(), ProgressSteps(progress), &m_stop);
+      journal::UndoFilePath(), ProgressSteps(progress, going.reported), &m_stop);
   StartSteps();
 }
 
@@ -222,7 +231,7 @@ void RunController::RunAttributes() {
   going.attrib = std::make_unique<engine::RealAttribRun>(
       going.list.List(),
       engine::PassInput{.Settings = going.options, .Texts = *m_passes.Errors, .TestOnly = false},
-      ProgressSteps(progress));
+      ProgressSteps(progress, going.reported));
   StartSteps();
 }
 
