@@ -42,12 +42,15 @@ bool ForEachLineOfFile(const platform::FileReader& file, const F& f) {
     buffer.resize(kept + n);
     if (!file.ReadAt(offset, buffer.data() + kept, n)) return false;
     offset += n;
-    // The lines that end in the buffer; a CR as its last byte may be the start of a CR LF.
-    const std::size_t lf = buffer.rfind('\n');
-    const std::size_t cr =
-        buffer.size() < 2 ? std::string::npos : buffer.rfind('\r', buffer.size() - 2);
-    std::size_t complete = lf == std::string::npos ? 0 : lf + 1;
-    if (cr != std::string::npos) complete = std::max(complete, cr + 1);
+    // The lines that end in the buffer. Only the bytes just read, and a CR kept as the last
+    // byte of the blocks before, can end one, so a long line is not searched again and again;
+    // a CR as the buffer's last byte may be the start of a CR LF.
+    const std::size_t from = kept == 0 ? 0 : kept - 1;
+    const std::string_view fresh = std::string_view(buffer).substr(from);
+    const std::size_t lf = fresh.rfind('\n');
+    const std::size_t cr = fresh.size() < 2 ? fresh.npos : fresh.rfind('\r', fresh.size() - 2);
+    std::size_t complete = lf == fresh.npos ? 0 : from + lf + 1;
+    if (cr != fresh.npos) complete = std::max(complete, from + cr + 1);
     filelist::ForEachPathLine(std::string_view(buffer).substr(0, complete), f);
     buffer.erase(0, complete);
   }

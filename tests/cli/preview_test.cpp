@@ -173,22 +173,26 @@ TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {
   EXPECT_EQ(fromStdin.Out, "100 OK\tPrefix_1.\tp/one\n100 OK\tPrefix_2.\tp/two\n");
 }
 
-// A list longer than the blocks it is read in: a path and a CR LF cut by a block's end read as
-// in one piece, and so do the line numbers.
+// A list longer than the blocks it is read in: a path and a CR LF cut by a block's end, and a
+// line longer than a block, read as in one piece, and so do the line numbers.
 TEST_F(PreviewTest, ALongListReadsAsOneText) {
   tree.File("a.txt");
   tree.File("b.txt");
+  tree.File("c.txt");
   constexpr std::size_t kBlock = 1 << 20;
   std::string list(kBlock - 6, '\n');
   list += "a.txt\r\n";
   list += std::string(kBlock - 4, '\n');
   list += "b.txt\n";
   list += std::string("x\0y\n", 4);
+  list += std::string(kBlock + 10, 'n') + "\nc.txt";
   ASSERT_EQ(list.substr(kBlock - 1, 2), "\r\n");
   ASSERT_EQ(list.substr(2 * kBlock - 3, 6), "b.txt\n");
   tree.File("list.txt", list);
   const auto r = Preview({"--pattern", "<Name>X", "--paths-from", "list.txt"});
-  EXPECT_EQ(r.Out, "100 OK\taX\ta.txt\n100 OK\tbX\tb.txt\n");
+  EXPECT_EQ(r.Out, "100 OK\taX\ta.txt\n100 OK\tbX\tb.txt\n100 OK\tcX\tc.txt\n");
+  EXPECT_NE(r.Err.find(std::string(kBlock + 10, 'n') + "': the path is too long"),
+            std::string::npos);
   EXPECT_NE(r.Err.find("--paths-from line " + std::to_string(2 * kBlock - 7) + ": holds a NUL"),
             std::string::npos)
       << r.Err;
