@@ -22,6 +22,7 @@
 #include "ui/dialogs/progress.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
+#include "ui/support/settingsstores.h"
 #include "ui/widgets/foldertree.h"
 #include "uitestsupport.h"
 #include "windowaccess.h"
@@ -135,7 +136,7 @@ class RunningTest : public QObject {
     renamed.back() = tree.Path("_f9.mp3");
     QCOMPARE(Paths(velto::test::FilesList(*w.Main)), renamed);
     QVERIFY(w.Main->isEnabled());
-    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 1);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::ui::SettledSettings().Load()), 1);
   }
 
   // The window is disabled while it refreshes and while a run's progress window is open; the
@@ -230,7 +231,29 @@ class RunningTest : public QObject {
     velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(3);
     w.Main.reset();
     QVERIFY(progress.isNull());
-    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 3);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::ui::SettledSettings().Load()), 3);
+  }
+
+  // The choice is stored off the window's thread as the progress window closes; the exit
+  // straight after it stores the window's own settings in the same file and keeps the choice.
+  void anExitRightAfterTheProgressWindowClosesKeepsItsChoice() {
+    velto::test::TempTree tree;
+    RunAnswerer answerer;
+    Window w;
+    w.Add({tree.File("a.txt")});
+    RenameSettings options;
+    options.Pattern = "b.<Ext>";
+    w.Preview(options);
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+    TProgress* progress = velto::test::Progress();
+    QTRY_VERIFY(progress->Done());
+    // "Files that could not be renamed": there are none, so nothing is added before the exit.
+    velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(2);
+    velto::test::Button(*progress, "OkButton")->click();
+    QVERIFY(w.Main->close());
+    const velto::settings::IniDocument ini = velto::ui::SettledSettings().Load();
+    QCOMPARE(velto::settings::ReadProgressAddFiles(ini), 2);
+    QVERIFY(ini.SectionExists("wndset-Main"));
   }
 
   void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {

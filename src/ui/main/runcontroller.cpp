@@ -14,7 +14,6 @@
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "settings/dialogsettings.h"
-#include "settings/settingsfile.h"
 #include "ui/dialogs/errorbox.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
@@ -27,18 +26,17 @@
 #include "ui/main/passscheduler.h"
 #include "ui/main/stepworker.h"
 #include "ui/support/keepabove.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
 namespace {
 
+// The choice is a convenience: a store the system refuses leaves the next window with the
+// choice stored before. It is written as the progress window closes, off this thread.
 void StoreAddFilesChoice(int choice) {
-  try {
-    settings::OpenSettings().Edit(
-        [choice](settings::IniDocument& ini) { settings::WriteProgressAddFiles(ini, choice); });
-  } catch (const settings::WriteError&) {
-    // The choice is a convenience; the next window then starts with the stored one.
-  }
+  EditSettingsElsewhere(
+      [choice](settings::IniDocument& ini) { settings::WriteProgressAddFiles(ini, choice); });
 }
 
 // Whether a list of that kind would take at least one of the paths: an existing file for the
@@ -154,7 +152,7 @@ TProgress* RunController::OpenProgress(bool attributes) {
   m_busy.Disable();
   m_progress =
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename,
-                    settings::ReadProgressAddFiles(settings::OpenSettings().Load()), &m_window);
+                    settings::ReadProgressAddFiles(SettledSettings().Load()), &m_window);
   connect(m_progress, &TProgress::AddFilesChosen, this, &StoreAddFilesChoice);
   connect(m_progress, &TProgress::AddPathsRequested, this,
           [this](const std::vector<std::string>& paths) { m_batches.Add(paths); });
