@@ -154,12 +154,12 @@ TProgress* RunController::OpenProgress(bool attributes) {
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename,
                     settings::ReadProgressAddFiles(SettledSettings().Load()), &m_window);
   connect(m_progress, &TProgress::AddFilesChosen, this, &StoreAddFilesChoice);
-  connect(m_progress, &TProgress::AddPathsRequested, this,
-          [this](const std::vector<std::string>& paths) { m_batches.Add(paths); });
-  connect(m_progress, &TProgress::Closed, this, &RunController::ProgressClosed);
+  TProgress* window = m_progress;
+  connect(window, &TProgress::AddPathsRequested, this,
+          [this, window] { m_batches.Add(window->TakeAddPaths()); });
+  connect(window, &TProgress::Closed, this, &RunController::ProgressClosed);
   // The window is not the main window's child (it must stay usable while the main window is
   // disabled), so it goes when the main window goes, keeping its "Add files:" choice.
-  TProgress* window = m_progress;
   connect(&m_window, &QObject::destroyed, window, [window] {
     if (window->Done()) StoreAddFilesChoice(window->AddFilesChoice());
     delete window;
