@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "filelist/adding.h"
 #include "filelist/listfile.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/propertiesbox.h"
 #include "ui/dialogs/questions.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/freeelsewhere.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/entrylistview.h"
 
@@ -93,15 +95,29 @@ void ListController::Commit(const ListChange& change, const std::function<void()
 
 void ListController::Remove() {
   filelist::Selection selected = m_view->SelectedRows();
+  // The entries that go are moved out first and freed off this thread: what the removal then
+  // frees of them is nothing.
+  selected.resize(m_list.Entries.size(), false);
+  std::vector<engine::FileEntry> removed;
+  removed.reserve(static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true)));
+  for (std::size_t i = 0; i < selected.size(); ++i) {
+    if (selected[i]) removed.push_back(std::move(m_list.Entries[i]));
+  }
   if (!filelist::RemoveSelected(m_list, selected)) return;
+  FreeElsewhere(std::move(removed));
   Commit({});
 }
 
 void ListController::Clear() {
   if (m_list.Entries.empty()) return;
   if (m_confirmClear && !AskClearList(m_view->window())) return;
-  filelist::ClearList(m_list);
+  Empty();
   Commit({});
+}
+
+void ListController::Empty() {
+  FreeElsewhere(std::exchange(m_list.Entries, {}));
+  filelist::ClearList(m_list);
 }
 
 void ListController::MoveSelected(bool up) {

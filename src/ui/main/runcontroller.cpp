@@ -9,7 +9,6 @@
 
 #include "engine/attribpass.h"
 #include "filelist/adding.h"
-#include "filelist/listops.h"
 #include "journal/renamerun.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
@@ -332,7 +331,7 @@ void RunController::Replay(journal::UndoInput input) {
     ShowUndoNotHere(&m_window, UndoNotHereText(list.List().IsFileList, input.PathsToAdd));
     return;
   }
-  filelist::ClearList(list.List());
+  list.Empty();
   list.ShowRows();
   m_passes.UndoNames = std::move(input.UndoNames);
   m_undoPending = true;
