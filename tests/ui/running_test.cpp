@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -326,6 +327,34 @@ class RunningTest : public QObject {
     w.Run(velto::test::Action(*w.Main, "Undo"));
     QVERIFY(velto::platform::DirExists(folder));
     QCOMPARE(velto::test::StatusText(*w.Main, 2), status);
+  }
+
+  // A journal of more than a megabyte is read on a thread of its own. Closing the window during
+  // the reading drops the undo: nothing is added or renamed afterwards.
+  void closingTheWindowWhileALongJournalIsReadDropsTheUndo() {
+    velto::test::TempTree tree;
+    const std::string renamed = tree.File("b.txt");
+    velto::journal::UndoJournal journal;
+    journal.Record(tree.Path("a.txt"), renamed);
+    const std::string longName(200, 'x');
+    for (int i = 0; i < 3000; ++i) {
+      journal.Record(tree.Path(longName + std::to_string(i)),
+                     tree.Path(longName + "_" + std::to_string(i)));
+    }
+    RunAnswerer answerer;
+    Window w;
+    QCOMPARE(journal.Save(velto::journal::UndoFilePath()), 0);
+    QVERIFY(QFileInfo(QString::fromStdString(velto::journal::UndoFilePath())).size() > 1 << 20);
+    QSignalSpy batches(w.Main.get(), &TMain::BatchFinished);
+    velto::test::Action(*w.Main, "Undo")->setEnabled(true);
+    velto::test::Action(*w.Main, "Undo")->trigger();
+    QVERIFY(w.Main->close());
+    // Time for a reading left going to end and hand its undo over.
+    QTest::qWait(200);
+    QCOMPARE(batches.count(), 0);
+    QVERIFY(velto::test::FilesList(*w.Main).Entries.empty());
+    QVERIFY(velto::platform::FileExists(renamed));
+    w.Main.reset();
   }
 
   // What a run killed after its first rename leaves: the record holds that rename and the

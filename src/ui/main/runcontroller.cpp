@@ -247,6 +247,8 @@ void RunController::Ended() {
 }
 
 void RunController::StopRun() {
+  // A journal's reading cannot be cut short; it takes well under a second for a million rows.
+  if (m_reader != nullptr) EndReading();
   if (!m_going) return;
   m_stop = true;
   if (m_stepper) {
@@ -287,13 +289,21 @@ void RunController::Undo() {
   // The journal of a long run is read on a thread of its own, the window disabled meanwhile.
   m_busy.Disable();
   auto read = std::make_shared<std::optional<journal::UndoInput>>();
-  QThread* reader = QThread::create([read, path] { *read = journal::ReadUndoJournal(path); });
-  connect(reader, &QThread::finished, this, [this, reader, read] {
-    reader->deleteLater();
+  m_reader = QThread::create([read, path] { *read = journal::ReadUndoJournal(path); });
+  connect(m_reader, &QThread::finished, this, [this, read] {
+    // The window was closed during the reading: the undo does not take place.
+    if (m_reader == nullptr) return;
+    EndReading();
     m_busy.Enable();
     UndoFrom(std::move(*read));
   });
-  reader->start();
+  m_reader->start();
+}
+
+void RunController::EndReading() {
+  m_reader->wait();
+  delete m_reader;
+  m_reader = nullptr;
 }
 
 void RunController::UndoFrom(std::optional<journal::UndoInput> input) {
