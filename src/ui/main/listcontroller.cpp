@@ -95,16 +95,24 @@ void ListController::Commit(const ListChange& change, const std::function<void()
 
 void ListController::Remove() {
   filelist::Selection selected = m_view->SelectedRows();
-  // The entries that go are moved out first and freed off this thread: what the removal then
-  // frees of them is nothing.
-  selected.resize(m_list.Entries.size(), false);
-  std::vector<engine::FileEntry> removed;
-  removed.reserve(static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true)));
-  for (std::size_t i = 0; i < selected.size(); ++i) {
-    if (selected[i]) removed.push_back(std::move(m_list.Entries[i]));
+  std::vector<engine::FileEntry>& entries = m_list.Entries;
+  selected.resize(entries.size(), false);
+  const auto going = static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true));
+  if (going == 0) return;
+  // The entries that go are freed off this thread. The smaller part of the list moves to a new
+  // block: the entries that go, or else the ones that stay, the old block going with the rest.
+  std::vector<engine::FileEntry> moved;
+  const bool movingGoing = going <= entries.size() - going;
+  moved.reserve(movingGoing ? going : entries.size() - going);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (selected[i] == movingGoing) moved.push_back(std::move(entries[i]));
   }
-  if (!filelist::RemoveSelected(m_list, selected)) return;
-  FreeElsewhere(std::move(removed));
+  if (movingGoing) {
+    filelist::RemoveSelected(m_list, selected);
+    FreeElsewhere(std::move(moved));
+  } else {
+    FreeElsewhere(std::exchange(entries, std::move(moved)));
+  }
   Commit({});
 }
 
