@@ -1,6 +1,7 @@
 #include "ui/support/settingsstores.h"
 
 #include <future>
+#include <system_error>
 #include <utility>
 
 #include "settings/settingsfile.h"
@@ -16,6 +17,14 @@ std::future<void>& LastStore() {
   return last;
 }
 
+void StoreNow(settings::IniStore store, const std::function<void(settings::IniDocument&)>& change) {
+  try {
+    store.Edit(change);
+  } catch (const settings::WriteError&) {
+    // Only conveniences come here: the next window does without this one.
+  }
+}
+
 }  // namespace
 
 settings::IniStore SettledSettings() {
@@ -25,15 +34,17 @@ settings::IniStore SettledSettings() {
 
 void EditSettingsElsewhere(std::function<void(settings::IniDocument&)> change) {
   std::future<void>& last = LastStore();
-  last = std::async(std::launch::async, [before = std::move(last), store = settings::OpenSettings(),
-                                         change = std::move(change)]() mutable {
-    if (before.valid()) before.wait();
-    try {
-      store.Edit(change);
-    } catch (const settings::WriteError&) {
-      // Only conveniences come here: the next window does without this one.
-    }
-  });
+  const settings::IniStore store = settings::OpenSettings();
+  try {
+    last = std::async(std::launch::async, [before = std::move(last), store, change] {
+      if (before.valid()) before.wait();
+      StoreNow(store, change);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the store is made here, after the one before it, which the failed
+    // start has waited for.
+    StoreNow(store, change);
+  }
 }
 
 }  // namespace velto::ui
