@@ -27,6 +27,10 @@ struct PassInput {
   // A real run lists the paths it renamed, failed and left (RunReport), for the progress
   // window's choice of what to put back in the list; a caller that only counts them says no.
   bool KeepRunPaths = true;
+  // How many folders a real run renames in at once: 0 lets the run choose (the machine's
+  // cores, up to four); 1 renames each entry at its turn, before the next one is checked and
+  // reported.
+  unsigned FoldersAtOnce = 0;
 };
 
 struct PassCounts {

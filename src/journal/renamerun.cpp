@@ -7,6 +7,7 @@
 
 #include "engine/namechecks.h"
 #include "filelist/listops.h"
+#include "journal/folderrenames.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/fs.h"
@@ -225,14 +226,41 @@ struct RenameRun::State {
     return false;
   }
 
+  // Entries are renamed in batches of up to this many, the folders of a batch side by side.
+  static constexpr std::size_t kBatchSize = 8192;
+
   void RenameOne(engine::FileEntry& entry, const std::string& newFullPath, int& status) {
-    if (keepPaths) result.AllPaths.push_back(newFullPath);
-    nested.Reached(entry);
-    if (stop != nullptr && stop->load()) {
-      if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
-      ++result.Untried;
+    if (MayBatch(entry, status)) {
+      Batch(entry, newFullPath, status);
       return;
     }
+    RunBatch();
+    RenameNow(entry, newFullPath, status);
+  }
+
+  // Files of the Files list only: a folder's rename changes the paths of what lies inside it,
+  // and the renames of a .hidden list must meet the list as the renames before them left it.
+  bool MayBatch(const engine::FileEntry& entry, int status) {
+    if (lanes <= 1 || !list.IsFileList || !entry.IsFile) return false;
+    if (stop != nullptr && stop->load()) return false;
+    if (!engine::MayRename(status)) return true;
+    return platform::FileNameView(entry.FullPath) != platform::kHiddenListName &&
+           entry.NewName != platform::kHiddenListName &&
+           batch.Takes(platform::DirectoryView(entry.FullPath));
+  }
+
+  // True when a stop came first: the entry is left as it is.
+  bool Untried(const engine::FileEntry& entry) {
+    if (stop == nullptr || !stop->load()) return false;
+    if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
+    ++result.Untried;
+    return true;
+  }
+
+  void RenameNow(engine::FileEntry& entry, const std::string& newFullPath, int& status) {
+    if (keepPaths) result.AllPaths.push_back(newFullPath);
+    nested.Reached(entry);
+    if (Untried(entry)) return;
     bool renamed = false;
     if (engine::MayRename(status)) {
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
@@ -243,19 +271,76 @@ struct RenameRun::State {
         renamed = true;
         Listings().Renamed(platform::DirectoryView(entry.FullPath),
                            platform::FileNameView(entry.FullPath), entry.NewName, !entry.IsFile);
-        journal.Record(from, to);
-        if (!entry.IsFile) {
-          journal.FolderMoved(from, to);
-          nested.FolderMoved(entry.FullPath, newFullPath);
-        }
-        ++result.SucceededCount;
-        if (keepPaths) result.SucceededPaths.push_back(newFullPath);
-        hiddenLists.Renamed(entry.FullPath, entry.NewName);
+        Succeeded(entry, newFullPath, from, to);
+        if (!entry.IsFile) nested.FolderMoved(entry.FullPath, newFullPath);
       } else {
         record.Failed();
         status = RecheckedStatus(entry, status);
       }
     }
+    Reported(entry, status, renamed);
+  }
+
+  // The entry waits in the batch; the checks of the entries after it see its name as taken
+  // and its old name as free, as they would once it is renamed.
+  void Batch(engine::FileEntry& entry, const std::string& newFullPath, int status) {
+    if (keepPaths) result.AllPaths.push_back(newFullPath);
+    BatchItem item;
+    item.Entry = &entry;
+    item.NewFullPath = newFullPath;
+    item.Status = status;
+    item.Rename = engine::MayRename(status);
+    if (item.Rename) {
+      if (std::string from = Absolute(entry.FullPath, currentDirectory); from != entry.FullPath)
+        item.From = std::move(from);
+      if (std::string to = Absolute(newFullPath, currentDirectory); to != newFullPath)
+        item.To = std::move(to);
+      Listings().RenamePending(platform::DirectoryView(entry.FullPath),
+                               platform::FileNameView(entry.FullPath), entry.NewName);
+    }
+    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath));
+    if (batch.Size() >= kBatchSize) RunBatch();
+  }
+
+  // Renames the batch and reports its entries in list order, as if each had been renamed at
+  // its turn.
+  void RunBatch() {
+    if (batch.Size() == 0) return;
+    for (BatchItem& item : batch.Run(&record, stop)) {
+      engine::FileEntry& entry = *item.Entry;
+      if (item.Untried) {
+        if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
+        ++result.Untried;
+        continue;
+      }
+      bool renamed = false;
+      if (item.Rename) {
+        hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
+        if (item.Error == 0) {
+          renamed = true;
+          Listings().Renamed(platform::DirectoryView(entry.FullPath),
+                             platform::FileNameView(entry.FullPath), entry.NewName, false);
+          Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath());
+        } else {
+          item.Status = RecheckedStatus(entry, item.Status);
+        }
+      }
+      Reported(entry, item.Status, renamed);
+    }
+    batch.Clear();
+    Listings().PendingDone();
+  }
+
+  void Succeeded(engine::FileEntry& entry, const std::string& newFullPath, const std::string& from,
+                 const std::string& to) {
+    journal.Record(from, to);
+    if (!entry.IsFile) journal.FolderMoved(from, to);
+    ++result.SucceededCount;
+    if (keepPaths) result.SucceededPaths.push_back(newFullPath);
+    hiddenLists.Renamed(entry.FullPath, entry.NewName);
+  }
+
+  void Reported(const engine::FileEntry& entry, int status, bool renamed) {
     if (!renamed && keepPaths) result.FailedPaths.push_back(entry.FullPath);
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
@@ -345,6 +430,8 @@ struct RenameRun::State {
   std::size_t index = 0;
   platform::FolderListings ownListings;
   std::optional<engine::RenamePass> pass;
+  const unsigned lanes = input.FoldersAtOnce != 0 ? input.FoldersAtOnce : RenameLanes();
+  FolderRenames batch{lanes};
   engine::EntryList spent;
   bool over = false;
 };
@@ -368,7 +455,9 @@ RenameRun::~RenameRun() = default;
 bool RenameRun::Step(std::size_t count) {
   State& s = *m_state;
   if (s.over) return false;
-  if (s.pass->Step(count)) return true;
+  const bool more = s.pass->Step(count);
+  s.RunBatch();
+  if (more) return true;
   // The pass's memory (with chains, every entry's planned rename) goes with the run.
   s.EndRenames();
   s.over = true;

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/fs.h"
 #include "platform/pathkind.h"
+#include "platform/paths.h"
 
 namespace velto::journal {
 namespace {
@@ -73,6 +76,46 @@ void Apply(UndoJournal& journal, const Announced& rename) {
   if (rename.IsFolder) journal.FolderMoved(rename.OldPath, rename.NewPath);
 }
 
+// The renames announced between a 'p' and a 'q' record, each folder's last one waiting for
+// its outcome.
+struct Lanes {
+  bool Open = false;
+  std::vector<Announced> Pending;
+  std::unordered_map<std::string, std::size_t> LaneOf;
+
+  void Announce(UndoJournal& journal, Announced next) {
+    const std::string folder(platform::ParentFolderView(next.OldPath));
+    const auto [lane, added] = LaneOf.try_emplace(folder, Pending.size());
+    if (added) {
+      Pending.push_back(std::move(next));
+      return;
+    }
+    Announced& last = Pending[lane->second];
+    if (!last.OldPath.empty()) Apply(journal, last);
+    last = std::move(next);
+  }
+  void Failed(const std::string& oldPath) {
+    const auto lane = LaneOf.find(std::string(platform::ParentFolderView(oldPath)));
+    if (lane != LaneOf.end() && Pending[lane->second].OldPath == oldPath)
+      Pending[lane->second] = {};
+  }
+  void ApplyAll(UndoJournal& journal) {
+    for (const Announced& last : Pending)
+      if (!last.OldPath.empty()) Apply(journal, last);
+    Clear();
+  }
+  // A run that ended between the two: each folder's last rename counts if the disk shows it.
+  void ApplyHappened(UndoJournal& journal) {
+    for (const Announced& last : Pending)
+      if (!last.OldPath.empty() && HappenedOnDisk(last)) Apply(journal, last);
+    Clear();
+  }
+  void Clear() {
+    Pending.clear();
+    LaneOf.clear();
+  }
+};
+
 }  // namespace
 
 int RunRecord::Create(const std::string& path) {
@@ -88,16 +131,31 @@ void RunRecord::Failed() {
   Write('x', {}, {});
 }
 
+void RunRecord::BeginLanes() {
+  Write('p', {}, {});
+}
+
+void RunRecord::FailedIn(const std::string& oldPath) {
+  Write('x', oldPath, {});
+}
+
+void RunRecord::EndLanes() {
+  Write('q', {}, {});
+}
+
 void RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath) {
   if (!m_file.IsOpen()) return;
-  m_buffer.clear();
-  m_buffer.push_back(type);
-  PutU32(m_buffer, static_cast<std::uint32_t>(oldPath.size()));
-  m_buffer += oldPath;
-  PutU32(m_buffer, static_cast<std::uint32_t>(newPath.size()));
-  m_buffer += newPath;
-  PutU32(m_buffer, Crc(m_buffer));
-  m_file.Append(m_buffer);
+  // Each thread makes its records in a buffer of its own; only the appending is shared.
+  thread_local std::string buffer;
+  buffer.clear();
+  buffer.push_back(type);
+  PutU32(buffer, static_cast<std::uint32_t>(oldPath.size()));
+  buffer += oldPath;
+  PutU32(buffer, static_cast<std::uint32_t>(newPath.size()));
+  buffer += newPath;
+  PutU32(buffer, Crc(buffer));
+  const std::lock_guard lock(m_mutex);
+  m_file.Append(buffer);
 }
 
 int RunRecord::Close() {
@@ -119,6 +177,7 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
   if (!bytes.starts_with(kSignature)) return journal;
   Reader reader(bytes.substr(kSignature.size()));
   std::optional<Announced> pending;
+  Lanes lanes;
   for (;;) {
     const std::size_t start = reader.Position();
     char type = 0;
@@ -128,6 +187,25 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
     const std::size_t end = reader.Position();
     if (!reader.U32(crc)) break;
     if (crc != Crc(bytes.substr(kSignature.size() + start, end - start))) break;
+    if (type == 'p' || type == 'q') {
+      // Whatever was announced before has its outcome by now.
+      if (pending) Apply(journal, *pending);
+      pending.reset();
+      lanes.ApplyAll(journal);
+      lanes.Open = type == 'p';
+      continue;
+    }
+    if (lanes.Open) {
+      if (type == 'x') {
+        lanes.Failed(next.OldPath);
+      } else if (type == 'f' || type == 'd') {
+        next.IsFolder = type == 'd';
+        lanes.Announce(journal, std::move(next));
+      } else {
+        break;
+      }
+      continue;
+    }
     if (type == 'x') {
       pending.reset();
       continue;
@@ -139,6 +217,7 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
     pending = std::move(next);
   }
   if (pending && HappenedOnDisk(*pending)) Apply(journal, *pending);
+  lanes.ApplyHappened(journal);
   return journal;
 }
 

@@ -11,7 +11,13 @@
 // a 32-bit length (least significant byte first) and its bytes, and the CRC-32 of the bytes
 // before it in the record. A record cut off or damaged, or a zero byte where a record would
 // start (the room reserved ahead), ends the file.
+//
+// Renames in several folders side by side go between a 'p' record and a 'q' record (both with
+// empty paths). In between, each folder is a lane of its own: an announcement followed by
+// another of the same folder was done unless marked failed, and an 'x' names the old path of
+// the rename it marks. At the 'q' every rename announced in between has its outcome.
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +39,11 @@ class RunRecord {
   void Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
   // The rename announced last did not happen.
   void Failed();
+  // Renames in several folders at once: announcements and outcomes may come from several
+  // threads between these two, and a failure names the rename it marks.
+  void BeginLanes();
+  void FailedIn(const std::string& oldPath);
+  void EndLanes();
   // Syncs and closes the record: 0 when every announcement reached the disk.
   int Close();
   // Closes and removes the record without waiting for the disk: its run has its journal.
@@ -42,7 +53,7 @@ class RunRecord {
   void Write(char type, const std::string& oldPath, const std::string& newPath);
 
   platform::AppendFile m_file;
-  std::string m_buffer;
+  std::mutex m_mutex;
 };
 
 // The journal of the run the record at path belongs to: every rename it did, in order, the

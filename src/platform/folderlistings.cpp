@@ -98,12 +98,32 @@ std::optional<PathKind> FolderListings::ListedKind(int type) {
   return std::nullopt;
 }
 
+std::optional<PathKind> FolderListings::PendingKind(std::string_view directory,
+                                                    std::string_view name) {
+  m_pendingKey.assign(directory).append(name);
+  const auto it = m_pending.find(m_pendingKey);
+  if (it == m_pending.end()) return std::nullopt;
+  return it->second ? PathKind::File : PathKind::None;
+}
+
+void FolderListings::RenamePending(std::string_view directory, std::string_view oldName,
+                                   std::string_view newName) {
+  m_pending.insert_or_assign(std::string(directory).append(oldName), false);
+  m_pending.insert_or_assign(std::string(directory).append(newName), true);
+}
+
 PathKind FolderListings::KindAt(std::string_view directory, std::string_view name) {
+  if (!m_pending.empty()) {
+    if (const auto kind = PendingKind(directory, name)) return *kind;
+  }
   if (const auto kind = ListedKind(Listed(directory, name))) return *kind;
   return platform::KindAt(std::string(directory) + std::string(name));
 }
 
 PathKind FolderListings::FollowedKindAt(std::string_view directory, std::string_view name) {
+  if (!m_pending.empty()) {
+    if (const auto kind = PendingKind(directory, name)) return *kind;
+  }
   if (const auto kind = ListedKind(Listed(directory, name))) return *kind;
   struct stat st {};
   // StatAt: the path may be longer than PATH_MAX.

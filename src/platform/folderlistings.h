@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/nametable.h"
 #include "platform/pathkind.h"
@@ -36,6 +37,12 @@ class FolderListings {
   // it is a folder, whose listings inside are then dropped.
   void Renamed(std::string_view directory, std::string_view oldName, std::string_view newName,
                bool isFolder);
+  // Files the caller is about to rename, in a batch: until PendingDone, the questions about
+  // their old and new names are answered as if the renames were done. Only for folders whose
+  // names keep their letter case, where a name is one spelling.
+  void RenamePending(std::string_view directory, std::string_view oldName,
+                     std::string_view newName);
+  void PendingDone() { m_pending.clear(); }
   // Drops every listing; the next question lists its folder again.
   void Clear();
 
@@ -56,6 +63,11 @@ class FolderListings {
   int Listed(std::string_view directory, std::string_view name);
   // The kind a listed type tells, or nothing when only a look-up can tell.
   static std::optional<PathKind> ListedKind(int type);
+
+  std::optional<PathKind> PendingKind(std::string_view directory, std::string_view name);
+  // Path -> whether a pending rename takes it (true) or frees it (false).
+  std::unordered_map<std::string, bool> m_pending;
+  std::string m_pendingKey;
 
   // Most recently used first; passes take their entries folder by folder, so a few suffice.
   std::list<Listing> m_listings;

@@ -55,6 +55,7 @@ TEST_F(RealRun, SwapAndDuplicatesReplaceNothing) {
 }
 
 TEST_F(RealRun, TargetsThatAppearAfterThePreviewAreNotReplaced) {
+  m_foldersAtOnce = 1;
   AddFiles({"a.txt", "b.txt", "c.txt"});
   EXPECT_EQ(PreviewWithNames({"new-a.txt", "new-b.txt", "new-c.txt"}), (Codes{100, 100, 100}));
   TakeSnapshot();
@@ -212,6 +213,7 @@ TEST_F(RealRun, HiddenListInAFolderRenamedLaterInTheRun) {
 }
 
 TEST_F(RealRun, VanishedSourceIsReportedAndTheRunGoesOn) {
+  m_foldersAtOnce = 1;
   AddFiles({"a.txt", "b.txt", "c.txt"});
   m_onStep = [this](const engine::RunStep& step) {
     m_codes.push_back(step.Status);
@@ -302,6 +304,7 @@ TEST_F(RealRun, ARunCutShortLeavesNoJournalOfTheRunBefore) {
 }
 
 TEST_F(RealRun, AStopRequestEndsTheRenamesAndKeepsTheJournalOfThoseDone) {
+  m_foldersAtOnce = 1;
   AddFiles({"a.txt", "b.txt", "c.txt"});
   TakeSnapshot();
   m_onStep = [&](const engine::RunStep& step) {

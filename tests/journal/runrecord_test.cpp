@@ -81,6 +81,7 @@ TEST_F(Record, KeepsTheRenamesDoneUpToTheLastOneAnnounced) {
 // A run that does not get to its end: the record holds its renames until undo turns it into
 // the journal, and undo gives every name back.
 TEST_F(Record, ARunThatDidNotFinishIsUndoneFromItsRecord) {
+  m_foldersAtOnce = 1;
   AddFiles({"a.txt", "b.txt", "c.txt"});
   TakeSnapshot();
   const std::string record = RunRecordPath(m_journalPath);

@@ -65,8 +65,9 @@ static std::string JoinLines(const std::vector<std::string>& names) {
 
 engine::RunReport RunFixture::Run() {
   m_codes.clear();
-  return RunRealRenamePass(m_list, {.Settings = m_settings, .Texts = m_texts}, m_journalPath,
-                           m_onStep, &m_stop);
+  return RunRealRenamePass(
+      m_list, {.Settings = m_settings, .Texts = m_texts, .FoldersAtOnce = m_foldersAtOnce},
+      m_journalPath, m_onStep, &m_stop);
 }
 
 engine::RunReport RunFixture::RunWithNames(const std::vector<std::string>& names) {

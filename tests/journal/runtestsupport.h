@@ -54,6 +54,8 @@ class RunFixture : public testing::Test {
   std::vector<int> m_codes;
   engine::RunStepCallback m_onStep;
   std::atomic<bool> m_stop{false};
+  // 1 for a test whose progress callback changes the disk between two renames.
+  unsigned m_foldersAtOnce = 0;
 
  private:
   TreeSnapshot m_before;

@@ -1,5 +1,6 @@
 #include "ui/main/runcontroller.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -68,8 +69,12 @@ engine::RunStepCallback ProgressSteps(TProgress* progress) {
       [progress](const engine::RunStep& step) { progress->Step(step.Remaining, step.ErrorCount); };
 }
 
-// Entries per step of a run: a few milliseconds of renaming, after which the slice may end.
+// Entries per step of a run, at first: a few milliseconds of renaming, after which the slice
+// may end. The steps then grow or shrink to take about kStepNs each, so that a run renaming
+// several folders at once has steps that span several folders.
 constexpr std::size_t kEntriesPerStep = 64;
+constexpr std::size_t kLargestStep = 8192;
+constexpr qint64 kStepNs = 8'000'000;
 
 // A journal this short (a few thousand renames) is read at once.
 constexpr qint64 kJournalReadAtOnce = 1 << 20;
@@ -96,6 +101,19 @@ struct RunController::Going {
   engine::RunReport report;
 
   bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
+  bool TimedStep() {
+    QElapsedTimer took;
+    took.start();
+    const bool more = Step(stepSize);
+    const qint64 ns = took.nsecsElapsed();
+    if (ns < kStepNs / 2 && stepSize < kLargestStep) {
+      stepSize *= 2;
+    } else if (ns > kStepNs * 2 && stepSize > kEntriesPerStep) {
+      stepSize /= 2;
+    }
+    return more;
+  }
+  std::size_t stepSize = kEntriesPerStep;
 
   // After the last step: the journal saved and everything the run held freed, a million
   // entries and the journal's rows at the most; the report stays.
@@ -207,7 +225,7 @@ void RunController::RunAttributes() {
 
 void RunController::StartSteps() {
   if (m_stepper) m_stepper->deleteLater();
-  m_stepper = new StepWorker([this] { return m_going->Step(kEntriesPerStep); }, this);
+  m_stepper = new StepWorker([this] { return m_going->TimedStep(); }, this);
   connect(m_stepper, &StepWorker::Finished, this, &RunController::StepsDone);
   m_stepper->Start();
 }

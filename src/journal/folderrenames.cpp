@@ -1,0 +1,112 @@
+#include "journal/folderrenames.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/entry.h"
+#include "journal/runrecord.h"
+#include "platform/foldercase.h"
+#include "platform/fs.h"
+#include "platform/rename.h"
+
+namespace velto::journal {
+
+unsigned RenameLanes() {
+  return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+}
+
+const std::string& BatchItem::FromPath() const {
+  return From.empty() ? Entry->FullPath : From;
+}
+
+FolderRenames::FolderRenames(unsigned lanes) : m_lanes(std::max(lanes, 1U)) {}
+
+const FolderRenames::Folder& FolderRenames::FolderOf(std::string_view directory) {
+  // Entries come in folders: the folder of the last entry is asked about again and again.
+  if (m_lastFolder != nullptr && directory == m_lastDirectory) return *m_lastFolder;
+  auto [known, added] = m_folderOf.try_emplace(std::string(directory));
+  Folder& folder = known->second;
+  if (added) {
+    const std::string path = directory.empty() ? std::string(".") : std::string(directory);
+    folder.Number = m_folderOf.size();
+    struct stat st {};
+    if (platform::StatAt(path, st, 0)) {
+      folder.Number = m_numberByInode
+                          .try_emplace({static_cast<std::uint64_t>(st.st_dev),
+                                        static_cast<std::uint64_t>(st.st_ino)},
+                                       folder.Number)
+                          .first->second;
+    }
+    folder.Batched = !platform::FolderIgnoresCase(path);
+  }
+  m_lastDirectory.assign(directory);
+  m_lastFolder = &folder;
+  return folder;
+}
+
+bool FolderRenames::Takes(std::string_view directory) {
+  return FolderOf(directory).Batched;
+}
+
+void FolderRenames::Add(BatchItem item, std::string_view directory) {
+  if (item.Rename) {
+    const auto [group, isNew] = m_batchFolderOf.try_emplace(
+        FolderOf(directory).Number, static_cast<std::uint32_t>(m_folders.size()));
+    if (isNew) m_folders.emplace_back();
+    item.Folder = group->second;
+    m_folders[item.Folder].push_back(m_items.size());
+  }
+  m_items.push_back(std::move(item));
+}
+
+void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
+                              const std::atomic<bool>* stop, bool laned) {
+  for (const std::size_t index : items) {
+    BatchItem& item = m_items[index];
+    if (stop != nullptr && stop->load()) {
+      item.Untried = true;
+      continue;
+    }
+    if (record != nullptr) record->Announce(item.FromPath(), item.ToPath(), false);
+    item.Error = platform::RenameNoReplace(item.Entry->FullPath, item.NewFullPath);
+    if (item.Error != 0 && record != nullptr) {
+      if (laned) {
+        record->FailedIn(item.FromPath());
+      } else {
+        record->Failed();
+      }
+    }
+  }
+}
+
+std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<bool>* stop) {
+  const unsigned lanes = std::min<unsigned>(m_lanes, static_cast<unsigned>(m_folders.size()));
+  if (lanes <= 1) {
+    // One folder: the renames go one after another as in any run, and the record says so.
+    for (const auto& folder : m_folders) RunFolder(folder, record, stop, false);
+    return m_items;
+  }
+  if (record != nullptr) record->BeginLanes();
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t f = next++; f < m_folders.size(); f = next++)
+      RunFolder(m_folders[f], record, stop, true);
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(lanes - 1);
+  for (unsigned i = 1; i < lanes; ++i) helpers.emplace_back(work);
+  work();
+  for (auto& helper : helpers) helper.join();
+  if (record != nullptr) record->EndLanes();
+  return m_items;
+}
+
+void FolderRenames::Clear() {
+  m_items.clear();
+  m_folders.clear();
+  m_batchFolderOf.clear();
+}
+
+}  // namespace velto::journal

@@ -1,0 +1,86 @@
+#pragma once
+// The renames of a run's files, several folders at a time. The kernel renames in one folder
+// under that folder's lock, so the renames of different folders can go side by side on
+// threads, while those of one folder keep their list order, one after another: a name one
+// entry frees is taken by a later one only once it is free. Everything the run reports and
+// records stays in list order: the batch only does the renames and notes their outcomes.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace velto::engine {
+struct FileEntry;
+}
+
+namespace velto::journal {
+
+class RunRecord;
+
+struct BatchItem {
+  engine::FileEntry* Entry = nullptr;
+  std::string NewFullPath;
+  int Status = 0;
+  // Whether the entry is to be renamed; an entry that is not only keeps its turn in the order.
+  bool Rename = false;
+  // The paths as the record and the journal name them, when they are not the entry's path
+  // and NewFullPath already (absolute and in normal form), which they mostly are.
+  std::string From;
+  std::string To;
+  const std::string& FromPath() const;
+  const std::string& ToPath() const { return To.empty() ? NewFullPath : To; }
+  // The outcome: 0 or the errno of the rename; Untried when a stop came first.
+  int Error = 0;
+  bool Untried = false;
+  std::uint32_t Folder = 0;
+};
+
+class FolderRenames {
+ public:
+  // Up to this many folders' renames at once; 1 renames everything on the calling thread.
+  explicit FolderRenames(unsigned lanes);
+
+  // Whether files of the folder may be batched: not when its names ignore letter case, where
+  // a name freed by one rename is still taken, under its other spellings, for the checks.
+  bool Takes(std::string_view directory);
+  // The items of each folder in order; a folder is known by its device and inode, so two
+  // spellings of one folder share one lane.
+  void Add(BatchItem item, std::string_view directory);
+  std::size_t Size() const { return m_items.size(); }
+  // Renames the items added, announcing each rename in the record (when open) before it is
+  // tried; then the items hold their outcomes, in the order they were added.
+  std::vector<BatchItem>& Run(RunRecord* record, const std::atomic<bool>* stop);
+  // Empties the batch for the next one.
+  void Clear();
+
+ private:
+  struct Folder {
+    std::uint64_t Number = 0;
+    bool Batched = true;
+  };
+  const Folder& FolderOf(std::string_view directory);
+  void RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
+                 const std::atomic<bool>* stop, bool laned);
+
+  const unsigned m_lanes;
+  std::vector<BatchItem> m_items;
+  // Each folder's items, in order, for the folders of this batch.
+  std::vector<std::vector<std::size_t>> m_folders;
+  std::unordered_map<std::uint64_t, std::uint32_t> m_batchFolderOf;
+  // A number for each folder of the run, by its spelling and by its device and inode.
+  std::unordered_map<std::string, Folder> m_folderOf;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> m_numberByInode;
+  std::string m_lastDirectory;
+  const Folder* m_lastFolder = nullptr;
+};
+
+// Threads for the renames of a run: the machine's cores, up to a few, as more do not help the
+// file system's journal.
+unsigned RenameLanes();
+
+}  // namespace velto::journal
