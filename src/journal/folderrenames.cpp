@@ -50,8 +50,10 @@ bool FolderRenames::Takes(std::string_view directory) {
   return FolderOf(directory).Batched;
 }
 
-void FolderRenames::Add(BatchItem item, std::string_view directory) {
+void FolderRenames::Add(BatchItem item, std::string_view directory, bool announce) {
   if (item.Rename) {
+    if (announce)
+      RunRecord::AddAnnouncement(m_announcements, item.FromPath(), item.ToPath(), false);
     const auto [group, isNew] = m_batchFolderOf.try_emplace(
         FolderOf(directory).Number, static_cast<std::uint32_t>(m_folders.size()));
     if (isNew) m_folders.emplace_back();
@@ -62,49 +64,44 @@ void FolderRenames::Add(BatchItem item, std::string_view directory) {
 }
 
 void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
-                              const std::atomic<bool>* stop, bool laned) {
+                              const std::atomic<bool>* stop) {
   for (const std::size_t index : items) {
     BatchItem& item = m_items[index];
     if (stop != nullptr && stop->load()) {
       item.Untried = true;
-      continue;
+    } else {
+      item.Error = platform::RenameNoReplace(item.Entry->FullPath, item.NewFullPath);
+      if (item.Error == 0) continue;
     }
-    if (record != nullptr) record->Announce(item.FromPath(), item.ToPath(), false);
-    item.Error = platform::RenameNoReplace(item.Entry->FullPath, item.NewFullPath);
-    if (item.Error != 0 && record != nullptr) {
-      if (laned) {
-        record->FailedIn(item.FromPath());
-      } else {
-        record->Failed();
-      }
-    }
+    if (record != nullptr) record->NotDoneInBatch(item.FromPath());
   }
 }
 
 std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<bool>* stop) {
-  const unsigned lanes = std::min<unsigned>(m_lanes, static_cast<unsigned>(m_folders.size()));
-  if (lanes <= 1) {
-    // One folder: the renames go one after another as in any run, and the record says so.
-    for (const auto& folder : m_folders) RunFolder(folder, record, stop, false);
-    return m_items;
+  if (record == nullptr || m_announcements.empty()) {
+    record = nullptr;
+  } else {
+    record->AnnounceBatch(m_announcements, m_announced);
   }
-  if (record != nullptr) record->BeginLanes();
+  const unsigned lanes = std::min<unsigned>(m_lanes, static_cast<unsigned>(m_folders.size()));
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t f = next++; f < m_folders.size(); f = next++)
-      RunFolder(m_folders[f], record, stop, true);
+      RunFolder(m_folders[f], record, stop);
   };
   std::vector<std::thread> helpers;
-  helpers.reserve(lanes - 1);
+  if (lanes > 1) helpers.reserve(lanes - 1);
   for (unsigned i = 1; i < lanes; ++i) helpers.emplace_back(work);
   work();
   for (auto& helper : helpers) helper.join();
-  if (record != nullptr) record->EndLanes();
+  if (record != nullptr) record->EndBatch();
   return m_items;
 }
 
 void FolderRenames::Clear() {
   m_items.clear();
+  m_announcements.clear();
+  m_announced = 0;
   m_folders.clear();
   m_batchFolderOf.clear();
 }

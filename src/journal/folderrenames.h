@@ -50,10 +50,12 @@ class FolderRenames {
   bool Takes(std::string_view directory);
   // The items of each folder in order; a folder is known by its device and inode, so two
   // spellings of one folder share one lane.
-  void Add(BatchItem item, std::string_view directory);
+  // When the run keeps a record (announce), the rename is announced in the batch's
+  // announcements, which go to the record at once before the first rename.
+  void Add(BatchItem item, std::string_view directory, bool announce);
   std::size_t Size() const { return m_items.size(); }
-  // Renames the items added, announcing each rename in the record (when open) before it is
-  // tried; then the items hold their outcomes, in the order they were added.
+  // Renames the items added, after announcing them in the record; then the items hold their
+  // outcomes, in the order they were added, and the record the batch's end.
   std::vector<BatchItem>& Run(RunRecord* record, const std::atomic<bool>* stop);
   // Empties the batch for the next one.
   void Clear();
@@ -65,10 +67,12 @@ class FolderRenames {
   };
   const Folder& FolderOf(std::string_view directory);
   void RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
-                 const std::atomic<bool>* stop, bool laned);
+                 const std::atomic<bool>* stop);
 
   const unsigned m_lanes;
   std::vector<BatchItem> m_items;
+  std::string m_announcements;
+  std::size_t m_announced = 0;
   // Each folder's items, in order, for the folders of this batch.
   std::vector<std::vector<std::size_t>> m_folders;
   std::unordered_map<std::uint64_t, std::uint32_t> m_batchFolderOf;

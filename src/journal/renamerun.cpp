@@ -252,9 +252,13 @@ struct RenameRun::State {
   // True when a stop came first: the entry is left as it is.
   bool Untried(const engine::FileEntry& entry) {
     if (stop == nullptr || !stop->load()) return false;
+    LeftUntried(entry);
+    return true;
+  }
+
+  void LeftUntried(const engine::FileEntry& entry) {
     if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
     ++result.Untried;
-    return true;
   }
 
   void RenameNow(engine::FileEntry& entry, const std::string& newFullPath, int& status) {
@@ -298,7 +302,7 @@ struct RenameRun::State {
       Listings().RenamePending(platform::DirectoryView(entry.FullPath),
                                platform::FileNameView(entry.FullPath), entry.NewName);
     }
-    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath));
+    batch.Add(std::move(item), platform::DirectoryView(entry.FullPath), record.IsOpen());
     if (batch.Size() >= kBatchSize) RunBatch();
   }
 
@@ -309,8 +313,7 @@ struct RenameRun::State {
     for (BatchItem& item : batch.Run(&record, stop)) {
       engine::FileEntry& entry = *item.Entry;
       if (item.Untried) {
-        if (keepPaths) result.FailedPaths.push_back(entry.FullPath);
-        ++result.Untried;
+        LeftUntried(entry);
         continue;
       }
       bool renamed = false;

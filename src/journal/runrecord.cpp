@@ -76,43 +76,45 @@ void Apply(UndoJournal& journal, const Announced& rename) {
   if (rename.IsFolder) journal.FolderMoved(rename.OldPath, rename.NewPath);
 }
 
-// The renames announced between a 'p' and a 'q' record, each folder's last one waiting for
-// its outcome.
-struct Lanes {
+// The renames of a batch, between its 'p' and its 'q' record.
+struct Batch {
   bool Open = false;
-  std::vector<Announced> Pending;
-  std::unordered_map<std::string, std::size_t> LaneOf;
+  std::vector<Announced> Renames;
+  std::vector<bool> NotDone;
+  std::unordered_map<std::string, std::size_t> IndexOf;
 
-  void Announce(UndoJournal& journal, Announced next) {
-    const std::string folder(platform::ParentFolderView(next.OldPath));
-    const auto [lane, added] = LaneOf.try_emplace(folder, Pending.size());
-    if (added) {
-      Pending.push_back(std::move(next));
-      return;
-    }
-    Announced& last = Pending[lane->second];
-    if (!last.OldPath.empty()) Apply(journal, last);
-    last = std::move(next);
+  void Add(Announced rename) {
+    IndexOf.emplace(rename.OldPath, Renames.size());
+    Renames.push_back(std::move(rename));
+    NotDone.push_back(false);
   }
-  void Failed(const std::string& oldPath) {
-    const auto lane = LaneOf.find(std::string(platform::ParentFolderView(oldPath)));
-    if (lane != LaneOf.end() && Pending[lane->second].OldPath == oldPath)
-      Pending[lane->second] = {};
+  void MarkNotDone(const std::string& oldPath) {
+    const auto it = IndexOf.find(oldPath);
+    if (it != IndexOf.end()) NotDone[it->second] = true;
   }
-  void ApplyAll(UndoJournal& journal) {
-    for (const Announced& last : Pending)
-      if (!last.OldPath.empty()) Apply(journal, last);
+  void ApplyDone(UndoJournal& journal) {
+    for (std::size_t i = 0; i < Renames.size(); ++i)
+      if (!NotDone[i]) Apply(journal, Renames[i]);
     Clear();
   }
-  // A run that ended between the two: each folder's last rename counts if the disk shows it.
+  // Cut short: in each folder, the renames up to the last one the disk shows.
   void ApplyHappened(UndoJournal& journal) {
-    for (const Announced& last : Pending)
-      if (!last.OldPath.empty() && HappenedOnDisk(last)) Apply(journal, last);
+    std::unordered_map<std::string_view, std::size_t> lastOf;
+    for (std::size_t i = Renames.size(); i-- > 0;) {
+      const std::string_view folder = platform::ParentFolderView(Renames[i].OldPath);
+      if (lastOf.count(folder) == 0 && !NotDone[i] && HappenedOnDisk(Renames[i]))
+        lastOf.emplace(folder, i);
+    }
+    for (std::size_t i = 0; i < Renames.size(); ++i) {
+      const auto last = lastOf.find(platform::ParentFolderView(Renames[i].OldPath));
+      if (last != lastOf.end() && i <= last->second && !NotDone[i]) Apply(journal, Renames[i]);
+    }
     Clear();
   }
   void Clear() {
-    Pending.clear();
-    LaneOf.clear();
+    Renames.clear();
+    NotDone.clear();
+    IndexOf.clear();
   }
 };
 
@@ -131,31 +133,55 @@ void RunRecord::Failed() {
   Write('x', {}, {});
 }
 
-void RunRecord::BeginLanes() {
-  Write('p', {}, {});
+void RunRecord::Encode(std::string& out, char type, std::string_view oldPath,
+                       std::string_view newPath) {
+  const std::size_t start = out.size();
+  out.push_back(type);
+  PutU32(out, static_cast<std::uint32_t>(oldPath.size()));
+  out += oldPath;
+  PutU32(out, static_cast<std::uint32_t>(newPath.size()));
+  out += newPath;
+  PutU32(out, Crc(std::string_view(out).substr(start)));
 }
 
-void RunRecord::FailedIn(const std::string& oldPath) {
+void RunRecord::AddAnnouncement(std::string& batch, const std::string& oldPath,
+                                const std::string& newPath, bool isFolder) {
+  if (batch.empty()) Encode(batch, 'p', {}, {});
+  // A file renamed within its folder, the most of any batch, is recorded with its new name only.
+  const std::string_view folder = platform::DirectoryView(oldPath);
+  if (!isFolder && newPath.size() > folder.size() && newPath.starts_with(folder) &&
+      newPath.find('/', folder.size()) == std::string::npos) {
+    Encode(batch, 'n', oldPath, std::string_view(newPath).substr(folder.size()));
+  } else {
+    Encode(batch, isFolder ? 'd' : 'f', oldPath, newPath);
+  }
+}
+
+void RunRecord::AnnounceBatch(std::string_view announcements, std::size_t count) {
+  if (!m_file.IsOpen() || announcements.empty()) return;
+  const std::lock_guard lock(m_mutex);
+  // Counted as the renames they announce, so that they reach the disk as one batch at once.
+  m_file.Append(announcements, count);
+}
+
+void RunRecord::NotDoneInBatch(const std::string& oldPath) {
   Write('x', oldPath, {});
 }
 
-void RunRecord::EndLanes() {
-  Write('q', {}, {});
+void RunRecord::EndBatch() {
+  // No sync of its own: a batch whose end did not reach the disk is read as one cut short.
+  Write('q', {}, {}, 0);
 }
 
-void RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath) {
+void RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath,
+                      std::size_t records) {
   if (!m_file.IsOpen()) return;
   // Each thread makes its records in a buffer of its own; only the appending is shared.
   thread_local std::string buffer;
   buffer.clear();
-  buffer.push_back(type);
-  PutU32(buffer, static_cast<std::uint32_t>(oldPath.size()));
-  buffer += oldPath;
-  PutU32(buffer, static_cast<std::uint32_t>(newPath.size()));
-  buffer += newPath;
-  PutU32(buffer, Crc(buffer));
+  Encode(buffer, type, oldPath, newPath);
   const std::lock_guard lock(m_mutex);
-  m_file.Append(buffer);
+  m_file.Append(buffer, records);
 }
 
 int RunRecord::Close() {
@@ -177,7 +203,7 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
   if (!bytes.starts_with(kSignature)) return journal;
   Reader reader(bytes.substr(kSignature.size()));
   std::optional<Announced> pending;
-  Lanes lanes;
+  Batch batch;
   for (;;) {
     const std::size_t start = reader.Position();
     char type = 0;
@@ -187,20 +213,27 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
     const std::size_t end = reader.Position();
     if (!reader.U32(crc)) break;
     if (crc != Crc(bytes.substr(kSignature.size() + start, end - start))) break;
-    if (type == 'p' || type == 'q') {
-      // Whatever was announced before has its outcome by now.
+    if (type == 'p') {
+      // The rename announced before the batch has its outcome by now.
       if (pending) Apply(journal, *pending);
       pending.reset();
-      lanes.ApplyAll(journal);
-      lanes.Open = type == 'p';
+      batch.ApplyHappened(journal);
+      batch.Open = true;
       continue;
     }
-    if (lanes.Open) {
-      if (type == 'x') {
-        lanes.Failed(next.OldPath);
+    if (batch.Open) {
+      if (type == 'q') {
+        batch.ApplyDone(journal);
+        batch.Open = false;
+      } else if (type == 'x') {
+        batch.MarkNotDone(next.OldPath);
       } else if (type == 'f' || type == 'd') {
         next.IsFolder = type == 'd';
-        lanes.Announce(journal, std::move(next));
+        batch.Add(std::move(next));
+      } else if (type == 'n' && !next.NewPath.empty() &&
+                 next.NewPath.find('/') == std::string::npos) {
+        next.NewPath.insert(0, platform::DirectoryView(next.OldPath));
+        batch.Add(std::move(next));
       } else {
         break;
       }
@@ -217,7 +250,7 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
     pending = std::move(next);
   }
   if (pending && HappenedOnDisk(*pending)) Apply(journal, *pending);
-  lanes.ApplyHappened(journal);
+  batch.ApplyHappened(journal);
   return journal;
 }
 

@@ -12,10 +12,13 @@
 // before it in the record. A record cut off or damaged, or a zero byte where a record would
 // start (the room reserved ahead), ends the file.
 //
-// Renames in several folders side by side go between a 'p' record and a 'q' record (both with
-// empty paths). In between, each folder is a lane of its own: an announcement followed by
-// another of the same folder was done unless marked failed, and an 'x' names the old path of
-// the rename it marks. At the 'q' every rename announced in between has its outcome.
+// A batch of renames, done several folders at a time, is announced whole: a 'p' record (empty
+// paths), then its announcements in list order. Each rename of the batch that did not happen
+// is then marked by an 'x' that names its old path, and a 'q' record (empty paths) says that
+// every other rename of the batch was done. A batch without its 'q' was cut short: each folder
+// renames its entries in order, so in each folder its renames up to the last one the disk shows
+// done were done, less those marked. In a batch, an 'n' record announces the rename of a file
+// within its folder: its second field is the new name alone.
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -39,18 +42,23 @@ class RunRecord {
   void Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
   // The rename announced last did not happen.
   void Failed();
-  // Renames in several folders at once: announcements and outcomes may come from several
-  // threads between these two, and a failure names the rename it marks.
-  void BeginLanes();
-  void FailedIn(const std::string& oldPath);
-  void EndLanes();
+  // A batch: its announcements, made by AddAnnouncement, appended at once; then the renames
+  // that did not happen, marked from any thread; then its end.
+  static void AddAnnouncement(std::string& batch, const std::string& oldPath,
+                              const std::string& newPath, bool isFolder);
+  void AnnounceBatch(std::string_view announcements, std::size_t count);
+  void NotDoneInBatch(const std::string& oldPath);
+  void EndBatch();
   // Syncs and closes the record: 0 when every announcement reached the disk.
   int Close();
   // Closes and removes the record without waiting for the disk: its run has its journal.
   void Discard();
 
  private:
-  void Write(char type, const std::string& oldPath, const std::string& newPath);
+  void Write(char type, const std::string& oldPath, const std::string& newPath,
+             std::size_t records = 1);
+  static void Encode(std::string& out, char type, std::string_view oldPath,
+                     std::string_view newPath);
 
   platform::AppendFile m_file;
   std::mutex m_mutex;

@@ -32,7 +32,7 @@ int AppendFile::Create(const std::string& path) {
   return 0;
 }
 
-int AppendFile::Append(std::string_view bytes) {
+int AppendFile::Append(std::string_view bytes, std::size_t records) {
   if (m_fd < 0) return EBADF;
   if (m_writeError != 0) return m_writeError;
   while (!bytes.empty()) {
@@ -49,7 +49,8 @@ int AppendFile::Append(std::string_view bytes) {
     m_used += n;
     bytes.remove_prefix(n);
   }
-  ++m_unsynced;
+  if (records == 0) return 0;
+  m_unsynced += records;
   const auto now = std::chrono::steady_clock::now();
   if (m_unsynced >= kSyncEvery || now - m_lastSync >= kSyncAfter) {
     m_unsynced = 0;

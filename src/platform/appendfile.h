@@ -35,8 +35,9 @@ class AppendFile {
   int Create(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
   // 0 or the errno of the first write that failed; after a failure nothing more is written,
-  // so the file holds exactly what came before it.
-  int Append(std::string_view bytes);
+  // so the file holds exactly what came before it. records: how many of the records that the
+  // syncs count the bytes hold (0 for bytes that need no sync of their own).
+  int Append(std::string_view bytes, std::size_t records = 1);
   // Syncs what is not on the disk yet and closes the file; 0 or the first errno of a write or
   // a sync.
   int Close();

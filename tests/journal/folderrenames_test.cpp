@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/entry.h"
 #include "filelist/adding.h"
 #include "journal/renamerun.h"
 #include "journal/runrecord.h"
@@ -102,33 +103,36 @@ TEST_F(SideBySide, FoldersRenamedAtOnceGiveWhatOneAtATimeGives) {
                                                       : std::string("four/f1/") + name);
 }
 
-// Between 'p' and 'q' each folder's renames have their outcomes in order; a run that ended in
-// between keeps each folder's last rename only when the disk shows it done.
-TEST_F(SideBySide, TheRecordKeepsEachFoldersRenamesInOrder) {
-  for (const char* name : {"x/a", "x/b", "y/a", "y/b"}) m_tree.File(name);
+// A batch is announced whole; its renames that did not happen are marked, and its end says the
+// rest were done. A batch cut short keeps, in each folder, the renames up to the last one the
+// disk shows done: the chain in z is done whole although z/p is taken again after its rename.
+TEST_F(SideBySide, TheRecordOfABatchKeepsEachFoldersRenamesInOrder) {
+  for (const char* name : {"x/a", "x/b", "y/a", "y/b", "z/p", "z/r"}) m_tree.File(name);
   const auto path = [this](const char* name) { return m_tree.Path(name); };
+  const auto move = [&path](const char* from, const char* to) {
+    ASSERT_EQ(rename(path(from).c_str(), path(to).c_str()), 0);
+  };
   const std::string file = m_data.Path("undo.dat.run");
   RunRecord record;
   ASSERT_EQ(record.Create(file), 0);
   record.Announce(path("x/a"), path("x/a0"), false);
-  rename(path("x/a").c_str(), path("x/a0").c_str());
-  record.BeginLanes();
-  record.Announce(path("x/b"), path("x/b1"), false);
-  record.Announce(path("y/a"), path("y/a1"), false);
-  record.FailedIn(path("y/a"));
-  record.Announce(path("y/b"), path("y/b1"), false);
-  rename(path("y/b").c_str(), path("y/b1").c_str());
-  record.Announce(path("x/a0"), path("x/a1"), false);
-  rename(path("x/b").c_str(), path("x/b1").c_str());
-  rename(path("x/a0").c_str(), path("x/a1").c_str());
+  move("x/a", "x/a0");
+  const Rows batch = {{path("x/b"), path("x/b1")},  {path("y/a"), path("y/a1")},
+                      {path("z/p"), path("z/q")},   {path("y/b"), path("y/b1")},
+                      {path("x/a0"), path("x/a1")}, {path("z/r"), path("z/p")}};
+  std::string announcements;
+  for (const auto& [from, to] : batch) RunRecord::AddAnnouncement(announcements, from, to, false);
+  record.AnnounceBatch(announcements, batch.size());
+  move("x/b", "x/b1");
+  record.NotDoneInBatch(path("y/a"));
+  move("z/p", "z/q");
+  move("y/b", "y/b1");
+  move("x/a0", "x/a1");
+  move("z/r", "z/p");
   const std::string cut = platform::ReadFile(file).value_or("");
-  record.EndLanes();
+  record.EndBatch();
   ASSERT_EQ(record.Close(), 0);
 
-  const Rows done = {{path("x/a"), path("x/a0")},
-                     {path("x/b"), path("x/b1")},
-                     {path("y/b"), path("y/b1")},
-                     {path("x/a0"), path("x/a1")}};
   const auto rowsOf = [](const UndoJournal& journal) {
     const TMlb2 store = journal.Store();
     Rows rows;
@@ -136,21 +140,42 @@ TEST_F(SideBySide, TheRecordKeepsEachFoldersRenamesInOrder) {
       rows.emplace_back(store.GetCell(1, row), store.GetCell(2, row));
     return rows;
   };
-  Rows complete = rowsOf(*ReadRunRecord(file));
-  std::sort(complete.begin() + 1, complete.end());
-  Rows expected = done;
-  std::sort(expected.begin() + 1, expected.end());
-  EXPECT_EQ(complete, expected);
-  // Cut before the 'q': each folder's last announcement counts because the disk shows it.
-  Rows fromCut = rowsOf(RunRecordJournal(cut));
-  std::sort(fromCut.begin() + 1, fromCut.end());
-  EXPECT_EQ(fromCut, expected);
-  // The same cut with x/a0 not renamed yet leaves it out, and x/b1 in.
-  rename(path("x/a1").c_str(), path("x/a0").c_str());
-  Rows notYet = rowsOf(RunRecordJournal(cut));
-  std::sort(notYet.begin() + 1, notYet.end());
-  expected.erase(std::find(expected.begin(), expected.end(), done[3]));
-  EXPECT_EQ(notYet, expected);
+  Rows done = {{path("x/a"), path("x/a0")}};
+  for (const auto& row : batch)
+    if (row.first != path("y/a")) done.push_back(row);
+  EXPECT_EQ(rowsOf(*ReadRunRecord(file)), done);
+  EXPECT_EQ(rowsOf(RunRecordJournal(cut)), done);
+  // The same cut before x/a0 and z/r were renamed.
+  move("x/a1", "x/a0");
+  move("z/p", "z/r");
+  std::erase(done, std::pair{path("x/a0"), path("x/a1")});
+  std::erase(done, std::pair{path("z/r"), path("z/p")});
+  EXPECT_EQ(rowsOf(RunRecordJournal(cut)), done);
+}
+
+// A stop before a batch's renames leaves them all as they were, and the record says none was
+// done although the batch came to its end.
+TEST_F(SideBySide, AStopLeavesTheBatchUntriedAndMarkedSo) {
+  engine::FileEntry entries[2];
+  FolderRenames batch(4);
+  for (int i = 0; i < 2; ++i) {
+    const std::string folder = i == 0 ? "x" : "y";
+    entries[i].FullPath = m_tree.File(folder + "/a");
+    BatchItem item;
+    item.Entry = &entries[i];
+    item.NewFullPath = m_tree.Path(folder + "/b");
+    item.Rename = true;
+    batch.Add(std::move(item), m_tree.Path(folder) + "/", true);
+  }
+  RunRecord record;
+  const std::string file = m_data.Path("undo.dat.run");
+  ASSERT_EQ(record.Create(file), 0);
+  m_stop = true;
+  for (const BatchItem& item : batch.Run(&record, &m_stop)) EXPECT_TRUE(item.Untried);
+  ASSERT_EQ(record.Close(), 0);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("x/a")));
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("y/a")));
+  EXPECT_EQ(ReadRunRecord(file)->RowCount(), 0);
 }
 
 }  // namespace
