@@ -4,8 +4,9 @@
 // bench/filelist_bench and bench/preview_bench time the same core work without the window.
 //
 // --files N (a multiple of 1,000; 1,000,000 for the large figures): only the work a user waits
-// for on a list that long (adding, analysing, the preview, the real run and its undo), each
-// with its longest stall, and the resident memory per entry after adding.
+// for on a list that long (adding, analysing, the preview, the real run, adding the renamed
+// files back, Delete and Clear List, the undo), each with its longest stall, and the resident
+// memory per entry after adding.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -181,6 +182,13 @@ std::vector<std::string> MakeFolders() {
     velto::platform::MakeFolders(folders.back());
   }
   return folders;
+}
+
+// The list popup's item, enabled as the popup enables it.
+QAction* PopupItem(const TMain& window, velto::ui::EntryListView* view, const char* action) {
+  emit view->PopupRequested(QPoint(0, 0));
+  velto::test::Child<QMenu>(window, "ListPopup")->hide();
+  return velto::test::Action(window, action);
 }
 
 // The same adding and analysing without the window, for comparison: the analysis reads every
@@ -386,12 +394,7 @@ class WindowBench {
     emit m_view->header()->customContextMenuRequested(QPoint(5, 5));
   }
 
-  // The list popup's item, enabled as the popup enables it.
-  QAction* PopupItem(const char* action) {
-    emit m_view->PopupRequested(QPoint(0, 0));
-    velto::test::Child<QMenu>(m_window, "ListPopup")->hide();
-    return velto::test::Action(m_window, action);
-  }
+  QAction* PopupItem(const char* action) { return ::PopupItem(m_window, m_view, action); }
 
   static void CloseProgress(int addFilesChoice) {
     velto::ui::TProgress& progress = *velto::test::Progress();
@@ -460,9 +463,8 @@ class LargeBench {
     phases.EndOn(&m_window, &TMain::RunFinished, "real run");
     velto::test::Action(m_window, "StartRenaming")->trigger();
     WaitFor([&] { return m_runs > r; });
-    CloseProgressAdding();
-    WaitFor([&] { return velto::test::Progress() == nullptr && m_window.isEnabled(); });
-    phases.End("close progress");
+    AddRenamedBack(phases);
+    DeleteAndClear(phases);
 
     const int u = m_runs;
     phases.Begin();
@@ -474,7 +476,7 @@ class LargeBench {
     phases.End("undo: read the journal");
     phases.WatchAdding(m_window, "undo: add");
     WaitFor([&] { return m_runs > u; });
-    CloseProgressAdding();
+    CloseProgress(0);
     WaitFor([&] { return velto::test::Progress() == nullptr && m_window.isEnabled(); });
     phases.End("undo: close progress");
     std::printf("%-44s %9ld KiB\n", "resident after run and undo", ResidentKiB());
@@ -525,11 +527,45 @@ class LargeBench {
     return false;
   }
 
-  // "Add files:" None, so the undo that follows adds the renamed files itself.
-  static void CloseProgressAdding() {
+  static void CloseProgress(int addFilesChoice) {
     velto::ui::TProgress& progress = *velto::test::Progress();
-    velto::test::Child<QComboBox>(progress, "AddFiles")->setCurrentIndex(0);
+    velto::test::Child<QComboBox>(progress, "AddFiles")->setCurrentIndex(addFilesChoice);
     velto::test::Button(progress, "OkButton")->click();
+  }
+
+  // "Add files:" with the renamed files: the window hands them to a batch as it closes.
+  void AddRenamedBack(Phases& phases) {
+    const int p = m_previews;
+    phases.EndOn(&m_window, &TMain::BatchFinished, "add back: analyse");
+    phases.EndOn(&m_window, &TMain::PreviewFinished, "add back: preview");
+    CloseProgress(1);
+    phases.End("close progress, renamed files chosen");
+    phases.WatchAdding(m_window, "add back: add");
+    WaitFor([&] {
+      return m_previews > p && m_window.isEnabled() && velto::test::Progress() == nullptr;
+    });
+  }
+
+  // Half of the list deleted as one block, then the other half cleared: the entries go and the
+  // window answers while they are freed.
+  void DeleteAndClear(Phases& phases) {
+    velto::ui::EntryListView* view = velto::test::View(m_window, velto::ui::kFilesTab);
+    const std::size_t count = velto::test::FilesList(m_window).Entries.size();
+    std::vector<bool> block(count, false);
+    std::fill(block.begin() + static_cast<std::ptrdiff_t>(count / 4),
+              block.begin() + static_cast<std::ptrdiff_t>(count / 4 + count / 2), true);
+    view->SelectRows(block);
+    view->setFocus();
+    const int p = m_previews;
+    phases.Begin();
+    Key(view, Qt::Key_Delete);
+    WaitFor([&] { return m_previews > p; });
+    phases.End("Delete of half the list in one block");
+    const int q = m_previews;
+    phases.Begin();
+    PopupItem(m_window, view, "PopupClearList")->trigger();
+    WaitFor([&] { return m_previews > q; });
+    phases.End("Clear List of the other half");
   }
 
   std::vector<std::string> m_files;

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "filelist/listops.h"
 #include "support/temptree.h"
 #include "ui/main/mainwindow.h"
 #include "ui/models/entrylistmodel.h"
@@ -142,15 +143,34 @@ class ListCommandsTest : public QObject {
     QVERIFY(!header->isSortIndicatorShown());
   }
 
+  // Fewer entries going than staying, as many, and more: the list keeps the others in order
+  // and knows only their paths.
+  void deleteRemovesTheSelectedEntries_data() {
+    QTest::addColumn<std::vector<bool>>("selected");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("one") << std::vector<bool>{false, false, true, false}
+                         << QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                        QStringLiteral("D")};
+    QTest::newRow("half") << std::vector<bool>{true, false, true, false}
+                          << QStringList{QStringLiteral("B"), QStringLiteral("D")};
+    QTest::newRow("all but one") << std::vector<bool>{true, true, false, true}
+                                 << QStringList{QStringLiteral("C")};
+    QTest::newRow("all") << std::vector<bool>(4, true) << QStringList{};
+  }
+
   void deleteRemovesTheSelectedEntries() {
-    const std::string removed = velto::test::FilesList(*m_window).Entries[0].FullPath;
-    m_view->SelectRows({true, false, true, false});
+    QFETCH(std::vector<bool>, selected);
+    QFETCH(QStringList, left);
+    velto::engine::EntryList& list = velto::test::FilesList(*m_window);
+    std::vector<std::string> paths;
+    for (const auto& entry : list.Entries) paths.push_back(entry.FullPath);
+    m_view->SelectRows(selected);
     m_view->setFocus();
     QTest::keyClick(m_view, Qt::Key_Delete);
-    QCOMPARE(Names(velto::test::FilesList(*m_window)),
-             (QStringList{QStringLiteral("B"), QStringLiteral("D")}));
-    QVERIFY(!velto::test::FilesList(*m_window).HasPath(removed));
-    QCOMPARE(velto::test::StatusText(*m_window, 0), QStringLiteral("2 Items"));
+    QCOMPARE(Names(list), left);
+    for (std::size_t i = 0; i < paths.size(); ++i) QCOMPARE(list.HasPath(paths[i]), !selected[i]);
+    QCOMPARE(velto::test::StatusText(*m_window, 0),
+             QString::fromStdString(velto::filelist::ItemCountText(list.Entries.size())));
   }
 
   void clearListAsksAndCancelKeepsTheList() {

@@ -132,25 +132,29 @@ class ProgressTest : public QObject {
     Run(*window, result);
     velto::test::Child<QComboBox>(*window, "AddFiles")->setCurrentIndex(1);
     QSignalSpy chosen(window, &TProgress::AddFilesChosen);
-    QSignalSpy added(window, &TProgress::AddPathsRequested);
+    std::vector<std::vector<std::string>> added;
+    connect(window, &TProgress::AddPathsRequested, this,
+            [window, &added] { added.push_back(window->TakeAddPaths()); });
     QSignalSpy closed(window, &TProgress::Closed);
     window->show();
     velto::test::Button(*window, "OkButton")->click();
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toInt(), 1);
     QCOMPARE(closed.count(), 1);
-    QCOMPARE(added.count(), 1);
-    QCOMPARE(added.at(0).at(0).value<std::vector<std::string>>(), result.SucceededPaths);
+    QCOMPARE(added.size(), std::size_t{1});
+    QCOMPARE(added[0], result.SucceededPaths);
 
     // The next window starts with the choice it is given; a hand-edited one out of range is None.
     QCOMPARE(TProgress(TProgress::RunKind::Rename, 9, nullptr).AddFilesChoice(), 0);
     QPointer<TProgress> next = new TProgress(TProgress::RunKind::Rename, 3, nullptr);
     QCOMPARE(next->AddFilesChoice(), 3);
     Run(*next, result);
-    QSignalSpy all(next.data(), &TProgress::AddPathsRequested);
+    std::vector<std::string> all;
+    connect(next.data(), &TProgress::AddPathsRequested, this,
+            [&next, &all] { all = next->TakeAddPaths(); });
     next->show();
     next->close();
-    QCOMPARE(all.at(0).at(0).value<std::vector<std::string>>(), result.AllPaths);
+    QCOMPARE(all, result.AllPaths);
   }
 
   void anAttributeRunCountsChangedFilesAndOffersNoAdding() {

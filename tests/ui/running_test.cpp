@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@
 #include "ui/dialogs/progress.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
+#include "ui/support/settingsstores.h"
 #include "ui/widgets/foldertree.h"
 #include "uitestsupport.h"
 #include "windowaccess.h"
@@ -135,7 +137,7 @@ class RunningTest : public QObject {
     renamed.back() = tree.Path("_f9.mp3");
     QCOMPARE(Paths(velto::test::FilesList(*w.Main)), renamed);
     QVERIFY(w.Main->isEnabled());
-    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 1);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::ui::SettledSettings().Load()), 1);
   }
 
   // The window is disabled while it refreshes and while a run's progress window is open; the
@@ -230,7 +232,29 @@ class RunningTest : public QObject {
     velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(3);
     w.Main.reset();
     QVERIFY(progress.isNull());
-    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::settings::OpenSettings().Load()), 3);
+    QCOMPARE(velto::settings::ReadProgressAddFiles(velto::ui::SettledSettings().Load()), 3);
+  }
+
+  // The choice is stored off the window's thread as the progress window closes; the exit
+  // straight after it stores the window's own settings in the same file and keeps the choice.
+  void anExitRightAfterTheProgressWindowClosesKeepsItsChoice() {
+    velto::test::TempTree tree;
+    RunAnswerer answerer;
+    Window w;
+    w.Add({tree.File("a.txt")});
+    RenameSettings options;
+    options.Pattern = "b.<Ext>";
+    w.Preview(options);
+    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+    TProgress* progress = velto::test::Progress();
+    QTRY_VERIFY(progress->Done());
+    // "Files that could not be renamed": there are none, so nothing is added before the exit.
+    velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(2);
+    velto::test::Button(*progress, "OkButton")->click();
+    QVERIFY(w.Main->close());
+    const velto::settings::IniDocument ini = velto::ui::SettledSettings().Load();
+    QCOMPARE(velto::settings::ReadProgressAddFiles(ini), 2);
+    QVERIFY(ini.SectionExists("wndset-Main"));
   }
 
   void undoRestoresTheNamesAndASecondUndoRepeatsTheRun() {
@@ -303,6 +327,34 @@ class RunningTest : public QObject {
     w.Run(velto::test::Action(*w.Main, "Undo"));
     QVERIFY(velto::platform::DirExists(folder));
     QCOMPARE(velto::test::StatusText(*w.Main, 2), status);
+  }
+
+  // A journal of more than a megabyte is read on a thread of its own. Closing the window during
+  // the reading drops the undo: nothing is added or renamed afterwards.
+  void closingTheWindowWhileALongJournalIsReadDropsTheUndo() {
+    velto::test::TempTree tree;
+    const std::string renamed = tree.File("b.txt");
+    velto::journal::UndoJournal journal;
+    journal.Record(tree.Path("a.txt"), renamed);
+    const std::string longName(200, 'x');
+    for (int i = 0; i < 3000; ++i) {
+      journal.Record(tree.Path(longName + std::to_string(i)),
+                     tree.Path(longName + "_" + std::to_string(i)));
+    }
+    RunAnswerer answerer;
+    Window w;
+    QCOMPARE(journal.Save(velto::journal::UndoFilePath()), 0);
+    QVERIFY(QFileInfo(QString::fromStdString(velto::journal::UndoFilePath())).size() > 1 << 20);
+    QSignalSpy batches(w.Main.get(), &TMain::BatchFinished);
+    velto::test::Action(*w.Main, "Undo")->setEnabled(true);
+    velto::test::Action(*w.Main, "Undo")->trigger();
+    QVERIFY(w.Main->close());
+    // Time for a reading left going to end and hand its undo over.
+    QTest::qWait(200);
+    QCOMPARE(batches.count(), 0);
+    QVERIFY(velto::test::FilesList(*w.Main).Entries.empty());
+    QVERIFY(velto::platform::FileExists(renamed));
+    w.Main.reset();
   }
 
   // What a run killed after its first rename leaves: the record holds that rename and the

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <deque>
 
+#include "ui/support/settingsstores.h"
+
 namespace velto::test {
 
 // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and VELTO_DATA_DIR into a fresh temporary folder.
@@ -25,6 +27,10 @@ class PrivateHome {
     qputenv("VELTO_DATA_DIR", DataDir().toUtf8());
     QDir().mkpath(DataDir());
   }
+  // A settings store still going elsewhere lands before its folder is removed.
+  ~PrivateHome() { ui::SettledSettings(); }
+  PrivateHome(const PrivateHome&) = delete;
+  PrivateHome& operator=(const PrivateHome&) = delete;
   QString Path() const { return m_dir.path(); }
   QString DataDir() const { return m_dir.filePath(QStringLiteral("data")); }
 

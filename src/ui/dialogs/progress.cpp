@@ -283,17 +283,16 @@ void TProgress::done(int result) {
   if (!m_done) return;
   const int choice = AddFilesChoice();
   emit AddFilesChosen(choice);
-  std::vector<std::string> paths;
-  if (choice == kChoiceRenamed) paths = std::move(m_succeeded);
-  if (choice == kChoiceFailed) paths = std::move(m_failed);
-  if (choice == kChoiceAll) paths = std::move(m_all);
+  if (choice == kChoiceRenamed) m_chosen = std::move(m_succeeded);
+  if (choice == kChoiceFailed) m_chosen = std::move(m_failed);
+  if (choice == kChoiceAll) m_chosen = std::move(m_all);
   // The lists, a million paths each after a long run, are freed off this thread.
   FreeElsewhere(std::exchange(m_succeeded, {}));
   FreeElsewhere(std::exchange(m_failed, {}));
   FreeElsewhere(std::exchange(m_all, {}));
   QDialog::done(result);
-  if (!paths.empty()) emit AddPathsRequested(paths);
-  FreeElsewhere(std::move(paths));
+  if (!m_chosen.empty()) emit AddPathsRequested();
+  FreeElsewhere(std::exchange(m_chosen, {}));
   emit Closed();
 }
 

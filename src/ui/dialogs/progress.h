@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runreport.h"
@@ -44,12 +45,16 @@ class TProgress : public QDialog {
   // How often the counts were drawn during the run.
   int Repaints() const { return m_repaints; }
   int AddFilesChoice() const;
+  // While AddPathsRequested is handled: the paths of the "Add files:" choice, handed over by
+  // move (a million after a long run); empty once taken.
+  std::vector<std::string> TakeAddPaths() { return std::exchange(m_chosen, {}); }
 
  signals:
   // When the window closes, first: the "Add files:" choice to keep for the next window.
   void AddFilesChosen(int choice);
-  // When the window closes: the paths of the "Add files:" choice (none for "None").
-  void AddPathsRequested(const std::vector<std::string>& paths);
+  // When the window closes with paths for the "Add files:" choice (not for "None" or a choice
+  // without paths): TakeAddPaths hands them over.
+  void AddPathsRequested();
   void Closed();
 
  protected:
@@ -83,6 +88,8 @@ class TProgress : public QDialog {
   std::vector<std::string> m_succeeded;
   std::vector<std::string> m_failed;
   std::vector<std::string> m_all;
+  // The paths of the choice the window closed with, until they are taken.
+  std::vector<std::string> m_chosen;
   // The failures whose rows are still to be made, from m_nextFailure on.
   std::vector<engine::RunFailure> m_failures;
   std::size_t m_nextFailure = 0;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "filelist/scan.h"
-#include "settings/settingsfile.h"
 #include "settings/userstore.h"
 #include "ui/dialogs/adddir.h"
 #include "ui/dialogs/errorbox.h"
@@ -11,6 +10,7 @@
 #include "ui/main/batchrunner.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
@@ -31,14 +31,14 @@ std::optional<settings::AddDirSettings> AddCommands::AskDirectory(bool pickerFor
   if (oldPlace.Found)
     start.IncludeSubDirs = oldPlace.IncludeSubDirs;
   else
-    start = settings::ReadAddDirSettings(settings::OpenSettings().Load());
+    start = settings::ReadAddDirSettings(SettledSettings().Load());
   const auto dialog = std::make_unique<TAddDir>(pickerForm, start, oldPlace, &m_window);
   m_addDir = dialog.get();
   const bool accepted = dialog->exec() == QDialog::Accepted;
   const settings::AddDirSettings chosen = dialog->Choice();
   // Kept for the next time whichever button closed the dialog, in either form.
   try {
-    settings::OpenSettings().Edit(
+    SettledSettings().Edit(
         [&](settings::IniDocument& ini) { settings::WriteAddDirSettings(ini, chosen); });
   } catch (const settings::WriteError& error) {
     ShowErrorBox(&m_window, QString::fromStdString(error.what()));

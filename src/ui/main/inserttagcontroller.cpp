@@ -4,8 +4,8 @@
 
 #include "engine/tagcatalogue.h"
 #include "settings/dialogsettings.h"
-#include "settings/settingsfile.h"
 #include "ui/dialogs/inserttagwnd.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
@@ -14,12 +14,12 @@ InsertTagController::InsertTagController(QWidget& window, QObject* parent)
 
 void InsertTagController::Open(QLineEdit* box) {
   if (m_open == nullptr) {
-    const int category = settings::ReadInsertTagPageIndex(settings::OpenSettings().Load());
+    const int category = settings::ReadInsertTagPageIndex(SettledSettings().Load());
     m_open = new InsertTagWnd(engine::TagCatalogue(), category, &m_window);
     connect(m_open, &InsertTagWnd::HelpRequested, this, &InsertTagController::HelpRequested);
     connect(m_open, &InsertTagWnd::Closing, this, [](int shown) {
       try {
-        settings::OpenSettings().Edit(
+        SettledSettings().Edit(
             [shown](settings::IniDocument& ini) { settings::WriteInsertTagPageIndex(ini, shown); });
       } catch (const settings::WriteError&) {
         // The window then opens on its stored category again; nothing else depends on it.

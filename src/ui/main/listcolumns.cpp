@@ -11,11 +11,11 @@
 
 #include "settings/columnsets.h"
 #include "settings/columnsetstore.h"
-#include "settings/settingsfile.h"
 #include "ui/dialogs/customizecols.h"
 #include "ui/dialogs/errorbox.h"
 #include "ui/main/listcontroller.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/settingsstores.h"
 #include "ui/widgets/entrylistview.h"
 
 namespace velto::ui {
@@ -80,7 +80,7 @@ settings::ColumnLayout ListController::PresentLayout() const {
 void ListController::StoreColumnLayout() const {
   const settings::ColumnLayout present = PresentLayout();
   try {
-    settings::OpenSettings().Edit(
+    SettledSettings().Edit(
         [&](settings::IniDocument& ini) { settings::SaveColumnLayout(ini, FilesTab(), present); });
   } catch (const settings::WriteError& error) {
     ShowErrorBox(m_view->window(), QString::fromStdString(error.what()));
@@ -103,7 +103,7 @@ void ListController::ShowColumnPopup(const QPoint& globalPos, QAction* customize
   if (chosen == nullptr || !chosen->data().isValid()) return;
   const std::string caption = chosen->data().toString().toStdString();
   try {
-    settings::IniStore ini = settings::OpenSettings();
+    settings::IniStore ini = SettledSettings();
     // The action's tick has already flipped: a column that was shown is now unticked.
     const settings::ColumnLayout layout = chosen->isChecked()
                                               ? settings::ShowColumn(ini, present, caption, m_list)
@@ -124,7 +124,7 @@ void ListController::CustomizeColumns() {
   connect(&dialog, &CustomizeCols::HelpRequested, this, &ListController::HelpRequested);
   if (dialog.exec() != QDialog::Accepted) return;
   try {
-    settings::IniStore ini = settings::OpenSettings();
+    settings::IniStore ini = SettledSettings();
     ShowColumnLayout(settings::ApplyColumnChoices(ini, present, dialog.Choices(), m_list));
   } catch (const settings::WriteError& error) {
     ShowErrorBox(m_view->window(), QString::fromStdString(error.what()));

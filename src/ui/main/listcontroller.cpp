@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "filelist/adding.h"
 #include "filelist/listfile.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/propertiesbox.h"
 #include "ui/dialogs/questions.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/freeelsewhere.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/entrylistview.h"
 
@@ -93,15 +95,37 @@ void ListController::Commit(const ListChange& change, const std::function<void()
 
 void ListController::Remove() {
   filelist::Selection selected = m_view->SelectedRows();
-  if (!filelist::RemoveSelected(m_list, selected)) return;
+  std::vector<engine::FileEntry>& entries = m_list.Entries;
+  selected.resize(entries.size(), false);
+  const auto going = static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true));
+  if (going == 0) return;
+  // The entries that go are freed off this thread. The smaller part of the list moves to a new
+  // block: the entries that go, or else the ones that stay, the old block going with the rest.
+  std::vector<engine::FileEntry> moved;
+  const bool movingGoing = going <= entries.size() - going;
+  moved.reserve(movingGoing ? going : entries.size() - going);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (selected[i] == movingGoing) moved.push_back(std::move(entries[i]));
+  }
+  if (movingGoing) {
+    filelist::RemoveSelected(m_list, selected);
+    FreeElsewhere(std::move(moved));
+  } else {
+    FreeElsewhere(std::exchange(entries, std::move(moved)));
+  }
   Commit({});
 }
 
 void ListController::Clear() {
   if (m_list.Entries.empty()) return;
   if (m_confirmClear && !AskClearList(m_view->window())) return;
-  filelist::ClearList(m_list);
+  Empty();
   Commit({});
+}
+
+void ListController::Empty() {
+  FreeElsewhere(std::exchange(m_list.Entries, {}));
+  filelist::ClearList(m_list);
 }
 
 void ListController::MoveSelected(bool up) {

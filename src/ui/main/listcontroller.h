@@ -69,6 +69,9 @@ class ListController : public QObject {
 
   void Remove();
   void Clear();
+  // Empties the list without asking or showing it; a million entries take longer to free than
+  // the window may go unanswered, so they are freed off this thread.
+  void Empty();
   void MoveSelected(bool up);
   void Drop(int source, int target);
   void Sort(int column);

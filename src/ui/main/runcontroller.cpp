@@ -11,12 +11,10 @@
 
 #include "engine/attribpass.h"
 #include "filelist/adding.h"
-#include "filelist/listops.h"
 #include "journal/renamerun.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "settings/dialogsettings.h"
-#include "settings/settingsfile.h"
 #include "ui/dialogs/errorbox.h"
 #include "ui/dialogs/prerenaming.h"
 #include "ui/dialogs/progress.h"
@@ -29,18 +27,17 @@
 #include "ui/main/passscheduler.h"
 #include "ui/main/stepworker.h"
 #include "ui/support/keepabove.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
 namespace {
 
+// The choice is a convenience: a store the system refuses leaves the next window with the
+// choice stored before. It is written as the progress window closes, off this thread.
 void StoreAddFilesChoice(int choice) {
-  try {
-    settings::OpenSettings().Edit(
-        [choice](settings::IniDocument& ini) { settings::WriteProgressAddFiles(ini, choice); });
-  } catch (const settings::WriteError&) {
-    // The choice is a convenience; the next window then starts with the stored one.
-  }
+  EditSettingsElsewhere(
+      [choice](settings::IniDocument& ini) { settings::WriteProgressAddFiles(ini, choice); });
 }
 
 // Whether a list of that kind would take at least one of the paths: an existing file for the
@@ -181,14 +178,14 @@ TProgress* RunController::OpenProgress(bool attributes) {
   m_busy.Disable();
   m_progress =
       new TProgress(attributes ? TProgress::RunKind::Attributes : TProgress::RunKind::Rename,
-                    settings::ReadProgressAddFiles(settings::OpenSettings().Load()), &m_window);
+                    settings::ReadProgressAddFiles(SettledSettings().Load()), &m_window);
   connect(m_progress, &TProgress::AddFilesChosen, this, &StoreAddFilesChoice);
-  connect(m_progress, &TProgress::AddPathsRequested, this,
-          [this](const std::vector<std::string>& paths) { m_batches.Add(paths); });
-  connect(m_progress, &TProgress::Closed, this, &RunController::ProgressClosed);
+  TProgress* window = m_progress;
+  connect(window, &TProgress::AddPathsRequested, this,
+          [this, window] { m_batches.Add(window->TakeAddPaths()); });
+  connect(window, &TProgress::Closed, this, &RunController::ProgressClosed);
   // The window is not the main window's child (it must stay usable while the main window is
   // disabled), so it goes when the main window goes, keeping its "Add files:" choice.
-  TProgress* window = m_progress;
   connect(&m_window, &QObject::destroyed, window, [window] {
     if (window->Done()) StoreAddFilesChoice(window->AddFilesChoice());
     delete window;
@@ -277,6 +274,8 @@ void RunController::Ended() {
 }
 
 void RunController::StopRun() {
+  // A journal's reading cannot be cut short; it takes well under a second for a million rows.
+  if (m_reader != nullptr) EndReading();
   if (!m_going) return;
   m_stop = true;
   if (m_stepper) {
@@ -317,13 +316,21 @@ void RunController::Undo() {
   // The journal of a long run is read on a thread of its own, the window disabled meanwhile.
   m_busy.Disable();
   auto read = std::make_shared<std::optional<journal::UndoInput>>();
-  QThread* reader = QThread::create([read, path] { *read = journal::ReadUndoJournal(path); });
-  connect(reader, &QThread::finished, this, [this, reader, read] {
-    reader->deleteLater();
+  m_reader = QThread::create([read, path] { *read = journal::ReadUndoJournal(path); });
+  connect(m_reader, &QThread::finished, this, [this, read] {
+    // The window was closed during the reading: the undo does not take place.
+    if (m_reader == nullptr) return;
+    EndReading();
     m_busy.Enable();
     UndoFrom(std::move(*read));
   });
-  reader->start();
+  m_reader->start();
+}
+
+void RunController::EndReading() {
+  m_reader->wait();
+  delete m_reader;
+  m_reader = nullptr;
 }
 
 void RunController::UndoFrom(std::optional<journal::UndoInput> input) {
@@ -361,7 +368,7 @@ void RunController::Replay(journal::UndoInput input) {
     ShowUndoNotHere(&m_window, UndoNotHereText(list.List().IsFileList, input.PathsToAdd));
     return;
   }
-  filelist::ClearList(list.List());
+  list.Empty();
   list.ShowRows();
   m_passes.UndoNames = std::move(input.UndoNames);
   m_undoPending = true;

@@ -55,7 +55,7 @@ class RunController : public QObject {
   // From the start of a real run until its progress window shows the totals.
   bool Running() const;
   // At exit: a run still going renames nothing more, and the journal of the renames done is
-  // saved before this returns.
+  // saved before this returns; a journal being read for Undo is read to its end and dropped.
   void StopRun();
 
  signals:
@@ -66,6 +66,8 @@ class RunController : public QObject {
  private:
   // What Undo does once the journal is read: the error, nothing, or the replay.
   void UndoFrom(std::optional<journal::UndoInput> input);
+  // The thread that read a long journal has ended or is waited for; it goes.
+  void EndReading();
   // Fills the list again from the journal's renamed paths; the undo run follows the batch.
   void Replay(journal::UndoInput input);
   struct Going;
@@ -94,6 +96,8 @@ class RunController : public QObject {
   std::unique_ptr<Going> m_going;
   QPointer<StepWorker> m_stepper;
   QThread* m_ender = nullptr;
+  // Reads a long journal for Undo, until its reading has been taken.
+  QThread* m_reader = nullptr;
   std::atomic<bool> m_stop{false};
 };
 

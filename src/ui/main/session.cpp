@@ -10,6 +10,7 @@
 #include "settings/settingsfile.h"
 #include "settings/userstore.h"
 #include "ui/dialogs/errorbox.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
@@ -30,7 +31,7 @@ void Attempt(QStringList& refused, const std::function<void()>& step) {
 SessionValues ReadSession(QStringList& refused) {
   SessionValues values;
   settings::MoveOldPatternList(platform::ExecutableFolder(), platform::DataFolder());
-  settings::IniStore ini = settings::OpenSettings();
+  settings::IniStore ini = SettledSettings();
   const settings::IniDocument atStart = ini.Load();
   const std::string version = settings::ReadVersion(atStart);
   values.Window = settings::ReadMainWindowSettings(atStart);
@@ -72,7 +73,7 @@ void StoreSession(const SessionValues& values, bool fileInfoShown, QStringList& 
     settings::IniStore store = settings::OpenUserStore();
     settings::MarkNotFirstTime(store);
   });
-  settings::IniStore ini = settings::OpenSettings();
+  settings::IniStore ini = SettledSettings();
   Attempt(refused, [&] {
     ini.Edit([&](settings::IniDocument& doc) {
       settings::WriteMainWindowSettings(doc, values.Window, fileInfoShown);
@@ -84,7 +85,7 @@ void StoreSession(const SessionValues& values, bool fileInfoShown, QStringList& 
   });
   for (const bool fileList : {true, false}) {
     Attempt(refused, [&] {
-      settings::OpenSettings().Edit([&](settings::IniDocument& doc) {
+      SettledSettings().Edit([&](settings::IniDocument& doc) {
         settings::SaveColumnLayout(doc, fileList, fileList ? values.Files : values.Folders);
       });
     });
@@ -96,7 +97,7 @@ void ShowWriteErrors(QWidget* parent, const QStringList& refused) {
 }
 
 settings::GeneralSettings ReadGeneral(bool fileInfoShown) {
-  return settings::ReadGeneralSettings(settings::OpenSettings().Load(), fileInfoShown);
+  return settings::ReadGeneralSettings(SettledSettings().Load(), fileInfoShown);
 }
 
 bool IsFirstStart() {

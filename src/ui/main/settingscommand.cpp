@@ -3,16 +3,16 @@
 #include <QCoreApplication>
 
 #include "platform/foldermenu.h"
-#include "settings/settingsfile.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/main/session.h"
 #include "ui/support/qtext.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
 void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help) {
   SettingsValues given;
-  given.General = settings::ReadGeneralSettings(settings::OpenSettings().Load(), true);
+  given.General = settings::ReadGeneralSettings(SettledSettings().Load(), true);
   given.FolderMenu = platform::FolderMenuInstalled();
   TSettings dialog(given, parent);
   QObject::connect(&dialog, &TSettings::HelpRequested, &dialog, help);
@@ -20,7 +20,7 @@ void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)
   const SettingsValues chosen = dialog.Values();
   QStringList refused;
   try {
-    settings::OpenSettings().Edit(
+    SettledSettings().Edit(
         [&](settings::IniDocument& ini) { settings::WriteGeneralSettings(ini, chosen.General); });
   } catch (const settings::WriteError& error) {
     refused.append(QString::fromStdString(error.what()));

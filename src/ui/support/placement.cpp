@@ -1,10 +1,9 @@
 #include "ui/support/placement.h"
+#include "ui/support/settingsstores.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-
-#include "settings/settingsfile.h"
 
 namespace velto::ui {
 
@@ -27,7 +26,7 @@ void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
   const settings::WindowGeometry current{dialog.x(), dialog.y(), dialog.width(), dialog.height(),
                                          false};
   settings::WindowGeometry place = settings::LoadWindowPlacement(
-      settings::OpenSettings().Load(), name, current, {resizable, false}, ScreenOf(dialog));
+      SettledSettings().Load(), name, current, {resizable, false}, ScreenOf(dialog));
   if (resizable) {
     FitDesktop(dialog, place.Width, place.Height);
     place = settings::KeepOnScreen(place, ScreenOf(dialog));
@@ -38,7 +37,7 @@ void LoadDialogPlace(QWidget& dialog, const char* name, bool resizable) {
 
 void SaveDialogPlace(const QWidget& dialog, const char* name, bool resizable) {
   try {
-    settings::OpenSettings().Edit([&](settings::IniDocument& ini) {
+    SettledSettings().Edit([&](settings::IniDocument& ini) {
       settings::SaveWindowPlacement(
           ini, name, {dialog.x(), dialog.y(), dialog.width(), dialog.height(), false},
           {resizable, false});

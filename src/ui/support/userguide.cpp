@@ -13,9 +13,9 @@
 #include "settings/dialogsettings.h"
 #include "settings/guidemenu.h"
 #include "settings/inistore.h"
-#include "settings/settingsfile.h"
 #include "ui/dialogs/manual.h"
 #include "ui/support/qtext.h"
+#include "ui/support/settingsstores.h"
 
 namespace velto::ui {
 
@@ -39,7 +39,7 @@ void StoreGuideState(const TManual& guide, const GuideFiles& files) {
     // The branches open as before next time; the guide itself is unharmed.
   }
   try {
-    settings::OpenSettings().Edit([&](settings::IniDocument& ini) {
+    SettledSettings().Edit([&](settings::IniDocument& ini) {
       settings::WriteManualMenuWidth(ini, guide.MenuWidth());
     });
   } catch (const settings::WriteError&) {
@@ -67,7 +67,7 @@ TManual* ShowUserGuide(const QString& topic, const GuideFiles& files) {
         files.StateFile == menuPath ? menu : settings::IniStore(ToStd(files.StateFile)).Load());
     if (topics.empty()) return nullptr;
     const int menuWidth =
-        settings::ReadManualMenuWidth(settings::OpenSettings().Load(), TManual::kDesignedMenuWidth);
+        settings::ReadManualMenuWidth(SettledSettings().Load(), TManual::kDesignedMenuWidth);
     guide = new TManual(topics, files.HelpFolder + QStringLiteral("/doc"), menuWidth);
     guide->setAttribute(Qt::WA_DeleteOnClose);
     TManual* window = guide;
