@@ -52,13 +52,11 @@ bool FolderRenames::Takes(std::string_view directory) {
 
 void FolderRenames::Add(BatchItem item, std::string_view directory, bool announce) {
   if (item.Rename) {
-    if (announce)
-      RunRecord::AddAnnouncement(m_announcements, item.FromPath(), item.ToPath(), false);
+    if (announce) RunRecord::AddAnnouncement(m_announcements, item.FromPath(), item.ToPath());
     const auto [group, isNew] = m_batchFolderOf.try_emplace(
         FolderOf(directory).Number, static_cast<std::uint32_t>(m_folders.size()));
     if (isNew) m_folders.emplace_back();
-    item.Folder = group->second;
-    m_folders[item.Folder].push_back(m_items.size());
+    m_folders[group->second].push_back(m_items.size());
   }
   m_items.push_back(std::move(item));
 }

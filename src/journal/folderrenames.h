@@ -37,7 +37,6 @@ struct BatchItem {
   // The outcome: 0 or the errno of the rename; Untried when a stop came first.
   int Error = 0;
   bool Untried = false;
-  std::uint32_t Folder = 0;
 };
 
 class FolderRenames {

@@ -145,15 +145,15 @@ void RunRecord::Encode(std::string& out, char type, std::string_view oldPath,
 }
 
 void RunRecord::AddAnnouncement(std::string& batch, const std::string& oldPath,
-                                const std::string& newPath, bool isFolder) {
+                                const std::string& newPath) {
   if (batch.empty()) Encode(batch, 'p', {}, {});
   // A file renamed within its folder, the most of any batch, is recorded with its new name only.
   const std::string_view folder = platform::DirectoryView(oldPath);
-  if (!isFolder && newPath.size() > folder.size() && newPath.starts_with(folder) &&
+  if (newPath.size() > folder.size() && newPath.starts_with(folder) &&
       newPath.find('/', folder.size()) == std::string::npos) {
     Encode(batch, 'n', oldPath, std::string_view(newPath).substr(folder.size()));
   } else {
-    Encode(batch, isFolder ? 'd' : 'f', oldPath, newPath);
+    Encode(batch, 'f', oldPath, newPath);
   }
 }
 

@@ -44,8 +44,9 @@ class RunRecord {
   void Failed();
   // A batch: its announcements, made by AddAnnouncement, appended at once; then the renames
   // that did not happen, marked from any thread; then its end.
+  // A batch renames files only.
   static void AddAnnouncement(std::string& batch, const std::string& oldPath,
-                              const std::string& newPath, bool isFolder);
+                              const std::string& newPath);
   void AnnounceBatch(std::string_view announcements, std::size_t count);
   void NotDoneInBatch(const std::string& oldPath);
   void EndBatch();

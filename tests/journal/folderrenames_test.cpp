@@ -121,7 +121,7 @@ TEST_F(SideBySide, TheRecordOfABatchKeepsEachFoldersRenamesInOrder) {
                       {path("z/p"), path("z/q")},   {path("y/b"), path("y/b1")},
                       {path("x/a0"), path("x/a1")}, {path("z/r"), path("z/p")}};
   std::string announcements;
-  for (const auto& [from, to] : batch) RunRecord::AddAnnouncement(announcements, from, to, false);
+  for (const auto& [from, to] : batch) RunRecord::AddAnnouncement(announcements, from, to);
   record.AnnounceBatch(announcements, batch.size());
   move("x/b", "x/b1");
   record.NotDoneInBatch(path("y/a"));
