@@ -219,15 +219,20 @@ class RunningTest : public QObject {
     QCOMPARE(velto::platform::ReadFile(inTheWay).value_or(""), std::string("keep me"));
   }
 
-  void aProgressWindowLeftOpenAtExitKeepsItsChoice() {
-    velto::test::TempTree tree;
-    RunAnswerer answerer;
-    Window w;
+  // a.txt renamed to b.txt, its progress window still open.
+  static void RenameOneFile(Window& w, velto::test::TempTree& tree) {
     w.Add({tree.File("a.txt")});
     RenameSettings options;
     options.Pattern = "b.<Ext>";
     w.Preview(options);
     w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+  }
+
+  void aProgressWindowLeftOpenAtExitKeepsItsChoice() {
+    velto::test::TempTree tree;
+    RunAnswerer answerer;
+    Window w;
+    RenameOneFile(w, tree);
     QPointer<TProgress> progress = velto::test::Progress();
     velto::test::Child<QComboBox>(*progress, "AddFiles")->setCurrentIndex(3);
     w.Main.reset();
@@ -241,11 +246,7 @@ class RunningTest : public QObject {
     velto::test::TempTree tree;
     RunAnswerer answerer;
     Window w;
-    w.Add({tree.File("a.txt")});
-    RenameSettings options;
-    options.Pattern = "b.<Ext>";
-    w.Preview(options);
-    w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+    RenameOneFile(w, tree);
     TProgress* progress = velto::test::Progress();
     QTRY_VERIFY(progress->Done());
     // "Files that could not be renamed": there are none, so nothing is added before the exit.
