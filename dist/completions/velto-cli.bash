@@ -3,7 +3,7 @@ _velto_cli() {
   local cur prev words cword
   _init_completion || return
 
-  local commands="preview rename undo info scan tags codes"
+  local commands="preview rename undo history info scan tags codes"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
     return
@@ -20,7 +20,8 @@ _velto_cli() {
   case ${words[1]} in
     preview) options="$entries $method" ;;
     rename) options="$entries $method --use-settings --no-undo" ;;
-    undo) options="--folders --json --help --resolve-chains --no-resolve-chains" ;;
+    undo) options="--run --folders --json --help --resolve-chains --no-resolve-chains" ;;
+    history) options="--json --help" ;;
     info) options="--folders --paths-from --other-music-tags --no-other-music-tags --json --help --" ;;
     scan) options="--subdirs --mask --help --" ;;
     *) options="--help" ;;

@@ -1,9 +1,10 @@
 # fish completion for velto-cli: its commands, their options and the options' values.
-set -l commands preview rename undo info scan tags codes
+set -l commands preview rename undo history info scan tags codes
 complete -c velto-cli -f
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a preview -d 'new names and result codes, no renames'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a rename -d 'rename on disk, as preview shows it'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a undo -d "give the last run's entries their names back"
+complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a history -d 'the runs undo can give back, newest first'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a info -d 'facts of entries'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a scan -d 'list the files a folder adds'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a tags -d 'the tags a pattern may hold'
@@ -15,7 +16,8 @@ set -l entries "__fish_seen_subcommand_from preview rename info"
 set -l named "__fish_seen_subcommand_from preview rename"
 complete -c velto-cli -n "$entries" -F
 complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo" -l folders -d 'the entries are folders'
-complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo" -l json -d 'one JSON object per line'
+complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo history" -l json -d 'one JSON object per line'
+complete -c velto-cli -n "__fish_seen_subcommand_from undo" -l run -x -d 'the run to undo, as history numbers it'
 complete -c velto-cli -n "$entries" -l paths-from -r -F -d 'then one path per line of FILE'
 complete -c velto-cli -n "$entries" -l other-music-tags -d 'files without an ID3 tag take the tags of their music format'
 complete -c velto-cli -n "$entries" -l no-other-music-tags -d 'only ID3 tags are read'

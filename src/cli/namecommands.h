@@ -14,8 +14,11 @@ int RunPreview(const std::vector<std::string>& args);
 // data folder for undo. Exits 1 when any entry has a code other than 100.
 int RunRename(const std::vector<std::string>& args);
 
-// undo [--folders] [--json]: reverses the last rename (or undo) run, with rename's output.
-// Exits 1 with "No undo information found." when there is no journal.
+// undo [--run N] [--folders] [--json]: reverses velto-cli's last run, or run N of its history,
+// with rename's output. Exits 1 with "No undo information found." when there is none.
 int RunUndoCommand(const std::vector<std::string>& args);
+
+// history [--json]: the runs velto-cli keeps, newest first.
+int RunHistoryCommand(const std::vector<std::string>& args);
 
 }  // namespace velto::cli

@@ -1,6 +1,7 @@
 // velto-cli rename and undo: real runs on disk. Each entry's line is printed as the run gets to
-// it; the journal goes to undo.dat in the data folder and stays there from one call to the
-// next, so undo reverses the last rename (and a second undo repeats it).
+// it; each run's journal goes to velto-cli's history in the data folder (runslot.h), so undo
+// reverses the last run, or an earlier one, whatever the window did meanwhile (and a second
+// undo repeats the run the first one undid).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,14 +11,16 @@
 #include "cli/namecommandline.h"
 #include "cli/namecommands.h"
 #include "cli/processend.h"
+#include "cli/runslot.h"
 #include "cli/stopsignals.h"
 #include "engine/runtexts.h"
 #include "filelist/adding.h"
+#include "journal/runfacts.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "journal/undorun.h"
 #include "platform/fs.h"
-#include "settings/settingsfile.h"
+#include "platform/paths.h"
 
 namespace velto::cli {
 namespace {
@@ -30,10 +33,12 @@ const char kRenameUsage[] =
     "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
     "entry: the code and its text (101 when the rename itself failed), a tab, the new name, a\n"
     "tab, the entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard\n"
-    "error. The renames are kept in undo.dat in the data folder for velto-cli undo, and while\n"
-    "the run goes on in undo.dat.run beside it, so that a run killed halfway can be undone too.\n"
-    "A run is refused before its first rename when its journal cannot be written and the\n"
-    "journal of the last run cannot be removed; --no-undo runs it without a journal.\n"
+    "error. The renames are kept in velto-cli's history in the data folder (velto-cli\n"
+    "history), and each is on record there before it happens, so that a run killed halfway\n"
+    "can be undone too. A run whose record cannot be written renames nothing, and one whose\n"
+    "record stops taking renames (a full disk) stops before the next rename; --no-undo runs\n"
+    "it without a journal. A run that renames nothing adds nothing to the history. While one\n"
+    "run renames, another over the same data folder waits a few seconds, then gives up.\n"
     "With --resolve-chains the lines come in the order the entries settle, chains first to\n"
     "last.\n"
     "A command line that names no method (--method, or an option only one method has) and no\n"
@@ -49,17 +54,21 @@ const char kRenameUsage[] =
     "\n";
 
 const char kUndoUsage[] =
-    "Usage: velto-cli undo [--folders] [--resolve-chains|--no-resolve-chains] [--json]\n"
+    "Usage: velto-cli undo [--run N] [--folders] [--json]\n"
     "\n"
-    "Gives the entries of the last rename run their old names back, last rename first, and\n"
-    "prints what rename prints. The undo is itself a run: a second undo repeats the renames.\n"
-    "An undo with failures keeps the journal as it was, so that it can be tried again.\n"
-    "The record of a run that was interrupted becomes its journal first.\n"
-    "A run that swapped names needs --resolve-chains (or the option saved by the window) to be\n"
-    "undone, since the undo swaps them back.\n"
+    "Gives the entries of velto-cli's last run (or of run N as velto-cli history numbers\n"
+    "them) their old names back, and prints what rename prints. Swaps, cycles and chains\n"
+    "come back whole, through a temporary name where they must. The undo is itself a run\n"
+    "and goes into the history: a second undo repeats the renames. An undo with failures adds\n"
+    "nothing, so that velto-cli undo tries again; entries that have their old names already\n"
+    "are left as they are. The record of a run that was interrupted becomes its journal first.\n"
+    "Before anything is renamed each entry is checked: the file at its new name must be the\n"
+    "one the run renamed. An entry that fails, or whose file is gone, is reported with code\n"
+    "107 (101 for a damaged journal row) and left alone.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
-    "Exit status: 0 when every entry has code 100; 1 otherwise, without undo information or\n"
-    "when it cannot be read; 2 for a usage error.\n";
+    "--resolve-chains and --no-resolve-chains are accepted and change nothing.\n"
+    "Exit status: 0 when every entry has code 100; 1 otherwise, without anything to undo or\n"
+    "when the journal cannot be read; 2 for a usage error.\n";
 
 // Prints each entry's line as the run passes it.
 class LinePrinter {
@@ -75,18 +84,33 @@ class LinePrinter {
     };
   }
 
-  int Finish(const engine::RunReport& result, const StopOnSignals& stop) {
+  // A result line of an entry that did not take part in the run.
+  void Line(const std::string& path, const std::string& newName, int code) {
+    engine::FileEntry entry = engine::MakeEntry(path, true, 0);
+    entry.NewName = newName;
+    AppendResultLine(m_out, entry, code, m_texts, m_json);
+  }
+
+  int Finish(const engine::RunReport& result, const StopOnSignals& stop, int moreErrors = 0,
+             const std::string& journalPath = {}) {
     Flush(m_out);
     if (result.Refused) {
       std::fprintf(stderr,
-                   "velto-cli %s: nothing renamed: %s, so undo would give back the names of "
-                   "the last run instead (--no-undo renames without a journal)\n",
+                   "velto-cli %s: nothing renamed: %s (--no-undo renames without a journal)\n",
                    m_command, result.RefusedReason.c_str());
       return WithOutputError(1);
     }
     std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
-                 engine::TotalErrorsText(result.ErrorCount).c_str());
-    bool failed = result.ErrorCount != 0;
+                 engine::TotalErrorsText(result.ErrorCount + moreErrors).c_str());
+    bool failed = result.ErrorCount + moreErrors != 0;
+    if (!result.HaltedBefore.empty()) {
+      std::fprintf(stderr,
+                   "velto-cli %s: stopped before %s: the record of the renames cannot be written "
+                   "(%s); %zu entries left as they were, and the %zu renamed can be undone\n",
+                   m_command, QuotedName(result.HaltedBefore).c_str(),
+                   std::strerror(result.HaltErrno), result.Untried, result.SucceededCount);
+      failed = true;
+    }
     for (const auto& hidden : result.HiddenListFailures) {
       std::fprintf(stderr,
                    "velto-cli %s: %s: renamed, but the .hidden list of its folder could not be "
@@ -94,15 +118,14 @@ class LinePrinter {
                    m_command, QuotedName(hidden.Path).c_str(), std::strerror(hidden.Errno));
       failed = true;
     }
-    const std::string journalPath = journal::UndoFilePath();
     switch (result.Journal) {
       case engine::JournalOutcome::Saved:
       case engine::JournalOutcome::NotKept:
         break;
       case engine::JournalOutcome::KeptForRetry:
         std::fprintf(stderr,
-                     "velto-cli %s: the undo journal is kept as it was; velto-cli undo tries the "
-                     "entries that failed again\n",
+                     "velto-cli %s: the run is kept as it was; velto-cli undo tries the entries "
+                     "that failed again\n",
                      m_command);
         break;
       case engine::JournalOutcome::NotSaved:
@@ -159,25 +182,30 @@ int RunRename(const std::vector<std::string>& args) {
   const engine::ErrorTexts texts;
   LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
   const StopOnSignals stop;
+  RunSlot slot;
+  // A run without a journal needs neither the lock nor a place in the history.
+  if (!line.NoUndo && !slot.Open("rename")) return 1;
+  const std::string words = RunWords(settings);
   const auto result = journal::RunRealRenamePass(
       list,
       {.Settings = settings,
        .Texts = texts,
        .Listings = &line.Entries.Listings(),
-       .KeepRunPaths = false},
-      journal::UndoFilePath(), printer.Callback(), stop.Flag(),
+       .KeepRunPaths = false,
+       .RunDescription = words},
+      line.NoUndo ? std::string() : slot.JournalPath(), printer.Callback(), stop.Flag(),
       line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
+  if (!line.NoUndo) slot.Close(result);
   Release(list);
-  return std::max(notTaken, printer.Finish(result, stop));
+  return std::max(notTaken, printer.Finish(result, stop, 0, slot.JournalPath()));
 }
 
 int RunUndoCommand(const std::vector<std::string>& args) {
   bool folders = false;
   bool json = false;
-  engine::RenameSettings settings;
-  settings.ResolveChains =
-      settings::ReadStartingRenameSettings(settings::OpenSettings().Load()).ResolveChains;
-  for (const auto& arg : args) {
+  std::size_t runNumber = 1;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUndoUsage, stdout);
       return 0;
@@ -186,12 +214,37 @@ int RunUndoCommand(const std::vector<std::string>& args) {
       folders = true;
     } else if (arg == "--json") {
       json = true;
-    } else if (arg == "--resolve-chains" || arg == "--no-resolve-chains") {
-      settings.ResolveChains = arg == "--resolve-chains";
-    } else {
+    } else if (arg == "--run") {
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].size() > 9 ||
+          args[i + 1].find_first_not_of("0123456789") != std::string::npos ||
+          (runNumber = std::strtoul(args[i + 1].c_str(), nullptr, 10)) == 0) {
+        return UsageError("undo", "--run takes the number of a run, as velto-cli history lists it");
+      }
+      ++i;
+    } else if (arg != "--resolve-chains" && arg != "--no-resolve-chains") {
+      // Undo always resolves chains; the options stay for the scripts that give them.
       return UsageError("undo", "unknown argument '" + arg + "'");
     }
   }
+  RunSlot slot;
+  if (!slot.Open("undo")) return 1;
+  const std::vector<journal::KeptRun> runs = slot.History().Runs();
+  if (runs.empty() || runNumber > runs.size()) {
+    slot.Close({});
+    if (runs.empty()) {
+      std::fputs("velto-cli undo: No undo information found. (velto-cli has no run to undo.)\n",
+                 stderr);
+    } else {
+      std::fprintf(stderr, "velto-cli undo: there is no run %zu; velto-cli history lists %zu\n",
+                   runNumber, runs.size());
+    }
+    return 1;
+  }
+  const journal::KeptRun& source = runs[runNumber - 1];
+  journal::RunFacts facts;
+  journal::LoadRunFacts(journal::FactsPath(source.JournalPath), facts);
+  const std::string words =
+      "undo of " + (facts.Description.empty() ? std::string("a run") : facts.Description);
   engine::EntryList list;
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
@@ -206,9 +259,36 @@ int RunUndoCommand(const std::vector<std::string>& args) {
     target.FreePathIndex();
   };
   const StopOnSignals stop;
-  const auto undo = journal::RunUndo(list, settings, texts, journal::UndoFilePath(), add,
-                                     printer.Callback(), stop.Flag(), false, &listings);
+  const auto undo = journal::RunUndo(list, {}, texts, {source.JournalPath, slot.JournalPath()}, add,
+                                     printer.Callback(), stop.Flag(), false, &listings, words);
+  slot.Close(undo.Run);
   Release(list);
+  int notUndone = 0;
+  for (const auto& row : undo.Skipped) {
+    const char* path =
+        row.Why == journal::RowCheck::AlreadyBack ? row.OldPath.c_str() : row.NewPath.c_str();
+    std::fprintf(stderr, "velto-cli undo: %s: %s%s\n", QuotedName(path).c_str(),
+                 row.Why == journal::RowCheck::AlreadyBack ? "" : "not undone: ",
+                 journal::RowCheckText(row.Why).c_str());
+    if (row.Why == journal::RowCheck::AlreadyBack) continue;
+    printer.Line(
+        row.NewPath, std::string(platform::FileNameView(row.OldPath)),
+        row.Why == journal::RowCheck::Damaged ? engine::kCodeUnknownError : engine::kCodeNoSource);
+    ++notUndone;
+  }
+  if (!undo.Unchecked.empty()) {
+    std::fprintf(stderr,
+                 "velto-cli undo: the entries could not be checked against the run (%s): each "
+                 "was undone where a file is at its new name\n",
+                 undo.Unchecked.c_str());
+  }
+  if (!undo.RecordDamage.empty()) {
+    std::fprintf(stderr,
+                 "velto-cli undo: the run did not get to its end and its record is damaged (%s); "
+                 "the renames its intact records hold are undone\n",
+                 undo.RecordDamage.c_str());
+  }
+  const int incomplete = undo.Incomplete() ? 1 : 0;
   switch (undo.Outcome) {
     case journal::UndoOutcome::NoJournal:
       std::fputs("velto-cli undo: No undo information found.\n", stderr);
@@ -218,16 +298,17 @@ int RunUndoCommand(const std::vector<std::string>& args) {
                    undo.LoadError.c_str());
       return 1;
     case journal::UndoOutcome::NoRows:
-      return 0;
+      std::fputs("velto-cli undo: the run renamed nothing, so there is nothing to undo\n", stderr);
+      return 1;
     case journal::UndoOutcome::NothingAdded:
-      std::fprintf(stderr,
-                   "velto-cli undo: None of the renamed %s of the last run exists any more.%s\n",
+      printer.Finish({}, stop, notUndone);
+      std::fprintf(stderr, "velto-cli undo: None of the renamed %s of the run can be undone.%s\n",
                    folders ? "folders" : "files", folders ? "" : " (Folders need --folders.)");
       return 1;
     case journal::UndoOutcome::Ran:
       break;
   }
-  return printer.Finish(undo.Run, stop);
+  return std::max(incomplete, printer.Finish(undo.Run, stop, notUndone, slot.JournalPath()));
 }
 
 }  // namespace velto::cli

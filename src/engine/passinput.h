@@ -4,6 +4,7 @@
 // turn the counts into their texts (runtexts.h).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/errortexts.h"
@@ -31,6 +32,9 @@ struct PassInput {
   // cores, up to four); 1 renames each entry at its turn, before the next one is checked and
   // reported.
   unsigned FoldersAtOnce = 0;
+  // What a real run did, in a few words, for the facts kept beside its journal
+  // ("new-name '<Name>_<IncNr:1>.<Ext>'"); the text stays in place until the run ends.
+  std::string_view RunDescription{};
 };
 
 struct PassCounts {

@@ -61,6 +61,11 @@ struct RunReport {
   // the run before be removed, which undo would then replay; RefusedReason says why.
   bool Refused = false;
   std::string RefusedReason;
+  // The run stopped before renaming HaltedBefore because the record of its renames could not be
+  // written (HaltErrno): no rename happens before it is on record, so the entries from there on
+  // were left as they were (counted in Untried), and the renames done are undoable.
+  std::string HaltedBefore;
+  int HaltErrno = 0;
   std::vector<HiddenListFailure> HiddenListFailures;
 };
 

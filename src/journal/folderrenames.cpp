@@ -52,7 +52,10 @@ bool FolderRenames::Takes(std::string_view directory) {
 
 void FolderRenames::Add(BatchItem item, std::string_view directory, bool announce) {
   if (item.Rename) {
-    if (announce) RunRecord::AddAnnouncement(m_announcements, item.FromPath(), item.ToPath());
+    if (announce) {
+      RunRecord::AddAnnouncement(m_announcements, item.FromPath(), item.ToPath());
+      ++m_announced;
+    }
     const auto [group, isNew] = m_batchFolderOf.try_emplace(
         FolderOf(directory).Number, static_cast<std::uint32_t>(m_folders.size()));
     if (isNew) m_folders.emplace_back();
@@ -62,30 +65,35 @@ void FolderRenames::Add(BatchItem item, std::string_view directory, bool announc
 }
 
 void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
-                              const std::atomic<bool>* stop) {
+                              const std::atomic<bool>* stop, const std::atomic<bool>* halt) {
   for (const std::size_t index : items) {
     BatchItem& item = m_items[index];
-    if (stop != nullptr && stop->load()) {
+    if ((stop != nullptr && stop->load()) || (halt != nullptr && halt->load())) {
       item.Untried = true;
     } else {
       item.Error = platform::RenameNoReplace(item.Entry->FullPath, item.NewFullPath);
-      if (item.Error == 0) continue;
+      if (item.Error == 0) {
+        item.Inode = platform::InodeAt(item.NewFullPath);
+        continue;
+      }
     }
     if (record != nullptr) record->NotDoneInBatch(item.FromPath());
   }
 }
 
-std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<bool>* stop) {
+std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<bool>* stop,
+                                           const std::atomic<bool>* halt) {
   if (record == nullptr || m_announcements.empty()) {
     record = nullptr;
-  } else {
-    record->AnnounceBatch(m_announcements, m_announced);
+  } else if ((m_announceError = record->AnnounceBatch(m_announcements, m_announced)) != 0) {
+    for (BatchItem& item : m_items) item.Untried = true;
+    return m_items;
   }
   const unsigned lanes = std::min<unsigned>(m_lanes, static_cast<unsigned>(m_folders.size()));
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t f = next++; f < m_folders.size(); f = next++)
-      RunFolder(m_folders[f], record, stop);
+      RunFolder(m_folders[f], record, stop, halt);
   };
   std::vector<std::thread> helpers;
   if (lanes > 1) helpers.reserve(lanes - 1);
@@ -100,6 +108,7 @@ void FolderRenames::Clear() {
   m_items.clear();
   m_announcements.clear();
   m_announced = 0;
+  m_announceError = 0;
   m_folders.clear();
   m_batchFolderOf.clear();
 }

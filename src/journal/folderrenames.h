@@ -34,9 +34,12 @@ struct BatchItem {
   std::string To;
   const std::string& FromPath() const;
   const std::string& ToPath() const { return To.empty() ? NewFullPath : To; }
-  // The outcome: 0 or the errno of the rename; Untried when a stop came first.
+  // The outcome: 0 or the errno of the rename; Untried when a stop came first, or when the
+  // batch could not be announced in the record.
   int Error = 0;
   bool Untried = false;
+  // The renamed file's inode, at its new path.
+  std::uint64_t Inode = 0;
 };
 
 class FolderRenames {
@@ -54,8 +57,11 @@ class FolderRenames {
   void Add(BatchItem item, std::string_view directory, bool announce);
   std::size_t Size() const { return m_items.size(); }
   // Renames the items added, after announcing them in the record; then the items hold their
-  // outcomes, in the order they were added, and the record the batch's end.
-  std::vector<BatchItem>& Run(RunRecord* record, const std::atomic<bool>* stop);
+  // outcomes, in the order they were added, and the record the batch's end. When the
+  // announcements cannot be written, nothing is renamed and AnnounceError says why.
+  std::vector<BatchItem>& Run(RunRecord* record, const std::atomic<bool>* stop,
+                              const std::atomic<bool>* halt = nullptr);
+  int AnnounceError() const { return m_announceError; }
   // Empties the batch for the next one.
   void Clear();
 
@@ -66,12 +72,13 @@ class FolderRenames {
   };
   const Folder& FolderOf(std::string_view directory);
   void RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
-                 const std::atomic<bool>* stop);
+                 const std::atomic<bool>* stop, const std::atomic<bool>* halt);
 
   const unsigned m_lanes;
   std::vector<BatchItem> m_items;
   std::string m_announcements;
   std::size_t m_announced = 0;
+  int m_announceError = 0;
   // Each folder's items, in order, for the folders of this batch.
   std::vector<std::vector<std::size_t>> m_folders;
   std::unordered_map<std::uint64_t, std::uint32_t> m_batchFolderOf;

@@ -8,8 +8,10 @@
 #include "engine/namechecks.h"
 #include "filelist/listops.h"
 #include "journal/folderrenames.h"
+#include "journal/runfacts.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
 #include "platform/paths.h"
@@ -114,16 +116,21 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
                      const engine::ErrorTexts& errorTexts, engine::RunReport& result,
                      UndoJournal& journal, RunRecord& record, HiddenListFollower& hiddenLists,
                      const std::string& currentDirectory, const engine::RunStepCallback& onStep,
-                     const std::atomic<bool>* stop) {
+                     const std::function<bool()>& stopping,
+                     const std::function<void(const std::string&, int)>& halt) {
   engine::DiskPathKeys diskKeys;
   const engine::ChainDisk disk{
       [&](const std::string& from, const std::string& to) {
         const std::string name = platform::FileNamePart(to);
         hiddenLists.BeforeRename(from, name);
-        // Every step of a chain, temporary names included, so that undoing them backwards
-        // retraces the run.
-        record.Announce(Absolute(from, currentDirectory), Absolute(to, currentDirectory),
-                        platform::DirExists(from));
+        // Every step of a chain, temporary names included, so that the record tells where each
+        // file is whenever the run ends.
+        if (const int err =
+                record.Announce(Absolute(from, currentDirectory), Absolute(to, currentDirectory),
+                                platform::DirExists(from))) {
+          halt(from, err);
+          return err;
+        }
         const int err = platform::RenameNoReplace(from, to);
         if (err == 0) {
           hiddenLists.Renamed(from, name);
@@ -135,7 +142,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
   std::size_t settled = 0;
   engine::ChainReport report;
-  report.Stop = [stop] { return stop != nullptr && stop->load(); };
+  report.Stop = stopping;
   report.Settled = [&](std::size_t index, int status, const std::string& path) {
     engine::FileEntry& entry = list.Entries[index];
     engine::ChainEntry& planned = chain[index];
@@ -153,7 +160,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
     if (renamed || path != entry.FullPath) {
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(path, currentDirectory);
-      journal.Record(from, to);
+      journal.Record(from, to, platform::InodeAt(path));
       if (!entry.IsFile) journal.FolderMoved(from, to);
     }
     if (renamed) {
@@ -210,20 +217,46 @@ struct RenameRun::State {
   // An undo run leaves the journal it replays until its end. Any other run removes the journal
   // of the run before first: undo must never replay that run as if it were this one. False when
   // neither can be done, and the run must not rename anything.
+  // No rename happens before the record holds it, so a run whose record cannot be made renames
+  // nothing.
   bool ClearTheWay() {
-    if (undoRun) return true;
+    if (undoRun || journalPath.empty()) return true;
     const int recordError = keepRecord ? record.Create(recordPath) : 0;
     if (!keepRecord) platform::DeleteFile(recordPath);
     const int oldJournalError = platform::RemoveFile(journalPath);
-    if (!keepRecord || recordError == 0 || oldJournalError == 0) return true;
+    platform::DeleteFile(FactsPath(journalPath));
+    if (recordError == 0 && oldJournalError == 0) {
+      // When the run began and what it does, for the journal a record left by a run that does
+      // not get to its end becomes.
+      if (keepRecord) {
+        RunFacts facts;
+        facts.Time = platform::UnixNow();
+        facts.Description = input.RunDescription;
+        SaveRunFacts(FactsPath(journalPath), facts);
+      }
+      return true;
+    }
     record.Close();
     platform::DeleteFile(recordPath);
     result.Refused = true;
-    result.RefusedReason = "no undo journal can be written in " +
-                           platform::ParentFolder(journalPath) + " (" + ErrnoText(recordError) +
-                           ") and the journal of the last run, " + journalPath +
-                           ", cannot be removed (" + ErrnoText(oldJournalError) + ")";
+    result.RefusedReason =
+        recordError != 0
+            ? "the record of its renames cannot be written in " +
+                  platform::ParentFolder(journalPath) + " (" + ErrnoText(recordError) + ")"
+            : "the journal of the last run, " + journalPath + ", cannot be removed (" +
+                  ErrnoText(oldJournalError) + "), so undo would give back its names instead";
     return false;
+  }
+
+  bool Stopping() const { return halted || (stop != nullptr && stop->load()); }
+
+  // The record could not take the announcement of the rename of path: that rename and every
+  // one after it is left undone.
+  void Halt(const std::string& path, int err) {
+    if (halted) return;
+    halted = true;
+    result.HaltedBefore = path;
+    result.HaltErrno = err;
   }
 
   // Entries are renamed in batches of up to this many, the folders of a batch side by side.
@@ -242,7 +275,7 @@ struct RenameRun::State {
   // and the renames of a .hidden list must meet the list as the renames before them left it.
   bool MayBatch(const engine::FileEntry& entry, int status) {
     if (lanes <= 1 || !list.IsFileList || !entry.IsFile) return false;
-    if (stop != nullptr && stop->load()) return false;
+    if (Stopping()) return false;
     if (!engine::MayRename(status)) return true;
     return platform::FileNameView(entry.FullPath) != platform::kHiddenListName &&
            entry.NewName != platform::kHiddenListName &&
@@ -251,7 +284,7 @@ struct RenameRun::State {
 
   // True when a stop came first: the entry is left as it is.
   bool Untried(const engine::FileEntry& entry) {
-    if (stop == nullptr || !stop->load()) return false;
+    if (!Stopping()) return false;
     LeftUntried(entry);
     return true;
   }
@@ -270,12 +303,16 @@ struct RenameRun::State {
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(newFullPath, currentDirectory);
-      record.Announce(from, to, !entry.IsFile);
+      if (const int err = record.Announce(from, to, !entry.IsFile)) {
+        Halt(entry.FullPath, err);
+        LeftUntried(entry);
+        return;
+      }
       if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
         renamed = true;
         Listings().Renamed(platform::DirectoryView(entry.FullPath),
                            platform::FileNameView(entry.FullPath), entry.NewName, !entry.IsFile);
-        Succeeded(entry, newFullPath, from, to);
+        Succeeded(entry, newFullPath, from, to, platform::InodeAt(newFullPath));
         if (!entry.IsFile) nested.FolderMoved(entry.FullPath, newFullPath);
       } else {
         record.Failed();
@@ -310,7 +347,9 @@ struct RenameRun::State {
   // its turn.
   void RunBatch() {
     if (batch.Size() == 0) return;
-    for (BatchItem& item : batch.Run(&record, stop)) {
+    std::vector<BatchItem>& items = batch.Run(&record, stop, &halted);
+    if (batch.AnnounceError() != 0) Halt(items.front().Entry->FullPath, batch.AnnounceError());
+    for (BatchItem& item : items) {
       engine::FileEntry& entry = *item.Entry;
       if (item.Untried) {
         LeftUntried(entry);
@@ -323,7 +362,7 @@ struct RenameRun::State {
           renamed = true;
           Listings().Renamed(platform::DirectoryView(entry.FullPath),
                              platform::FileNameView(entry.FullPath), entry.NewName, false);
-          Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath());
+          Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath(), item.Inode);
         } else {
           item.Status = RecheckedStatus(entry, item.Status);
         }
@@ -335,8 +374,8 @@ struct RenameRun::State {
   }
 
   void Succeeded(engine::FileEntry& entry, const std::string& newFullPath, const std::string& from,
-                 const std::string& to) {
-    journal.Record(from, to);
+                 const std::string& to, std::uint64_t inode) {
+    journal.Record(from, to, inode);
     if (!entry.IsFile) journal.FolderMoved(from, to);
     ++result.SucceededCount;
     if (keepPaths) result.SucceededPaths.push_back(newFullPath);
@@ -364,8 +403,10 @@ struct RenameRun::State {
       // The chains rename only after the pass, so its checks keep listings of their own.
       real.Listings = nullptr;
       pass.emplace(list, real, engine::EntryHook{}, [this](std::vector<engine::ChainEntry>& chain) {
-        RunChainsOnDisk(list, chain, input.Texts, result, journal, record, hiddenLists,
-                        currentDirectory, onStep, stop);
+        RunChainsOnDisk(
+            list, chain, input.Texts, result, journal, record, hiddenLists, currentDirectory,
+            onStep, [this] { return Stopping(); },
+            [this](const std::string& path, int err) { Halt(path, err); });
       });
     } else {
       real.Listings = &Listings();
@@ -397,6 +438,9 @@ struct RenameRun::State {
       result.Journal = engine::JournalOutcome::KeptForRetry;
     } else if (const int err = journal.Save(journalPath); err == 0) {
       result.Journal = engine::JournalOutcome::Saved;
+      // Without them undo still works, checking less of each row before it renames.
+      SaveRunFacts(FactsPath(journalPath),
+                   FactsOf(journal, platform::UnixNow(), std::string(input.RunDescription)));
       // Never needed now, so never waited for.
       record.Discard();
     } else {
@@ -419,6 +463,8 @@ struct RenameRun::State {
   const std::string journalPath;
   const engine::RunStepCallback onStep;
   const std::atomic<bool>* stop;
+  // Set once the record refuses an announcement; the lanes of a batch read it too.
+  std::atomic<bool> halted{false};
   const bool undoRun;
   const bool keepJournal;
   const bool keepRecord;

@@ -27,12 +27,13 @@ enum class JournalMode {
 };
 
 // The real pass over the list, whatever input.TestOnly says, a few entries at a time; the
-// journal goes to journalPath. An earlier journal there is removed before the first rename,
-// except by an undo run (input.UndoNames set), which replays it. Once *stop is true, no further
-// entry is renamed (nor reported through onStep), and the journal of the renames done so far is
-// saved as usual. The list, the input (and what it points to), the callback and the flag stay in
-// place until the last step. The checks ask input.Listings when given (the ones the paths were
-// added with, say), which are told of each rename, or listings of the run's own.
+// journal goes to journalPath (none for an empty one, which JournalMode::None may give). An earlier
+// journal there is removed before the first rename, except by an undo run (input.UndoNames set),
+// which replays it. Once *stop is true, no further entry is renamed (nor reported through onStep),
+// and the journal of the renames done so far is saved as usual. The list, the input (and what it
+// points to), the callback and the flag stay in place until the last step. The checks ask
+// input.Listings when given (the ones the paths were added with, say), which are told of each
+// rename, or listings of the run's own.
 class RenameRun {
  public:
   RenameRun(engine::EntryList& list, const engine::PassInput& input, std::string journalPath,

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "journal/runfacts.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
 #include "platform/paths.h"
@@ -63,16 +65,31 @@ struct Announced {
   bool IsFolder = false;
 };
 
+// Whether the folder's listing holds the name spelt exactly so: where names ignore letter
+// case, a look-up of either spelling finds the file.
+bool ListedExactly(const std::string& path) {
+  bool found = false;
+  const std::string_view name = platform::FileNameView(path);
+  platform::ForEachListed(platform::ParentFolder(path),
+                          [&](std::string_view listed, bool) { found = found || listed == name; });
+  return found;
+}
+
 // Whether the rename of the last announcement happened before the run ended.
 bool HappenedOnDisk(const Announced& last) {
   const bool newThere = platform::KindAt(last.NewPath) != platform::PathKind::None;
   if (!newThere) return false;
-  return platform::KindAt(last.OldPath) == platform::PathKind::None ||
-         platform::IsSameEntry(last.OldPath, last.NewPath);
+  if (platform::KindAt(last.OldPath) == platform::PathKind::None) return true;
+  if (!platform::IsSameEntry(last.OldPath, last.NewPath)) return false;
+  // A change of letter case only: done when the folder lists the new spelling and not the old.
+  return last.OldPath == last.NewPath ||
+         (ListedExactly(last.NewPath) && !ListedExactly(last.OldPath));
 }
 
+// Steps compose: a file moved twice (to a chain's temporary name and on) ends in one row from
+// where it was to where it is, and one moved back drops out.
 void Apply(UndoJournal& journal, const Announced& rename) {
-  journal.Record(rename.OldPath, rename.NewPath);
+  journal.RecordStep(rename.OldPath, rename.NewPath);
   if (rename.IsFolder) journal.FolderMoved(rename.OldPath, rename.NewPath);
 }
 
@@ -125,8 +142,8 @@ int RunRecord::Create(const std::string& path) {
   return m_file.Append(kSignature);
 }
 
-void RunRecord::Announce(const std::string& oldPath, const std::string& newPath, bool isFolder) {
-  Write(isFolder ? 'd' : 'f', oldPath, newPath);
+int RunRecord::Announce(const std::string& oldPath, const std::string& newPath, bool isFolder) {
+  return Write(isFolder ? 'd' : 'f', oldPath, newPath);
 }
 
 void RunRecord::Failed() {
@@ -157,11 +174,11 @@ void RunRecord::AddAnnouncement(std::string& batch, const std::string& oldPath,
   }
 }
 
-void RunRecord::AnnounceBatch(std::string_view announcements, std::size_t count) {
-  if (!m_file.IsOpen() || announcements.empty()) return;
+int RunRecord::AnnounceBatch(std::string_view announcements, std::size_t count) {
+  if (!m_file.IsOpen() || announcements.empty()) return 0;
   const std::lock_guard lock(m_mutex);
   // Counted as the renames they announce, so that they reach the disk as one batch at once.
-  m_file.Append(announcements, count);
+  return m_file.Append(announcements, count);
 }
 
 void RunRecord::NotDoneInBatch(const std::string& oldPath) {
@@ -173,15 +190,15 @@ void RunRecord::EndBatch() {
   Write('q', {}, {}, 0);
 }
 
-void RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath,
-                      std::size_t records) {
-  if (!m_file.IsOpen()) return;
+int RunRecord::Write(char type, const std::string& oldPath, const std::string& newPath,
+                     std::size_t records) {
+  if (!m_file.IsOpen()) return 0;
   // Each thread makes its records in a buffer of its own; only the appending is shared.
   thread_local std::string buffer;
   buffer.clear();
   Encode(buffer, type, oldPath, newPath);
   const std::lock_guard lock(m_mutex);
-  m_file.Append(buffer, records);
+  return m_file.Append(buffer, records);
 }
 
 int RunRecord::Close() {
@@ -192,27 +209,69 @@ void RunRecord::Discard() {
   m_file.Discard();
 }
 
-std::optional<UndoJournal> ReadRunRecord(const std::string& path) {
-  const auto bytes = platform::ReadRegularFile(path);
+std::optional<UndoJournal> ReadRunRecord(const std::string& path, std::string* damage) {
+  const auto bytes = platform::ReadRegularFile(path, platform::Links::Refuse);
   if (!bytes) return std::nullopt;
-  return RunRecordJournal(*bytes);
+  return RunRecordJournal(*bytes, damage);
 }
 
-UndoJournal RunRecordJournal(std::string_view bytes) {
-  UndoJournal journal;
-  if (!bytes.starts_with(kSignature)) return journal;
-  Reader reader(bytes.substr(kSignature.size()));
-  std::optional<Announced> pending;
-  Batch batch;
-  for (;;) {
-    const std::size_t start = reader.Position();
+namespace {
+
+// One record at the start of bytes; its size, or 0 when none is there whole and intact.
+std::size_t ParseRecord(std::string_view bytes, char& type, Announced& next) {
+  Reader reader(bytes);
+  std::uint32_t crc = 0;
+  if (!reader.Byte(type) || !reader.Text(next.OldPath) || !reader.Text(next.NewPath)) return 0;
+  const std::size_t end = reader.Position();
+  if (!reader.U32(crc) || crc != Crc(bytes.substr(0, end))) return 0;
+  if (std::string_view("fdxpqn").find(type) == std::string_view::npos) return 0;
+  return reader.Position();
+}
+
+// Where the next whole, intact record starts after a damaged one, or npos.
+std::size_t NextRecord(std::string_view bytes, std::size_t from) {
+  for (std::size_t at = from; at < bytes.size(); ++at) {
     char type = 0;
     Announced next;
-    std::uint32_t crc = 0;
-    if (!reader.Byte(type) || !reader.Text(next.OldPath) || !reader.Text(next.NewPath)) break;
-    const std::size_t end = reader.Position();
-    if (!reader.U32(crc)) break;
-    if (crc != Crc(bytes.substr(kSignature.size() + start, end - start))) break;
+    if (std::string_view("fdxpqn").find(bytes[at]) == std::string_view::npos) continue;
+    if (ParseRecord(bytes.substr(at), type, next) != 0) return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+UndoJournal RunRecordJournal(std::string_view bytes, std::string* damage) {
+  UndoJournal journal;
+  const auto damaged = [damage](std::string text) {
+    if (damage != nullptr && damage->empty()) *damage = std::move(text);
+  };
+  if (!bytes.starts_with(kSignature)) {
+    damaged(bytes.empty() ? "the record is empty" : "the record does not begin as one of ours");
+    return journal;
+  }
+  std::optional<Announced> pending;
+  Batch batch;
+  std::size_t at = kSignature.size();
+  while (at < bytes.size()) {
+    char type = 0;
+    Announced next;
+    const std::size_t size = ParseRecord(bytes.substr(at), type, next);
+    if (size == 0) {
+      // The room reserved ahead, or a record torn by the end of the run, ends the file; a
+      // whole record after the break means the break is damage in the middle, and the records
+      // after it still tell what they tell.
+      const std::size_t resume = NextRecord(bytes, at + 1);
+      if (resume == std::string_view::npos) break;
+      damaged("the record is damaged at byte " + std::to_string(at) +
+              "; the renames it held there may be missing");
+      // Whether the rename announced before the damage happened only the disk can tell now.
+      if (pending && HappenedOnDisk(*pending)) Apply(journal, *pending);
+      pending.reset();
+      at = resume;
+      continue;
+    }
+    at += size;
     if (type == 'p') {
       // The rename announced before the batch has its outcome by now.
       if (pending) Apply(journal, *pending);
@@ -234,8 +293,6 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
                  next.NewPath.find('/') == std::string::npos) {
         next.NewPath.insert(0, platform::DirectoryView(next.OldPath));
         batch.Add(std::move(next));
-      } else {
-        break;
       }
       continue;
     }
@@ -243,7 +300,7 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
       pending.reset();
       continue;
     }
-    if (type != 'f' && type != 'd') break;
+    if (type != 'f' && type != 'd') continue;
     // A rename announced and followed by another announcement was done unless marked failed.
     if (pending) Apply(journal, *pending);
     next.IsFolder = type == 'd';
@@ -254,10 +311,28 @@ UndoJournal RunRecordJournal(std::string_view bytes) {
   return journal;
 }
 
-std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath) {
+std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
+                                                 std::string* damage) {
   const std::string recordPath = RunRecordPath(journalPath);
-  auto journal = ReadRunRecord(recordPath);
-  if (journal && journal->Save(journalPath) == 0) platform::DeleteFile(recordPath);
+  std::string damageText;
+  auto journal = ReadRunRecord(recordPath, &damageText);
+  if (!journal) return journal;
+  if (damage != nullptr) *damage = damageText;
+  if (journal->Save(journalPath) != 0) return journal;
+  // What lies at each new path now is what the run left there: the inodes the rows are checked
+  // against before an undo renames anything. The time and the words of the run come from the
+  // facts it wrote when it began.
+  RunFacts facts;
+  LoadRunFacts(FactsPath(journalPath), facts);
+  facts.Rows.clear();
+  journal->ForEachRow([&facts](const std::string& oldPath, const std::string& newPath) {
+    facts.Rows.push_back({platform::InodeAt(newPath), RowPathsCrc(oldPath, newPath)});
+  });
+  if (facts.Time == 0) facts.Time = platform::UnixNow();
+  facts.RecordDamage = damageText;
+  facts.Interrupted = true;
+  SaveRunFacts(FactsPath(journalPath), facts);
+  platform::DeleteFile(recordPath);
   return journal;
 }
 

@@ -38,8 +38,9 @@ class RunRecord {
   // 0 or the errno that kept the file from being created.
   int Create(const std::string& path);
   bool IsOpen() const { return m_file.IsOpen(); }
-  // Before a rename of oldPath to newPath.
-  void Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
+  // Before a rename of oldPath to newPath; 0 or the errno that kept the announcement from the
+  // record, and then the rename must not happen.
+  int Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
   // The rename announced last did not happen.
   void Failed();
   // A batch: its announcements, made by AddAnnouncement, appended at once; then the renames
@@ -47,7 +48,8 @@ class RunRecord {
   // A batch renames files only.
   static void AddAnnouncement(std::string& batch, const std::string& oldPath,
                               const std::string& newPath);
-  void AnnounceBatch(std::string_view announcements, std::size_t count);
+  // 0 or the errno that kept them from the record; then none of the batch may be renamed.
+  int AnnounceBatch(std::string_view announcements, std::size_t count);
   void NotDoneInBatch(const std::string& oldPath);
   void EndBatch();
   // Syncs and closes the record: 0 when every announcement reached the disk.
@@ -56,8 +58,8 @@ class RunRecord {
   void Discard();
 
  private:
-  void Write(char type, const std::string& oldPath, const std::string& newPath,
-             std::size_t records = 1);
+  int Write(char type, const std::string& oldPath, const std::string& newPath,
+            std::size_t records = 1);
   static void Encode(std::string& out, char type, std::string_view oldPath,
                      std::string_view newPath);
 
@@ -65,16 +67,20 @@ class RunRecord {
   std::mutex m_mutex;
 };
 
-// The journal of the run the record at path belongs to: every rename it did, in order, the
-// folders' rows following their moves as in a run. A rename announced last without an outcome
-// counts when its old path is gone and its new path is there. Nothing when there is no record.
-std::optional<UndoJournal> ReadRunRecord(const std::string& path);
+// The journal of the run the record at path belongs to: one row per file the run moved, from
+// where it was to where it is, in the order of the first moves, the folders' rows following
+// their moves as in a run. A rename announced last without an outcome counts when its old path
+// is gone and its new path is there. Damage inside the record (a whole record after a broken
+// one) is described in *damage, and the intact records after it still count. Nothing when
+// there is no record.
+std::optional<UndoJournal> ReadRunRecord(const std::string& path, std::string* damage = nullptr);
 // The same from the bytes of a record.
-UndoJournal RunRecordJournal(std::string_view bytes);
+UndoJournal RunRecordJournal(std::string_view bytes, std::string* damage = nullptr);
 
-// A record left by a run that did not finish, turned into the journal beside it; nothing when
-// there is no record. The record is removed once the journal is saved; when the journal cannot
-// be saved, the record stays and is read again by the next undo.
-std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath);
+// A record left by a run that did not finish, turned into the journal beside it, with its
+// facts; nothing when there is no record. The record is removed once the journal is saved;
+// when the journal cannot be saved, the record stays and is read again by the next undo.
+std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
+                                                 std::string* damage = nullptr);
 
 }  // namespace velto::journal

@@ -254,7 +254,8 @@ TableRead ReadTableBytes(std::string_view bytes, TableFileSink& sink, std::strin
 
 TableRead ReadTableFile(const std::string& path, std::string& bytes, TableFileSink& sink,
                         std::string& errorText) {
-  auto read = platform::ReadFile(path);
+  // The journal is one of the program's own files, never read through a link.
+  auto read = platform::ReadRegularFile(path, platform::Links::Refuse);
   if (!read) {
     errorText = "4-Unable to open file for reading";
     return TableRead::CannotOpen;

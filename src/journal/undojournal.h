@@ -5,6 +5,7 @@
 // exit and whenever an attribute pass starts.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/textarena.h"
 #include "engine/undofile.h"
 #include "journal/tablestore.h"
+#include "journal/undocheck.h"
 
 namespace velto::journal {
 
@@ -27,11 +29,22 @@ using engine::UndoFilePath;
 
 class UndoJournal {
  public:
-  void Record(const std::string& oldPath, const std::string& newPath);
+  // inode: the renamed file's, as it lies at newPath; 0 when unknown.
+  void Record(const std::string& oldPath, const std::string& newPath, std::uint64_t inode = 0);
+  // One step of the renames a record replays: a step that moves what an earlier row put at
+  // oldPath again (a chain's temporary name taken back, a cycle turned back) makes that row's
+  // new path newPath, or drops the row once the file is back under its old name, so that every
+  // row goes from where a file was before the run to where it is now.
+  void RecordStep(const std::string& oldPath, const std::string& newPath);
   // After a recorded folder rename: the rows renamed inside the folder earlier in the run now
   // lie under its new path, and undo finds them only there.
   void FolderMoved(const std::string& oldPath, const std::string& newPath);
-  int RowCount() const { return static_cast<int>(m_rows.size()); }
+  int RowCount() const { return static_cast<int>(m_rows.size() - m_dropped); }
+  // Each row's inode, in row order.
+  std::vector<std::uint64_t> Inodes() const;
+  // Each row's paths, in row order.
+  void ForEachRow(const std::function<void(const std::string& oldPath, const std::string& newPath)>&
+                      visit) const;
   // The journal's table: fields "1" and "2", one row per rename.
   TMlb2 Store() const;
   // Replaces the file atomically, whatever the number of rows; 0 or the errno of the failure.
@@ -44,9 +57,11 @@ class UndoJournal {
   // often the same start of the name), so it is kept as the number of leading bytes it shares
   // with the old path, 32 bits wide, followed by the rest.
   struct Row {
-    const char* OldPath;
+    const char* OldPath;  // nullptr for a row dropped by RecordStep
     const char* NewPath;
+    std::uint64_t Inode;
   };
+  void Index();
   std::uint32_t FolderNumber(std::string_view folder);
   void SetNewPath(Row& row, std::string_view oldPath, std::string_view newPath);
   void AppendOldPath(const Row& row, std::string& path) const;
@@ -66,11 +81,20 @@ class UndoJournal {
   // at the first folder rename, since a run of files never needs it.
   std::set<std::pair<std::string, std::size_t>> m_byNewPath;
   bool m_indexed = false;
+  std::size_t m_dropped = 0;
 };
 
-// What an undo run needs from the journal: each row's old name paired with its renamed path,
-// and the renamed paths to add to the list, both in the reverse of row order, so that the last
-// rename is undone first and every chain of renames (b to c, then a to b) comes undone.
+// A row of the journal that is not undone, and why.
+struct SkippedRow {
+  std::string OldPath;
+  std::string NewPath;
+  RowCheck Why = RowCheck::Gone;
+};
+
+// What an undo run needs from the journal: each row's old name paired with the path its file
+// is at, and those paths to add to the list, both in the reverse of row order, so that the last
+// rename is undone first and every chain of renames (b to c, then a to b) comes undone. Only
+// the rows that pass their checks (undocheck.h) are in them.
 struct UndoInput {
   engine::UndoRows UndoNames;
   std::vector<std::string> PathsToAdd;
@@ -78,6 +102,19 @@ struct UndoInput {
   // rather than taken as "nothing to undo", so the user learns that the last run cannot be
   // undone from it.
   std::string LoadError;
+  // The rows left out, in the order of the rows undone.
+  std::vector<SkippedRow> Skipped;
+  // Why the rows could only be checked for a file at their new paths (no facts beside the
+  // journal, or damaged ones); empty when every row was checked.
+  std::string Unchecked;
+  // The journal was made from the record of a run that did not get to its end, and that
+  // record was damaged: some of its renames may be missing.
+  std::string RecordDamage;
+  // Some name to give back is held by another file of the undo, so the undo run must resolve
+  // chains: one of the two would otherwise wait for the other for ever.
+  bool NeedsChains = false;
+  // Whether some row is not undone for a reason other than having its old name already.
+  bool SomeRowFailed() const;
 };
 
 // Nothing when the journal file does not exist. The record of a run that did not finish

@@ -23,8 +23,10 @@ int AppendFile::Create(const std::string& path) {
   m_closing = false;
   m_used = 0;
   m_reserved = 0;
-  // Read and write: a shared mapping of a file needs both.
-  m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Always a new file, never through a link: whoever can write the folder must not be able to
+  // point the record at another file. Read and write: a shared mapping of a file needs both.
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+  m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (m_fd < 0) return errno;
   m_path = path;
   m_lastSync = std::chrono::steady_clock::now();

@@ -30,7 +30,8 @@ class AppendFile {
   AppendFile(const AppendFile&) = delete;
   AppendFile& operator=(const AppendFile&) = delete;
 
-  // Creates the file, or empties it; 0 or the errno of the refusal.
+  // Creates the file anew, removing what was at the path (a link itself, not what it leads
+  // to); 0 or the errno of the refusal.
   int Create(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
   // 0 or the errno of the first write that failed; after a failure nothing more is written,

@@ -84,6 +84,10 @@ DateTime UnixToLocalDateTime(std::int64_t seconds, std::int64_t nanoseconds) {
   return EncodeDateTime(p);
 }
 
+std::int64_t UnixNow() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
 DateTime Now() {
   if (g_fixedNow) return *g_fixedNow;
   const auto now = std::chrono::system_clock::now().time_since_epoch();

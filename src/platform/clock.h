@@ -25,6 +25,9 @@ DateTimeParts DecodeDateTime(DateTime value);
 // A moment of the Unix clock as local date-time, with the daylight-saving rule of that date.
 DateTime UnixToLocalDateTime(std::int64_t seconds, std::int64_t nanoseconds = 0);
 
+// Seconds since 1970 now, whatever the fixed clock says: the time a run is kept with.
+std::int64_t UnixNow();
+
 // The current local date-time, or the fixed one while a test has set it.
 DateTime Now();
 void FixClock(std::optional<DateTime> fixed);

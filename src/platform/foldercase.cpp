@@ -81,4 +81,11 @@ bool FolderIgnoresCase(const std::string& folder) {
   return casefold;
 }
 
+bool FolderKeepsInodes(const std::string& folder) {
+  struct statfs fs {};
+  if (statfs(folder.empty() ? "." : folder.c_str(), &fs) != 0) return false;
+  const auto type = static_cast<unsigned long>(fs.f_type);
+  return type != kCaseInsensitiveMagic[0] && type != kCaseInsensitiveMagic[1] && type != kFuseMagic;
+}
+
 }  // namespace velto::platform

@@ -10,4 +10,9 @@ namespace velto::platform {
 // False when the folder cannot be asked, which is what most Linux file systems are.
 bool FolderIgnoresCase(const std::string& folder);
 
+// Whether a file keeps its inode number across renames and over time in this folder: not on
+// FAT and exFAT, which make the numbers up from where a name is written, nor behind FUSE, where
+// the number is whatever the file system behind it hands out.
+bool FolderKeepsInodes(const std::string& folder);
+
 }  // namespace velto::platform

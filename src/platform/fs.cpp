@@ -50,6 +50,11 @@ bool StatAt(const std::string& path, struct stat& st, int flags) {
   return fstatat(at.Dir(), at.Name(), &st, flags) == 0;
 }
 
+std::uint64_t InodeAt(const std::string& path) {
+  struct stat st {};
+  return StatAt(path, st, AT_SYMLINK_NOFOLLOW) ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
+
 bool FileExists(const std::string& path) {
   struct stat st {};
   return StatAt(path, st, 0) && !S_ISDIR(st.st_mode);
@@ -182,9 +187,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return ReadAll(fd);
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path) {
+std::optional<std::string> ReadRegularFile(const std::string& path, Links links) {
   // Without O_NONBLOCK the open of a FIFO waits for a writer.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = open(
+      path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -212,43 +218,93 @@ int FollowLinks(std::string& path) {
 
 }  // namespace
 
-int WriteFileAtomic(const std::string& linkOrPath, std::string_view content) {
-  static thread_local std::mt19937_64 random{std::random_device{}()};
-  // Renaming over a symbolic link would replace the link (a shared .hidden, a settings file
-  // kept with the user's other dotfiles) by a copy; the file it points to is replaced instead.
-  std::string path = linkOrPath;
-  if (const int err = FollowLinks(path)) return err;
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-    temp = DirectoryPart(path) + "." + FileNamePart(path) + suffix;
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return errno;
-  }
-  if (fd < 0) return EEXIST;
-  // Keep the permissions of the file being replaced.
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
+namespace {
+
+int WriteAll(int fd, std::string_view content) {
   std::size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = write(fd, content.data() + done, content.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      close(fd);
-      unlink(temp.c_str());
-      return err;
+      return errno;
     }
     done += static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+std::string TemporaryName(const std::string& path) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+  return DirectoryPart(path) + "." + FileNamePart(path) + suffix;
+}
+
+// The content in a file without a name until it is complete, so that a program killed while
+// writing leaves nothing behind; the name it is given just before the rename over the target
+// is the only trace a kill can leave, for the moment between the two calls. -1 with errno where
+// the file system has no unnamed files.
+// mode: the replaced file's permissions, or -1 for a new file (0644 less the umask).
+int WriteUnnamed(const std::string& path, std::string_view content, int mode, std::string& temp) {
+  const std::string folder = DirectoryPart(path);
+  const int fd =
+      open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  int err = WriteAll(fd, content);
+  if (err == 0 && mode >= 0 && fchmod(fd, static_cast<mode_t>(mode)) != 0) err = errno;
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (err == 0) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+      temp = TemporaryName(path);
+      err = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                           : errno;
+    }
+  }
+  close(fd);
+  errno = err;
+  return err == 0 ? 0 : -1;
+}
+
+int WriteNamed(const std::string& path, std::string_view content, int mode, std::string& temp) {
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TemporaryName(path);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  if (mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
+  int err = WriteAll(fd, content);
   // The descriptor is closed whatever fsync says; its error is the one reported.
-  const int syncErr = fsync(fd) == 0 ? 0 : errno;
-  const int closeErr = close(fd) == 0 ? 0 : errno;
-  if (syncErr != 0 || closeErr != 0) {
-    unlink(temp.c_str());
-    return syncErr != 0 ? syncErr : closeErr;
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) unlink(temp.c_str());
+  return err;
+}
+
+}  // namespace
+
+int WriteFileAtomic(const std::string& linkOrPath, std::string_view content, Links links) {
+  // Renaming over a symbolic link would replace the link (a shared .hidden, a settings file
+  // kept with the user's other dotfiles) by a copy; the file it points to is replaced instead.
+  // The program's own files are never written through a link: the rename replaces the link.
+  std::string path = linkOrPath;
+  if (links == Links::Follow) {
+    if (const int err = FollowLinks(path)) return err;
+  }
+  // Keep the permissions of the file being replaced.
+  int mode = -1;
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    mode = static_cast<int>(st.st_mode & 07777);
+  std::string temp;
+  if (WriteUnnamed(path, content, mode, temp) != 0) {
+    const int unnamedErr = errno;
+    // No unnamed files here (vfat, some network file systems): a named temporary file.
+    if (unnamedErr != EOPNOTSUPP && unnamedErr != EISDIR && unnamedErr != EINVAL) return unnamedErr;
+    if (const int err = WriteNamed(path, content, mode, temp)) return err;
   }
   if (rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;

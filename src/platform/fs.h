@@ -12,6 +12,11 @@
 
 namespace velto::platform {
 
+// Whether a call goes through a symbolic link at the path. The program's own files (the data
+// folder's settings, lists and journals) never do: whoever can write the folder could
+// otherwise point them at any file of the user's.
+enum class Links { Follow, Refuse };
+
 struct FileFacts {
   bool IsDir = false;
   std::int64_t Size = 0;
@@ -30,6 +35,8 @@ std::optional<FileFacts> LookUp(const std::string& path);
 // A stat of the path (flags as fstatat takes them), of any length; false with errno set when
 // it fails.
 bool StatAt(const std::string& path, struct stat& st, int flags);
+// The inode of what is at the path itself (a link is not followed); 0 when nothing is there.
+std::uint64_t InodeAt(const std::string& path);
 // Something that is not a folder exists at the path.
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
@@ -58,13 +65,16 @@ bool HasSubfolder(const std::string& folder);
 
 // Whole-file read; nothing when the file cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
-// The same for a regular file (a final symbolic link followed) and nothing for anything else,
-// so a FIFO or a device put in a file's place neither blocks the read nor floods the memory.
-std::optional<std::string> ReadRegularFile(const std::string& path);
+// The same for a regular file (a final symbolic link followed, unless refused) and nothing for
+// anything else, so a FIFO or a device put in a file's place neither blocks the read nor floods
+// the memory.
+std::optional<std::string> ReadRegularFile(const std::string& path, Links links = Links::Follow);
 // Writes a temporary file beside the target and renames it over, so readers see the old or
-// the new content, never a part. A symbolic link stays: the file it leads to is the target.
-// Returns 0 or the errno of the failing step.
-int WriteFileAtomic(const std::string& path, std::string_view content);
+// the new content, never a part. A symbolic link stays and the file it leads to is the target,
+// unless links are refused: then the link is replaced. A kill while writing leaves no
+// temporary file where the file system has unnamed ones. Returns 0 or the errno of the failing
+// step.
+int WriteFileAtomic(const std::string& path, std::string_view content, Links links = Links::Follow);
 // Removes a file; true when it is gone afterwards.
 bool DeleteFile(const std::string& path);
 // The same, giving 0 when it is gone afterwards and else the errno of the refusal.

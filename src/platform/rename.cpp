@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "platform/atpath.h"
 #include "platform/fs.h"
@@ -54,12 +55,39 @@ int RenameThroughTemporary(const std::string& oldPath, const std::string& newPat
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kTemporaryStart = ".velto-rename-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kTemporaryDigits = 16;
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryStart.size() + kTemporaryDigits + kTemporaryEnd.size() ||
+      !name.starts_with(kTemporaryStart) || !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  const std::string_view digits = name.substr(kTemporaryStart.size(), kTemporaryDigits);
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string TemporaryPathBeside(const std::string& path) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   char name[48];
-  std::snprintf(name, sizeof name, ".velto-rename-%016llx.tmp",
-                static_cast<unsigned long long>(random()));
+  std::snprintf(name, sizeof name, "%s%016llx%s", std::string(kTemporaryStart).c_str(),
+                static_cast<unsigned long long>(random()), std::string(kTemporaryEnd).c_str());
   return DirectoryPart(path) + name;
+}
+
+std::vector<TemporaryName> TemporaryNamesIn(const std::string& folder) {
+  std::vector<TemporaryName> names;
+  const std::string at = folder.empty() ? std::string(".") : folder;
+  ForEachListed(at, [&](std::string_view name, bool) {
+    if (IsTemporaryName(name)) names.push_back({std::string(name), 0});
+  });
+  for (TemporaryName& name : names) name.Inode = InodeAt(JoinPath(at, name.Name));
+  return names;
 }
 
 int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath) {

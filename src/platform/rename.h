@@ -1,7 +1,9 @@
 #pragma once
 // Renaming one path without ever replacing what is at the target: a rename either moves the
 // entry to a free name or fails and leaves both names as they were. Nothing is ever copied.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velto::platform {
 
@@ -14,6 +16,14 @@ int RenameNoReplace(const std::string& oldPath, const std::string& newPath);
 // A free-looking temporary path in the folder of path, of a random hidden name; whether it is
 // free is for the rename into it to find out.
 std::string TemporaryPathBeside(const std::string& path);
+
+// The temporary names of renames in the folder (only those TemporaryPathBeside makes), each
+// with the inode of what it names.
+struct TemporaryName {
+  std::string Name;
+  std::uint64_t Inode = 0;
+};
+std::vector<TemporaryName> TemporaryNamesIn(const std::string& folder);
 
 // The fallback for file systems that do not know the no-replace flag (EINVAL): link and
 // unlink for a file, else a rename after checking that the target name is free.

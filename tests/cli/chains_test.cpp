@@ -70,8 +70,8 @@ TEST_F(ChainsCommand, AFailingRenameInTheCycleLeavesEveryNameAsItWas) {
     EXPECT_EQ(run.Status, 1) << step;
     EXPECT_NE(run.Out.find("101 Unknown Error\t"), std::string::npos) << step << run.Out;
     EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}})) << "failing step " << step;
-    // Nothing was renamed, so the journal holds nothing to undo.
-    EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 0);
+    // Nothing was renamed, so there is no run to undo.
+    EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 1);
     EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}}));
   }
 }

@@ -51,6 +51,12 @@ class RenameCommand : public ::testing::Test {
   test::TempTree m_tree;
   test::TempTree m_data;
   std::string m_dataDir = m_data.Root();
+  // The journal of the nth run velto-cli kept, counted from the first.
+  std::string HistoryJournal(int n) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "cli-history/run-%06d.dat", n);
+    return m_data.Path(name);
+  }
   test::TempTree m_io;
 };
 
@@ -62,7 +68,7 @@ TEST_F(RenameCommand, RenameThenUndoThenUndoAgain) {
   EXPECT_EQ(renamed.Err, "Renamed Files: 2\nTotal Errors: 0\n");
   EXPECT_EQ(renamed.Status, 0);
   EXPECT_EQ(platform::ReadFile(m_tree.Path("n1.txt")).value_or(""), "A");
-  EXPECT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
+  EXPECT_TRUE(platform::FileExists(HistoryJournal(1)));
 
   const auto undone = Cli({"undo"});
   EXPECT_EQ(undone.Out, "100 OK\tb.txt\t" + m_tree.Path("n2.txt") + "\n100 OK\ta.txt\t" +
@@ -149,13 +155,15 @@ TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
   EXPECT_TRUE(platform::FileExists(m_tree.Path("w.txt")));
 }
 
-TEST_F(RenameCommand, AJournalThatCannotBeSavedFailsTheRun) {
+// No rename happens before it is on record, so a data folder that cannot hold the record
+// keeps the run from renaming anything.
+TEST_F(RenameCommand, ADataFolderThatCannotHoldTheRecordRenamesNothing) {
   m_tree.File("a.txt");
   m_dataDir = m_data.File("not-a-folder");
   const auto r = Cli({"rename", "--pattern", "b.txt", "a.txt"});
   EXPECT_EQ(r.Status, 1);
-  EXPECT_TRUE(platform::FileExists(m_tree.Path("b.txt")));
-  EXPECT_NE(r.Err.find("could not save the undo journal"), std::string::npos) << r.Err;
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("a.txt")));
+  EXPECT_NE(r.Err.find("nothing renamed"), std::string::npos) << r.Err;
 }
 
 // Names that Linux allows and new names may not hold: the run gives them up and its undo
@@ -180,12 +188,13 @@ TEST_F(RenameCommand, AFailedUndoCanBeTriedAgain) {
   m_tree.File("b.txt");
   const auto before = NamesIn(m_tree.Root());
   ASSERT_EQ(Cli({"rename", "--pattern", "n_<Name>.<Ext>", "a.txt", "b.txt"}).Status, 0);
-  const std::string journal = platform::ReadFile(m_data.Path("undo.dat")).value_or("");
+  const std::string journal = platform::ReadFile(HistoryJournal(1)).value_or("");
   const auto failed =
       Cli({"undo"}, {"strace", "-o", "/dev/null", "-e", "inject=renameat2:error=EIO:when=1"});
   EXPECT_EQ(failed.Status, 1);
   EXPECT_EQ(failed.Out.substr(0, 4), "101 ") << failed.Out;
-  EXPECT_EQ(platform::ReadFile(m_data.Path("undo.dat")).value_or(""), journal);
+  EXPECT_EQ(platform::ReadFile(HistoryJournal(1)).value_or(""), journal);
+  EXPECT_FALSE(platform::PathExists(HistoryJournal(2))) << "an undo with failures adds no run";
   const auto again = Cli({"undo"});
   EXPECT_EQ(again.Status, 0) << again.Err;
   EXPECT_EQ(NamesIn(m_tree.Root()), before);
@@ -302,7 +311,7 @@ TEST_F(RenameCommand, AKilledRunCanBeUndone) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
-  EXPECT_FALSE(platform::FileExists(m_data.Path("undo.dat")));
+  EXPECT_FALSE(platform::FileExists(HistoryJournal(1)));
   ASSERT_NE(NamesIn(m_tree.Root()), before);
   const auto undo = Cli({"undo"});
   EXPECT_EQ(undo.Status, 0) << undo.Err;
@@ -328,7 +337,7 @@ TEST_F(RenameCommand, ReaderLeavingEarlyStopsNeitherTheRunNorTheJournal) {
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("n_a-file-with-a-rather-long-name-1499")));
-  EXPECT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
+  EXPECT_TRUE(platform::FileExists(HistoryJournal(1)));
 }
 
 // Ctrl+C in the middle of a long run: the renames done so far can still be undone.
@@ -357,7 +366,7 @@ TEST_F(RenameCommand, InterruptedRunKeepsTheJournalOfTheRenamesDone) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_TRUE(WEXITSTATUS(status) == 128 + SIGINT || WEXITSTATUS(status) == 0);
-  ASSERT_TRUE(platform::FileExists(m_data.Path("undo.dat")));
+  ASSERT_TRUE(platform::FileExists(HistoryJournal(1)));
   const auto undo = Cli({"undo"});
   EXPECT_EQ(undo.Status, 0) << undo.Err;
   EXPECT_EQ(NamesIn(m_tree.Root()), before);
@@ -366,12 +375,12 @@ TEST_F(RenameCommand, InterruptedRunKeepsTheJournalOfTheRenamesDone) {
 TEST_F(RenameCommand, UndoWithoutJournal) {
   const auto r = Cli({"undo"});
   EXPECT_EQ(r.Out, "");
-  EXPECT_EQ(r.Err, "velto-cli undo: No undo information found.\n");
+  EXPECT_EQ(r.Err, "velto-cli undo: No undo information found. (velto-cli has no run to undo.)\n");
   EXPECT_EQ(r.Status, 1);
 }
 
 TEST_F(RenameCommand, UndoOfADamagedJournalSaysSo) {
-  m_data.File("undo.dat", "damaged");
+  m_data.File("cli-history/run-000001.dat", "damaged");
   const auto r = Cli({"undo"});
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err.rfind("velto-cli undo: The undo information cannot be read: ", 0), 0u) << r.Err;

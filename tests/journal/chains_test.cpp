@@ -51,7 +51,7 @@ class Chains : public RunFixture {
     const auto add = [](engine::EntryList& list, const engine::UndoRows& rows) {
       for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
     };
-    return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
+    return RunUndo(m_list, m_settings, m_texts, {m_journalPath, m_journalPath}, add, m_onStep);
   }
 
   Names m_paths;

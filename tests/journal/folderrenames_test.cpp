@@ -94,8 +94,9 @@ TEST_F(SideBySide, FoldersRenamedAtOnceGiveWhatOneAtATimeGives) {
     for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
   };
   m_list = {};
-  EXPECT_EQ(RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep).Outcome,
-            UndoOutcome::Ran);
+  EXPECT_EQ(
+      RunUndo(m_list, m_settings, m_texts, {m_journalPath, m_journalPath}, add, m_onStep).Outcome,
+      UndoOutcome::Ran);
   const TreeSnapshot back = Snapshot(m_tree.Path("four"));
   for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "late.txt"})
     EXPECT_EQ(back.at(std::string("f1/") + name), name == std::string("late.txt")
@@ -140,15 +141,16 @@ TEST_F(SideBySide, TheRecordOfABatchKeepsEachFoldersRenamesInOrder) {
       rows.emplace_back(store.GetCell(1, row), store.GetCell(2, row));
     return rows;
   };
-  Rows done = {{path("x/a"), path("x/a0")}};
+  // x/a, renamed twice, is one row from where it was to where it is.
+  Rows done = {{path("x/a"), path("x/a1")}};
   for (const auto& row : batch)
-    if (row.first != path("y/a")) done.push_back(row);
+    if (row.first != path("y/a") && row.first != path("x/a0")) done.push_back(row);
   EXPECT_EQ(rowsOf(*ReadRunRecord(file)), done);
   EXPECT_EQ(rowsOf(RunRecordJournal(cut)), done);
   // The same cut before x/a0 and z/r were renamed.
   move("x/a1", "x/a0");
   move("z/p", "z/r");
-  std::erase(done, std::pair{path("x/a0"), path("x/a1")});
+  done.front().second = path("x/a0");
   std::erase(done, std::pair{path("z/r"), path("z/p")});
   EXPECT_EQ(rowsOf(RunRecordJournal(cut)), done);
 }

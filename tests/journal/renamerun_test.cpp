@@ -240,7 +240,7 @@ TEST_F(RealRun, PathsLongerThanPathMaxAreRenamedAndUndone) {
     for (std::size_t i = 0; i < undoRows.size(); ++i) filelist::AddOnePath(list, undoRows[i].Path);
   };
   m_codes.clear();
-  RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
+  RunUndo(m_list, m_settings, m_texts, {m_journalPath, m_journalPath}, add, m_onStep);
   EXPECT_EQ(m_codes, (Codes{100}));
   EXPECT_TRUE(platform::FileExists(deep + "/f"));
   velto::test::RemoveTree(m_tree.Path(std::string(250, 'a')));

@@ -24,7 +24,7 @@ class Undo : public RunFixture {
     const auto add = [](engine::EntryList& list, const engine::UndoRows& rows) {
       for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
     };
-    return RunUndo(m_list, m_settings, m_texts, m_journalPath, add, m_onStep);
+    return RunUndo(m_list, m_settings, m_texts, {m_journalPath, m_journalPath}, add, m_onStep);
   }
 };
 
@@ -160,16 +160,19 @@ TEST_F(Undo, KeepsTheJournalWhenNoRowCanBeAddedAgain) {
 // (blank and repeated names add none), and every shortened copy of it failing with the store's
 // words, or read whole.
 TEST(UndoJournalFile, ReadsEveryFileAsTheTableStoreDoes) {
+  velto::test::TempTree tree;
+  // Undo takes a row only when its renamed file is there.
+  const std::string y = tree.File("a/y"), q = tree.File("b/q");
   TableFileWriter out({}, 5, 2);
   for (const char* field : {" ", "1", "1", "b", "2"}) out.Field(field, false);
   for (const auto& row : std::vector<std::vector<std::string>>{
-           {"blank", "/a/x", "repeated", "/a/y", "/a/z"}, {"", "/b/p", "", "/b/q", ""}}) {
+           {"blank", tree.Path("a/x"), "repeated", y, tree.Path("a/z")},
+           {"", tree.Path("b/p"), "", q, ""}}) {
     out.BeginRow();
     for (const auto& cell : row) out.Cell(cell);
     out.EndRow();
   }
   const std::string bytes = out.Finish();
-  velto::test::TempTree tree;
   const std::string path = tree.Path("undo.dat");
   for (std::size_t size = 0; size <= bytes.size(); ++size) {
     SCOPED_TRACE(size);
@@ -194,14 +197,14 @@ TEST(UndoJournalFile, ReadsEveryFileAsTheTableStoreDoes) {
   }
   const auto whole = ReadUndoJournal(path);
   ASSERT_TRUE(whole);
-  EXPECT_EQ(whole->PathsToAdd, (std::vector<std::string>{"/b/q", "/a/y"}));
+  EXPECT_EQ(whole->PathsToAdd, (std::vector<std::string>{q, y}));
   // Without the list of paths to add, the rows hold the same paths in the same order.
   const auto rowsOnly = ReadUndoJournal(path, false);
   ASSERT_TRUE(rowsOnly);
   EXPECT_TRUE(rowsOnly->PathsToAdd.empty());
   ASSERT_EQ(rowsOnly->UndoNames.size(), 2u);
-  EXPECT_EQ(rowsOnly->UndoNames[0].Path, "/b/q");
-  EXPECT_EQ(rowsOnly->UndoNames[1].Path, "/a/y");
+  EXPECT_EQ(rowsOnly->UndoNames[0].Path, q);
+  EXPECT_EQ(rowsOnly->UndoNames[1].Path, y);
 }
 
 TEST(UndoJournalFile, LivesInTheDataFolder) {
@@ -210,15 +213,16 @@ TEST(UndoJournalFile, LivesInTheDataFolder) {
   EXPECT_EQ(UndoFilePath(), data.Path("undo.dat"));
   EXPECT_FALSE(UndoFileExists());
   UndoJournal journal;
-  journal.Record("/a/x", "/a/y");
+  const std::string y = data.File("a/y");
+  journal.Record(data.Path("a/x"), y);
   ASSERT_EQ(journal.Save(UndoFilePath()), 0);
   EXPECT_TRUE(UndoFileExists());
   const auto input = ReadUndoJournal(UndoFilePath());
   ASSERT_TRUE(input);
   ASSERT_EQ(input->UndoNames.size(), 1u);
   EXPECT_EQ(input->UndoNames[0].OldName, "x");
-  EXPECT_EQ(input->UndoNames[0].Path, "/a/y");
-  EXPECT_EQ(input->PathsToAdd, (std::vector<std::string>{"/a/y"}));
+  EXPECT_EQ(input->UndoNames[0].Path, y);
+  EXPECT_EQ(input->PathsToAdd, (std::vector<std::string>{y}));
   platform::WriteFileAtomic(RunRecordPath(UndoFilePath()), "VELTORUN");
   DiscardUndoJournal();
   EXPECT_FALSE(UndoFileExists());
