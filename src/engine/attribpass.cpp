@@ -202,9 +202,7 @@ struct RealAttribRun::State {
 };
 
 RealAttribRun::RealAttribRun(EntryList& list, const PassInput& input, RunStepCallback onStep)
-    : m_state(std::make_unique<State>(list, input, std::move(onStep))) {
-  DiscardUndoJournal();
-}
+    : m_state(std::make_unique<State>(list, input, std::move(onStep))) {}
 
 RealAttribRun::~RealAttribRun() = default;
 

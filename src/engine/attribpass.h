@@ -3,8 +3,9 @@
 // NewAttrib is its Attrib with the four choices applied. A preview touches nothing on disk and
 // gives every entry 100; a real run writes each changed value to the disk, gives 101 to an
 // entry whose change fails, reports every entry to the caller's hook, and empties the list at
-// the end. Both kinds discard the undo journal first: after an attribute change the names it
-// records may no longer be the whole story of the files.
+// the end. The window discards its undo journal before either kind: after an attribute change
+// the names it records may no longer be the whole story of the files. velto-cli's runs keep
+// their own journals, which the window's never touch, and the other way round.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,7 @@ PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input)
 
 // The real run whatever input.TestOnly says, a few entries at a time, with its report: the
 // entries whose attributes were written, those whose change failed, and every entry's path.
-// onStep hears of each entry.
+// onStep hears of each entry. It leaves the journal to its caller.
 class RealAttribRun {
  public:
   RealAttribRun(EntryList& list, const PassInput& input, RunStepCallback onStep = {});

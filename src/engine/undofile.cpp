@@ -14,6 +14,10 @@ std::string RunRecordPath(const std::string& journalPath) {
   return journalPath + ".run";
 }
 
+std::string FactsPath(const std::string& journalPath) {
+  return journalPath + ".facts";
+}
+
 bool UndoFileExists() {
   // A run whose journal could not be saved left its record, and undo reads that.
   return platform::FileExists(UndoFilePath()) ||
@@ -23,6 +27,7 @@ bool UndoFileExists() {
 void DiscardUndoJournal() {
   platform::DeleteFile(UndoFilePath());
   platform::DeleteFile(RunRecordPath(UndoFilePath()));
+  platform::DeleteFile(FactsPath(UndoFilePath()));
 }
 
 }  // namespace velto::engine

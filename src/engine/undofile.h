@@ -12,9 +12,12 @@ inline constexpr char kUndoFileName[] = "undo.dat";
 std::string UndoFilePath();
 // The write-ahead record of a run in progress, beside its journal (journal/runrecord.h).
 std::string RunRecordPath(const std::string& journalPath);
+// The facts kept beside a journal (journal/runfacts.h).
+std::string FactsPath(const std::string& journalPath);
 // What enables the "&Undo Renaming" command: the journal, or the record of a run beside it.
 bool UndoFileExists();
-// Removes the journal file, and the record a run that did not finish may have left beside it.
+// Removes the journal file, its facts, and the record a run that did not finish may have left
+// beside it.
 void DiscardUndoJournal();
 
 }  // namespace velto::engine

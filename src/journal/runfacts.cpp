@@ -50,10 +50,6 @@ class Reader {
 
 }  // namespace
 
-std::string FactsPath(const std::string& journalPath) {
-  return journalPath + ".facts";
-}
-
 std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath) {
   return Crc(Crc(Crc(0, oldPath), std::string_view("\0", 1)), newPath);
 }

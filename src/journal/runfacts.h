@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/undofile.h"
+
 namespace velto::journal {
 
 class UndoJournal;
@@ -35,7 +37,7 @@ struct RunFacts {
   std::vector<RowFacts> Rows;
 };
 
-std::string FactsPath(const std::string& journalPath);
+using engine::FactsPath;
 std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath);
 RunFacts FactsOf(const UndoJournal& journal, std::int64_t time, std::string description);
 

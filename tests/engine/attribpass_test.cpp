@@ -126,7 +126,8 @@ TEST_F(AttribPass, RealRunChangesWhatDiffersAndListsFailures) {
   EXPECT_EQ(remaining, (std::vector<std::size_t>{3, 2, 1, 0}));
   EXPECT_TRUE(m_list.Entries.empty());
   EXPECT_FALSE(m_list.HasPath(dotName));
-  EXPECT_FALSE(platform::PathExists(m_journal));
+  // The window discards its journal itself; velto-cli's attribute runs leave it alone.
+  EXPECT_TRUE(platform::PathExists(m_journal));
 }
 
 TEST_F(AttribPass, RealRunFailsForAFileDeletedBeforeItsChange) {

@@ -14,6 +14,8 @@ namespace velto::ui {
 struct PassContext {
   // From the Undo command to its run: the journal's names, which every pass until then uses.
   std::optional<engine::UndoRows> UndoNames;
+  // Some name the undo gives back is held by another of its files (a swap or a cycle).
+  bool UndoNeedsChains = false;
   // Made at the end of the start-up sequence.
   std::optional<engine::ErrorTexts> Errors;
   filelist::CellContext Cells;

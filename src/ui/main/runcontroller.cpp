@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "journal/renamerun.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
+#include "platform/journallock.h"
 #include "settings/dialogsettings.h"
 #include "ui/dialogs/errorbox.h"
 #include "ui/dialogs/prerenaming.h"
@@ -49,6 +51,39 @@ bool SomePathFits(bool fileList, const std::vector<std::string>& paths) {
     if (filelist::AddOnePath(probe, path)) return true;
   }
   return false;
+}
+
+// The rows an undo leaves alone, before it starts: each was checked against the facts of its
+// run and found wanting, so the user learns which names will not come back and why.
+QString NotUndoneText(const journal::UndoInput& input) {
+  constexpr int kShown = 10;
+  QString rows;
+  int failed = 0;
+  for (const journal::SkippedRow& row : input.Skipped) {
+    if (row.Why == journal::RowCheck::AlreadyBack) continue;
+    if (++failed <= kShown) {
+      rows += QStringLiteral("\n%1: %2").arg(QString::fromStdString(row.NewPath),
+                                             QString::fromStdString(journal::RowCheckText(row.Why)));
+    }
+  }
+  if (failed > kShown) rows += QObject::tr("\n... and %1 more").arg(failed - kShown);
+  QString text = QObject::tr("Error\n\n");
+  if (failed > 0) {
+    text += QObject::tr("%n renamed entries of the last renaming cannot be undone and are left "
+                        "as they are:",
+                        nullptr, failed) +
+            rows;
+  }
+  if (!input.Unchecked.empty()) {
+    text += QObject::tr("\n\nThe entries could not be checked against the renaming (%1).")
+                .arg(QString::fromStdString(input.Unchecked));
+  }
+  if (!input.RecordDamage.empty()) {
+    text += QObject::tr("\n\nThe renaming did not get to its end and its record is damaged (%1); "
+                        "the renames its intact parts hold are undone.")
+                .arg(QString::fromStdString(input.RecordDamage));
+  }
+  return text;
 }
 
 QString UndoNotHereText(bool fileList, const std::vector<std::string>& paths) {
@@ -106,6 +141,8 @@ struct RunController::Going {
   std::unique_ptr<journal::RenameRun> rename;
   std::unique_ptr<engine::RealAttribRun> attrib;
   engine::RunReport report;
+  // Held from before the first rename until the journal is saved.
+  std::unique_ptr<platform::JournalLock> lock;
 
   bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
   bool TimedStep() {
@@ -136,6 +173,7 @@ struct RunController::Going {
       attrib.reset();
     }
     undoNames.reset();
+    lock.reset();
   }
 };
 
@@ -168,10 +206,22 @@ void RunController::StartRenaming() {
 }
 
 void RunController::RunReal(bool attributes) {
+  // One run at a time over the data folder's journals, velto-cli's included.
+  auto lock = std::make_unique<platform::JournalLock>();
+  if (lock->Acquire(platform::JournalLockPath(), std::chrono::milliseconds(0), "velto") != 0) {
+    m_passes.UndoNames.reset();
+    const QString holder = QString::fromStdString(lock->Holder());
+    ShowErrorBox(&m_window, tr("Error\n\nAnother run is using the undo information%1. Nothing "
+                               "was renamed; try again once it has finished.")
+                                .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder)));
+    Finished();
+    return;
+  }
   if (attributes)
     RunAttributes();
   else
     RunRename();
+  m_going->lock = std::move(lock);
 }
 
 TProgress* RunController::OpenProgress(bool attributes) {
@@ -205,7 +255,8 @@ void RunController::ProgressClosed() {
 void RunController::RunRename() {
   TProgress* progress = OpenProgress(false);
   engine::RenameSettings options = m_methods.Options();
-  options.ResolveChains = m_passes.ResolveChains;
+  // An undo resolves chains where its names need it, whatever the setting says.
+  options.ResolveChains = m_passes.UndoNames ? m_passes.UndoNeedsChains : m_passes.ResolveChains;
   m_going = std::make_unique<Going>(m_active(), progress, std::move(options), false);
   Going& going = *m_going;
   going.undoNames = std::move(m_passes.UndoNames);
@@ -222,6 +273,9 @@ void RunController::RunRename() {
 }
 
 void RunController::RunAttributes() {
+  // After an attribute change the names the journal records may no longer be the whole story
+  // of the files.
+  journal::DiscardUndoJournal();
   TProgress* progress = OpenProgress(true);
   m_going = std::make_unique<Going>(m_active(), progress, m_methods.Options(), true);
   Going& going = *m_going;
@@ -340,6 +394,8 @@ void RunController::UndoFrom(std::optional<journal::UndoInput> input) {
                                 .arg(QString::fromStdString(input->LoadError)));
     return;
   }
+  if (input->SomeRowFailed() || !input->Unchecked.empty() || !input->RecordDamage.empty())
+    ShowErrorBox(&m_window, NotUndoneText(*input));
   if (input->UndoNames.empty()) return;
   Replay(std::move(*input));
 }
@@ -371,6 +427,7 @@ void RunController::Replay(journal::UndoInput input) {
   list.Empty();
   list.ShowRows();
   m_passes.UndoNames = std::move(input.UndoNames);
+  m_passes.UndoNeedsChains = input.NeedsChains;
   m_undoPending = true;
   m_batches.Add(std::move(input.PathsToAdd));
 }
