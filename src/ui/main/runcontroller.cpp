@@ -62,16 +62,18 @@ QString NotUndoneText(const journal::UndoInput& input) {
   for (const journal::SkippedRow& row : input.Skipped) {
     if (row.Why == journal::RowCheck::AlreadyBack) continue;
     if (++failed <= kShown) {
-      rows += QStringLiteral("\n%1: %2").arg(QString::fromStdString(row.NewPath),
-                                             QString::fromStdString(journal::RowCheckText(row.Why)));
+      rows += QStringLiteral("\n%1: %2")
+                  .arg(QString::fromStdString(row.NewPath),
+                       QString::fromStdString(journal::RowCheckText(row.Why)));
     }
   }
   if (failed > kShown) rows += QObject::tr("\n... and %1 more").arg(failed - kShown);
   QString text = QObject::tr("Error\n\n");
   if (failed > 0) {
-    text += QObject::tr("%n renamed entries of the last renaming cannot be undone and are left "
-                        "as they are:",
-                        nullptr, failed) +
+    text += QObject::tr(
+                "%n renamed entries of the last renaming cannot be undone and are left "
+                "as they are:",
+                nullptr, failed) +
             rows;
   }
   if (!input.Unchecked.empty()) {
@@ -79,8 +81,9 @@ QString NotUndoneText(const journal::UndoInput& input) {
                 .arg(QString::fromStdString(input.Unchecked));
   }
   if (!input.RecordDamage.empty()) {
-    text += QObject::tr("\n\nThe renaming did not get to its end and its record is damaged (%1); "
-                        "the renames its intact parts hold are undone.")
+    text += QObject::tr(
+                "\n\nThe renaming did not get to its end and its record is damaged (%1); "
+                "the renames its intact parts hold are undone.")
                 .arg(QString::fromStdString(input.RecordDamage));
   }
   return text;
@@ -211,9 +214,10 @@ void RunController::RunReal(bool attributes) {
   if (lock->Acquire(platform::JournalLockPath(), std::chrono::milliseconds(0), "velto") != 0) {
     m_passes.UndoNames.reset();
     const QString holder = QString::fromStdString(lock->Holder());
-    ShowErrorBox(&m_window, tr("Error\n\nAnother run is using the undo information%1. Nothing "
-                               "was renamed; try again once it has finished.")
-                                .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder)));
+    ShowErrorBox(&m_window,
+                 tr("Error\n\nAnother run is using the undo information%1. Nothing "
+                    "was renamed; try again once it has finished.")
+                     .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder)));
     Finished();
     return;
   }
