@@ -125,18 +125,17 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
         hiddenLists.BeforeRename(from, name);
         // Every step of a chain, temporary names included, so that the record tells where each
         // file is whenever the run ends.
-        if (const int err =
-                record.Announce(Absolute(from, currentDirectory), Absolute(to, currentDirectory),
-                                platform::DirExists(from))) {
-          halt(from, err);
-          return err;
-        }
-        const int err = platform::RenameNoReplace(from, to);
-        if (err == 0) {
-          hiddenLists.Renamed(from, name);
-        } else {
-          record.Failed();
-        }
+        const bool isFolder = platform::DirExists(from);
+        const int err = platform::RenameNoReplace(
+            from, to,
+            {[&](const std::string& stepFrom, const std::string& stepTo) {
+               const int refused = record.Announce(Absolute(stepFrom, currentDirectory),
+                                                   Absolute(stepTo, currentDirectory), isFolder);
+               if (refused != 0) halt(from, refused);
+               return refused;
+             },
+             [&record] { record.Failed(); }});
+        if (err == 0) hiddenLists.Renamed(from, name);
         return err;
       },
       [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
@@ -303,19 +302,33 @@ struct RenameRun::State {
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(newFullPath, currentDirectory);
-      if (const int err = record.Announce(from, to, !entry.IsFile)) {
-        Halt(entry.FullPath, err);
+      // Each step on the disk is on record before it is taken: a change of letter case may go
+      // through a temporary name.
+      bool stepped = false;
+      const int err = platform::RenameNoReplace(
+          entry.FullPath, newFullPath,
+          {[&](const std::string& stepFrom, const std::string& stepTo) {
+             const bool direct = stepFrom == entry.FullPath && stepTo == newFullPath;
+             const int refused =
+                 direct ? record.Announce(from, to, !entry.IsFile)
+                        : record.Announce(Absolute(stepFrom, currentDirectory),
+                                          Absolute(stepTo, currentDirectory), !entry.IsFile);
+             if (refused != 0) Halt(entry.FullPath, refused);
+             stepped = stepped || refused == 0;
+             return refused;
+           },
+           [this] { record.Failed(); }});
+      if (halted && !stepped) {
         LeftUntried(entry);
         return;
       }
-      if (platform::RenameNoReplace(entry.FullPath, newFullPath) == 0) {
+      if (err == 0) {
         renamed = true;
         Listings().Renamed(platform::DirectoryView(entry.FullPath),
                            platform::FileNameView(entry.FullPath), entry.NewName, !entry.IsFile);
         Succeeded(entry, newFullPath, from, to, platform::InodeAt(newFullPath));
         if (!entry.IsFile) nested.FolderMoved(entry.FullPath, newFullPath);
       } else {
-        record.Failed();
         status = RecheckedStatus(entry, status);
       }
     }
@@ -432,6 +445,15 @@ struct RenameRun::State {
 
   void SaveJournal() {
     result.JournalRows = journal.RowCount();
+    if (halted && record.IsOpen()) {
+      // The record holds every step on the disk up to the one it refused, a change of letter
+      // case cut short at its temporary name included; undo reads the renames from there.
+      result.Journal = engine::JournalOutcome::NotSaved;
+      result.JournalError = ErrnoText(result.HaltErrno);
+      record.Close();
+      platform::DeleteFile(journalPath);
+      return;
+    }
     if (!keepJournal) {
       result.Journal = engine::JournalOutcome::NotKept;
     } else if (undoRun && (result.ErrorCount > 0 || result.Untried > 0)) {

@@ -33,24 +33,42 @@ int RenameAt2NoReplace(const std::string& oldPath, const std::string& newPath) {
   return errno;
 }
 
-int RenameOnce(const std::string& oldPath, const std::string& newPath) {
-  const int err = RenameAt2NoReplace(oldPath, newPath);
-  return err == EINVAL ? RenameWithoutNoReplaceFlag(oldPath, newPath) : err;
+int RenameOnce(const std::string& oldPath, const std::string& newPath, const RenameSteps* steps) {
+  if (steps != nullptr && steps->Before) {
+    if (const int err = steps->Before(oldPath, newPath)) return err;
+  }
+  int err = RenameAt2NoReplace(oldPath, newPath);
+  if (err == EINVAL) err = RenameWithoutNoReplaceFlag(oldPath, newPath);
+  if (err != 0 && steps != nullptr && steps->Failed) steps->Failed();
+  return err;
 }
 
 // A case-insensitive file system sees the new spelling as taken by the entry itself, so the
 // entry steps aside to a free temporary name first and is put back when the second step fails.
-int RenameThroughTemporary(const std::string& oldPath, const std::string& newPath) {
+int RenameThroughTemporary(const std::string& oldPath, const std::string& newPath,
+                           const RenameSteps* steps) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = TemporaryPathBeside(oldPath);
-    const int toTemp = RenameOnce(oldPath, temp);
+    const int toTemp = RenameOnce(oldPath, temp, steps);
     if (toTemp == EEXIST) continue;
     if (toTemp != 0) return toTemp;
-    const int toNew = RenameOnce(temp, newPath);
-    if (toNew != 0) RenameOnce(temp, oldPath);
+    const int toNew = RenameOnce(temp, newPath, steps);
+    if (toNew != 0) RenameOnce(temp, oldPath, steps);
     return toNew;
   }
   return EEXIST;
+}
+
+int Rename(const std::string& oldPath, const std::string& newPath, const RenameSteps* steps) {
+  if (oldPath == newPath) {
+    struct stat st {};
+    return StatAt(oldPath, st, AT_SYMLINK_NOFOLLOW) ? 0 : errno;
+  }
+  const int err = RenameOnce(oldPath, newPath, steps);
+  if (err == EEXIST && IsSameEntry(oldPath, newPath)) {
+    return RenameThroughTemporary(oldPath, newPath, steps);
+  }
+  return err;
 }
 
 }  // namespace
@@ -114,15 +132,12 @@ int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& ne
 }
 
 int RenameNoReplace(const std::string& oldPath, const std::string& newPath) {
-  if (oldPath == newPath) {
-    struct stat st {};
-    return StatAt(oldPath, st, AT_SYMLINK_NOFOLLOW) ? 0 : errno;
-  }
-  const int err = RenameOnce(oldPath, newPath);
-  if (err == EEXIST && IsSameEntry(oldPath, newPath)) {
-    return RenameThroughTemporary(oldPath, newPath);
-  }
-  return err;
+  return Rename(oldPath, newPath, nullptr);
+}
+
+int RenameNoReplace(const std::string& oldPath, const std::string& newPath,
+                    const RenameSteps& steps) {
+  return Rename(oldPath, newPath, &steps);
 }
 
 }  // namespace velto::platform

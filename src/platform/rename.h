@@ -2,6 +2,7 @@
 // Renaming one path without ever replacing what is at the target: a rename either moves the
 // entry to a free name or fails and leaves both names as they were. Nothing is ever copied.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,19 @@ namespace velto::platform {
 // system, where it goes through a temporary name in the same folder. Renaming a path to
 // itself does nothing and succeeds.
 int RenameNoReplace(const std::string& oldPath, const std::string& newPath);
+
+// Told of each step a rename takes on the disk before it is taken, so that a record of the
+// steps always says where the entry is: one step mostly, three for a change of letter case
+// that goes through a temporary name (and a fourth that turns it back when the last fails).
+struct RenameSteps {
+  // 0, or the errno that forbids the step; the rename then ends with that errno, the entry
+  // where the steps before left it.
+  std::function<int(const std::string& from, const std::string& to)> Before;
+  // The step told of last did not happen.
+  std::function<void()> Failed;
+};
+int RenameNoReplace(const std::string& oldPath, const std::string& newPath,
+                    const RenameSteps& steps);
 
 // A free-looking temporary path in the folder of path, of a random hidden name; whether it is
 // free is for the rename into it to find out.
