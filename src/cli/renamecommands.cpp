@@ -106,9 +106,11 @@ class LinePrinter {
     if (!result.HaltedBefore.empty()) {
       std::fprintf(stderr,
                    "velto-cli %s: stopped before %s: the record of the renames cannot be written "
-                   "(%s); %zu entries left as they were, and the %zu renamed can be undone\n",
+                   "(%s); %zu entries left as they were%s\n",
                    m_command, QuotedName(result.HaltedBefore).c_str(),
-                   std::strerror(result.HaltErrno), result.Untried, result.SucceededCount);
+                   std::strerror(result.HaltErrno), result.Untried,
+                   result.SucceededCount == 0 ? ", nothing renamed"
+                                              : ", and the renames done can be undone");
       failed = true;
     }
     for (const auto& hidden : result.HiddenListFailures) {

@@ -86,7 +86,6 @@ std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<
   if (record == nullptr || m_announcements.empty()) {
     record = nullptr;
   } else if ((m_announceError = record->AnnounceBatch(m_announcements, m_announced)) != 0) {
-    for (BatchItem& item : m_items) item.Untried = true;
     return m_items;
   }
   const unsigned lanes = std::min<unsigned>(m_lanes, static_cast<unsigned>(m_folders.size()));

@@ -34,8 +34,7 @@ struct BatchItem {
   std::string To;
   const std::string& FromPath() const;
   const std::string& ToPath() const { return To.empty() ? NewFullPath : To; }
-  // The outcome: 0 or the errno of the rename; Untried when a stop came first, or when the
-  // batch could not be announced in the record.
+  // The outcome: 0 or the errno of the rename; Untried when a stop came first.
   int Error = 0;
   bool Untried = false;
   // The renamed file's inode, at its new path.
@@ -58,7 +57,8 @@ class FolderRenames {
   std::size_t Size() const { return m_items.size(); }
   // Renames the items added, after announcing them in the record; then the items hold their
   // outcomes, in the order they were added, and the record the batch's end. When the
-  // announcements cannot be written, nothing is renamed and AnnounceError says why.
+  // announcements cannot be written, nothing is renamed (nor marked) and AnnounceError says
+  // why.
   std::vector<BatchItem>& Run(RunRecord* record, const std::atomic<bool>* stop,
                               const std::atomic<bool>* halt = nullptr);
   int AnnounceError() const { return m_announceError; }

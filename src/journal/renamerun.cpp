@@ -220,6 +220,15 @@ struct RenameRun::State {
   // nothing.
   bool ClearTheWay() {
     if (undoRun || journalPath.empty()) return true;
+    if (currentDirectory == ".") {
+      // The journal is read from other folders later; a path relative to a folder that cannot
+      // be named would lead nowhere.
+      result.Refused = true;
+      result.RefusedReason =
+          "the working folder cannot be named, so the journal could not find the renamed "
+          "entries from another folder";
+      return false;
+    }
     const int recordError = keepRecord ? record.Create(recordPath) : 0;
     if (!keepRecord) platform::DeleteFile(recordPath);
     const int oldJournalError = platform::RemoveFile(journalPath);
@@ -361,7 +370,10 @@ struct RenameRun::State {
   void RunBatch() {
     if (batch.Size() == 0) return;
     std::vector<BatchItem>& items = batch.Run(&record, stop, &halted);
-    if (batch.AnnounceError() != 0) Halt(items.front().Entry->FullPath, batch.AnnounceError());
+    if (batch.AnnounceError() != 0) {
+      RunBatchOneByOne(items);
+      return;
+    }
     for (BatchItem& item : items) {
       engine::FileEntry& entry = *item.Entry;
       if (item.Untried) {
@@ -384,6 +396,41 @@ struct RenameRun::State {
     }
     batch.Clear();
     Listings().PendingDone();
+  }
+
+  // The record had no room for the batch's announcements at once: its entries go one at a
+  // time, each announced alone, so that the run renames as many as the record can take and
+  // stops before the first it cannot.
+  void RunBatchOneByOne(std::vector<BatchItem>& items) {
+    Listings().PendingDone();
+    for (BatchItem& item : items) {
+      engine::FileEntry& entry = *item.Entry;
+      if (Stopping()) {
+        LeftUntried(entry);
+        continue;
+      }
+      bool renamed = false;
+      if (item.Rename) {
+        hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
+        if (const int err = record.Announce(item.FromPath(), item.ToPath(), false)) {
+          Halt(entry.FullPath, err);
+          LeftUntried(entry);
+          continue;
+        }
+        if (platform::RenameNoReplace(entry.FullPath, item.NewFullPath) == 0) {
+          renamed = true;
+          Listings().Renamed(platform::DirectoryView(entry.FullPath),
+                             platform::FileNameView(entry.FullPath), entry.NewName, false);
+          Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath(),
+                    platform::InodeAt(item.NewFullPath));
+        } else {
+          record.Failed();
+          item.Status = RecheckedStatus(entry, item.Status);
+        }
+      }
+      Reported(entry, item.Status, renamed);
+    }
+    batch.Clear();
   }
 
   void Succeeded(engine::FileEntry& entry, const std::string& newFullPath, const std::string& from,
@@ -445,6 +492,11 @@ struct RenameRun::State {
 
   void SaveJournal() {
     result.JournalRows = journal.RowCount();
+    if (halted && record.IsOpen() && result.SucceededCount == 0 && journal.RowCount() == 0) {
+      record.Discard();
+      result.Journal = engine::JournalOutcome::NotKept;
+      return;
+    }
     if (halted && record.IsOpen()) {
       // The record holds every step on the disk up to the one it refused, a change of letter
       // case cut short at its temporary name included; undo reads the renames from there.

@@ -23,6 +23,8 @@ int AppendFile::Create(const std::string& path) {
   m_closing = false;
   m_used = 0;
   m_reserved = 0;
+  m_allocated = 0;
+  m_allocatedChunks = 0;
   // Always a new file, never through a link: whoever can write the folder must not be able to
   // point the record at another file. Read and write: a shared mapping of a file needs both.
   if (unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
@@ -37,9 +39,13 @@ int AppendFile::Create(const std::string& path) {
 int AppendFile::Append(std::string_view bytes, std::size_t records) {
   if (m_fd < 0) return EBADF;
   if (m_writeError != 0) return m_writeError;
+  // The room for the whole append first: on a full disk nothing of it reaches the file, which
+  // ends where the last whole append ended, and a shorter append may still fit.
+  if (const int err = Allocate(m_used + bytes.size())) return err;
   while (!bytes.empty()) {
     if (m_used == m_reserved) {
-      if (const int err = Grow()) {
+      if (const int err = MapNext()) {
+        // Part of the bytes may be in the file: it ends there for its readers.
         m_writeError = err;
         return err;
       }
@@ -65,24 +71,36 @@ int AppendFile::Append(std::string_view bytes, std::size_t records) {
   return 0;
 }
 
+std::size_t AppendFile::ChunkSize(std::size_t chunk) {
+  return std::min(kLargestChunk, kFirstChunk << std::min<std::size_t>(chunk, 16));
+}
+
 // The room is written as zeros before it is mapped: a write into a mapped hole on a full disk
 // would end the program with SIGBUS instead of failing, and blocks that hold data already let
 // a sync write the appended bytes alone, without committing the file system's journal as
 // reserved but unwritten blocks would.
-int AppendFile::Grow() {
-  const std::size_t size =
-      std::min(kLargestChunk, kFirstChunk << std::min<std::size_t>(m_chunkCount, 16));
+int AppendFile::Allocate(std::size_t end) {
   static const std::string zeros(kLargestChunk, '\0');
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n =
-        pwrite(m_fd, zeros.data(), size - done, static_cast<off_t>(m_reserved + done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+  while (m_allocated < end) {
+    const std::size_t size = ChunkSize(m_allocatedChunks);
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n =
+          pwrite(m_fd, zeros.data(), size - done, static_cast<off_t>(m_allocated + done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+    m_allocated += size;
+    ++m_allocatedChunks;
   }
+  return 0;
+}
+
+int AppendFile::MapNext() {
+  const std::size_t size = ChunkSize(m_chunkCount);
   void* bytes =
       mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, static_cast<off_t>(m_reserved));
   if (bytes == MAP_FAILED) return errno;

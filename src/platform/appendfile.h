@@ -34,9 +34,10 @@ class AppendFile {
   // to); 0 or the errno of the refusal.
   int Create(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
-  // 0 or the errno of the first write that failed; after a failure nothing more is written,
-  // so the file holds exactly what came before it. records: how many of the records that the
-  // syncs count the bytes hold (0 for bytes that need no sync of their own).
+  // 0 or the errno of the write that failed (no room for the bytes); then none of the bytes is
+  // in the file, which holds exactly what came before them, and a shorter append may still
+  // fit. records: how many of the records that the syncs count the bytes hold (0 for bytes that
+  // need no sync of their own).
   int Append(std::string_view bytes, std::size_t records = 1);
   // Syncs what is not on the disk yet and closes the file; 0 or the first errno of a write or
   // a sync.
@@ -45,7 +46,11 @@ class AppendFile {
   void Discard();
 
  private:
-  int Grow();
+  static std::size_t ChunkSize(std::size_t chunk);
+  // Writes zeros up to at least end, a chunk at a time.
+  int Allocate(std::size_t end);
+  // Maps the chunk after the last one mapped, which Allocate has written already.
+  int MapNext();
   // Stops the syncs and unmaps the file; the descriptor stays open.
   void StopSyncs();
   void Unmap();
@@ -62,7 +67,9 @@ class AppendFile {
   // of a long run in the process's memory.
   Chunk m_chunk{nullptr, 0};
   std::size_t m_chunkCount = 0;
-  std::size_t m_reserved = 0;  // the bytes of all chunks
+  std::size_t m_reserved = 0;   // the bytes of all chunks mapped so far
+  std::size_t m_allocated = 0;  // the bytes written as zeros, a chunk at a time
+  std::size_t m_allocatedChunks = 0;
   std::size_t m_used = 0;
   int m_writeError = 0;
   std::size_t m_unsynced = 0;

@@ -330,9 +330,70 @@ bool MakeFolders(const std::string& folder) {
   return mkdir(folder.c_str(), 0755) == 0 || DirExists(folder);
 }
 
+namespace {
+
+// The name in the folder parent of what is (dev, ino), or nothing.
+std::optional<std::string> NameIn(int parent, dev_t dev, ino_t ino) {
+  const int listed = dup(parent);
+  if (listed < 0) return std::nullopt;
+  DIR* dir = fdopendir(listed);
+  if (dir == nullptr) {
+    close(listed);
+    return std::nullopt;
+  }
+  std::optional<std::string> found;
+  while (dirent* e = readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    // A mount point lists the inode beneath it, so every candidate is asked itself.
+    struct stat st {};
+    if (fstatat(parent, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev &&
+        st.st_ino == ino) {
+      found.emplace(name);
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
+// The working directory named by walking up from it folder by folder, for one deeper than
+// getcwd can name (PATH_MAX); nothing when a folder on the way cannot be read.
+std::optional<std::string> WalkUpToRoot() {
+  int at = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at < 0) return std::nullopt;
+  std::string path;
+  for (;;) {
+    struct stat here {};
+    const int parent = openat(at, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat above {};
+    if (fstat(at, &here) != 0 || parent < 0 || fstat(parent, &above) != 0) {
+      if (parent >= 0) close(parent);
+      close(at);
+      return std::nullopt;
+    }
+    close(at);
+    at = parent;
+    if (here.st_dev == above.st_dev && here.st_ino == above.st_ino) break;
+    const auto name = NameIn(parent, here.st_dev, here.st_ino);
+    if (!name) {
+      close(at);
+      return std::nullopt;
+    }
+    path.insert(0, "/" + *name);
+  }
+  close(at);
+  return path.empty() ? std::string("/") : path;
+}
+
+}  // namespace
+
 std::string CurrentDirectory() {
   std::string buffer(PATH_MAX, '\0');
-  if (getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ENAMETOOLONG) return ".";
+    return WalkUpToRoot().value_or(".");
+  }
   buffer.resize(std::char_traits<char>::length(buffer.c_str()));
   return buffer;
 }

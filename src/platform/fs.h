@@ -82,7 +82,8 @@ int RemoveFile(const std::string& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 
-// The working directory, without a trailing "/" (except "/").
+// The working directory, without a trailing "/" (except "/"), however deep; "." when it
+// cannot be named (a folder on the way that may not be read).
 std::string CurrentDirectory();
 
 }  // namespace velto::platform

@@ -6,9 +6,17 @@
 
 #include <cstdint>
 
+#include <map>
+#include <optional>
+
+#include "filelist/adding.h"
 #include "journal/renamerun.h"
+#include "journal/runfacts.h"
+#include "journal/undorun.h"
 #include "platform/fs.h"
+#include "platform/rename.h"
 #include "runtestsupport.h"
+#include "support/diskfull.h"
 
 namespace velto::journal::test {
 namespace {
@@ -105,6 +113,136 @@ TEST_F(Record, ARunThatDidNotFinishIsUndoneFromItsRecord) {
   EXPECT_FALSE(platform::FileExists(record));
   EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("a.txt"), m_tree.Path("a2.txt")},
                                  {m_tree.Path("b.txt"), m_tree.Path("b2.txt")}}));
+}
+
+// Files a, b and c of a folder, each holding its own name, and what the folder holds now.
+class Cycle : public RunFixture {
+ protected:
+  std::string MakeFolder(const std::string& name) {
+    for (const char* file : {"a", "b", "c"}) m_tree.File(name + "/" + file, file);
+    return m_tree.Path(name);
+  }
+  static std::map<std::string, std::string> Held(const std::string& folder) {
+    std::map<std::string, std::string> held;
+    const auto items = platform::ListDirectory(folder);
+    for (const auto& item : items.value_or(std::vector<platform::DirItem>{}))
+      held[item.Name] = platform::ReadFile(folder + "/" + item.Name).value_or("");
+    return held;
+  }
+  UndoResult Undo(const std::string& journal) {
+    const auto add = [](engine::EntryList& list, const engine::UndoRows& rows) {
+      for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
+    };
+    m_list = {};
+    return RunUndo(m_list, m_settings, m_texts, {journal, journal}, add);
+  }
+};
+
+// a to b, b to c, c to a go through a temporary name in four steps. A run killed after any of
+// them, or between the announcement of a step and the step, is undone from its record whole:
+// every file under its old name and no temporary name left.
+TEST_F(Cycle, ACycleCutAtAnyStepIsUndoneWhole) {
+  const std::map<std::string, std::string> before{{"a", "a"}, {"b", "b"}, {"c", "c"}};
+  for (int done = 0; done <= 4; ++done) {
+    for (const bool announcedNext : {false, true}) {
+      if (done == 4 && announcedNext) continue;
+      SCOPED_TRACE(std::to_string(done) + (announcedNext ? " and one announced" : ""));
+      const std::string folder =
+          MakeFolder("cut" + std::to_string(done) + (announcedNext ? "x" : ""));
+      const std::string a = folder + "/a", b = folder + "/b", c = folder + "/c",
+                        t = platform::TemporaryPathBeside(a);
+      const std::vector<std::pair<std::string, std::string>> steps = {
+          {a, t}, {c, a}, {b, c}, {t, b}};
+      const std::string journal = folder + ".dat";
+      RunRecord record;
+      ASSERT_EQ(record.Create(RunRecordPath(journal)), 0);
+      for (int step = 0; step < done; ++step) {
+        ASSERT_EQ(record.Announce(steps[step].first, steps[step].second, false), 0);
+        ASSERT_EQ(rename(steps[step].first.c_str(), steps[step].second.c_str()), 0);
+      }
+      if (announcedNext) record.Announce(steps[done].first, steps[done].second, false);
+      ASSERT_EQ(record.Close(), 0);
+
+      const UndoResult undo = Undo(journal);
+      EXPECT_EQ(undo.Run.ErrorCount, 0);
+      EXPECT_EQ(Held(folder), before);
+    }
+  }
+}
+
+// A broken record in the middle of the file does not hide the ones after it; the damage is
+// told, and so is a record without its signature.
+TEST_F(Record, DamageInTheMiddleIsToldAndTheRecordsAfterItCount) {
+  for (const char* name : {"b", "d"}) m_tree.File(name);
+  const std::string a = m_tree.Path("a"), b = m_tree.Path("b"), c = m_tree.Path("c"),
+                    d = m_tree.Path("d");
+  std::string broken = Encoded('f', a, b);
+  broken[5] ^= 0x10;
+  std::string damage;
+  const UndoJournal journal =
+      RunRecordJournal("VELTORUN" + broken + Encoded('f', c, d) + std::string(64, '\0'), &damage);
+  EXPECT_EQ(RowsOf(journal), (Rows{{c, d}}));
+  EXPECT_NE(damage.find("damaged at byte 8"), std::string::npos) << damage;
+  for (const std::string& bytes : {std::string(), std::string("VELTOXXX") + Encoded('f', c, d)}) {
+    damage.clear();
+    EXPECT_EQ(RunRecordJournal(bytes, &damage).RowCount(), 0);
+    EXPECT_FALSE(damage.empty());
+  }
+  // A record torn at the end of the file is how a killed run may leave it: no damage.
+  damage.clear();
+  const std::string whole = Encoded('f', c, d);
+  RunRecordJournal("VELTORUN" + whole + whole.substr(0, 7), &damage);
+  EXPECT_EQ(damage, "");
+}
+
+// Whoever can write the data folder must not be able to point the run's files at another file.
+TEST_F(Record, TheRunsFilesAreNeverWrittenThroughALink) {
+  AddFiles({"a.txt"});
+  const std::string victim = m_tree.File("victim", "keep");
+  for (const std::string& path :
+       {RunRecordPath(m_journalPath), m_journalPath, FactsPath(m_journalPath)}) {
+    ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+  }
+  RunWithNames({"b.txt"});
+  EXPECT_EQ(m_codes, (std::vector<int>{100}));
+  EXPECT_EQ(platform::ReadFile(victim).value_or(""), "keep");
+  EXPECT_EQ(JournalRows(), (Rows{{m_tree.Path("a.txt"), m_tree.Path("b.txt")}}));
+}
+
+// The record takes the renames until the disk is full: the rename it cannot announce is not
+// done, nor any after it, and the renames done come back from the record.
+TEST_F(Record, ARecordThatCannotGrowStopsTheRunBeforeTheNextRename) {
+  m_foldersAtOnce = 1;
+  std::vector<std::string> names;
+  std::vector<std::string> newNames;
+  for (int i = 0; i < 400; ++i) {
+    names.push_back("a-file-of-a-rather-long-name-" + std::to_string(i));
+    newNames.push_back("renamed-" + std::to_string(i));
+  }
+  AddFiles(names);
+  TakeSnapshot();
+  const TreeSnapshot before = Snapshot(m_tree.Root());
+  std::optional<velto::test::DiskFull> full;
+  m_onStep = [&](const engine::RunStep& step) {
+    m_codes.push_back(step.Status);
+    if (!full) full.emplace();
+  };
+  const engine::RunReport report = RunWithNames(newNames);
+  full.reset();
+  ASSERT_FALSE(report.HaltedBefore.empty());
+  EXPECT_EQ(report.HaltErrno, EFBIG);
+  EXPECT_GT(report.SucceededCount, 0u);
+  EXPECT_EQ(report.SucceededCount + report.Untried, names.size());
+  EXPECT_EQ(report.Journal, engine::JournalOutcome::NotSaved);
+  EXPECT_TRUE(
+      platform::FileExists(m_tree.Path(report.HaltedBefore.substr(m_tree.Root().size() + 1))));
+  const auto add = [](engine::EntryList& list, const engine::UndoRows& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) filelist::AddOnePath(list, rows[i].Path);
+  };
+  m_list = {};
+  const UndoResult undo = RunUndo(m_list, m_settings, m_texts, {m_journalPath, m_journalPath}, add);
+  EXPECT_EQ(undo.Run.SucceededCount, report.SucceededCount);
+  EXPECT_EQ(Snapshot(m_tree.Root()), before);
 }
 
 }  // namespace
