@@ -391,7 +391,7 @@ std::optional<std::string> WalkUpToRoot() {
 std::string CurrentDirectory() {
   std::string buffer(PATH_MAX, '\0');
   if (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ENAMETOOLONG) return ".";
+    if (errno != ENAMETOOLONG && errno != ERANGE) return ".";
     return WalkUpToRoot().value_or(".");
   }
   buffer.resize(std::char_traits<char>::length(buffer.c_str()));

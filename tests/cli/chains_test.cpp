@@ -53,7 +53,8 @@ TEST_F(ChainsCommand, ACycleRunsAndIsUndone) {
   const auto run = RenameCycle();
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(Tree(), (Contents{{"a", "c"}, {"b", "a"}, {"c", "b"}}));
-  const auto undo = Cli({"undo", "--resolve-chains"});
+  // The names undo gives back were held side by side before: no option is needed.
+  const auto undo = Cli({"undo"});
   EXPECT_EQ(undo.Status, 0) << undo.Err;
   EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}}));
 }

@@ -290,6 +290,24 @@ TEST_F(RenameCommand, PathsLongerThanPathMaxAreRenamedAndUndoneFromAnyFolder) {
   test::RemoveTree(m_tree.Path(std::string(250, 'a')));
 }
 
+// A working folder deeper than PATH_MAX, which getcwd cannot name: the journal's paths are
+// still whole, so the undo from another folder finds every file.
+TEST_F(RenameCommand, ARunFromAFolderDeeperThanPathMaxIsUndoneFromAnyFolder) {
+  const std::string deep = test::MakeDeepFolders(m_tree.Root(), 20, "deep");
+  const std::size_t half = m_tree.Root().size() + 10 * 251;
+  const std::string middle = deep.substr(0, half);
+  const auto renamed = test::RunCli(
+      {"rename", "--pattern", "g", "f"}, middle, m_dataDir, m_io.Root(), {},
+      // A folder at a time: a shell's cd would name the whole path.
+      {"perl", "-e", "chdir $_ or die for split m{/}, shift; exec @ARGV", deep.substr(half + 1)});
+  EXPECT_EQ(renamed.Status, 0) << renamed.Err;
+  EXPECT_TRUE(platform::FileExists(deep + "/g"));
+  const auto undone = Cli({"undo"});
+  EXPECT_EQ(undone.Status, 0) << undone.Err;
+  EXPECT_TRUE(platform::FileExists(deep + "/f"));
+  test::RemoveTree(m_tree.Path(std::string(250, 'a')));
+}
+
 // SIGKILL gives the run no chance to write its journal: the record it kept while it went on
 // lets undo give back every name it changed.
 TEST_F(RenameCommand, AKilledRunCanBeUndone) {
