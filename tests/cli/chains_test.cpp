@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "clirun.h"
 #include "platform/fs.h"
@@ -165,6 +166,34 @@ TEST_F(ExfatChains, NamesDifferingInCaseAreOneName) {
   EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 0);
   EXPECT_EQ(platform::ReadFile(m_mount + "/a.txt"), "a.txt");
   EXPECT_EQ(platform::ReadFile(m_mount + "/b.txt"), "b.txt");
+}
+
+// A change of letter case on exFAT goes through a temporary name. Killed at any of its steps,
+// the run leaves a record that undo reads: the file ends under its old name and no temporary
+// name is left, or, killed before anything moved, there is nothing to undo.
+TEST_F(ExfatChains, ACaseChangeKilledAtAnyStepIsUndone) {
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is missing or may not trace here";
+  }
+  // exfat-fuse knows no RENAME_NOREPLACE nor hard links: each step that moves the file is a
+  // renameat after renameat2 was refused.
+  for (const char* step : {"renameat2:signal=KILL:when=1", "renameat:signal=KILL:when=1",
+                           "renameat:signal=KILL:when=2"}) {
+    SCOPED_TRACE(step);
+    const auto killed = test::RunCli(
+        {"rename", "--pattern", "A.txt", "a.txt"}, m_mount, m_io.Path("data"), m_io.Root(), {},
+        {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat2,renameat", "-e",
+         std::string("inject=") + step});
+    EXPECT_EQ(killed.Status, -1) << "the run was not killed";
+    const auto undo = Cli({"undo"});
+    EXPECT_TRUE(undo.Status == 0 || undo.Err.find("No undo information") != std::string::npos)
+        << undo.Err;
+    std::set<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(m_mount))
+      names.insert(item.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(platform::ReadFile(m_mount + "/a.txt"), "a.txt");
+  }
 }
 
 }  // namespace
