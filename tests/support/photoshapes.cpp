@@ -99,6 +99,9 @@ std::vector<PhotoShape> ForeignShapes() {
       {"asf", Raw("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C"
                   "\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00\xE8\x03\x00\x00\x01\x02") +
                   Zeros(64)},
+      // An image brand over the boxes of a camera's video.
+      {"heif-brand-over-video-boxes",
+       heif + Box("moov", Box("udta", Box("CNCV", std::string(4088, 'A'))))},
       {"heif-box-past-the-end", heif + U32BE(0x7FFFFFF0) + "meta" + Zeros(32)},
       {"heif-cut-item-list",
        heif + Box("meta", U32BE(0) + Box("hdlr", Zeros(8) + "pict" + Zeros(13)) +
