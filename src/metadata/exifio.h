@@ -23,7 +23,8 @@
 namespace velto::metadata {
 
 struct ExifReadLimits {
-  // The bytes of the file exiv2 sees at most: EXIF facts sit near the start of every format.
+  // The bytes of the file exiv2 sees at most. Formats keep their EXIF facts near the start; a
+  // larger PNG that writes them after its image data loses them.
   std::uint64_t ViewBytes;
   // The bytes served by all reads and maps together.
   std::uint64_t ServedBytes;
@@ -31,8 +32,8 @@ struct ExifReadLimits {
   std::uint64_t Calls;
 };
 
-// Far above what a photo of any size costs: a JPEG takes a few dozen calls, a raw file a few
-// hundred, and each reads its bytes about once.
+// Far above what a photo costs: a JPEG of any size takes a few dozen calls, a TIFF a handful
+// (it is mapped), a 24 MB PNG about 1,500, and each reads its bytes about once.
 inline constexpr ExifReadLimits kExifReadLimits = {
     .ViewBytes = 64 << 20, .ServedBytes = 256 << 20, .Calls = 1 << 20};
 
