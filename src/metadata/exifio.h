@@ -7,6 +7,7 @@
 // something an input can see, which is why only known still-image readers are handed one.
 // Nothing is ever written.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
