@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <exception>
-#include <functional>
 #include <mutex>
-#include <vector>
 
 #include "metadata/bytesource.h"
+#include "metadata/exifio.h"
 #include "metadata/id3text.h"
 #include "platform/mappedfile.h"
 
@@ -17,6 +15,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
 
 namespace velto::metadata {
 namespace {
@@ -37,9 +36,6 @@ bool SameNoCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-// The whole of the bytes as one block, for the formats that want it.
-using WholeBytes = std::function<std::span<const std::uint8_t>()>;
 
 std::mutex& XmpMutex() {
   static std::mutex mutex;
@@ -84,120 +80,76 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// exiv2's reads go through the program's bounded source, so a photo's EXIF block is read and
-// its image data is not. Formats that exiv2 parses from one block of memory (TIFF and the raw
-// formats built on it) ask for the whole file, which is then mapped, so again only the pages
-// it touches are read. Nothing is ever written.
-class SourceIo : public Exiv2::BasicIo {
- public:
-  SourceIo(const ByteSource& source, const WholeBytes& whole)
-      : m_source(source), m_size(source.Size()), m_whole(whole) {}
+using namespace std::string_view_literals;
 
-  int open() override {
-    m_pos = 0;
-    m_eof = false;
-    return 0;
-  }
-  int close() override { return 0; }
-  long write(const Exiv2::byte*, long) override { return 0; }
-  long write(Exiv2::BasicIo&) override { return 0; }
-  int putb(Exiv2::byte) override { return EOF; }
-  Exiv2::DataBuf read(long rcount) override {
-    // A damaged length asks for gigabytes; only what the source holds is allocated.
-    Exiv2::DataBuf buffer(static_cast<long>(
-        std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(rcount, 0L)), Left())));
-    buffer.size_ = read(buffer.pData_, buffer.size_);
-    return buffer;
-  }
-  long read(Exiv2::byte* buffer, long rcount) override {
-    if (rcount <= 0) return 0;
-    const auto count = static_cast<std::size_t>(
-        std::min<std::uint64_t>(static_cast<std::uint64_t>(rcount), Left()));
-    if (count < static_cast<std::size_t>(rcount)) m_eof = true;
-    if (count > 0 && !ReadAt(m_pos, buffer, count)) {
-      m_error = 1;
-      return 0;
-    }
-    m_pos += count;
-    return static_cast<long>(count);
-  }
-  int getb() override {
-    Exiv2::byte b = 0;
-    return read(&b, 1) == 1 ? b : EOF;
-  }
-  void transfer(Exiv2::BasicIo&) override { throw Exiv2::Error(Exiv2::kerFunctionNotSupported); }
-  int seek(long offset, Position from) override {
-    const std::int64_t base = from == beg   ? 0
-                              : from == cur ? static_cast<std::int64_t>(m_pos)
-                                            : static_cast<std::int64_t>(m_size);
-    if (offset > 0 && base > INT64_MAX - offset) return 1;
-    const std::int64_t target = base + offset;
-    if (target < 0) return 1;
-    if (static_cast<std::uint64_t>(target) > m_size) {
-      m_eof = true;
-      return 1;
-    }
-    m_pos = static_cast<std::uint64_t>(target);
-    m_eof = false;
-    return 0;
-  }
-  Exiv2::byte* mmap(bool writeable) override {
-    if (writeable) throw Exiv2::Error(Exiv2::kerFunctionNotSupported);
-    if (m_mapped.empty()) m_mapped = m_whole();
-    if (m_mapped.size() != m_size) throw Exiv2::Error(Exiv2::kerCallFailed);
-    // exiv2 reads the block only, as it was asked for read-only.
-    return const_cast<Exiv2::byte*>(m_mapped.data());
-  }
-  int munmap() override { return 0; }
-  long tell() const override { return static_cast<long>(m_pos); }
-  size_t size() const override { return static_cast<size_t>(m_size); }
-  bool isopen() const override { return true; }
-  int error() const override { return m_error; }
-  bool eof() const override { return m_eof; }
-  std::string path() const override { return "photo"; }
+// Bytes at an offset from the start of the file.
+struct Signature {
+  std::size_t Offset = 0;
+  std::string_view Bytes;
 
- private:
-  // exiv2 walks a JPEG's segments a byte or two at a time; those small reads are served from a
-  // block read ahead, so a photo costs a few system calls, not one per field.
-  static constexpr std::size_t kBlock = 16384;
-
-  std::uint64_t Left() const { return m_pos < m_size ? m_size - m_pos : 0; }
-
-  bool ReadAt(std::uint64_t offset, Exiv2::byte* out, std::size_t count) {
-    if (count > kBlock) return m_source.Read(offset, out, count);
-    if (offset < m_blockStart || offset + count > m_blockStart + m_block.size()) {
-      const auto length =
-          static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, m_size - offset));
-      m_block.resize(length);
-      if (!m_source.Read(offset, m_block.data(), length)) {
-        m_block.clear();
-        return false;
-      }
-      m_blockStart = offset;
-    }
-    std::copy_n(m_block.begin() + static_cast<std::ptrdiff_t>(offset - m_blockStart), count, out);
-    return true;
+  bool In(std::string_view head) const {
+    return head.size() >= Offset + Bytes.size() && head.substr(Offset, Bytes.size()) == Bytes;
   }
+};
 
-  const ByteSource& m_source;
-  std::uint64_t m_size;
-  const WholeBytes& m_whole;
-  std::span<const std::uint8_t> m_mapped;
-  std::vector<Exiv2::byte> m_block;
-  std::uint64_t m_blockStart = 0;
-  std::uint64_t m_pos = 0;
-  bool m_eof = false;
-  int m_error = 0;
+struct PhotoFormat {
+  Signature First;
+  Signature Second;
+  Exiv2::Image::AutoPtr (*Open)(Exiv2::BasicIo::AutoPtr io, bool create);
+};
+
+// The formats whose facts are read, told apart by their first bytes as the program itself sees
+// them, the first row that matches winning. exiv2 would otherwise pick a reader by tests of its
+// own, its readers of QuickTime, AVI, Matroska and ASF among them, which trust every length in
+// the file; a file that is none of these is not handed to exiv2 at all. ISO media files count
+// by their major brand only, since videos name image brands among their compatible ones.
+constexpr std::size_t kHeadBytes = 16;
+constexpr PhotoFormat kPhotoFormats[] = {
+    {{0, "\xFF\xD8\xFF"}, {}, Exiv2::newJpegInstance},
+    {{0, "II*\0"sv}, {8, "CR\x02\0"sv}, Exiv2::newCr2Instance},
+    // DNG, NEF, ARW, PEF, SRW and the other raw formats that are TIFF files.
+    {{0, "II*\0"sv}, {}, Exiv2::newTiffInstance},
+    {{0, "MM\0*"sv}, {}, Exiv2::newTiffInstance},
+    {{0, "IIRO"}, {}, Exiv2::newOrfInstance},
+    {{0, "IIRS"}, {}, Exiv2::newOrfInstance},
+    {{0, "MMOR"}, {}, Exiv2::newOrfInstance},
+    {{0, "IIU\0"sv}, {}, Exiv2::newRw2Instance},
+    {{0, "II"}, {6, "HEAPCCDR"}, Exiv2::newCrwInstance},
+    {{0, "MM"}, {6, "HEAPCCDR"}, Exiv2::newCrwInstance},
+    {{0, "\0MRM"sv}, {}, Exiv2::newMrwInstance},
+    {{0, "FUJIFILMCCD-RAW "}, {}, Exiv2::newRafInstance},
+    {{0, "\x89PNG\r\n\x1A\n"}, {}, Exiv2::newPngInstance},
+    {{0, "RIFF"}, {8, "WEBP"}, Exiv2::newWebPInstance},
+    // HEIF, AVIF and CR3.
+    {{4, "ftypheic"}, {}, Exiv2::newBmffInstance},
+    {{4, "ftypheix"}, {}, Exiv2::newBmffInstance},
+    {{4, "ftypheim"}, {}, Exiv2::newBmffInstance},
+    {{4, "ftypheis"}, {}, Exiv2::newBmffInstance},
+    {{4, "ftypmif1"}, {}, Exiv2::newBmffInstance},
+    {{4, "ftypavif"}, {}, Exiv2::newBmffInstance},
+    {{4, "ftypcrx "}, {}, Exiv2::newBmffInstance},
 };
 
 std::optional<ExifFacts> ReadExifFrom(const ByteSource& source, const WholeBytes& whole) {
   if (source.Size() == 0 || source.Size() > static_cast<std::uint64_t>(LONG_MAX)) {
     return std::nullopt;
   }
+  char headBytes[kHeadBytes] = {};
+  const auto headSize =
+      static_cast<std::size_t>(std::min<std::uint64_t>(kHeadBytes, source.Size()));
+  if (!source.Read(0, headBytes, headSize)) return std::nullopt;
+  const std::string_view head(headBytes, headSize);
+  const PhotoFormat* format = nullptr;
+  for (const PhotoFormat& candidate : kPhotoFormats) {
+    if (candidate.First.In(head) && candidate.Second.In(head)) {
+      format = &candidate;
+      break;
+    }
+  }
+  if (format == nullptr) return std::nullopt;
   PrepareExiv2();
   try {
-    Exiv2::BasicIo::AutoPtr io(new SourceIo(source, whole));
-    auto image = Exiv2::ImageFactory::open(io);
+    auto image = format->Open(Exiv2::BasicIo::AutoPtr(new SourceIo(source, whole)), false);
     if (image.get() == nullptr) return std::nullopt;
     image->readMetadata();
     const Exiv2::ExifData& data = image->exifData();
@@ -213,7 +165,8 @@ std::optional<ExifFacts> ReadExifFrom(const ByteSource& source, const WholeBytes
     if (!facts.Date && facts.Make.empty() && facts.Model.empty()) return std::nullopt;
     return facts;
   } catch (const std::exception&) {
-    // Damaged or unknown data: exiv2 reports every failure by throwing.
+    // Damaged data, or a photo that spent its reading budget: exiv2 and the input report every
+    // failure by throwing.
     return std::nullopt;
   }
 }

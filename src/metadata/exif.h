@@ -1,8 +1,11 @@
 #pragma once
 // The EXIF facts of a photo: when it was taken and with which camera. Read through exiv2 for
-// every format it knows (JPEG, TIFF, PNG, HEIF and the common raw formats), from a file or from
-// bytes in memory by the same code. Damaged data gives no value, never an exception; the
-// readers keep no state, so they may run on several threads at once.
+// the still-image formats told apart by their first bytes (JPEG, TIFF and the raw formats built
+// on it, PNG, WebP, HEIF, AVIF and the raw formats of their own), from a file or from bytes in
+// memory by the same code; any other file, a video named like a photo among them, is not read.
+// Damaged data gives no value, never an exception, and one photo's read is bounded in bytes
+// and in calls (exifio.h), so it fails alone. The readers keep no state, so they may run on
+// several threads at once.
 #include <cstdint>
 #include <optional>
 #include <span>

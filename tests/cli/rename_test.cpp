@@ -11,6 +11,7 @@
 #include "clirun.h"
 #include "platform/fs.h"
 #include "support/deepfolders.h"
+#include "support/photoshapes.h"
 #include "support/temptree.h"
 
 namespace velto::cli {
@@ -153,6 +154,28 @@ TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
   EXPECT_EQ(warned.Err, "Renamed Files: 1\nTotal Errors: 1\n");
   EXPECT_EQ(warned.Status, 1);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("w.txt")));
+}
+
+// Videos named like photos once took the whole run down in the EXIF reader; each now costs only
+// its own value, with the warning of a photo without one.
+TEST_F(RenameCommand, VideosNamedLikePhotosWarnAndThePhotoBesideThemIsRenamed) {
+  for (const auto& shape : test::ForeignShapes()) {
+    if (shape.Name == "quicktime-userdata-overflow") m_tree.File("clip.jpg", shape.Bytes);
+    if (shape.Name == "asf") m_tree.File("clip.cr2", shape.Bytes);
+  }
+  m_tree.File("clip.heic", test::NestedQuickTimeReferences(100000));
+  m_tree.File("photo.jpg", test::JpegWithExif("Canon", "2004:05:06 07:08:09"));
+  const auto r = Cli({"rename", "--pattern", "<EXIF Year>_<Name>.<Ext>", "clip.jpg", "clip.cr2",
+                      "clip.heic", "photo.jpg"});
+  EXPECT_EQ(r.Out,
+            "112 No EXIF value found\t_clip.jpg\tclip.jpg\n"
+            "112 No EXIF value found\t_clip.cr2\tclip.cr2\n"
+            "112 No EXIF value found\t_clip.heic\tclip.heic\n"
+            "100 OK\t2004_photo.jpg\tphoto.jpg\n");
+  EXPECT_EQ(r.Err, "Renamed Files: 4\nTotal Errors: 3\n");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(NamesIn(m_tree.Root()),
+            (std::set<std::string>{"_clip.jpg", "_clip.cr2", "_clip.heic", "2004_photo.jpg"}));
 }
 
 // No rename happens before it is on record, so a data folder that cannot hold the record

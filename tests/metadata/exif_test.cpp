@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "metadata/mp3tools.h"
+#include "support/photoshapes.h"
 #include "support/temptree.h"
 
 namespace velto::metadata {
@@ -139,6 +140,55 @@ TEST(ExifFiles, ADamagedPictureGivesNoValueOrTheValuesBeforeTheDamage) {
       bytes[size] = static_cast<char>(~bytes[size]);
       ReadExif(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
+  }
+}
+
+// WebP shares its container with AVI videos: the photos in it are still read.
+TEST(ExifFiles, WebPAmongTheRiffFiles) {
+  test::TempTree tree;
+  const std::string path =
+      Photo(tree, "photo.webp", "'-DateTimeOriginal=2010:11:12 13:14:15' -Make=NIKON");
+  if (path.empty()) GTEST_SKIP() << "ImageMagick or exiftool is missing";
+  const auto facts = ReadExif(path);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(DateOf(*facts), "2010-11-12 13:14:15");
+  EXPECT_EQ(facts->Make, "NIKON");
+}
+
+std::span<const std::uint8_t> BytesOf(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+TEST(ExifFiles, PhotosBuiltByHand) {
+  test::TempTree tree;
+  const std::string date = "2004:05:06 07:08:09";
+  const std::string jpeg = test::JpegWithExif("Canon", date);
+  for (const auto& [name, bytes] : {
+           std::pair{"hand.jpg", jpeg},
+           std::pair{"hand.tif", test::ExifTiff("Canon", date)},
+           // A video's bytes in place of the image after the EXIF segment leave it readable.
+           std::pair{"then-video.jpg",
+                     jpeg.substr(0, jpeg.size() - 2) + test::ForeignShapes().front().Bytes},
+       }) {
+    const auto facts = ReadExif(tree.File(name, bytes));
+    ASSERT_TRUE(facts) << name;
+    EXPECT_EQ(DateOf(*facts), "2004-05-06 07:08:09") << name;
+    EXPECT_EQ(facts->Make, "Canon") << name;
+  }
+}
+
+// Videos and containers whose lengths lie, named like photos: exiv2 has readers for most of
+// them that overrun their buffers, recurse without end or loop for hours.
+TEST(ExifFiles, ForeignFilesUnderPhotoNamesGiveNoFactsAndEnd) {
+  test::TempTree tree;
+  auto shapes = test::ForeignShapes();
+  shapes.push_back({"quicktime-deep-references", test::NestedQuickTimeReferences(100000)});
+  constexpr const char* kNames[] = {"jpg", "heic", "cr3", "png", "tif", "webp",
+                                    "cr2", "crw",  "raf", "mrw", "orf"};
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const std::string name = shapes[i].Name + "." + kNames[i % std::size(kNames)];
+    EXPECT_FALSE(ReadExif(tree.File(name, shapes[i].Bytes))) << name;
+    EXPECT_FALSE(ReadExif(BytesOf(shapes[i].Bytes))) << name;
   }
 }
 
