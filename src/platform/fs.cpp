@@ -287,9 +287,9 @@ int WriteNamed(const std::string& path, std::string_view content, int mode, std:
 }  // namespace
 
 int WriteFileAtomic(const std::string& linkOrPath, std::string_view content, Links links) {
-  // Renaming over a symbolic link would replace the link (a shared .hidden, a settings file
-  // kept with the user's other dotfiles) by a copy; the file it points to is replaced instead.
-  // The program's own files are never written through a link: the rename replaces the link.
+  // Renaming over a symbolic link would replace the link (a shared .hidden, a list file kept
+  // elsewhere) by a copy; the file it points to is replaced instead. The program's own files
+  // are never written through a link: the rename replaces the link.
   std::string path = linkOrPath;
   if (links == Links::Follow) {
     if (const int err = FollowLinks(path)) return err;

@@ -8,7 +8,8 @@
 namespace velto::settings {
 
 ColumnSetFiles::ColumnSetFiles(bool fileList)
-    : ColumnSetFiles(fileList, IniStore(SetsFilePath(fileList)), OpenSettings()) {}
+    : ColumnSetFiles(fileList, IniStore(SetsFilePath(fileList), platform::Links::Refuse),
+                     OpenSettings()) {}
 
 ColumnSetFiles::ColumnSetFiles(bool fileList, IniStore sets, IniStore settings)
     : m_fileList(fileList), m_sets(std::move(sets)), m_settings(std::move(settings)) {}

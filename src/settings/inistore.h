@@ -5,10 +5,12 @@
 // and commits them with one atomic replacement of the file, so a layout or an exit write is
 // stored whole or not at all. A write the system refuses throws WriteError.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "platform/fs.h"
 #include "settings/inidocument.h"
 
 namespace velto::settings {
@@ -21,7 +23,10 @@ class WriteError : public std::runtime_error {
 
 class IniStore {
  public:
-  explicit IniStore(std::string path) : m_path(std::move(path)) {}
+  // links: Refuse for the files of the data folder, which are never read or written through a
+  // symbolic link.
+  explicit IniStore(std::string path, platform::Links links = platform::Links::Follow)
+      : m_path(std::move(path)), m_links(links) {}
 
   const std::string& Path() const { return m_path; }
 
@@ -33,7 +38,10 @@ class IniStore {
   void Edit(const std::function<void(IniDocument&)>& change);
 
  private:
+  std::optional<std::string> Read() const;
+
   std::string m_path;
+  platform::Links m_links;
 };
 
 }  // namespace velto::settings

@@ -13,7 +13,7 @@ std::string PatternListPath() {
 
 std::optional<std::vector<std::string>> LoadPatterns(const std::string& path) {
   std::vector<std::string> patterns;
-  const auto content = platform::ReadRegularFile(path);
+  const auto content = platform::ReadRegularFile(path, platform::Links::Refuse);
   if (!content) {
     if (platform::PathExists(path)) return std::nullopt;
     return patterns;
@@ -42,7 +42,8 @@ void SavePatterns(const std::string& path, const std::vector<std::string>& patte
     content += pattern;
     content += "\r\n";
   }
-  if (!platform::IsWritableOrAbsent(path) || platform::WriteFileAtomic(path, content) != 0) {
+  if (!platform::IsWritableOrAbsent(path) ||
+      platform::WriteFileAtomic(path, content, platform::Links::Refuse) != 0) {
     throw WriteError("Unable to write to " + path);
   }
 }

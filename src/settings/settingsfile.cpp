@@ -24,7 +24,7 @@ std::string SettingsFilePath() {
 }
 
 IniStore OpenSettings() {
-  return IniStore(SettingsFilePath());
+  return IniStore(SettingsFilePath(), platform::Links::Refuse);
 }
 
 std::string ReadVersion(const IniDocument& ini) {

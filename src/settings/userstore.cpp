@@ -44,7 +44,7 @@ int Field(const std::vector<std::string>& fields, std::size_t i, int fallback) {
 }  // namespace
 
 IniStore OpenUserStore() {
-  return IniStore(platform::UserStorePath());
+  return IniStore(platform::UserStorePath(), platform::Links::Refuse);
 }
 
 bool IsFirstTime(const IniDocument& store) {

@@ -1,6 +1,7 @@
 #include "settings/inistore.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -85,4 +86,19 @@ TEST(IniStore, EveryLoadSeesTheFileAsItIsNow) {
 }
 
 }  // namespace
+
+// A file of the data folder that someone made a link to another file of the user's: the
+// program neither reads through it nor writes the other file.
+TEST(IniStore, TheDataFolderFilesAreNeverReadOrWrittenThroughALink) {
+  velto::test::TempTree tree;
+  const std::string victim = tree.File("victim", "[Velto]\nKey=victim\n");
+  const std::string path = tree.Path("settings.ini");
+  ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+  IniStore store(path, platform::Links::Refuse);
+  EXPECT_EQ(store.Load().ReadString("Velto", "Key", "none"), "none");
+  EXPECT_THROW(store.Edit([](IniDocument& doc) { doc.WriteString("Velto", "Key", "x"); }),
+               WriteError);
+  EXPECT_EQ(platform::ReadFile(victim).value_or(""), "[Velto]\nKey=victim\n");
+}
+
 }  // namespace velto::settings

@@ -63,7 +63,8 @@ SessionValues ReadSession(QStringList& refused) {
   values.Files = files ? *files : settings::ApplyColumnLayout(ini.Load(), true);
   values.Folders = folders ? *folders : settings::ApplyColumnLayout(ini.Load(), false);
   Attempt(refused, [] {
-    settings::IniStore(settings::SetsFilePath(true)).Edit(settings::ConvertColumnSetNames);
+    settings::IniStore(settings::SetsFilePath(true), platform::Links::Refuse)
+        .Edit(settings::ConvertColumnSetNames);
   });
   return values;
 }

@@ -32,9 +32,8 @@ QPointer<TManual>& OpenGuide() {
 void StoreGuideState(const TManual& guide, const GuideFiles& files) {
   const auto closed = guide.ClosedStates();
   try {
-    settings::IniStore(ToStd(files.StateFile)).Edit([&](settings::IniDocument& states) {
-      settings::WriteGuideClosed(states, closed);
-    });
+    settings::IniStore(ToStd(files.StateFile), platform::Links::Refuse)
+        .Edit([&](settings::IniDocument& states) { settings::WriteGuideClosed(states, closed); });
   } catch (const settings::WriteError&) {
     // The branches open as before next time; the guide itself is unharmed.
   }
