@@ -71,9 +71,9 @@ QString NotUndoneText(const journal::UndoInput& input) {
   QString text = QObject::tr("Error\n\n");
   if (failed > 0) {
     text += QObject::tr(
-                "%n renamed entries of the last renaming cannot be undone and are left "
-                "as they are:",
-                nullptr, failed) +
+                "These entries of the last renaming cannot be undone and are left as "
+                "they are (%1):")
+                .arg(failed) +
             rows;
   }
   if (!input.Unchecked.empty()) {
@@ -215,9 +215,9 @@ void RunController::RunReal(bool attributes) {
     m_passes.UndoNames.reset();
     const QString holder = QString::fromStdString(lock->Holder());
     ShowErrorBox(&m_window,
-                 tr("Error\n\nAnother run is using the undo information%1. Nothing "
-                    "was renamed; try again once it has finished.")
-                     .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder)));
+                 tr("Error\n\nAnother run%1 is using the undo information. Nothing was "
+                    "renamed; try again once it has finished.")
+                     .arg(holder.isEmpty() ? QString() : QStringLiteral(", %1,").arg(holder)));
     Finished();
     return;
   }
@@ -410,12 +410,16 @@ bool RunController::OfferInterruptedRun() {
   if (!interrupted || interrupted->RowCount() == 0) return false;
   if (!AskUndoInterruptedRun(&m_window, interrupted->RowCount())) return false;
   std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
-  if (!input || input->UndoNames.empty()) return false;
+  if (!input) return false;
+  if (input->UndoNames.empty()) {
+    UndoFrom(std::move(input));
+    return false;
+  }
   // Once the window's start-up is over; the journal is read now, so a start-up preview of the
   // Attributes method, which discards the file, takes nothing from the undo.
   QTimer::singleShot(0, this,
                      [this, offered = std::make_shared<journal::UndoInput>(std::move(*input))] {
-                       Replay(std::move(*offered));
+                       UndoFrom(std::move(*offered));
                      });
   return true;
 }
