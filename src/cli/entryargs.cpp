@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "cli/pathlines.h"
 #include "engine/factneeds.h"
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
@@ -21,40 +22,20 @@
 namespace velto::cli {
 namespace {
 
-std::optional<std::string> ReadStandardInput() {
-  std::string content;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) content.append(buffer, n);
-  if (std::ferror(stdin)) return std::nullopt;
-  return content;
-}
-
-// Calls f for each line of the file, as filelist::ForEachPathLine splits a text, reading a block
-// at a time; false when a read failed.
+// Calls f(line, tooLong) for each line of the file, reading a block at a time; false when a
+// read failed. A line too long is read through to its end: the file has one.
 template <class F>
 bool ForEachLineOfFile(const platform::FileReader& file, const F& f) {
   constexpr std::uint64_t kBlock = 1 << 20;
-  std::string buffer;
+  std::string block(static_cast<std::size_t>(std::min(kBlock, file.Size())), '\0');
+  PathLineSplitter lines;
   for (std::uint64_t offset = 0; offset < file.Size();) {
     const auto n = static_cast<std::size_t>(std::min(kBlock, file.Size() - offset));
-    const std::size_t kept = buffer.size();
-    buffer.resize(kept + n);
-    if (!file.ReadAt(offset, buffer.data() + kept, n)) return false;
+    if (!file.ReadAt(offset, block.data(), n)) return false;
     offset += n;
-    // The lines that end in the buffer. Only the bytes just read, and a CR kept as the last
-    // byte of the blocks before, can end one, so a long line is not searched again and again;
-    // a CR as the buffer's last byte may be the start of a CR LF.
-    const std::size_t from = kept == 0 ? 0 : kept - 1;
-    const std::string_view fresh = std::string_view(buffer).substr(from);
-    const std::size_t lf = fresh.rfind('\n');
-    const std::size_t cr = fresh.size() < 2 ? fresh.npos : fresh.rfind('\r', fresh.size() - 2);
-    std::size_t complete = lf == fresh.npos ? 0 : from + lf + 1;
-    if (cr != fresh.npos) complete = std::max(complete, from + cr + 1);
-    filelist::ForEachPathLine(std::string_view(buffer).substr(0, complete), f);
-    buffer.erase(0, complete);
+    lines.Feed(std::string_view(block.data(), n), f);
   }
-  filelist::ForEachPathLine(buffer, f);
+  lines.Finish(f);
   return true;
 }
 
@@ -74,11 +55,13 @@ const char EntryArgs::kHelp[] =
     "  --folders             the entries are folders (the Folders list), not files\n"
     "A path that names no existing file (no folder, with --folders) is left out and named on\n"
     "standard error with the reason, and the exit status is 1, as is a line of FILE with a NUL\n"
-    "byte, which names nothing; a path listed already, in this spelling or another (./a.txt,\n"
-    "a.txt, dir/../a.txt), is left out without a word. The entries are analysed (size, dates,\n"
-    "ID3 tag, EXIF facts, image size) before their names are computed, with the ID3 versions,\n"
-    "the replacement character and \"Read tags of other music formats\" as the window's\n"
-    "Settings dialog saved them.\n"
+    "byte, which names nothing, or longer than PATH_MAX (4096 bytes), which is not kept; a\n"
+    "FILE that is no regular file and runs on 16 MiB without a line end is read no further;\n"
+    "a path listed already, in this spelling or another (./a.txt, a.txt, dir/../a.txt), is\n"
+    "left out without a word. The entries are analysed (size, dates, ID3 tag, EXIF facts,\n"
+    "image size) before their names are computed, with the ID3 versions, the replacement\n"
+    "character and \"Read tags of other music formats\" as the window's Settings dialog saved\n"
+    "them.\n"
     "  --other-music-tags    a file without an ID3 tag takes the title, artist, album, track,\n"
     "                        year and genre of its FLAC, Ogg, Opus, MP4, WMA or APE tags\n"
     "  --no-other-music-tags only ID3 tags are read\n"
@@ -175,31 +158,52 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   if (m_pathsFrom) {
     // A regular file is read a block at a time, twice: its lines are counted first, so that the
     // list makes room for all its entries at once, and a list of a million paths is never held
-    // whole. Anything else is read whole.
+    // whole. Anything else is read once, keeping the lines short enough to be paths.
     platform::FileReader file;
     const bool regular = *m_pathsFrom != "-" && file.Open(*m_pathsFrom);
-    std::optional<std::string> content;
+    StreamLines stream;
+    bool read = regular;
     if (!regular) {
-      content = *m_pathsFrom == "-" ? ReadStandardInput() : platform::ReadFile(*m_pathsFrom);
+      std::FILE* in = *m_pathsFrom == "-" ? stdin : std::fopen(m_pathsFrom->c_str(), "rb");
+      read = in != nullptr && ReadStreamLines(in, stream);
+      if (in != nullptr && in != stdin) std::fclose(in);
     }
     const auto eachLine = [&](const auto& f) {
       if (regular) return ForEachLineOfFile(file, f);
-      if (!content) return false;
-      filelist::ForEachPathLine(*content, f);
+      auto tooLong = stream.TooLong.begin();
+      std::size_t number = 0;
+      filelist::ForEachPathLine(stream.Text, [&](std::string_view line) {
+        const bool skipped = tooLong != stream.TooLong.end() && *tooLong == ++number;
+        if (skipped) ++tooLong;
+        f(line, skipped);
+      });
       return true;
     };
     std::size_t lines = 0;
-    bool read = eachLine([&lines](std::string_view) { ++lines; });
+    if (read) read = eachLine([&lines](std::string_view, bool) { ++lines; });
     if (read) {
       list.Reserve(list.Entries.size() + lines);
       std::size_t lineNumber = 0;
-      read = eachLine([&](std::string_view path) {
+      const std::string kind = m_folders ? "folder" : "file";
+      read = eachLine([&](std::string_view path, bool tooLong) {
         ++lineNumber;
+        if (tooLong) {
+          std::string note = "--paths-from line " + std::to_string(lineNumber) + ": longer than " +
+                             std::to_string(kMaxPathLine) + " bytes (PATH_MAX) and names no " +
+                             kind;
+          if (lineNumber == stream.GaveUpAt) {
+            note += "; no line end in its first " + std::to_string(kStreamLineGiveUp >> 20) +
+                    " MiB, so nothing more of " +
+                    (*m_pathsFrom == "-" ? "standard input" : "'" + *m_pathsFrom + "'") +
+                    " is read";
+          }
+          m_notTaken.push_back(std::move(note));
+          return;
+        }
         if (path.find('\0') != std::string_view::npos) {
           // No file name holds a NUL byte; the part before it may name another file.
           m_notTaken.push_back("--paths-from line " + std::to_string(lineNumber) +
-                               ": holds a NUL byte and names no " +
-                               (m_folders ? "folder" : "file"));
+                               ": holds a NUL byte and names no " + kind);
           return;
         }
         add(path);

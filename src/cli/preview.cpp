@@ -45,6 +45,10 @@ int RunPreview(const std::vector<std::string>& args) {
 
   std::string out;
   for (const auto& entry : list.Entries) {
+    if (entry.ExpressionGaveUp) {
+      std::fprintf(stderr, "velto-cli preview: %s: %s\n", QuotedName(entry.FullPath).c_str(),
+                   engine::kCostlyMatchText);
+    }
     if (line.OnlyChanged && !NameChanges(entry.FullPath, entry.NewName)) continue;
     AppendResultLine(out, entry, entry.ErrorCode, texts, line.Json);
     FlushWhenLarge(out);

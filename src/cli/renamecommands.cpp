@@ -78,6 +78,10 @@ class LinePrinter {
 
   engine::RunStepCallback Callback() {
     return [this](const engine::RunStep& step) {
+      if (step.Entry.ExpressionGaveUp) {
+        std::fprintf(stderr, "velto-cli %s: %s: %s\n", m_command,
+                     QuotedName(step.Entry.FullPath).c_str(), engine::kCostlyMatchText);
+      }
       if (m_onlyChanged && !NameChanges(step.Entry.FullPath, step.Entry.NewName)) return;
       AppendResultLine(m_out, step.Entry, step.Status, m_texts, m_json);
       FlushWhenLarge(m_out);

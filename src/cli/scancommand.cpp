@@ -24,7 +24,10 @@ const char kUsage[] =
     "                        not matter; \"*.*\" needs a dot in the name\n"
     "  --help                show this text\n"
     "  --                    the argument that follows is DIR\n"
-    "Exit status: 0; 1 for an invalid mask or a DIR that is no folder; 2 for a usage error.\n";
+    "A folder that cannot be read is named on standard error with the reason, and the exit\n"
+    "status is 1; the files of the others are still listed. Paths may be of any length.\n"
+    "Exit status: 0; 1 for an invalid mask, a DIR that is no folder or a folder that could not\n"
+    "be read; 2 for a usage error.\n";
 
 constexpr std::size_t kWriteSize = 1 << 16;
 
@@ -66,17 +69,13 @@ int RunScan(const std::vector<std::string>& args) {
                  platform::PathExists(dir) ? "is not a folder" : reason.c_str());
     return 1;
   }
-  if (const int listError = platform::FolderListError(dir); listError != 0) {
-    std::fprintf(stderr, "velto-cli scan: '%s': cannot be read: %s\n", dir.c_str(),
-                 listError == EACCES ? "permission denied" : std::strerror(listError));
-    return 1;
-  }
   // The lines go out folder by folder through one buffer, and no path is kept.
   std::string lines;
   const auto writeOut = [&] {
     std::fwrite(lines.data(), 1, lines.size(), stdout);
     lines.clear();
   };
+  bool unread = false;
   const auto error = filelist::ScanDirectory(
       dir, subdirs, filelist::SplitMasks(mask),
       [&](std::string_view folder, const std::vector<std::string_view>& names) {
@@ -86,13 +85,21 @@ int RunScan(const std::vector<std::string>& args) {
           lines += '\n';
           if (lines.size() >= kWriteSize) writeOut();
         }
+      },
+      [&](const filelist::UnreadFolder& folder) {
+        // The lines so far go first, so that the note stands where the folder would have.
+        writeOut();
+        std::fflush(stdout);
+        std::fprintf(stderr, "velto-cli scan: '%s': cannot be read: %s\n", folder.Path.c_str(),
+                     folder.Error == EACCES ? "permission denied" : std::strerror(folder.Error));
+        unread = true;
       });
   if (error) {
     std::fprintf(stderr, "velto-cli scan: %s\n", error->Message().c_str());
     return 1;
   }
   writeOut();
-  return 0;
+  return unread ? 1 : 0;
 }
 
 }  // namespace velto::cli

@@ -75,6 +75,9 @@ struct FileEntry : ListRow {
   // The 112 of the last pass came from an EXIF tag without its value rather than from a file
   // without an ID3 tag, so its text names EXIF.
   bool ExifWarning = false;
+  // The 110 of the last pass came from the regular expression giving up on this name (too
+  // costly to match: PCRE2's match, depth or heap limit), not from an invalid method.
+  bool ExpressionGaveUp = false;
   bool HasID3 = false;
   std::uint8_t ID3Track = 0;
 

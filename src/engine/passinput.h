@@ -44,6 +44,12 @@ struct PassCounts {
   // Why the method is not valid, when there is more to say than 110 (an invalid regular
   // expression); empty otherwise.
   std::string MethodError;
+  // The entries whose names the regular expression gave up on (each got 110): how many, and
+  // the paths of the first kCostlyPathsKept of them, in list order.
+  std::size_t CostlyMatches = 0;
+  std::vector<std::string> CostlyPaths;
 };
+
+inline constexpr std::size_t kCostlyPathsKept = 10;
 
 }  // namespace velto::engine

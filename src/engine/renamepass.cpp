@@ -42,6 +42,7 @@ struct RenamePass::State {
         columns(passList),
         method(passInput.Settings, numItems),
         status(method.Status()),
+        methodInvalid(status == kCodeBadMethod),
         checks(passInput.TestOnly ? &plannedPaths : nullptr,
                passInput.Listings != nullptr ? passInput.Listings : &ownListings),
         undoMode(passInput.UndoNames != nullptr),
@@ -97,14 +98,22 @@ struct RenamePass::State {
   void NameOne(std::size_t i) {
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
+    entry.ExpressionGaveUp = false;
     const int entryIndex = static_cast<int>(i);
     if (undoMode) {
       status = kCodeOk;
       if (undoNames[i] != 0) entry.NewName = (*input.UndoNames)[undoNames[i] - 1].OldName;
-    } else if (status != kCodeBadMethod) {
-      // Once the method has proved invalid, it stays so for the rest of the pass.
+    } else if (methodInvalid) {
+      status = kCodeBadMethod;
+    } else {
       status = kCodeOk;
       entry.NewName = method.NewNameOf(entry, entryIndex, status);
+      // Once the method has proved invalid, it stays so for the rest of the pass; a name the
+      // regular expression gave up on says nothing of the names that follow.
+      if (entry.ExpressionGaveUp)
+        NoteCostly(entry);
+      else
+        methodInvalid = status == kCodeBadMethod;
     }
 
     newFullPath.clear();
@@ -132,6 +141,11 @@ struct RenamePass::State {
     ++done;
   }
 
+  void NoteCostly(const FileEntry& entry) {
+    if (counts.CostlyPaths.size() < kCostlyPathsKept) counts.CostlyPaths.push_back(entry.FullPath);
+    ++counts.CostlyMatches;
+  }
+
   EntryList& list;
   const PassInput input;
   const EntryHook onEntry;
@@ -142,6 +156,7 @@ struct RenamePass::State {
   const ResultColumns columns;
   PreparedMethod method;
   int status;
+  bool methodInvalid;
   platform::FolderListings ownListings;
   NameChecks checks;
   const bool undoMode;

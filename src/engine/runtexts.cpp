@@ -11,6 +11,17 @@ std::string PassStatusText(int errorCount, const std::string& methodError) {
   return errorCount == 0 ? "Status: OK" : "Status: Got Errors";
 }
 
+std::string CostlyMatchesText(const std::vector<std::string>& paths, std::size_t count) {
+  if (count == 0) return {};
+  std::string text = count == 1 ? "Regular expression: too costly for this name (PCRE2 gave up "
+                                  "matching it):"
+                                : "Regular expression: too costly for these names (PCRE2 gave "
+                                  "up matching them):";
+  for (const auto& path : paths) text += "\n" + path;
+  if (count > paths.size()) text += "\nand " + std::to_string(count - paths.size()) + " more";
+  return text;
+}
+
 std::string DoneFilesText(bool attributes, std::size_t count) {
   return (attributes ? "Changed Files: " : "Renamed Files: ") + std::to_string(count);
 }

@@ -260,6 +260,7 @@ std::string PreparedMethod::ReplaceRegex(std::string name, FileEntry& entry, int
   if (!replaced) {
     // The expression gave up on this name (its match limits); the name is not guessed at.
     status = kCodeBadMethod;
+    entry.ExpressionGaveUp = true;
     return {};
   }
   return std::move(*replaced);

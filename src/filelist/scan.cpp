@@ -1,10 +1,11 @@
 #include "filelist/scan.h"
 
+#include <cerrno>
 #include <set>
 #include <utility>
 
 #include "platform/collate.h"
-#include "platform/fs.h"
+#include "platform/openfolder.h"
 
 namespace velto::filelist {
 namespace {
@@ -35,62 +36,100 @@ class NameBlock {
   std::vector<std::size_t> m_ends;
 };
 
-void ScanFolder(std::string folder, bool withSubfolders, const std::vector<Mask>& masks,
-                std::set<FolderId>& visited, const FolderFiles& found) {
-  // An empty path names no folder (it would become the root).
-  if (folder.empty()) return;
-  if (folder.back() != '/') folder.push_back('/');
-  if (withSubfolders) {
-    const auto facts = platform::LookUp(folder);
-    if (!facts || !visited.insert({facts->Device, facts->Inode}).second) return;
+// A walk holds one descriptor per level down to here; deeper folders are opened by their
+// paths, so a tree of any depth stays within the process's limit of open files.
+constexpr int kLevelsKeptOpen = 64;
+
+struct Walk {
+  bool withSubfolders;
+  const std::vector<Mask>& masks;
+  const FolderFiles& found;
+  const FolderUnread& unread;
+  std::set<FolderId> visited;
+
+  void Unread(std::string path, int error) const {
+    if (unread) unread(UnreadFolder{std::move(path), error});
+  }
+};
+
+// folder is the path of dir, ending in "/".
+void ScanFolder(platform::OpenFolder dir, const std::string& folder, int level, Walk& walk) {
+  if (walk.withSubfolders) {
+    FolderId id;
+    if (!dir.Identity(id.first, id.second) || !walk.visited.insert(id).second) return;
   }
   NameBlock files;
   NameBlock subfolders;
-  const bool listed = platform::ForEachListed(folder, [&](std::string_view name, bool isDir) {
+  const int readError = dir.ForEach([&](std::string_view name, bool isDir) {
     // isDir follows links, so a link to a folder counts as the folder it names.
     if (!isDir) {
-      for (const auto& mask : masks) {
+      for (const auto& mask : walk.masks) {
         if (mask.Matches(name)) {
           files.Add(name);
           break;
         }
       }
-    } else if (withSubfolders) {
+    } else if (walk.withSubfolders) {
       subfolders.Add(name);
     }
   });
-  if (!listed) return;
+  if (readError != 0)
+    walk.Unread(folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder, readError);
   std::vector<std::string_view> names = files.Views();
   platform::SortNamesNoCase(folder, names);
-  if (!names.empty()) found(folder, names);
-  for (const auto& sub : subfolders.Views())
-    ScanFolder(folder + std::string(sub), true, masks, visited, found);
+  if (!names.empty()) walk.found(folder, names);
+  if (level >= kLevelsKeptOpen) dir.Close();
+  for (const auto& sub : subfolders.Views()) {
+    std::string path = folder + std::string(sub);
+    platform::OpenFolder child =
+        dir.IsOpen() ? platform::OpenFolder(dir, sub) : platform::OpenFolder(path);
+    // ENOENT: the folder went away since it was listed, and took its files with it.
+    if (!child.IsOpen()) {
+      if (child.Error() != ENOENT) walk.Unread(std::move(path), child.Error());
+      continue;
+    }
+    path.push_back('/');
+    ScanFolder(std::move(child), path, level + 1, walk);
+  }
 }
 
 }  // namespace
 
 std::optional<MaskError> ScanDirectory(std::string_view folder, bool withSubfolders,
                                        const std::vector<std::string>& masks,
-                                       const FolderFiles& found) {
+                                       const FolderFiles& found, const FolderUnread& unread) {
   auto parsed = ParseMasks(masks);
   if (auto* error = std::get_if<MaskError>(&parsed)) return *error;
-  std::set<FolderId> visited;
-  ScanFolder(std::string(folder), withSubfolders, std::get<std::vector<Mask>>(parsed), visited,
-             found);
+  // An empty path names no folder (it would become the root).
+  if (folder.empty()) return std::nullopt;
+  Walk walk{withSubfolders, std::get<std::vector<Mask>>(parsed), found, unread, {}};
+  std::string path(folder);
+  platform::OpenFolder dir(path);
+  if (!dir.IsOpen()) {
+    walk.Unread(std::move(path), dir.Error());
+    return std::nullopt;
+  }
+  if (path.back() != '/') path.push_back('/');
+  ScanFolder(std::move(dir), path, 0, walk);
   return std::nullopt;
 }
 
 std::optional<MaskError> ScanDirectory(std::string_view folder, bool withSubfolders,
                                        const std::vector<std::string>& masks,
-                                       std::vector<std::string>& out) {
-  return ScanDirectory(folder, withSubfolders, masks,
-                       [&](std::string_view in, const std::vector<std::string_view>& names) {
-                         for (const auto& name : names) {
-                           std::string path(in);
-                           path += name;
-                           out.push_back(std::move(path));
-                         }
-                       });
+                                       std::vector<std::string>& out,
+                                       std::vector<UnreadFolder>* unread) {
+  return ScanDirectory(
+      folder, withSubfolders, masks,
+      [&](std::string_view in, const std::vector<std::string_view>& names) {
+        for (const auto& name : names) {
+          std::string path(in);
+          path += name;
+          out.push_back(std::move(path));
+        }
+      },
+      [unread](const UnreadFolder& missed) {
+        if (unread != nullptr) unread->push_back(missed);
+      });
 }
 
 }  // namespace velto::filelist

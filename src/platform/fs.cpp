@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/atpath.h"
+#include "platform/openfolder.h"
 #include "platform/paths.h"
 
 namespace velto::platform {
@@ -135,15 +136,8 @@ std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder) {
 
 bool ForEachListed(const std::string& folder,
                    const std::function<void(std::string_view name, bool isDir)>& visit) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return false;
-  while (dirent* e = readdir(dir)) {
-    const std::string_view name(e->d_name);
-    if (IsDotOrDotDot(name)) continue;
-    visit(name, IsListedFolder(dir, *e));
-  }
-  closedir(dir);
-  return true;
+  OpenFolder dir(folder);
+  return dir.IsOpen() && dir.ForEach(visit) == 0;
 }
 
 bool HasSubfolder(const std::string& folder) {

@@ -55,8 +55,8 @@ struct DirItem {
 // "." and "..". Nothing when the folder cannot be opened.
 std::optional<std::vector<DirItem>> ListDirectory(const std::string& folder);
 // The same entries handed to visit(name, isDir) one by one, each name valid only during its
-// call, so a scan of a large folder keeps only the names it wants. False when the folder
-// cannot be opened.
+// call, so a scan of a large folder keeps only the names it wants. The folder's path may be
+// longer than PATH_MAX. False when the folder cannot be opened or read to its end.
 bool ForEachListed(const std::string& folder,
                    const std::function<void(std::string_view name, bool isDir)>& visit);
 // Whether the folder holds at least one folder (a link to one counts); reads only as far as the

@@ -1,6 +1,5 @@
 #include "platform/pathkind.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -20,13 +19,6 @@ PathKind KindAt(const std::string& path) {
 int LookUpError(const std::string& path) {
   struct stat st {};
   return StatAt(path, st, 0) ? 0 : errno;
-}
-
-int FolderListError(const std::string& path) {
-  DIR* dir = opendir(path.c_str());
-  if (dir == nullptr) return errno;
-  closedir(dir);
-  return 0;
 }
 
 }  // namespace velto::platform

@@ -13,7 +13,4 @@ PathKind KindAt(const std::string& path);
 // Why the path, links followed, cannot be looked up: the errno of the look-up, 0 when it can.
 int LookUpError(const std::string& path);
 
-// Why the folder's entries cannot be listed: the errno of opening it, 0 when they can.
-int FolderListError(const std::string& path);
-
 }  // namespace velto::platform

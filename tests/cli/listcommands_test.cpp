@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clirun.h"
+#include "support/deepfolders.h"
 #include "support/temptree.h"
 
 namespace {
@@ -112,6 +113,26 @@ TEST(CliPaths, AFolderThatCannotBeReadIsNamed) {
   EXPECT_EQ(scan.Status, 1);
   EXPECT_EQ(scan.Err,
             "velto-cli scan: '" + tree.Path("locked") + "': cannot be read: permission denied\n");
+  // Below the folder given, the locked one is named and the others' files are listed.
+  tree.File("z/b.txt");
+  const auto below = asNobody("scan --subdirs --mask '*.txt' '" + tree.Root() + "'");
+  EXPECT_EQ(below.Status, 1);
+  EXPECT_EQ(below.Out, tree.Path("z/b.txt") + "\n");
+  EXPECT_EQ(below.Err,
+            "velto-cli scan: '" + tree.Path("locked") + "': cannot be read: permission denied\n");
+}
+
+// The paths of the deepest files are longer than PATH_MAX: they are listed like the others.
+TEST(CliScan, PathsLongerThanPathMaxAreListed) {
+  velto::test::TempTree tree;
+  const std::string top = tree.File("t/a.txt");
+  const std::string deep = velto::test::MakeDeepFolders(tree.Path("t"), 20, "deep");
+  velto::test::MakeFileAt(deep + "/g.txt");
+  const auto run = VeltoCli(tree, "scan --subdirs --mask '*' '" + tree.Path("t") + "'");
+  EXPECT_EQ(run.Status, 0) << run.Err.substr(0, 300);
+  EXPECT_EQ(run.Out, top + "\n" + deep + "/f\n" + deep + "/g.txt\n");
+  EXPECT_EQ(run.Err, "");
+  velto::test::RemoveTree(tree.Path("t"));
 }
 
 // A script names paths that look like options after "--", and asks each command for its help.

@@ -1,6 +1,8 @@
 // End-to-end tests of velto-cli preview: the built program on real files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "clirun.h"
 #include "support/temptree.h"
 
@@ -191,11 +193,70 @@ TEST_F(PreviewTest, ALongListReadsAsOneText) {
   tree.File("list.txt", list);
   const auto r = Preview({"--pattern", "<Name>X", "--paths-from", "list.txt"});
   EXPECT_EQ(r.Out, "100 OK\taX\ta.txt\n100 OK\tbX\tb.txt\n100 OK\tcX\tc.txt\n");
-  EXPECT_NE(r.Err.find(std::string(kBlock + 10, 'n') + "': the path is too long"),
-            std::string::npos);
   EXPECT_NE(r.Err.find("--paths-from line " + std::to_string(2 * kBlock - 7) + ": holds a NUL"),
             std::string::npos)
       << r.Err;
+  EXPECT_NE(r.Err.find("--paths-from line " + std::to_string(2 * kBlock - 6) + ": longer than"),
+            std::string::npos)
+      << r.Err;
+  // Standard input is read in blocks of its own; the CR LF ends the last of them and starts
+  // the next.
+  const auto fromStdin = Preview({"--pattern", "<Name>X", "--paths-from", "-"}, list);
+  EXPECT_EQ(fromStdin.Out, r.Out);
+  EXPECT_EQ(fromStdin.Err, r.Err);
+}
+
+// A line longer than PATH_MAX is refused as it is read, and the lines around it are taken,
+// from a file and from standard input alike.
+TEST_F(PreviewTest, ALineLongerThanPathMaxIsRefusedAndTheOthersTaken) {
+  tree.File("a.txt");
+  tree.File("b.txt");
+  const std::string list = "a.txt\n" + std::string(4096, 'p') + "\n" + std::string(4097, 'q') +
+                           "\r\nb.txt\n" + std::string(70000, 'r');
+  tree.File("list.txt", list);
+  const std::string tooLong =
+      ": longer than 4096 bytes (PATH_MAX) and names no file\nvelto-cli preview: ";
+  for (const char* from : {"list.txt", "-"}) {
+    const auto r = Preview({"--pattern", "<Name>X", "--paths-from", from}, list);
+    EXPECT_EQ(r.Out, "100 OK\taX\ta.txt\n100 OK\tbX\tb.txt\n") << from;
+    EXPECT_EQ(r.Err, "velto-cli preview: '" + std::string(4096, 'p') +
+                         "': the path is too long\nvelto-cli preview: --paths-from line 3" +
+                         tooLong + "--paths-from line 5" + tooLong.substr(0, tooLong.find('\n')) +
+                         "\n0 Errors\n")
+        << from;
+    EXPECT_EQ(r.Status, 1) << from;
+  }
+}
+
+// An input without line ends is read no further than a bound, in memory that does not grow
+// with it: under a limit on memory, a reader that held it would fail instead.
+TEST_F(PreviewTest, AnInputWithoutLineEndsIsReadNoFurther) {
+  std::vector<std::string> limit = {"timeout", "60"};
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer reserves more address space than any such limit; it has a limit of its own.
+  const char* options = std::getenv("ASAN_OPTIONS");
+  limit.insert(limit.end(), {"env", std::string("ASAN_OPTIONS=") + (options ? options : "") +
+                                        ":detect_leaks=0:hard_rss_limit_mb=500"});
+#else
+  limit.insert(limit.end(), {"prlimit", "--as=400000000"});
+#endif
+  // The shell puts /dev/zero on standard input and starts velto-cli with its arguments.
+  std::vector<std::string> fromStdin = limit;
+  fromStdin.insert(fromStdin.end(), {"sh", "-c", "exec \"$0\" \"$@\" </dev/zero"});
+  const struct {
+    std::vector<std::string> Wrapper;
+    const char* From;
+    const char* Named;
+  } cases[] = {{limit, "/dev/zero", "'/dev/zero'"}, {fromStdin, "-", "standard input"}};
+  for (const auto& c : cases) {
+    const auto r = test::RunCli({"preview", "--pattern", "x", "--paths-from", c.From}, tree.Root(),
+                                tree.Path("data"), tree.Root(), {}, c.Wrapper);
+    EXPECT_EQ(r.Err, std::string("velto-cli preview: --paths-from line 1: longer than 4096 bytes "
+                                 "(PATH_MAX) and names no file; no line end in its first 16 "
+                                 "MiB, so nothing more of ") +
+                         c.Named + " is read\n0 Errors\n");
+    EXPECT_EQ(r.Status, 1) << c.From;
+  }
 }
 
 TEST_F(PreviewTest, SortedByNameOrdinalOrNatural) {

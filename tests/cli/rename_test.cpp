@@ -106,6 +106,26 @@ TEST_F(RenameCommand, RefusesToGuessTheMethod) {
   EXPECT_EQ(replace.Out, "100 OK\tP_1.txt\tPrefix_1.txt\n");
 }
 
+// A name the regular expression gives up on keeps its name and is named on standard error, in
+// a preview and in a run; the entries after it are renamed.
+TEST_F(RenameCommand, ANameTooCostlyForTheExpressionIsNamedAndTheNextRenamed) {
+  const std::string xs(40, 'x');
+  m_tree.File(xs);
+  m_tree.File("x1");
+  const std::string reason =
+      ": the regular expression is too costly for this name (PCRE2 gave up matching it)\n";
+  for (const char* command : {"preview", "rename"}) {
+    const auto r = Cli(
+        {command, "--method", "replace", "--regex", "--find", "(x+)+\\d", "--with", "y", xs, "x1"});
+    EXPECT_EQ(r.Out, "110 Renaming method is not valid\t\t" + xs + "\n100 OK\ty\tx1\n") << command;
+    EXPECT_EQ(r.Err.substr(0, r.Err.find('\n') + 1),
+              "velto-cli " + std::string(command) + ": " + xs + reason)
+        << command;
+    EXPECT_EQ(r.Status, 1) << command;
+  }
+  EXPECT_EQ(NamesIn(m_tree.Root()), (std::set<std::string>{xs, "y"}));
+}
+
 TEST_F(RenameCommand, PathsNotTakenAreNamedAndTheOthersRenamed) {
   m_tree.File("a.txt");
   m_tree.File("dir/b.txt");

@@ -6,6 +6,7 @@
 #include "engine/renamepass.h"
 #include "engine/runtexts.h"
 #include "engine/textmethods.h"
+#include "support/temptree.h"
 
 namespace velto::engine {
 namespace {
@@ -101,6 +102,61 @@ TEST(RegexReplace, AnInvalidExpressionIs110WithItsErrorInTheStatusText) {
   const RenameSettings off = Replace("(a", "x", false);
   RunRenamePass(list, {.Settings = off, .Texts = texts});
   EXPECT_NE(list.Entries[0].ErrorCode, 110);
+}
+
+// PCRE2 gives up on these names (its match limit); the entries before and after are renamed.
+TEST(RegexReplace, ANameTooCostlyToMatchIs110ForThatEntryAlone) {
+  test::TempTree tree;
+  const std::string xs = tree.File(std::string(40, 'x'));
+  const std::string xsText = tree.File(std::string(40, 'x') + ".txt");
+  const std::string as = tree.File(std::string(40, 'a') + "b");
+  const struct {
+    const char* Case;
+    RenameSettings Settings;
+    std::vector<std::string> Paths;
+    std::vector<int> Codes;
+    std::vector<std::string> Costly;
+  } cases[] = {
+      {"nested repeats before a digit",
+       Replace("(x+)+\\d", "y", true),
+       {tree.File("ax1"), xs, tree.File("x2"), xsText, tree.File("b")},
+       {100, 110, 100, 110, 100},
+       {xs, xsText}},
+      {"nested repeats before the end",
+       Replace("(a+)+$", "c", true),
+       {as, tree.File("a.txt")},
+       {110, 100},
+       {as}},
+      {"off: the same text is plain",
+       Replace("(x+)+\\d", "y", false),
+       {xs, tree.File("b")},
+       {100, 100},
+       {}},
+  };
+  const ErrorTexts texts;
+  for (const auto& c : cases) {
+    EntryList list;
+    for (const auto& path : c.Paths) list.Entries.push_back(MakeEntry(path, true, 0));
+    const PassCounts counts = RunRenamePass(list, {.Settings = c.Settings, .Texts = texts});
+    std::vector<int> codes;
+    std::vector<std::string> costly;
+    for (const auto& entry : list.Entries) {
+      codes.push_back(entry.ErrorCode);
+      if (entry.ExpressionGaveUp) costly.push_back(entry.FullPath);
+    }
+    EXPECT_EQ(codes, c.Codes) << c.Case;
+    EXPECT_EQ(costly, c.Costly) << c.Case;
+    EXPECT_EQ(counts.CostlyPaths, c.Costly) << c.Case;
+    EXPECT_EQ(counts.CostlyMatches, c.Costly.size()) << c.Case;
+    EXPECT_EQ(counts.MethodError, "") << c.Case;
+  }
+  // The next pass, with an expression that matches at once, clears the mark.
+  EntryList list;
+  list.Entries.push_back(MakeEntry(xs, true, 0));
+  RunRenamePass(list, {.Settings = Replace("(x+)+\\d", "y", true), .Texts = texts});
+  RunRenamePass(list, {.Settings = Replace("^x", "y", true), .Texts = texts});
+  EXPECT_FALSE(list.Entries[0].ExpressionGaveUp);
+  EXPECT_EQ(list.Entries[0].ErrorCode, 100);
 }
 
 }  // namespace

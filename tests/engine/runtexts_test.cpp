@@ -15,5 +15,14 @@ TEST(RunTexts, EveryCountReadsAsTheWindowAndTheCommandLineShowIt) {
   EXPECT_EQ(TotalErrorsText(12), "Total Errors: 12");
 }
 
+TEST(RunTexts, TheStatusTipNamesTheNamesTheExpressionGaveUpOn) {
+  EXPECT_EQ(CostlyMatchesText({}, 0), "");
+  EXPECT_EQ(CostlyMatchesText({"/p/xx"}, 1),
+            "Regular expression: too costly for this name (PCRE2 gave up matching it):\n/p/xx");
+  EXPECT_EQ(CostlyMatchesText({"/p/a", "/p/b"}, 5),
+            "Regular expression: too costly for these names (PCRE2 gave up matching "
+            "them):\n/p/a\n/p/b\nand 3 more");
+}
+
 }  // namespace
 }  // namespace velto::engine

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "filelist/startup.h"
+#include "support/deepfolders.h"
 #include "support/temptree.h"
 
 namespace velto::filelist {
@@ -64,6 +67,40 @@ TEST(ScanDirectory, MissingFolderAndLinkLoopsEnd) {
   EXPECT_TRUE(out.empty());
   ASSERT_FALSE(ScanDirectory(tree.Path("d"), true, {"*.txt"}, out));
   EXPECT_EQ(Relative(tree, out), (std::vector<std::string>{"d/a.txt"}));
+}
+
+// Paths past PATH_MAX, which no call can name whole, and more levels than the walk keeps open
+// at once: every file is listed, in order, and nothing is reported unread.
+TEST(ScanDirectory, PathsOfAnyLengthAndDepthAreListedWhole) {
+  TempTree tree;
+  std::vector<std::string> expected = {tree.File("top.txt")};
+  std::string folder = tree.Root();
+  for (int level = 1; level <= 70; ++level) {
+    folder += "/" + std::string(100, static_cast<char>('a' + level % 26));
+    if (level % 5 == 0 || level > 62) expected.push_back(test::MakeFileAt(folder + "/f.txt"));
+  }
+  ASSERT_GT(expected.back().size(), std::size_t{7000});
+  std::vector<std::string> out;
+  std::vector<UnreadFolder> unread;
+  ASSERT_FALSE(ScanDirectory(tree.Root(), true, {"*"}, out, &unread));
+  EXPECT_EQ(out, expected);
+  EXPECT_TRUE(unread.empty());
+  // A folder deeper than PATH_MAX is scanned as the top folder too.
+  out.clear();
+  ASSERT_FALSE(ScanDirectory(folder, false, {"*"}, out, &unread));
+  EXPECT_EQ(out, std::vector<std::string>{expected.back()});
+  test::RemoveTree(tree.Path(std::string(100, 'b')));
+}
+
+TEST(ScanDirectory, AFolderThatCannotBeOpenedIsReported) {
+  TempTree tree;
+  std::vector<std::string> out;
+  std::vector<UnreadFolder> unread;
+  ASSERT_FALSE(ScanDirectory(tree.Path("missing"), true, {"*"}, out, &unread));
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_EQ(unread[0].Path, tree.Path("missing"));
+  EXPECT_EQ(unread[0].Error, ENOENT);
+  EXPECT_TRUE(out.empty());
 }
 
 TEST(StartupPaths, FilesSortedThenFolderFiles) {

@@ -9,6 +9,10 @@ namespace velto::test {
 // returns the deepest folder's path. Removing root's first folder (rm -rf) removes them.
 std::string MakeDeepFolders(const std::string& root, int levels, const std::string& content);
 
+// Writes a file at an absolute path of any length, making the folders on the way; returns the
+// path.
+std::string MakeFileAt(const std::string& path, const std::string& content = {});
+
 // Runs rm -rf on the path, which walks any depth.
 void RemoveTree(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "support/deepfolders.h"
 #include "support/temptree.h"
 #include "ui/dialogs/adddir.h"
 #include "ui/main/mainwindow.h"
@@ -155,6 +156,30 @@ class AddDirTest : public QObject {
                                   QString::fromStdString(tree.Path("d/b.png")),
                                   QString::fromStdString(tree.Path("d/sub/x.jpg"))};
     QCOMPARE(Paths(velto::test::FilesList(window)), expected);
+  }
+
+  // The scan opens each folder from the one above, so files whose paths are longer than
+  // PATH_MAX join the list with the others, and no folder is reported unread.
+  void addDirectoriesTakesFilesDeeperThanPathMax() {
+    velto::test::TempTree tree;
+    const std::string top = tree.File("d/a.txt");
+    const std::string deep = velto::test::MakeDeepFolders(tree.Path("d"), 20, "deep");
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    WhenDialogOpens([&](TAddDir& dialog) {
+      Tree(dialog)->SetPath(QString::fromStdString(tree.Path("d")));
+      Subdirs(dialog)->setChecked(true);
+      Mask(dialog)->setText(QStringLiteral("*"));
+    });
+    velto::test::Action(window, "AddDirectories")->trigger();
+    QTRY_COMPARE(batches.count(), 1);
+    QCOMPARE(Paths(velto::test::FilesList(window)),
+             (QStringList{QString::fromStdString(top), QString::fromStdString(deep + "/f")}));
+    for (const QString& text : answerer.Texts)
+      QVERIFY(!text.contains(QStringLiteral("could not be read")));
+    velto::test::RemoveTree(tree.Path("d"));
   }
 
   void anInvalidMaskIsReportedAndTheCommandWorksAgain() {

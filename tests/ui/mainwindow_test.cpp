@@ -46,6 +46,10 @@ QStringList ToolBarCaptions(QToolBar* bar) {
   return captions;
 }
 
+QString StatusTip(const QObject& window) {
+  return window.findChild<QLabel*>(QStringLiteral("StatusPanel"))->toolTip();
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -224,6 +228,35 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(velto::test::StatusText(window, 2),
                  QStringLiteral("Status: Regular expression: missing closing parenthesis at "
                                 "character 2"));
+    QVERIFY(StatusTip(window).contains(QStringLiteral("missing closing parenthesis")));
+  }
+
+  // A name the expression gives up on fails alone, and the status panel's tool tip names it.
+  void aNameTooCostlyForTheExpressionIsNamedInTheStatusTip() {
+    const velto::test::TempTree tree;
+    const std::string costly = tree.File(std::string(40, 'x'));
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    velto::test::AddPaths(window, {costly, tree.File("ax1")});
+    QTRY_COMPARE(batches.count(), 1);
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
+    QTest::qWait(20);
+    window.findChild<QCheckBox*>(QStringLiteral("RegularExpression"))->click();
+    QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")),
+                     QStringLiteral("(x+)+\\d"));
+    QTRY_VERIFY_WITH_TIMEOUT(StatusTip(window).contains(QString::fromStdString(costly)), 10000);
+    QVERIFY(velto::test::WaitForPasses(window));
+    QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("1 Errors"));
+    QVERIFY(StatusTip(window).contains(QStringLiteral("too costly for this name")));
+    const auto& entries =
+        velto::test::ListControllerOf(window, velto::ui::kFilesTab).List().Entries;
+    QCOMPARE(entries[0].ErrorCode, 110);
+    QCOMPARE(entries[1].ErrorCode, 100);
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(2);
+    QTRY_COMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: OK"));
+    QCOMPARE(StatusTip(window), QString());
   }
 
   void headingFollowsTheMethodPage() {

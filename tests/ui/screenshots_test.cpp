@@ -1,13 +1,18 @@
 // Saves pictures of the main window in its typical states, for a person to look at. Runs only
 // when VELTO_SHOT_DIR names the folder to write them to.
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "runanswerer.h"
@@ -84,6 +89,34 @@ class Screenshots : public QObject {
     window.resize(1100, 560);
     QTest::qWait(50);
     Save(window, QStringLiteral("twenty-files-wide"));
+  }
+
+  // The status panel's tool tip names the name the regular expression gave up on; the tip is a
+  // window of its own, drawn over the window's picture where it shows.
+  void costlyExpressionTip() {
+    velto::test::TempTree tree;
+    TMain window({tree.File(std::string(40, 'x')), tree.File("ax1.txt")});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.resize(1000, 560);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
+    window.findChild<QCheckBox*>(QStringLiteral("RegularExpression"))->click();
+    window.findChild<QLineEdit*>(QStringLiteral("FindText"))->setText(QStringLiteral("(x+)+\\d"));
+    auto* panel = window.findChild<QLabel*>(QStringLiteral("StatusPanel"));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->toolTip().isEmpty(), 10000);
+    QToolTip::showText(panel->mapToGlobal(QPoint(4, 4)), panel->toolTip(), panel);
+    QTest::qWait(300);
+    QPixmap shot = window.grab();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->inherits("QTipLabel") || !top->isVisible()) continue;
+      QPainter painter(&shot);
+      const QPoint at = top->pos() - window.geometry().topLeft();
+      painter.drawPixmap(QPoint(std::clamp(at.x(), 0, std::max(0, shot.width() - top->width())),
+                                std::clamp(at.y(), 0, std::max(0, shot.height() - top->height()))),
+                         top->grab());
+    }
+    QVERIFY(shot.save(QDir(m_shots).filePath(QStringLiteral("costly-expression-tip.png"))));
   }
 
   void rowColours() {

@@ -1,5 +1,6 @@
 #include "ui/main/addcommands.h"
 
+#include <cstring>
 #include <memory>
 
 #include "filelist/scan.h"
@@ -13,6 +14,24 @@
 #include "ui/support/settingsstores.h"
 
 namespace velto::ui {
+namespace {
+
+constexpr std::size_t kUnreadShown = 10;
+
+QString UnreadText(const std::vector<filelist::UnreadFolder>& unread) {
+  QString text =
+      QObject::tr("Error\n\nThese folders could not be read; their files are not added:");
+  for (std::size_t i = 0; i < unread.size() && i < kUnreadShown; ++i) {
+    text +=
+        QStringLiteral("\n%1 (%2)")
+            .arg(FromStd(unread[i].Path), QString::fromLocal8Bit(std::strerror(unread[i].Error)));
+  }
+  if (unread.size() > kUnreadShown)
+    text += QObject::tr("\nand %1 more").arg(unread.size() - kUnreadShown);
+  return text;
+}
+
+}  // namespace
 
 AddCommands::AddCommands(QWidget& window, BatchRunner& batches, StartFolders& folders,
                          std::function<bool()> filesTab, QObject* parent)
@@ -71,13 +90,15 @@ void AddCommands::AddDirectories() {
   const std::optional<settings::AddDirSettings> chosen = AskDirectory(false);
   if (!chosen) return;
   std::vector<std::string> found;
+  std::vector<filelist::UnreadFolder> unread;
   const auto error = filelist::ScanDirectory(chosen->Path, chosen->IncludeSubDirs,
-                                             filelist::SplitMasks(chosen->Mask), found);
+                                             filelist::SplitMasks(chosen->Mask), found, &unread);
   if (error) {
     ShowErrorBox(&m_window, QString::fromStdString(error->Message()));
     return;
   }
   m_batches.Add(std::move(found));
+  if (!unread.empty()) ShowErrorBox(&m_window, UnreadText(unread));
 }
 
 }  // namespace velto::ui

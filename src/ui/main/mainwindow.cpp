@@ -41,6 +41,7 @@
 #include "ui/support/apptitle.h"
 #include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
+#include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 #include "ui/support/userguide.h"
 #include "ui/widgets/entrylistview.h"
@@ -298,8 +299,10 @@ void TMain::Refresh() {
   m_batches->Analyse();
 }
 
-void TMain::SetStatus(int panel, const QString& text) {
-  m_status[static_cast<std::size_t>(panel)]->setText(text);
+void TMain::SetStatus(int panel, const QString& text, const QString& tip) {
+  QLabel* label = m_status[static_cast<std::size_t>(panel)];
+  label->setText(text);
+  label->setToolTip(tip.isEmpty() ? QString() : PlainToolTip(tip));
 }
 
 void TMain::UpdateItemCount() {

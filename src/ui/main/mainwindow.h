@@ -97,7 +97,7 @@ class TMain : public QMainWindow {
   void SetActiveTab(int tab);
   void Refresh();
   void OpenSettings();
-  void SetStatus(int panel, const QString& text);
+  void SetStatus(int panel, const QString& text, const QString& tip = QString());
   void UpdateItemCount();
   void DropUrls(const QList<QUrl>& urls);
   void AddStartupPaths();

@@ -135,7 +135,7 @@ void PassScheduler::RetirePending() {
   }
   m_previewAfterRun.reset();
   // The "Testing" text of a preview that will not run goes; the last result comes back.
-  if (previewRetired) emit Status(2, m_settledStatus);
+  if (previewRetired) emit Status(2, m_settledStatus, m_settledTip);
 }
 
 TRenThread::Slice PassScheduler::Run(bool attributes, bool testOnly) {
@@ -150,7 +150,7 @@ TRenThread::Slice PassScheduler::Run(bool attributes, bool testOnly) {
           RefillCells();
           Queue(attributes, testOnly);
         } else if (testOnly) {
-          emit Status(2, m_settledStatus);
+          emit Status(2, m_settledStatus, m_settledTip);
         }
       }))
     return {};
@@ -207,7 +207,12 @@ bool PassScheduler::StepPreview(Preview& preview) {
   emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
   m_settledStatus =
       QString::fromStdString(engine::PassStatusText(counts.ErrorCount, counts.MethodError));
-  emit Status(2, m_settledStatus);
+  // The panel is too narrow for an expression's whole error or the names it gave up on.
+  m_settledTip = QString::fromStdString(
+      !counts.MethodError.empty()
+          ? counts.MethodError
+          : engine::CostlyMatchesText(counts.CostlyPaths, counts.CostlyMatches));
+  emit Status(2, m_settledStatus, m_settledTip);
   UpdateUndoEnabled();
   emit PreviewFinished();
   return false;

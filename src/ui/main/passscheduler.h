@@ -69,7 +69,8 @@ class PassScheduler : public QObject {
   void UpdateUndoEnabled();
 
  signals:
-  void Status(int panel, const QString& text);
+  // tip: the panel's tool tip, the whole of what the text can only begin to say.
+  void Status(int panel, const QString& text, const QString& tip = QString());
   // A preview pass has written its results and the status bar.
   void PreviewFinished();
 
@@ -110,6 +111,7 @@ class PassScheduler : public QObject {
   QPointer<TAttribThread> m_attribThread;
   // The status text of the last preview that ran, shown again when a waiting one is retired.
   QString m_settledStatus;
+  QString m_settledTip;
 };
 
 }  // namespace velto::ui
