@@ -124,13 +124,14 @@ std::string CliHistoryFolder() {
   return platform::JoinPath(platform::DataFolder(), "cli-history");
 }
 
-void RemoveStrayTemporaries(const std::string& folder) {
+void RemoveStrayTemporaries(const std::string& folder, std::string_view ofFile, int minAge) {
   std::vector<std::string> stray;
   platform::ForEachListed(folder, [&](std::string_view name, bool isDir) {
     // "." + a file's name + "." + 16 hex digits + ".tmp", as the atomic writes name them.
     constexpr std::size_t kTail = 1 + 16 + 4;
     if (isDir || !name.starts_with('.') || name.size() < 2 + kTail || !name.ends_with(".tmp"))
       return;
+    if (!ofFile.empty() && name.substr(1, name.size() - kTail - 1) != ofFile) return;
     const std::string_view digits = name.substr(name.size() - kTail + 1, 16);
     if (name[name.size() - kTail] != '.' ||
         digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
@@ -142,7 +143,7 @@ void RemoveStrayTemporaries(const std::string& folder) {
   for (const std::string& name : stray) {
     const std::string path = platform::JoinPath(folder, name);
     const auto facts = platform::LookUp(path);
-    if (facts && now - facts->ModifiedSec > 60) platform::DeleteFile(path);
+    if (facts && now - facts->ModifiedSec >= minAge) platform::DeleteFile(path);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velto::journal {
@@ -47,8 +48,10 @@ class RunHistory {
 std::string CliHistoryFolder();
 
 // Removes the temporary files that a program killed while writing one of the folder's files
-// left behind (".settings.ini.<16 hex digits>.tmp"), once they are older than a minute, so
-// that none being written by a program still running is touched.
-void RemoveStrayTemporaries(const std::string& folder);
+// left behind (".settings.ini.<16 hex digits>.tmp"), only those of the file named ofFile when
+// it is given, once they are older than minAge seconds, so that none being written by a
+// program still running is touched.
+void RemoveStrayTemporaries(const std::string& folder, std::string_view ofFile = {},
+                            int minAge = 60);
 
 }  // namespace velto::journal

@@ -3,13 +3,16 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "journal/runfacts.h"
+#include "journal/runhistory.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/hiddenlist.h"
 #include "platform/pathkind.h"
 #include "platform/paths.h"
 
@@ -311,6 +314,21 @@ UndoJournal RunRecordJournal(std::string_view bytes, std::string* damage) {
   return journal;
 }
 
+namespace {
+
+// A run killed while it rewrote a folder's .hidden list may have left the list's temporary
+// file there; the run is over for good once its record is read, so none of them is in use.
+void RemoveHiddenListTemporaries(const UndoJournal& journal) {
+  std::set<std::string> folders;
+  journal.ForEachRow([&folders](const std::string&, const std::string& newPath) {
+    folders.insert(platform::ParentFolder(newPath));
+  });
+  for (const std::string& folder : folders)
+    RemoveStrayTemporaries(folder, platform::kHiddenListName, 0);
+}
+
+}  // namespace
+
 std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
                                                  std::string* damage) {
   const std::string recordPath = RunRecordPath(journalPath);
@@ -333,6 +351,7 @@ std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
   facts.Interrupted = true;
   SaveRunFacts(FactsPath(journalPath), facts);
   platform::DeleteFile(recordPath);
+  RemoveHiddenListTemporaries(*journal);
   return journal;
 }
 

@@ -60,6 +60,12 @@ TEST(RunHistory, RemovesStrayTemporariesOfItsOwnOnly) {
   EXPECT_FALSE(platform::PathExists(stale));
   EXPECT_TRUE(platform::PathExists(fresh));
   EXPECT_TRUE(platform::PathExists(other));
+  // In a folder of the user's, after a killed run: the .hidden list's own only, whatever age.
+  const std::string list = data.File("f/..hidden.00000000000000aa.tmp");
+  const std::string users = data.File("f/.notes.00000000000000aa.tmp");
+  RemoveStrayTemporaries(data.Path("f"), ".hidden", 0);
+  EXPECT_FALSE(platform::PathExists(list));
+  EXPECT_TRUE(platform::PathExists(users));
 }
 
 }  // namespace
