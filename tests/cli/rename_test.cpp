@@ -1,5 +1,6 @@
 // End-to-end tests of velto-cli rename and undo: the built program on real files, with its
 // journal in a data folder of the test's own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "clirun.h"
+#include "journal/runrecord.h"
 #include "platform/fs.h"
 #include "support/deepfolders.h"
 #include "support/photoshapes.h"
@@ -349,6 +351,39 @@ TEST_F(RenameCommand, ARunFromAFolderDeeperThanPathMaxIsUndoneFromAnyFolder) {
   EXPECT_EQ(undone.Status, 0) << undone.Err;
   EXPECT_TRUE(platform::FileExists(deep + "/f"));
   test::RemoveTree(m_tree.Path(std::string(250, 'a')));
+}
+
+// Every rename is on record before it happens. Held just after its k-th rename (strace
+// delays renameat2's return), the run's record already holds k renames, so a kill at that
+// moment loses none. Folders are renamed one at a time, each announced alone.
+TEST_F(RenameCommand, EachRenameIsOnRecordBeforeItHappens) {
+  if (system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    std::vector<std::string> names;
+    for (int i = 1; i <= 3; ++i) names.push_back("d" + std::to_string(k) + std::to_string(i));
+    for (const auto& name : names) m_tree.Folder(name);
+    const std::string delay = "inject=renameat2:delay_exit=1s:when=" + std::to_string(k);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("VELTO_DATA_DIR", m_dataDir.c_str(), 1);
+      if (chdir(m_tree.Root().c_str()) != 0) _exit(126);
+      const int devNull = open("/dev/null", O_WRONLY);
+      dup2(devNull, 1);
+      dup2(devNull, 2);
+      execlp("strace", "strace", "-qq", "-o", "/dev/null", "-e", "trace=renameat2", "-e",
+             delay.c_str(), VELTO_CLI_PATH, "rename", "--folders", "--pattern", "<Name>_x",
+             names[0].c_str(), names[1].c_str(), names[2].c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const std::string renamed = m_tree.Path(names[k - 1] + "_x");
+    for (int wait = 0; wait < 5000 && !platform::PathExists(renamed); ++wait) usleep(1000);
+    ASSERT_TRUE(platform::PathExists(renamed));
+    const std::string record = platform::ReadFile(HistoryJournal(k) + ".run").value_or("");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(journal::RunRecordJournal(record).RowCount(), k);
+  }
 }
 
 // SIGKILL gives the run no chance to write its journal: the record it kept while it went on

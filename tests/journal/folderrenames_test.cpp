@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "engine/entry.h"
 #include "filelist/adding.h"
 #include "journal/renamerun.h"
@@ -178,6 +180,34 @@ TEST_F(SideBySide, AStopLeavesTheBatchUntriedAndMarkedSo) {
   EXPECT_TRUE(platform::FileExists(m_tree.Path("x/a")));
   EXPECT_TRUE(platform::FileExists(m_tree.Path("y/a")));
   EXPECT_EQ(ReadRunRecord(file)->RowCount(), 0);
+}
+
+// A rename of a batch that the disk refuses (its target came after the checks) is marked in
+// the record, so the record replayed holds only the renames that happened.
+TEST_F(SideBySide, ARenameTheDiskRefusesInABatchIsNotOnRecordAsDone) {
+  engine::FileEntry entries[2];
+  FolderRenames batch(4);
+  for (int i = 0; i < 2; ++i) {
+    const std::string folder = i == 0 ? "x" : "y";
+    entries[i].FullPath = m_tree.File(folder + "/a");
+    BatchItem item;
+    item.Entry = &entries[i];
+    item.NewFullPath = m_tree.Path(folder + "/b");
+    item.Rename = true;
+    batch.Add(std::move(item), m_tree.Path(folder) + "/", true);
+  }
+  m_tree.File("y/b", "arrived");
+  RunRecord record;
+  const std::string file = m_data.Path("undo.dat.run");
+  ASSERT_EQ(record.Create(file), 0);
+  const std::vector<BatchItem>& items = batch.Run(&record, &m_stop);
+  EXPECT_EQ(items[0].Error, 0);
+  EXPECT_EQ(items[1].Error, EEXIST);
+  ASSERT_EQ(record.Close(), 0);
+  const TMlb2 store = ReadRunRecord(file)->Store();
+  ASSERT_EQ(store.RowCount(), 1);
+  EXPECT_EQ(store.GetCell(1, 1), m_tree.Path("x/a"));
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("y/b")).value_or(""), "arrived");
 }
 
 }  // namespace
