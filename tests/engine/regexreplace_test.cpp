@@ -56,6 +56,9 @@ TEST(RegexReplace, NewNames) {
       {"on: case sensitive", Replace("a", "x", true, true), "/p/Abba.txt", "Abbx.txt"},
       {"on: ignore extension", Replace("t", "_", true, false, true), "/p/txt.txt", "_x_.txt"},
       {"on: an empty match inserts between characters", Replace("x*", "-", true), "/p/ab", "-a-b-"},
+      // After an empty match the search goes on a whole character later, never inside one.
+      {"on: empty matches around a character of two bytes", Replace("\\b|x", "-", true),
+       "/p/\xc3\xa9", "-\xc3\xa9-"},
       {"on: a group that took no part is empty", Replace("(a)|b", "[$1]", true), "/p/ab", "[a][]"},
       {"on: $$ is a dollar sign", Replace("b", "$$", true), "/p/ab", "a$"},
       {"on: tags in the replacement", Replace("^(.)", "<Name>$1", true), "/p/ab", "abab"},
