@@ -93,5 +93,23 @@ TEST(NaturalSort, OnlyTextColumnsAndBothDirections) {
   EXPECT_EQ(list.Entries[2].Caption, "x10");
 }
 
+// LC_ALL overrides LC_COLLATE, as POSIX has it: Swedish sorts Å after Z, German with A.
+TEST(NaturalSort, LcAllWinsOverLcCollate) {
+  const struct {
+    const char* All;
+    const char* Collate;
+    bool ZFirst;
+  } cases[] = {{"sv_SE.UTF-8", "de_DE.UTF-8", true}, {"de_DE.UTF-8", "sv_SE.UTF-8", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.All);
+    setenv("LC_ALL", c.All, 1);
+    setenv("LC_COLLATE", c.Collate, 1);
+    const NaturalOrder order;
+    unsetenv("LC_ALL");
+    unsetenv("LC_COLLATE");
+    EXPECT_EQ(order.Key("Zeta") < order.Key("\xc3\x85sa"), c.ZFirst);
+  }
+}
+
 }  // namespace
 }  // namespace velto::filelist
