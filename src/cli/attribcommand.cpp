@@ -57,7 +57,7 @@ int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& sett
     return !onlyChanged || entry.NewAttrib != entry.Attrib;
   };
   if (testOnly) {
-    const int errorCount = engine::PreviewAttribsKeepingJournal(list, input).ErrorCount;
+    const int errorCount = engine::RunAttribPass(list, input).ErrorCount;
     for (const auto& entry : list.Entries) {
       if (listed(entry)) AppendLine(out, entry, entry.ErrorCode, texts, json);
       Flush(out, false);

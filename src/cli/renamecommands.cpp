@@ -311,6 +311,7 @@ int RunUndoCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "velto-cli undo: None of the renamed %s of the run can be undone.%s\n",
                    folders ? "folders" : "files", folders ? "" : " (Folders need --folders.)");
       return 1;
+    case journal::UndoOutcome::Ready:
     case journal::UndoOutcome::Ran:
       break;
   }

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/resultcolumns.h"
-#include "engine/undofile.h"
 #include "platform/attributes.h"
 #include "platform/paths.h"
 
@@ -145,17 +144,7 @@ PassCounts AttribPass::Counts() const {
   return m_state->counts;
 }
 
-PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input) {
-  PassInput preview = input;
-  preview.TestOnly = true;
-  AttribPass pass(list, preview);
-  while (pass.Step(std::numeric_limits<std::size_t>::max())) {
-  }
-  return pass.Counts();
-}
-
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry) {
-  DiscardUndoJournal();
   AttribPass pass(list, input, onEntry);
   while (pass.Step(std::numeric_limits<std::size_t>::max())) {
   }

@@ -47,9 +47,6 @@ class AttribPass {
 
 PassCounts RunAttribPass(EntryList& list, const PassInput& input, const AttribHook& onEntry = {});
 
-// The preview alone, leaving the undo journal as it is: velto-cli's preview changes nothing.
-PassCounts PreviewAttribsKeepingJournal(EntryList& list, const PassInput& input);
-
 // The real run whatever input.TestOnly says, a few entries at a time, with its report: the
 // entries whose attributes were written, those whose change failed, and every entry's path.
 // onStep hears of each entry. It leaves the journal to its caller.

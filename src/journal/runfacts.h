@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/undofile.h"
+#include "journal/undofile.h"
 
 namespace velto::journal {
 
@@ -37,7 +37,6 @@ struct RunFacts {
   std::vector<RowFacts> Rows;
 };
 
-using engine::FactsPath;
 std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath);
 RunFacts FactsOf(const UndoJournal& journal, std::int64_t time, std::string description);
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-#include "engine/undofile.h"
 #include "journal/runfacts.h"
 #include "journal/runrecord.h"
 #include "platform/clock.h"

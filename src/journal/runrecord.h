@@ -25,13 +25,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/undofile.h"
+#include "journal/undofile.h"
 #include "journal/undojournal.h"
 #include "platform/appendfile.h"
 
 namespace velto::journal {
-
-using engine::RunRecordPath;
 
 class RunRecord {
  public:

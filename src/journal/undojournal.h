@@ -16,16 +16,11 @@
 
 #include "engine/renamepass.h"
 #include "engine/textarena.h"
-#include "engine/undofile.h"
 #include "journal/tablestore.h"
 #include "journal/undocheck.h"
+#include "journal/undofile.h"
 
 namespace velto::journal {
-
-// The journal's file, kept by the engine so that its attribute pass can discard it too.
-using engine::DiscardUndoJournal;
-using engine::UndoFileExists;
-using engine::UndoFilePath;
 
 class UndoJournal {
  public:

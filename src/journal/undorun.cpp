@@ -12,28 +12,37 @@ bool UndoResult::Incomplete() const {
                      [](const SkippedRow& row) { return row.Why != RowCheck::AlreadyBack; });
 }
 
+UndoPlan PlanUndo(const std::string& journalPath, bool pathsToAdd) {
+  UndoPlan plan;
+  auto input = ReadUndoJournal(journalPath, pathsToAdd);
+  if (!input) return plan;
+  plan.Input = std::move(*input);
+  if (!plan.Input.LoadError.empty()) {
+    plan.Outcome = UndoOutcome::Damaged;
+  } else if (plan.Input.UndoNames.empty()) {
+    plan.Outcome = plan.Input.Skipped.empty() ? UndoOutcome::NoRows : UndoOutcome::NothingAdded;
+  } else {
+    plan.Outcome = UndoOutcome::Ready;
+  }
+  return plan;
+}
+
 UndoResult RunUndo(engine::EntryList& list, engine::RenameSettings settings,
                    const engine::ErrorTexts& errorTexts, const UndoPaths& journals,
                    const AddPathsFunction& addPaths, const engine::RunStepCallback& onStep,
                    const std::atomic<bool>* stop, bool keepRunPaths,
                    platform::FolderListings* listings, std::string_view description) {
   UndoResult result;
-  auto input = ReadUndoJournal(journals.From, false);
-  if (!input) return result;
-  if (!input->LoadError.empty()) {
-    result.Outcome = UndoOutcome::Damaged;
-    result.LoadError = input->LoadError;
-    return result;
-  }
-  result.Skipped = std::move(input->Skipped);
-  result.Unchecked = std::move(input->Unchecked);
-  result.RecordDamage = std::move(input->RecordDamage);
-  if (input->UndoNames.empty()) {
-    result.Outcome = result.Skipped.empty() ? UndoOutcome::NoRows : UndoOutcome::NothingAdded;
-    return result;
-  }
+  UndoPlan plan = PlanUndo(journals.From, false);
+  UndoInput& input = plan.Input;
+  result.Outcome = plan.Outcome;
+  result.LoadError = std::move(input.LoadError);
+  result.Skipped = std::move(input.Skipped);
+  result.Unchecked = std::move(input.Unchecked);
+  result.RecordDamage = std::move(input.RecordDamage);
+  if (plan.Outcome != UndoOutcome::Ready) return result;
   filelist::ClearList(list);
-  addPaths(list, input->UndoNames);
+  addPaths(list, input.UndoNames);
   if (list.Entries.empty()) {
     // A run over nothing would replace the journal with an empty one and lose the last undo
     // for good, for instance when the other tab was showing.
@@ -42,11 +51,11 @@ UndoResult RunUndo(engine::EntryList& list, engine::RenameSettings settings,
   }
   // The names given back existed side by side before the run, so a swap back is consistent;
   // a plain undo keeps its own order, which also brings folders back before what they hold.
-  settings.ResolveChains = input->NeedsChains;
+  settings.ResolveChains = input.NeedsChains;
   const engine::PassInput undo{.Settings = settings,
                                .Texts = errorTexts,
                                .TestOnly = false,
-                               .UndoNames = &input->UndoNames,
+                               .UndoNames = &input.UndoNames,
                                .Listings = listings,
                                .KeepRunPaths = keepRunPaths,
                                .RunDescription = description};

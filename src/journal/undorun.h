@@ -19,8 +19,17 @@ enum class UndoOutcome {
   Damaged,       // the journal could not be read; UndoResult::LoadError says why
   NoRows,        // nothing to undo; the list is left alone
   NothingAdded,  // no row could be added again (Skipped says why for those checked out)
+  Ready,         // PlanUndo only: there are rows to add and give back
   Ran,
 };
+
+// The steps of an undo before anything is added or renamed, the same for both shells: the
+// journal read (the record of an interrupted run turned into it first) and its rows checked.
+struct UndoPlan {
+  UndoOutcome Outcome = UndoOutcome::NoJournal;
+  UndoInput Input;
+};
+UndoPlan PlanUndo(const std::string& journalPath, bool pathsToAdd);
 
 struct UndoResult {
   UndoOutcome Outcome = UndoOutcome::NoJournal;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "clirun.h"
-#include "engine/undofile.h"
+#include "journal/undofile.h"
 #include "platform/fs.h"
 #include "platform/journallock.h"
 #include "support/temptree.h"
@@ -41,7 +41,7 @@ TEST_F(History, RunsOutliveTheWindowAndRunsThatRenameNothing) {
   m_tree.File("taken.txt", "t");
   ASSERT_EQ(Cli({"rename", "--pattern", "b.txt", "a.txt"}).Status, 0);
   setenv("VELTO_DATA_DIR", m_data.Root().c_str(), 1);
-  engine::DiscardUndoJournal();
+  journal::DiscardUndoJournal();
   unsetenv("VELTO_DATA_DIR");
   EXPECT_EQ(Cli({"rename", "--pattern", "taken.txt", "b.txt"}).Status, 1);
   EXPECT_EQ(Cli({"rename", "--pattern", "c.txt", "missing.txt"}).Status, 1);

@@ -85,7 +85,7 @@ TEST_F(AttribPass, PreviewWritesTheCellsAndTouchesNoFile) {
   stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0444u);
   EXPECT_FALSE(platform::PathExists(m_files.Path(".hidden")));
-  EXPECT_FALSE(platform::PathExists(m_journal)) << "every attribute pass discards the journal";
+  EXPECT_TRUE(platform::PathExists(m_journal)) << "the journal is its owner's to discard";
   EXPECT_EQ(m_list.Entries.size(), 2u);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/attribpass.h"
 #include "engine/renamepass.h"
 #include "engine/runtexts.h"
-#include "engine/undofile.h"
+#include "journal/undofile.h"
 #include "journal/undojournal.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
@@ -174,11 +174,10 @@ TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
   // One preview at a time: the older one, of the other method, would write over this one's rows.
   QPointer<TRenThread>& other = attributes ? m_renThread : m_attribThread;
   if (other && other->TestOnly() && other->Running()) other->Retire();
-  engine::RenameSettings options = m_methods.Options();
-  options.ResolveChains = m_passes.ResolveChains;
+  const engine::RenameSettings options = m_passes.PassSettings(m_methods.Options());
   // After an attribute change the names the journal records may no longer be the whole story
   // of the files.
-  if (attributes) engine::DiscardUndoJournal();
+  if (attributes) journal::DiscardUndoJournal();
   auto preview =
       std::make_shared<Preview>(m_active(), options, *m_passes.Errors,
                                 m_passes.UndoNames ? &*m_passes.UndoNames : nullptr, attributes);

@@ -258,9 +258,7 @@ void RunController::ProgressClosed() {
 
 void RunController::RunRename() {
   TProgress* progress = OpenProgress(false);
-  engine::RenameSettings options = m_methods.Options();
-  // An undo resolves chains where its names need it, whatever the setting says.
-  options.ResolveChains = m_passes.UndoNames ? m_passes.UndoNeedsChains : m_passes.ResolveChains;
+  engine::RenameSettings options = m_passes.PassSettings(m_methods.Options());
   m_going = std::make_unique<Going>(m_active(), progress, std::move(options), false);
   Going& going = *m_going;
   going.undoNames = std::move(m_passes.UndoNames);
@@ -362,19 +360,15 @@ void RunController::Finished() {
 
 void RunController::Undo() {
   if (!AskUndo(&m_window)) return;
-  if (!journal::UndoFileExists()) {
-    ShowErrorBox(&m_window, tr("Error\n\nNo undo information found."));
-    return;
-  }
   const std::string path = journal::UndoFilePath();
   if (QFileInfo(QString::fromStdString(path)).size() < kJournalReadAtOnce) {
-    UndoFrom(journal::ReadUndoJournal(path));
+    UndoFrom(journal::PlanUndo(path, true));
     return;
   }
   // The journal of a long run is read on a thread of its own, the window disabled meanwhile.
   m_busy.Disable();
-  auto read = std::make_shared<std::optional<journal::UndoInput>>();
-  m_reader = QThread::create([read, path] { *read = journal::ReadUndoJournal(path); });
+  auto read = std::make_shared<journal::UndoPlan>();
+  m_reader = QThread::create([read, path] { *read = journal::PlanUndo(path, true); });
   connect(m_reader, &QThread::finished, this, [this, read] {
     // The window was closed during the reading: the undo does not take place.
     if (m_reader == nullptr) return;
@@ -391,17 +385,22 @@ void RunController::EndReading() {
   m_reader = nullptr;
 }
 
-void RunController::UndoFrom(std::optional<journal::UndoInput> input) {
-  if (!input) return;
-  if (!input->LoadError.empty()) {
-    ShowErrorBox(&m_window, tr("Error\n\nThe undo information cannot be read: %1")
-                                .arg(QString::fromStdString(input->LoadError)));
-    return;
+void RunController::UndoFrom(journal::UndoPlan plan) {
+  const journal::UndoInput& input = plan.Input;
+  switch (plan.Outcome) {
+    case journal::UndoOutcome::NoJournal:
+      ShowErrorBox(&m_window, tr("Error\n\nNo undo information found."));
+      return;
+    case journal::UndoOutcome::Damaged:
+      ShowErrorBox(&m_window, tr("Error\n\nThe undo information cannot be read: %1")
+                                  .arg(QString::fromStdString(input.LoadError)));
+      return;
+    default:
+      break;
   }
-  if (input->SomeRowFailed() || !input->Unchecked.empty() || !input->RecordDamage.empty())
-    ShowErrorBox(&m_window, NotUndoneText(*input));
-  if (input->UndoNames.empty()) return;
-  Replay(std::move(*input));
+  if (input.SomeRowFailed() || !input.Unchecked.empty() || !input.RecordDamage.empty())
+    ShowErrorBox(&m_window, NotUndoneText(input));
+  if (plan.Outcome == journal::UndoOutcome::Ready) Replay(std::move(plan.Input));
 }
 
 bool RunController::OfferInterruptedRun() {
@@ -409,16 +408,15 @@ bool RunController::OfferInterruptedRun() {
       journal::RecoverInterruptedRun(journal::UndoFilePath());
   if (!interrupted || interrupted->RowCount() == 0) return false;
   if (!AskUndoInterruptedRun(&m_window, interrupted->RowCount())) return false;
-  std::optional<journal::UndoInput> input = journal::ReadUndoJournal(journal::UndoFilePath());
-  if (!input) return false;
-  if (input->UndoNames.empty()) {
-    UndoFrom(std::move(input));
+  journal::UndoPlan plan = journal::PlanUndo(journal::UndoFilePath(), true);
+  if (plan.Outcome != journal::UndoOutcome::Ready) {
+    UndoFrom(std::move(plan));
     return false;
   }
   // Once the window's start-up is over; the journal is read now, so a start-up preview of the
   // Attributes method, which discards the file, takes nothing from the undo.
   QTimer::singleShot(0, this,
-                     [this, offered = std::make_shared<journal::UndoInput>(std::move(*input))] {
+                     [this, offered = std::make_shared<journal::UndoPlan>(std::move(plan))] {
                        UndoFrom(std::move(*offered));
                      });
   return true;

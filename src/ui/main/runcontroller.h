@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "journal/undojournal.h"
+#include "journal/undorun.h"
 
 class QAction;
 class QThread;
@@ -64,8 +64,9 @@ class RunController : public QObject {
   void RunFinished();
 
  private:
-  // What Undo does once the journal is read: the error, nothing, or the replay.
-  void UndoFrom(std::optional<journal::UndoInput> input);
+  // What Undo does once the journal is read and its rows checked: the error, nothing, or the
+  // replay.
+  void UndoFrom(journal::UndoPlan plan);
   // The thread that read a long journal has ended or is waited for; it goes.
   void EndReading();
   // Fills the list again from the journal's renamed paths; the undo run follows the batch.

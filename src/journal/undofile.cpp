@@ -1,10 +1,10 @@
-#include "engine/undofile.h"
+#include "journal/undofile.h"
 
 #include "platform/datafolder.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 
-namespace velto::engine {
+namespace velto::journal {
 
 std::string UndoFilePath() {
   return platform::JoinPath(platform::DataFolder(), kUndoFileName);
@@ -30,4 +30,4 @@ void DiscardUndoJournal() {
   platform::DeleteFile(FactsPath(UndoFilePath()));
 }
 
-}  // namespace velto::engine
+}  // namespace velto::journal

@@ -1,18 +1,18 @@
 #pragma once
-// Where the undo journal of the last real run lives: undo.dat in the data folder. The rename
-// run writes it, the Undo command reads it, and the attribute pass and the window's start and
-// exit discard it, all through this one path.
+// Where the window's undo journal of the last real run lives: undo.dat in the data folder. The
+// rename run writes it, the Undo command reads it, and the window discards it at its start and
+// exit and before an attribute pass, all through this one path.
 #include <string>
 
-namespace velto::engine {
+namespace velto::journal {
 
 inline constexpr char kUndoFileName[] = "undo.dat";
 
 // undo.dat in the data folder (VELTO_DATA_DIR overrides the folder).
 std::string UndoFilePath();
-// The write-ahead record of a run in progress, beside its journal (journal/runrecord.h).
+// The write-ahead record of a run in progress, beside its journal (runrecord.h).
 std::string RunRecordPath(const std::string& journalPath);
-// The facts kept beside a journal (journal/runfacts.h).
+// The facts kept beside a journal (runfacts.h).
 std::string FactsPath(const std::string& journalPath);
 // What enables the "&Undo Renaming" command: the journal, or the record of a run beside it.
 bool UndoFileExists();
@@ -20,4 +20,4 @@ bool UndoFileExists();
 // beside it.
 void DiscardUndoJournal();
 
-}  // namespace velto::engine
+}  // namespace velto::journal
