@@ -1,6 +1,7 @@
 // A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
 // rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, the
-// undo run that puts the names back, and a run whose names are all listed in .hidden files.
+// undo run that puts the names of the last run back, and a run whose names are all listed in
+// .hidden files.
 // The cost of the write-ahead record is the run with it next to the same run without it (both
 // save undo.dat at the end), in pairs.
 #include <fcntl.h>
@@ -113,7 +114,7 @@ int main() {
         keep ? velto::journal::JournalMode::Keep : velto::journal::JournalMode::WithoutRecord);
     (keep ? withRecord : withoutRecord).push_back(Seconds(start));
   }
-  // Back to the names the undo below expects.
+  // Back to r-names, in the order the folders list the files: the run the undo below undoes.
   {
     velto::engine::EntryList current;
     FillListAsTheyAre(current);
@@ -127,21 +128,22 @@ int main() {
     for (std::size_t i = 0; i < rows.size(); ++i) velto::filelist::AddOnePath(target, rows[i].Path);
   };
   start = std::chrono::steady_clock::now();
-  const std::string journal = kRoot + "/undo.dat";
+  // The last run's: undo checks that each file is the one the run renamed, so it undoes only
+  // the journal of the run that left the files where they are.
+  const std::string journal = kRoot + "/undo-pairs.dat";
   const auto undo = velto::journal::RunUndo(list, settings, texts, {journal, journal}, add);
   const double undoTime = Seconds(start);
 
   // Every file listed in its folder's .hidden: each rename moves its line there too.
+  FillListAsTheyAre(list);
   for (int d = 0; d < kFolders; ++d) {
+    const std::string folder = kRoot + "/d" + std::to_string(d);
     std::string names;
-    for (int f = 0; f < kFilesPerFolder; ++f) {
-      names += 'f';
-      names += std::to_string(f);
-      names += ".txt\n";
-    }
-    velto::platform::WriteFileAtomic(kRoot + "/d" + std::to_string(d) + "/.hidden", names);
+    for (const auto& item :
+         velto::platform::ListDirectory(folder).value_or(std::vector<velto::platform::DirItem>{}))
+      names += item.Name + "\n";
+    velto::platform::WriteFileAtomic(folder + "/.hidden", names);
   }
-  FillList(list);
   start = std::chrono::steady_clock::now();
   const auto hidden = velto::journal::RunRealRenamePass(
       list, {.Settings = settings, .Texts = texts}, kRoot + "/undo.dat");
