@@ -127,7 +127,8 @@ int main() {
     for (std::size_t i = 0; i < rows.size(); ++i) velto::filelist::AddOnePath(target, rows[i].Path);
   };
   start = std::chrono::steady_clock::now();
-  const auto undo = velto::journal::RunUndo(list, settings, texts, kRoot + "/undo.dat", add);
+  const auto undo = velto::journal::RunUndo(list, settings, texts,
+                                            {kRoot + "/undo.dat", kRoot + "/undo.dat"}, add);
   const double undoTime = Seconds(start);
 
   // Every file listed in its folder's .hidden: each rename moves its line there too.
