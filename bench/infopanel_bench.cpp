@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "filelist/analysis.h"
-#include "preview/magickdecoder.h"
+#include "pictures/magickdecoder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "uitestsupport.h"
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     });
     double decoded = MedianMs([&] {
       if (entry.Ext() == "psd") {
-        velto::preview::DecodeWithMagick(entry.FullPath, entry.Ext(), 1 << 20, 1 << 20);
+        velto::pictures::DecodeWithMagick(entry.FullPath, entry.Ext(), 1 << 20, 1 << 20);
       } else {
         QImageReader(QString::fromStdString(entry.FullPath)).read();
       }

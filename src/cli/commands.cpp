@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "cli/listcommands.h"
-#include "cli/namecommands.h"
+#include "cli/historycommand.h"
+#include "cli/infocommand.h"
+#include "cli/previewcommand.h"
 #include "cli/referencecommands.h"
+#include "cli/renamecommands.h"
+#include "cli/scancommand.h"
 
 namespace velto::cli {
 namespace {

@@ -1,11 +1,12 @@
 // velto-cli history: the runs velto-cli keeps, newest first, numbered as undo --run takes them.
+#include "cli/historycommand.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/json.h"
 #include "cli/namecommandline.h"
-#include "cli/namecommands.h"
 #include "journal/runfacts.h"
 #include "journal/runhistory.h"
 #include "journal/runrecord.h"

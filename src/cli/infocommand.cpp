@@ -1,8 +1,9 @@
+#include "cli/infocommand.h"
+
 #include <cstdio>
 
 #include "cli/entryargs.h"
 #include "cli/json.h"
-#include "cli/listcommands.h"
 #include "cli/namecommandline.h"
 #include "engine/errortexts.h"
 #include "filelist/celltext.h"

@@ -9,8 +9,8 @@
 
 #include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
-#include "cli/namecommands.h"
 #include "cli/processend.h"
+#include "cli/renamecommands.h"
 #include "cli/runslot.h"
 #include "cli/stopsignals.h"
 #include "engine/runtexts.h"

@@ -1,9 +1,10 @@
+#include "cli/scancommand.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "cli/entryargs.h"
-#include "cli/listcommands.h"
 #include "cli/namecommandline.h"
 #include "cli/options.h"
 #include "filelist/scan.h"

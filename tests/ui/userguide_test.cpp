@@ -12,7 +12,7 @@
 #include "support/temptree.h"
 #include "ui/dialogs/about.h"
 #include "ui/dialogs/manual.h"
-#include "ui/support/userguide.h"
+#include "ui/dialogs/userguide.h"
 #include "ui/widgets/headingband.h"
 #include "uitestsupport.h"
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "settings/userstore.h"
+#include "ui/dialogs/userguide.h"
 #include "ui/support/apptitle.h"
 #include "ui/support/placement.h"
-#include "ui/support/userguide.h"
 #include "ui/widgets/headingband.h"
 
 namespace velto::ui {

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "platform/fs.h"
+#include "ui/dialogs/userguide.h"
 #include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
-#include "ui/support/userguide.h"
 #include "ui/widgets/foldertree.h"
 
 namespace velto::ui {

@@ -9,7 +9,7 @@
 
 #include "engine/utf8text.h"
 #include "metadata/imagesize.h"
-#include "preview/magickdecoder.h"
+#include "pictures/magickdecoder.h"
 #include "ui/support/qtext.h"
 
 namespace velto::ui {
@@ -54,8 +54,8 @@ std::optional<PreviewPicture> LoadPreview(const std::string& path, const std::st
     if (!metadata::ReadImageSize(path)) return std::nullopt;
     return LoadWithQt(path, format, box);
   }
-  std::optional<preview::DecodedPicture> decoded =
-      preview::DecodeWithMagick(path, extension, box.width(), box.height());
+  std::optional<pictures::DecodedPicture> decoded =
+      pictures::DecodeWithMagick(path, extension, box.width(), box.height());
   if (!decoded) return std::nullopt;
   QImage picture(decoded->ScaledWidth, decoded->ScaledHeight, QImage::Format_RGBA8888);
   for (int y = 0; y < decoded->ScaledHeight; ++y) {

@@ -1,11 +1,12 @@
 // velto-cli preview: the preview pass over the listed entries, one result line per entry.
+#include "cli/previewcommand.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
-#include "cli/namecommands.h"
 #include "cli/processend.h"
 #include "engine/renamepass.h"
 #include "engine/runtexts.h"

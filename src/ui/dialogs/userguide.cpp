@@ -1,4 +1,4 @@
-#include "ui/support/userguide.h"
+#include "ui/dialogs/userguide.h"
 
 #include <QApplication>
 #include <QDesktopServices>

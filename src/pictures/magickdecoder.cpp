@@ -1,4 +1,4 @@
-#include "preview/magickdecoder.h"
+#include "pictures/magickdecoder.h"
 
 #include <Magick++.h>
 
@@ -10,7 +10,7 @@
 #include "metadata/imagesize.h"
 #include "platform/filereader.h"
 
-namespace velto::preview {
+namespace velto::pictures {
 namespace {
 
 // A preview is not worth more than this much memory; larger files show none.
@@ -99,4 +99,4 @@ std::optional<DecodedPicture> DecodeWithMagick(const std::string& path, std::str
   }
 }
 
-}  // namespace velto::preview
+}  // namespace velto::pictures

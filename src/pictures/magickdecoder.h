@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velto::preview {
+namespace velto::pictures {
 
 struct DecodedPicture {
   // The picture's own size.
@@ -32,4 +32,4 @@ std::string_view MagickCoder(std::string_view extension);
 std::optional<DecodedPicture> DecodeWithMagick(const std::string& path, std::string_view extension,
                                                int maxWidth, int maxHeight);
 
-}  // namespace velto::preview
+}  // namespace velto::pictures

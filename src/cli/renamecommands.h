@@ -1,13 +1,9 @@
 #pragma once
-// The renaming commands of velto-cli: they compute new names with the method options.
+// velto-cli rename and undo: the real runs, with preview's method options and output.
 #include <string>
 #include <vector>
 
 namespace velto::cli {
-
-// preview [--folders] [--paths-from FILE] [method options] [--json] [PATH...]: one result line
-// per entry; exits 1 when any entry has a code other than 100.
-int RunPreview(const std::vector<std::string>& args);
 
 // rename, with the options of preview: the real run. One line per entry as it is processed,
 // then "Renamed Files: N" and "Total Errors: M" on standard error; the journal is kept in the
@@ -17,8 +13,5 @@ int RunRename(const std::vector<std::string>& args);
 // undo [--run N] [--folders] [--json]: reverses velto-cli's last run, or run N of its history,
 // with rename's output. Exits 1 with "No undo information found." when there is none.
 int RunUndoCommand(const std::vector<std::string>& args);
-
-// history [--json]: the runs velto-cli keeps, newest first.
-int RunHistoryCommand(const std::vector<std::string>& args);
 
 }  // namespace velto::cli

@@ -1,0 +1,11 @@
+#pragma once
+// velto-cli history: the runs velto-cli keeps for undo.
+#include <string>
+#include <vector>
+
+namespace velto::cli {
+
+// history [--json]: the runs velto-cli keeps, newest first.
+int RunHistoryCommand(const std::vector<std::string>& args);
+
+}  // namespace velto::cli
