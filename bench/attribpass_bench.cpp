@@ -106,7 +106,7 @@ int main() {
 
   int changed = 0;
   velto::engine::RenameSettings archive;
-  archive.Method = velto::engine::kMethodAttributes;
+  archive.Method = velto::engine::MethodId::Attributes;
   archive.ArchiveChoice = velto::engine::kAttribSet;
   const double archiveRun = Run(archive, changed);
   MakeFiles();
@@ -121,7 +121,7 @@ int main() {
 
   MakeFiles();
   velto::engine::RenameSettings hidden;
-  hidden.Method = velto::engine::kMethodAttributes;
+  hidden.Method = velto::engine::MethodId::Attributes;
   hidden.HiddenChoice = velto::engine::kAttribSet;
   const double hiddenRun = Run(hidden, changed);
   std::printf("set hidden on %d files (%d changed): %.3f s\n", total, changed, hiddenRun);

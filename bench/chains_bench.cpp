@@ -63,7 +63,7 @@ int main() {
   setenv("VELTO_DATA_DIR", kRoot.c_str(), 1);
   const velto::engine::ErrorTexts texts;
   velto::engine::RenameSettings settings;
-  settings.Method = velto::engine::kMethodList;
+  settings.Method = velto::engine::MethodId::List;
 
   // Each file takes the name of its neighbour in the pair: f0 <-> f1, f2 <-> f3, ...
   std::string swapped;

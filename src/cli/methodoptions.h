@@ -29,22 +29,20 @@ class MethodOptions {
   std::optional<std::string> Problem() const;
   // The command line chose the method: --method, or an option that only one method has.
   bool NamesMethod() const { return m_method.has_value() || !m_impliedMethods.empty(); }
-  // The method's name as --method takes it.
-  static std::string_view MethodName(int method);
-
   // The lines of --help that describe these options.
-  static const char kHelp[];
+  static std::string Help();
 
  private:
   void Given(std::string_view option);
-  int ChosenMethod() const;
+  engine::MethodId ChosenMethod() const;
 
   engine::RenameSettings m_settings;
-  std::optional<int> m_method;
+  std::optional<engine::MethodId> m_method;
   std::optional<bool> m_ignoreExtension;
   std::optional<bool> m_backwards;
   std::vector<std::string_view> m_given;  // the options given, switches by their positive name
-  std::set<int> m_impliedMethods;         // the methods that the options of one method only name
+  // The methods, by their place in the method list, that options of one method only name.
+  std::set<int> m_impliedMethods;
 };
 
 }  // namespace velto::cli

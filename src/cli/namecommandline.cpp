@@ -52,7 +52,7 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(usage, stdout);
       std::fputs(EntryArgs::kHelp, stdout);
-      std::fputs(MethodOptions::kHelp, stdout);
+      std::fputs(MethodOptions::Help().c_str(), stdout);
       std::fputs(kOutputHelp, stdout);
       return 0;
     } else if (arg == "--json") {

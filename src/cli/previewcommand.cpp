@@ -37,7 +37,7 @@ int RunPreview(const std::vector<std::string>& args) {
   const engine::RenameSettings settings = line.Method.Settings();
   if (!line.Entries.BuildList(list, error, &settings)) return UsageError("preview", error);
   const int notTaken = line.Entries.PrintNotTaken("preview") ? 1 : 0;
-  if (settings.Method == engine::kMethodAttributes) {
+  if (settings.Method == engine::MethodId::Attributes) {
     return std::max(notTaken, RunAttribCommand(list, settings, true, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;

@@ -172,8 +172,9 @@ int RunRename(const std::vector<std::string>& args) {
   std::string error;
   const engine::RenameSettings settings = line.Method.Settings();
   if (!line.Method.NamesMethod() && !line.UseSettings) {
-    std::string taken = "--method " + std::string(MethodOptions::MethodName(settings.Method));
-    if (settings.Method == engine::kMethodNewName) taken += " --pattern '" + settings.Pattern + "'";
+    std::string taken = "--method " + std::string(engine::MethodOf(settings.Method).CliName);
+    if (settings.Method == engine::MethodId::NewName)
+      taken += " --pattern '" + settings.Pattern + "'";
     return UsageError("rename",
                       "the command line names no method and no pattern, so " +
                           std::string(line.IgnoreSettings ? "the defaults" : "the saved settings") +
@@ -182,7 +183,7 @@ int RunRename(const std::vector<std::string>& args) {
   }
   if (!line.Entries.BuildList(list, error, &settings)) return UsageError("rename", error);
   const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
-  if (settings.Method == engine::kMethodAttributes) {
+  if (settings.Method == engine::MethodId::Attributes) {
     return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
   }
   const engine::ErrorTexts texts;

@@ -62,19 +62,19 @@ void RunSlot::Close(const engine::RunReport& report) {
 }
 
 std::string RunWords(const engine::RenameSettings& settings) {
-  std::string words(MethodOptions::MethodName(settings.Method));
+  std::string words(engine::MethodOf(settings.Method).CliName);
   const auto quoted = [](const std::string& text) { return " '" + text + "'"; };
   switch (settings.Method) {
-    case engine::kMethodNewName:
+    case engine::MethodId::NewName:
       words += quoted(settings.Pattern);
       break;
-    case engine::kMethodReplace:
+    case engine::MethodId::Replace:
       words += quoted(settings.FindText) + " with" + quoted(settings.ReplaceText);
       break;
-    case engine::kMethodAdd:
+    case engine::MethodId::Add:
       words += quoted(settings.AddText) + " at " + settings.AddPosition;
       break;
-    case engine::kMethodRemove:
+    case engine::MethodId::Remove:
       words += " " + settings.RemoveLength + " from " + settings.RemoveStart;
       break;
     default:

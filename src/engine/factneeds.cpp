@@ -72,7 +72,7 @@ bool HasAngleBracket(std::string_view text) {
 
 FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntry>& entries,
                       std::string_view replaceChar, std::string_view workingDirectory) {
-  const bool bracketed = settings.Method != kMethodAttributes &&
+  const bool bracketed = settings.Method != MethodId::Attributes &&
                          std::any_of(entries.begin(), entries.end(), [](const FileEntry& entry) {
                            return HasAngle(entry.FullPath);
                          });
@@ -82,7 +82,7 @@ FactNeeds FactsOfPass(const RenameSettings& settings, const std::vector<FileEntr
 FactNeeds FactsOfPass(const RenameSettings& settings, bool bracketedPaths,
                       std::string_view replaceChar, std::string_view workingDirectory) {
   // The attribute method reads nothing but the attributes and expands no tags.
-  if (settings.Method == kMethodAttributes) {
+  if (settings.Method == MethodId::Attributes) {
     FactNeeds attrib;
     attrib.Attrib = true;
     return attrib;

@@ -4,15 +4,9 @@
 // only when it is a number.
 #include <string>
 
-namespace velto::engine {
+#include "engine/methodcatalogue.h"
 
-inline constexpr int kMethodNewName = 0;
-inline constexpr int kMethodNewCase = 1;
-inline constexpr int kMethodRemove = 2;
-inline constexpr int kMethodList = 3;
-inline constexpr int kMethodReplace = 4;
-inline constexpr int kMethodAdd = 5;
-inline constexpr int kMethodAttributes = 6;
+namespace velto::engine {
 
 inline constexpr int kCaseLower = 0;
 inline constexpr int kCaseUpper = 1;
@@ -31,7 +25,7 @@ inline constexpr int kAttribSet = 1;
 inline constexpr int kAttribUnset = 2;
 
 struct RenameSettings {
-  int Method = kMethodNewName;
+  MethodId Method = MethodId::NewName;
   std::string Pattern = "Prefix_<IncNr:1>.<Ext>";
   int CaseMode = kCaseLower;
   // "All letters": the case changes reach every letter Unicode knows, not only A to Z.

@@ -91,24 +91,6 @@ std::string ChangeCase(std::string_view part, int mode, std::string_view separat
   }
 }
 
-// The main text of each method is prepared like a pattern; Remove has none.
-const std::string* MainTextOf(const RenameSettings& settings) {
-  switch (settings.Method) {
-    case kMethodNewName:
-      return &settings.Pattern;
-    case kMethodNewCase:
-      return &settings.WordSeparators;
-    case kMethodList:
-      return &settings.NameList;
-    case kMethodReplace:
-      return &settings.ReplaceText;
-    case kMethodAdd:
-      return &settings.AddText;
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 int CombineStatus(int status, int code) {
@@ -119,7 +101,8 @@ int CombineStatus(int status, int code) {
 
 PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numItems)
     : m_settings(settings), m_numItems(numItems) {
-  if (settings.Method < kMethodNewName || settings.Method > kMethodAdd) {
+  // Attributes changes no names; its pass is another.
+  if (settings.Method == MethodId::Attributes) {
     m_status = kCodeBadMethod;
     return;
   }
@@ -128,19 +111,20 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
     m_status = CheckPattern(lowered);
     return ExpandRunTags(lowered, numItems);
   };
-  if (const std::string* main = MainTextOf(settings); main != nullptr && !main->empty()) {
-    m_mainText = prepare(*main);
+  if (const auto main = MethodOf(settings.Method).MainText;
+      main != nullptr && !(settings.*main).empty()) {
+    m_mainText = prepare(settings.*main);
   }
-  if (settings.Method == kMethodList) {
+  if (settings.Method == MethodId::List) {
     m_texts = SplitLines(m_mainText);
-  } else if (settings.Method == kMethodReplace && settings.ReplaceRegex) {
+  } else if (settings.Method == MethodId::Replace && settings.ReplaceRegex) {
     // The expression is no tag text: "(?<name>" would read as a tag.
     if (m_status == kCodeOk && !settings.FindText.empty()) {
       m_regex = RegexReplace::Compile(settings.FindText, settings.ReplaceCaseSensitive, m_mainText,
                                       m_errorMessage);
       if (!m_regex) m_status = kCodeBadMethod;
     }
-  } else if (settings.Method == kMethodReplace) {
+  } else if (settings.Method == MethodId::Replace) {
     const std::string& find = settings.FindText;
     const std::size_t lastSlash = find.rfind('/');
     std::size_t begin = 0;
@@ -157,17 +141,17 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
 std::string PreparedMethod::NewNameOf(FileEntry& entry, int entryIndex, int& status) {
   entry.ExifWarning = false;
   switch (m_settings.Method) {
-    case kMethodNewName:
+    case MethodId::NewName:
       return Expand(m_mainText, entry, entryIndex, status);
-    case kMethodNewCase:
+    case MethodId::NewCase:
       return NewCase(entry, entryIndex, status);
-    case kMethodRemove:
+    case MethodId::Remove:
       return Remove(entry);
-    case kMethodList:
+    case MethodId::List:
       return List(entry, entryIndex, status);
-    case kMethodReplace:
+    case MethodId::Replace:
       return Replace(entry, entryIndex, status);
-    case kMethodAdd:
+    case MethodId::Add:
       return Add(entry, entryIndex, status);
     default:
       status = kCodeBadMethod;

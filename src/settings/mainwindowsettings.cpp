@@ -1,5 +1,7 @@
 #include "settings/mainwindowsettings.h"
 
+#include "engine/methodcatalogue.h"
+
 namespace velto::settings {
 
 namespace {
@@ -27,7 +29,8 @@ MainWindowSettings ReadMainWindowSettings(const IniDocument& ini) {
   v.ToolBarX = ini.ReadInteger(kMain, "ToolBar-X", v.ToolBarX);
   v.ToolBarY = ini.ReadInteger(kMain, "ToolBar-Y", v.ToolBarY);
   v.AutoRefresh = ini.ReadBool("Velto", "AutoRefresh", v.AutoRefresh);
-  v.MethodIndex = InRange(ini.ReadInteger("Velto", "MethodIndex", v.MethodIndex), 6);
+  const int method = ini.ReadInteger("Velto", "MethodIndex", v.MethodIndex);
+  v.MethodIndex = engine::MethodByStoredIndex(method) != nullptr ? method : 0;
   v.FilesFolders = InRange(ini.ReadInteger("Velto", "FilesFolders", v.FilesFolders), 1);
   return v;
 }

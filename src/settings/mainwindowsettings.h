@@ -25,7 +25,7 @@ struct MainWindowSettings {
   int ToolBarX = 0;
   int ToolBarY = 0;
   bool AutoRefresh = true;
-  // 0 New Name ... 6 Attributes; a stored value out of range reads as 0.
+  // The method's StoredIndex; a value no method stores reads as 0.
   int MethodIndex = 0;
   // 0 Files, 1 Folders; a stored value out of range reads as 0.
   int FilesFolders = 0;

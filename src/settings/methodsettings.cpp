@@ -6,12 +6,15 @@ namespace velto::settings {
 
 namespace {
 
-constexpr std::string_view kNewName = "Method-NewName";
-constexpr std::string_view kNewCase = "Method-NewCase";
-constexpr std::string_view kRemove = "Method-Remove";
-constexpr std::string_view kReplace = "Method-Replace";
-constexpr std::string_view kAdd = "Method-Add";
-constexpr std::string_view kAttrib = "Method-Attrib";
+using engine::MethodId;
+using engine::MethodOf;
+
+const std::string_view kNewName = MethodOf(MethodId::NewName).Section;
+const std::string_view kNewCase = MethodOf(MethodId::NewCase).Section;
+const std::string_view kRemove = MethodOf(MethodId::Remove).Section;
+const std::string_view kReplace = MethodOf(MethodId::Replace).Section;
+const std::string_view kAdd = MethodOf(MethodId::Add).Section;
+const std::string_view kAttrib = MethodOf(MethodId::Attributes).Section;
 
 int Choice(int value, int last, int designed) {
   return value >= 0 && value <= last ? value : designed;
@@ -44,8 +47,8 @@ std::string EncodeWordSeperator(std::string_view separators) {
 MethodSettings ReadMethodSettings(const IniDocument& ini) {
   MethodSettings m;
   engine::RenameSettings& r = m.Rename;
-  r.Method = Choice(ini.ReadInteger("Velto", "MethodIndex", 0), engine::kMethodAttributes,
-                    engine::kMethodNewName);
+  if (const auto* stored = engine::MethodByStoredIndex(ini.ReadInteger("Velto", "MethodIndex", 0)))
+    r.Method = stored->Id;
   r.Pattern = ini.ReadString(kNewName, "Text", r.Pattern);
   m.NewNameTagPageIndex = ini.ReadInteger(kNewName, "TagPageIndex", 0);
   r.CaseMode =

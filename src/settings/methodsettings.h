@@ -1,5 +1,5 @@
 #pragma once
-// The options of the seven methods as the Method- sections keep them, turned into the
+// The options of the methods as their Method- sections keep them, turned into the
 // RenameSettings a pass reads. Read at start, written at exit. The List method keeps nothing.
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "clirun.h"
+#include "engine/methodcatalogue.h"
 #include "platform/fs.h"
 #include "support/temptree.h"
 
@@ -65,6 +66,24 @@ TEST_F(ReferenceTest, CompletionsOfferEveryOption) {
       EXPECT_TRUE(offered) << file << " lacks " << name;
     }
   }
+}
+
+// The completions and the man page spell the list of methods out, as --method takes them.
+TEST_F(ReferenceTest, CompletionsAndManPageNameEveryMethod) {
+  std::string words;
+  std::string roff;  // the man page's alternatives, with its escaped hyphens
+  for (const engine::MethodInfo& method : engine::Methods()) {
+    words.append(words.empty() ? "" : " ").append(method.CliName);
+    if (!roff.empty()) roff += '|';
+    for (const char c : method.CliName) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+  }
+  const std::string folder = VELTO_COMPLETIONS_DIR "/";
+  for (const char* file : {"velto-cli.bash", "_velto-cli", "velto-cli.fish"}) {
+    const std::string text = platform::ReadFile(folder + file).value_or("");
+    EXPECT_NE(text.find(words), std::string::npos) << file << " lacks \"" << words << "\"";
+  }
+  const std::string page = platform::ReadFile(VELTO_MAN_PAGE).value_or("");
+  EXPECT_NE(page.find(".B \\-\\-method " + roff + "\n"), std::string::npos) << "lacks " << roff;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class ExifTagsTest : public ::testing::Test {
     e.HasID3 = true;
     return e;
   }
-  void Preview(const std::string& pattern, int method = kMethodNewName) {
+  void Preview(const std::string& pattern, MethodId method = MethodId::NewName) {
     RenameSettings settings;
     settings.Method = method;
     settings.Pattern = pattern;
@@ -102,7 +102,7 @@ TEST_F(ExifTagsTest, AStoppingCodeStaysAndOtherEntriesAreNotTouched) {
 
 TEST_F(ExifTagsTest, TheAddMethodExpandsThemToo) {
   AddPhoto("a.jpg");
-  Preview("<EXIF Year>_", kMethodAdd);
+  Preview("<EXIF Year>_", MethodId::Add);
   EXPECT_EQ(list.Entries[0].NewName, "2004_a.jpg");
 }
 

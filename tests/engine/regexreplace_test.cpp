@@ -14,7 +14,7 @@ namespace {
 RenameSettings Replace(const char* find, const char* with, bool regex, bool caseSensitive = false,
                        bool ignoreExtension = false) {
   RenameSettings s;
-  s.Method = kMethodReplace;
+  s.Method = MethodId::Replace;
   s.FindText = find;
   s.ReplaceText = with;
   s.ReplaceRegex = regex;

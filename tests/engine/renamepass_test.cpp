@@ -147,7 +147,7 @@ TEST_F(RenamePassTest, ARealPassHandsEveryEntryToTheHookWithoutDuplicateCheck) {
 TEST_F(RenamePassTest, TheAttributesMethodNamesNothing) {
   AddFiles(1);
   RenameSettings settings;
-  settings.Method = kMethodAttributes;
+  settings.Method = MethodId::Attributes;
   Preview(settings);
   EXPECT_EQ(Codes(), std::vector<int>{110});
 }

@@ -30,7 +30,7 @@ std::string NewNameOf(const RenameSettings& settings, const std::string& path, b
 
 RenameSettings NewCase(int mode, int applyTo) {
   RenameSettings s;
-  s.Method = kMethodNewCase;
+  s.Method = MethodId::NewCase;
   s.CaseMode = mode;
   s.ApplyTo = applyTo;
   return s;
@@ -38,7 +38,7 @@ RenameSettings NewCase(int mode, int applyTo) {
 
 RenameSettings Remove(const char* start, const char* length, bool ignoreExtension, bool backwards) {
   RenameSettings s;
-  s.Method = kMethodRemove;
+  s.Method = MethodId::Remove;
   s.RemoveStart = start;
   s.RemoveLength = length;
   s.RemoveIgnoreExtension = ignoreExtension;
@@ -48,7 +48,7 @@ RenameSettings Remove(const char* start, const char* length, bool ignoreExtensio
 
 RenameSettings Add(const char* position, const char* text, bool ignoreExtension, bool backwards) {
   RenameSettings s;
-  s.Method = kMethodAdd;
+  s.Method = MethodId::Add;
   s.AddPosition = position;
   s.AddText = text;
   s.AddIgnoreExtension = ignoreExtension;
@@ -59,7 +59,7 @@ RenameSettings Add(const char* position, const char* text, bool ignoreExtension,
 RenameSettings Replace(const char* find, const char* with, bool caseSensitive,
                        bool ignoreExtension) {
   RenameSettings s;
-  s.Method = kMethodReplace;
+  s.Method = MethodId::Replace;
   s.FindText = find;
   s.ReplaceText = with;
   s.ReplaceCaseSensitive = caseSensitive;
@@ -159,7 +159,7 @@ TEST(TextMethods, AddExpandsItsTextPerEntry) {
 
 TEST(TextMethods, ListGivesOneLinePerEntryThen108) {
   RenameSettings s;
-  s.Method = kMethodList;
+  s.Method = MethodId::List;
   s.NameList = "one.txt\r\ntwo.txt\n";
   const auto results = RunMethod(
       s, {MakeEntry("/p/a", true, 0), MakeEntry("/p/b", true, 0), MakeEntry("/p/c", true, 0)});

@@ -9,7 +9,7 @@ namespace {
 
 std::string NewCaseOf(int mode, bool allLetters, const char* path, int applyTo = kApplyBoth) {
   RenameSettings s;
-  s.Method = kMethodNewCase;
+  s.Method = MethodId::NewCase;
   s.CaseMode = mode;
   s.ApplyTo = applyTo;
   s.CaseAllLetters = allLetters;

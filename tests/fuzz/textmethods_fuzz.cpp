@@ -56,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fields[0].empty()) fields[0] = "x";
 
   RenameSettings settings;
-  settings.Method = 1 + choice % 5;
+  constexpr MethodId kMethods[] = {MethodId::NewCase, MethodId::Remove, MethodId::List,
+                                   MethodId::Replace, MethodId::Add};
+  settings.Method = kMethods[choice % 5];
   settings.CaseMode = (choice >> 3) % 7;
   settings.ApplyTo = (choice >> 6) % 3;
   settings.RemoveIgnoreExtension = settings.AddIgnoreExtension = (choice & 0x20) != 0;

@@ -128,7 +128,7 @@ TEST_F(RealRun, FoldersKeepTheirContents) {
 }
 
 TEST_F(RealRun, CountsWarningsAndFailures) {
-  m_settings.Method = engine::kMethodNewName;
+  m_settings.Method = engine::MethodId::NewName;
   m_settings.Pattern = "<Name>_<ID3 Title>.txt";
   std::vector<std::string> names;
   for (int i = 1; i <= 10; ++i) names.push_back("in" + std::to_string(i));

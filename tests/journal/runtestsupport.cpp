@@ -38,7 +38,7 @@ TreeSnapshot Snapshot(const std::string& root) {
 }
 
 RunFixture::RunFixture() : m_journalPath(m_data.Path("undo.dat")) {
-  m_settings.Method = engine::kMethodList;
+  m_settings.Method = engine::MethodId::List;
   m_onStep = [this](const engine::RunStep& step) { m_codes.push_back(step.Status); };
 }
 

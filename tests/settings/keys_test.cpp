@@ -51,10 +51,10 @@ TEST(MethodKeys, EveryOptionRoundTrips) {
   r.HiddenChoice = engine::kAttribSet;
   r.SystemChoice = engine::kAttribUnset;
   WriteMethodSettings(ini, m);
-  ini.WriteInteger("Velto", "MethodIndex", engine::kMethodAdd);
+  ini.WriteInteger("Velto", "MethodIndex", 5);
   const MethodSettings back = ReadMethodSettings(ini);
   const engine::RenameSettings& b = back.Rename;
-  EXPECT_EQ(b.Method, engine::kMethodAdd);
+  EXPECT_EQ(b.Method, engine::MethodId::Add);
   EXPECT_EQ(b.Pattern, r.Pattern);
   EXPECT_EQ(back.NewNameTagPageIndex, 3);
   EXPECT_EQ(b.CaseMode, r.CaseMode);
@@ -112,7 +112,7 @@ TEST(MethodKeys, ChoicesOutOfRangeReadAsDesigned) {
       "[Velto]\nMethodIndex=7\n[Method-NewCase]\nCase=9\nApplyTo=-1\n"
       "[Method-Attrib]\nArchive=3\nHidden=0x2\n");
   const engine::RenameSettings r = ReadMethodSettings(ini).Rename;
-  EXPECT_EQ(r.Method, engine::kMethodNewName);
+  EXPECT_EQ(r.Method, engine::MethodId::NewName);
   EXPECT_EQ(r.CaseMode, engine::kCaseLower);
   EXPECT_EQ(r.ApplyTo, engine::kApplyBoth);
   EXPECT_EQ(r.ArchiveChoice, engine::kAttribNoChange);

@@ -157,42 +157,43 @@ class AddingTest : public QObject {
     window.show();
     QTRY_COMPARE(batches.count(), 1);
     struct Case {
-      const char* name;
+      velto::engine::MethodId method;
       std::function<void(velto::engine::RenameSettings&)> set;
       const char* expected;
     };
     const Case cases[] = {
-        {"New Name", [](auto& s) { s.Pattern = "<Name>_x.<Ext>"; }, "Holiday Photo_x.JPG"},
-        {"New Case", [](auto& s) { s.CaseMode = 1; }, "HOLIDAY PHOTO.JPG"},
-        {"Remove",
+        {velto::engine::MethodId::NewName, [](auto& s) { s.Pattern = "<Name>_x.<Ext>"; },
+         "Holiday Photo_x.JPG"},
+        {velto::engine::MethodId::NewCase, [](auto& s) { s.CaseMode = 1; }, "HOLIDAY PHOTO.JPG"},
+        {velto::engine::MethodId::Remove,
          [](auto& s) {
            s.RemoveStart = "1";
            s.RemoveLength = "8";
          },
          "Photo.JPG"},
-        {"List", [](auto& s) { s.NameList = "First.txt\nSecond.txt"; }, "First.txt"},
-        {"Replace",
+        {velto::engine::MethodId::List, [](auto& s) { s.NameList = "First.txt\nSecond.txt"; },
+         "First.txt"},
+        {velto::engine::MethodId::Replace,
          [](auto& s) {
            s.FindText = "photo";
            s.ReplaceText = "Pic";
          },
          "Holiday Pic.JPG"},
-        {"Add",
+        {velto::engine::MethodId::Add,
          [](auto& s) {
            s.AddPosition = "1";
            s.AddText = "New ";
          },
          "New Holiday Photo.JPG"},
     };
-    for (int method = 0; method < 6; ++method) {
+    for (const Case& c : cases) {
       velto::engine::RenameSettings options;
-      cases[method].set(options);
+      c.set(options);
       velto::test::Methods(window)->LoadOptions(options);
       QSignalSpy previews(&window, &TMain::PreviewFinished);
-      velto::test::Methods(window)->SetMethod(method);
+      velto::test::Methods(window)->SetMethod(c.method);
       QTRY_COMPARE(previews.count(), 1);
-      QCOMPARE(CellOf(velto::test::FilesList(window), 0, "NewName"),
-               QString::fromUtf8(cases[method].expected));
+      QCOMPARE(CellOf(velto::test::FilesList(window), 0, "NewName"), QString::fromUtf8(c.expected));
       QCOMPARE(CellOf(velto::test::FilesList(window), 0, "ErrorCode"), QStringLiteral("100"));
       QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
     }

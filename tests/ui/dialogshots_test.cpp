@@ -33,18 +33,19 @@ class DialogShots : public QObject {
   }
 
   void summaries() {
-    for (int method = 0; method < 7; ++method) {
+    for (const velto::engine::MethodInfo& method : velto::engine::Methods()) {
       RenameSettings settings;
-      settings.Method = method;
+      settings.Method = method.Id;
       settings.CaseMode = velto::engine::kCaseUpperWords;
       settings.FindText = "IMG_";
       settings.ReplaceText = "Holiday ";
       settings.AddText = " (copy)";
       settings.ArchiveChoice = velto::engine::kAttribSet;
-      velto::ui::TPreRenaming dialog(settings, 124, method == 0 ? 3 : 0);
+      velto::ui::TPreRenaming dialog(settings, 124,
+                                     method.Id == velto::engine::MethodId::NewName ? 3 : 0);
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-      Save(dialog, QStringLiteral("summary-%1").arg(method));
+      Save(dialog, QStringLiteral("summary-%1").arg(method.StoredIndex));
     }
   }
 

@@ -117,15 +117,13 @@ class GuideShots : public QObject {
     examples.ReadOnlyChoice = velto::engine::kAttribUnset;
     examples.HiddenChoice = velto::engine::kAttribUnset;
     velto::test::Methods(window)->LoadOptions(examples);
-    const QStringList names = {QStringLiteral("newname"),   QStringLiteral("newcase"),
-                               QStringLiteral("remove"),    QStringLiteral("list"),
-                               QStringLiteral("replace"),   QStringLiteral("add"),
-                               QStringLiteral("attributes")};
-    for (int method = 0; method < 7; ++method) {
-      velto::test::Methods(window)->SetMethod(method);
+    for (const velto::engine::MethodInfo& method : velto::engine::Methods()) {
+      velto::test::Methods(window)->SetMethod(method.Id);
       QTest::qWait(50);
       QWidget* panel = velto::test::Methods(window);
-      Save(*panel, QStringLiteral("method-") + names[method],
+      // The guide's pictures are named after the method's page: "method_newcase" shows
+      // "method-newcase.png".
+      Save(*panel, QString::fromUtf8(method.HelpTopic).replace(QLatin1Char('_'), QLatin1Char('-')),
            QSize(panel->width(), std::min(ContentBottom(*panel) + 8, 330)));
     }
   }

@@ -63,7 +63,7 @@ class HelpKeysTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     velto::ui::MethodPanel* methods = velto::test::Methods(window);
-    methods->SetMethod(2);
+    methods->SetMethod(velto::engine::MethodId::Remove);
     methods->findChild<QComboBox*>()->setFocus();
     QTest::keyClick(&window, Qt::Key_F1);
     QCOMPARE(GuidePage(), QStringLiteral("method_remove.html"));

@@ -271,7 +271,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(velto::test::Heading(window)->Text(),
                QStringLiteral("Velto - ") + titles[method] + QStringLiteral(" Method"));
       QCOMPARE(velto::test::Methods(window)->MethodList()->property("helpTopic").toString(),
-               velto::ui::MethodPanel::HelpTopic(method));
+               QString::fromUtf8(velto::engine::Methods()[method].HelpTopic));
     }
   }
 
@@ -349,7 +349,7 @@ class MainWindowTest : public QObject {
     QVERIFY(answerer.Titles.isEmpty());
     QCOMPARE(again.geometry(), QRect(120, 130, 700, 500));
     QVERIFY(!velto::test::Action(again, "AutoRefresh")->isChecked());
-    QCOMPARE(velto::test::Methods(again)->Method(), 2);
+    QVERIFY(velto::test::Methods(again)->Method() == velto::engine::MethodId::Remove);
     QCOMPARE(velto::test::Heading(again)->Text(), QStringLiteral("Velto - Remove Method"));
     QCOMPARE(velto::test::Methods(again)->Options().RemoveStart, std::string("7"));
     QCOMPARE(velto::test::ActiveTab(again), velto::ui::kFoldersTab);
@@ -450,7 +450,7 @@ class MainWindowTest : public QObject {
     // The tallest page, New Case with its word separator, is not squeezed either: the window
     // grows to hold it.
     velto::engine::RenameSettings everyWord;
-    everyWord.Method = velto::engine::kMethodNewCase;
+    everyWord.Method = velto::engine::MethodId::NewCase;
     everyWord.CaseMode = velto::engine::kCaseUpperWords;
     velto::test::Methods(window)->LoadOptions(everyWord);
     velto::test::Methods(window)->SetMethod(everyWord.Method);

@@ -93,7 +93,7 @@ class PreRenamingTest : public QObject {
     QFETCH(int, caseMode);
     QFETCH(QStringList, rows);
     RenameSettings settings;
-    settings.Method = method;
+    settings.Method = velto::engine::MethodByStoredIndex(method)->Id;
     settings.CaseMode = caseMode;
     settings.ArchiveChoice = velto::engine::kAttribSet;
     settings.ReadOnlyChoice = velto::engine::kAttribUnset;
@@ -102,7 +102,7 @@ class PreRenamingTest : public QObject {
 
   void replaceAndAddRowsShowTheirOptions() {
     RenameSettings settings;
-    settings.Method = velto::engine::kMethodReplace;
+    settings.Method = velto::engine::MethodId::Replace;
     settings.FindText = "old";
     settings.ReplaceText = "new";
     settings.ReplaceCaseSensitive = true;
@@ -110,7 +110,7 @@ class PreRenamingTest : public QObject {
              (QStringList{
                  QStringLiteral("Text to be replaced: old"), QStringLiteral("Replace it with: new"),
                  QStringLiteral("Ignore Extension: No"), QStringLiteral("Case Sensitive: Yes")}));
-    settings.Method = velto::engine::kMethodAdd;
+    settings.Method = velto::engine::MethodId::Add;
     settings.AddText = "x";
     settings.AddPosition = "4";
     QCOMPARE(
@@ -146,7 +146,7 @@ class PreRenamingTest : public QObject {
   // inside a text stays a blank.
   void blanksAtTheEndsOfAValueAreShown() {
     RenameSettings settings;
-    settings.Method = velto::engine::kMethodReplace;
+    settings.Method = velto::engine::MethodId::Replace;
     settings.FindText = " ";
     settings.ReplaceText = "a b ";
     TPreRenaming dialog(settings, 1, 0);

@@ -44,7 +44,7 @@ class RefusedWritesTest : public QObject {
       QCOMPARE(answerer.Texts.count(QStringLiteral("Unable to write to ") +
                                     QString::fromStdString(SettingsPath())),
                1);
-      QCOMPARE(velto::test::Methods(window)->Method(), 2);
+      QVERIFY(velto::test::Methods(window)->Method() == velto::engine::MethodId::Remove);
       QCOMPARE(velto::test::Methods(window)->Options().Pattern, std::string("<name>_<IncNr:1>"));
       QCOMPARE(velto::test::Methods(window)->Options().RemoveStart, std::string("8"));
       QCOMPARE(Captions(velto::test::FilesList(window)),

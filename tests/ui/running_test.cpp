@@ -148,7 +148,7 @@ class RunningTest : public QObject {
     Window w;
     w.Add({tree.File("a.txt")});
     RenameSettings options;
-    options.Method = velto::engine::kMethodReplace;
+    options.Method = velto::engine::MethodId::Replace;
     options.FindText = "a";
     options.ReplaceText = "b";
     w.Preview(options);
@@ -429,7 +429,7 @@ class RunningTest : public QObject {
 
     w.Add({file});
     RenameSettings options;
-    options.Method = velto::engine::kMethodAttributes;
+    options.Method = velto::engine::MethodId::Attributes;
     options.ReadOnlyChoice = velto::engine::kAttribSet;
     w.Preview(options);
     QVERIFY(!velto::journal::UndoFileExists());

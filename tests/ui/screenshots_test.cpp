@@ -60,14 +60,14 @@ class Screenshots : public QObject {
     TMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (int method = 0; method < 7; ++method) {
-      velto::test::Methods(window)->SetMethod(method);
+    for (const velto::engine::MethodInfo& method : velto::engine::Methods()) {
+      velto::test::Methods(window)->SetMethod(method.Id);
       QTest::qWait(20);
-      Save(window, QStringLiteral("method-%1").arg(method));
+      Save(window, QStringLiteral("method-%1").arg(method.StoredIndex));
     }
     window.resize(window.minimumSize());
     velto::engine::RenameSettings everyWord;
-    everyWord.Method = velto::engine::kMethodNewCase;
+    everyWord.Method = velto::engine::MethodId::NewCase;
     everyWord.CaseMode = velto::engine::kCaseUpperWords;
     velto::test::Methods(window)->LoadOptions(everyWord);
     velto::test::Methods(window)->SetMethod(everyWord.Method);

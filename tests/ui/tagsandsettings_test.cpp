@@ -33,7 +33,7 @@ using velto::ui::TSettings;
 
 namespace {
 
-constexpr int kReplaceMethod = 4;
+const int kReplaceMethod = velto::engine::MethodRow(velto::engine::MethodId::Replace);
 
 QLabel* Link(QWidget& owner, const QString& caption) {
   for (QLabel* label : owner.findChildren<QLabel*>()) {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/methodcatalogue.h"
 #include "settings/patternlist.h"
-#include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/headingband.h"
@@ -157,7 +157,8 @@ bool TPatern::eventFilter(QObject* watched, QEvent* event) {
 
 void TPatern::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(topic::kMethods.value(0));
+    // The patterns are New Name's.
+    emit HelpRequested(FromStd(engine::MethodOf(engine::MethodId::NewName).HelpTopic));
     return;
   }
   QDialog::keyPressEvent(event);

@@ -21,14 +21,6 @@ QString YesNo(bool value) {
   return value ? TPreRenaming::tr("Yes") : TPreRenaming::tr("No");
 }
 
-QString MethodName(int method) {
-  static const QStringList names = {TPreRenaming::tr("New Name"),  TPreRenaming::tr("New Case"),
-                                    TPreRenaming::tr("Remove"),    TPreRenaming::tr("List"),
-                                    TPreRenaming::tr("Replace"),   TPreRenaming::tr("Add"),
-                                    TPreRenaming::tr("Attributes")};
-  return names.value(method);
-}
-
 QString CaseCaption(int mode) {
   static const QStringList captions = {TPreRenaming::tr("Lower case"),
                                        TPreRenaming::tr("Upper case"),
@@ -55,34 +47,34 @@ QString AttribChoiceText(int choice) {
 void AddMethodRows(const engine::RenameSettings& s, std::vector<SummaryRow>& rows) {
   using T = TPreRenaming;
   switch (s.Method) {
-    case engine::kMethodNewName:
+    case engine::MethodId::NewName:
       rows.push_back({T::tr("Command:"), FromStd(s.Pattern)});
       break;
-    case engine::kMethodNewCase:
+    case engine::MethodId::NewCase:
       rows.push_back({T::tr("Command:"), CaseCaption(s.CaseMode)});
       if (s.CaseMode == engine::kCaseUpperWords || s.CaseMode == engine::kCaseLowerWords)
         rows.push_back({T::tr("Word Seperator:"), FromStd(s.WordSeparators)});
       rows.push_back({T::tr("Apply To:"), ApplyToText(s.ApplyTo)});
       break;
-    case engine::kMethodRemove:
+    case engine::MethodId::Remove:
       rows.push_back({T::tr("Start:"), FromStd(s.RemoveStart)});
       rows.push_back({T::tr("Length:"), FromStd(s.RemoveLength)});
       rows.push_back({T::tr("Ignore Extension:"), YesNo(s.RemoveIgnoreExtension)});
       rows.push_back({T::tr("Backwards:"), YesNo(s.RemoveBackwards)});
       break;
-    case engine::kMethodReplace:
+    case engine::MethodId::Replace:
       rows.push_back({T::tr("Text to be replaced:"), FromStd(s.FindText)});
       rows.push_back({T::tr("Replace it with:"), FromStd(s.ReplaceText)});
       rows.push_back({T::tr("Ignore Extension:"), YesNo(s.ReplaceIgnoreExtension)});
       rows.push_back({T::tr("Case Sensitive:"), YesNo(s.ReplaceCaseSensitive)});
       break;
-    case engine::kMethodAdd:
+    case engine::MethodId::Add:
       rows.push_back({T::tr("Add text:"), FromStd(s.AddText)});
       rows.push_back({T::tr("Position:"), FromStd(s.AddPosition)});
       rows.push_back({T::tr("Ignore Extension:"), YesNo(s.AddIgnoreExtension)});
       rows.push_back({T::tr("Backwards:"), YesNo(s.AddBackwards)});
       break;
-    case engine::kMethodAttributes:
+    case engine::MethodId::Attributes:
       rows.push_back({T::tr("Archive:"), AttribChoiceText(s.ArchiveChoice)});
       rows.push_back({T::tr("Read Only:"), AttribChoiceText(s.ReadOnlyChoice)});
       rows.push_back({T::tr("Hidden:"), AttribChoiceText(s.HiddenChoice)});
@@ -110,8 +102,8 @@ QString ShownValue(const QString& value) {
 std::vector<SummaryRow> SummaryRows(const engine::RenameSettings& settings, std::size_t files,
                                     int errors) {
   std::vector<SummaryRow> rows;
-  rows.push_back({TPreRenaming::tr("Method:"), MethodName(settings.Method)});
-  if (settings.Method != engine::kMethodList) {
+  rows.push_back({TPreRenaming::tr("Method:"), FromStd(engine::MethodOf(settings.Method).Caption)});
+  if (settings.Method != engine::MethodId::List) {
     rows.push_back({});
     AddMethodRows(settings, rows);
   }

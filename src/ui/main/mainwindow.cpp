@@ -176,8 +176,8 @@ void TMain::WireLists() {
 }
 
 void TMain::WireMethods() {
-  connect(m_methods, &MethodPanel::MethodChosen, this, [this](int method) {
-    m_heading->SetTitle(MethodPanel::PageCaption(method) + tr(" Method"));
+  connect(m_methods, &MethodPanel::MethodChosen, this, [this](engine::MethodId method) {
+    m_heading->SetTitle(FromStd(engine::MethodOf(method).PageCaption) + tr(" Method"));
     m_insertTag->Close();
     m_scheduler->Start(true);
   });
@@ -415,7 +415,8 @@ void TMain::ShowSession(const SessionValues& values) {
   }
   {
     const QSignalBlocker quiet(m_methods->MethodList());
-    m_methods->MethodList()->setCurrentIndex(stored.MethodIndex);
+    if (const auto* method = engine::MethodByStoredIndex(stored.MethodIndex))
+      m_methods->MethodList()->setCurrentIndex(engine::MethodRow(method->Id));
   }
   SetActiveTab(stored.FilesFolders);
   m_methods->LoadOptions(values.Methods.Rename);
@@ -447,7 +448,7 @@ SessionValues TMain::PresentSession() const {
     window.ToolBarDock = toolBarArea(m_toolBar) == Qt::BottomToolBarArea ? "bottom" : "top";
   }
   window.AutoRefresh = m_scheduler->AutoRefresh();
-  window.MethodIndex = m_methods->Method();
+  window.MethodIndex = engine::MethodOf(m_methods->Method()).StoredIndex;
   window.FilesFolders = m_tabs->currentIndex();
   values.Methods.Rename = m_methods->Options();
   values.Methods.NewNameTagPageIndex = m_methods->Tags()->Category();

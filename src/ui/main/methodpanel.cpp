@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "engine/tagcatalogue.h"
-#include "ui/support/helptopics.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/linenumberedit.h"
 #include "ui/widgets/tagpicker.h"
@@ -28,7 +27,6 @@ namespace velto::ui {
 
 namespace {
 
-constexpr int kPageCount = 7;
 constexpr int kCaseCount = 7;
 // The two "in every word" options, the only ones that use the word separators.
 constexpr int kUpperEveryWord = 4;
@@ -59,20 +57,15 @@ MethodPanel::MethodPanel(QWidget* parent)
       m_methodList(new QComboBox(this)),
       m_pages(new QStackedWidget(this)) {
   m_methodList->setObjectName(QStringLiteral("MethodList"));
-  m_methodList->addItems({tr("New Name"), tr("New Case"), tr("Remove"), tr("List"), tr("Replace"),
-                          tr("Add"), tr("Attributes")});
   auto* label = new QLabel(tr("Method:"), this);
   label->setBuddy(m_methodList);
 
-  m_pages->addWidget(BuildNewNamePage());
-  m_pages->addWidget(BuildNewCasePage());
-  m_pages->addWidget(BuildRemovePage());
-  m_pages->addWidget(BuildListPage());
-  m_pages->addWidget(BuildReplacePage());
-  m_pages->addWidget(BuildAddPage());
-  m_pages->addWidget(BuildAttribPage());
-  for (int page = 0; page < kPageCount; ++page)
-    m_pages->widget(page)->setProperty("helpTopic", HelpTopic(page));
+  for (const engine::MethodInfo& method : engine::Methods()) {
+    m_methodList->addItem(FromStd(method.Caption));
+    QWidget* page = BuildPage(method.Id);
+    page->setProperty("helpTopic", FromStd(method.HelpTopic));
+    m_pages->addWidget(page);
+  }
 
   auto* top = new QHBoxLayout;
   top->addWidget(label);
@@ -85,17 +78,28 @@ MethodPanel::MethodPanel(QWidget* parent)
   connect(m_methodList, &QComboBox::currentIndexChanged, this, &MethodPanel::ChooseMethod);
   connect(m_menu, &TextBoxMenu::InsertTagRequested, this, &MethodPanel::InsertTagRequested);
   connect(m_tags, &TagPicker::HelpRequested, this, &MethodPanel::HelpRequested);
-  m_methodList->setProperty("helpTopic", HelpTopic(0));
+  m_methodList->setProperty("helpTopic", FromStd(engine::Methods().front().HelpTopic));
 }
 
-QString MethodPanel::PageCaption(int method) {
-  static const QStringList captions = {tr("New Name"), tr("New Case"), tr("Remove"), tr("List"),
-                                       tr("Replace"),  tr("Add"),      tr("Attrib")};
-  return captions.value(method);
-}
-
-QString MethodPanel::HelpTopic(int method) {
-  return topic::kMethods.value(method);
+// Each method's page is its own; a method without one fails to compile here.
+QWidget* MethodPanel::BuildPage(engine::MethodId method) {
+  switch (method) {
+    case engine::MethodId::NewName:
+      return BuildNewNamePage();
+    case engine::MethodId::NewCase:
+      return BuildNewCasePage();
+    case engine::MethodId::Remove:
+      return BuildRemovePage();
+    case engine::MethodId::List:
+      return BuildListPage();
+    case engine::MethodId::Replace:
+      return BuildReplacePage();
+    case engine::MethodId::Add:
+      return BuildAddPage();
+    case engine::MethodId::Attributes:
+      return BuildAttribPage();
+  }
+  Q_UNREACHABLE();
 }
 
 QLineEdit* MethodPanel::TextBox(QWidget* parent) {
@@ -326,23 +330,24 @@ QWidget* MethodPanel::BuildAttribPage() {
   return page;
 }
 
-int MethodPanel::Method() const {
-  return m_methodList->currentIndex();
+engine::MethodId MethodPanel::Method() const {
+  return engine::Methods()[static_cast<std::size_t>(std::max(0, m_methodList->currentIndex()))].Id;
 }
 
-void MethodPanel::SetMethod(int method) {
-  if (method < 0 || method >= kPageCount) return;
-  if (m_methodList->currentIndex() == method)
-    ChooseMethod(method);
+void MethodPanel::SetMethod(engine::MethodId method) {
+  const int row = engine::MethodRow(method);
+  if (m_methodList->currentIndex() == row)
+    ChooseMethod(row);
   else
-    m_methodList->setCurrentIndex(method);
+    m_methodList->setCurrentIndex(row);
 }
 
-void MethodPanel::ChooseMethod(int method) {
-  if (method < 0) return;
-  m_pages->setCurrentIndex(method);
-  m_methodList->setProperty("helpTopic", HelpTopic(method));
-  emit MethodChosen(method);
+void MethodPanel::ChooseMethod(int row) {
+  if (row < 0) return;
+  m_pages->setCurrentIndex(row);
+  const engine::MethodInfo& method = engine::Methods()[static_cast<std::size_t>(row)];
+  m_methodList->setProperty("helpTopic", FromStd(method.HelpTopic));
+  emit MethodChosen(method.Id);
 }
 
 void MethodPanel::CaseOptionChanged() {

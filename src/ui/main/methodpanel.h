@@ -1,13 +1,15 @@
 #pragma once
-// MethodPanel: the "Method:" list and the seven method pages below it. The list alone picks the
-// page, by position. The panel reports what the user changed and leaves it to the window to
-// decide when a preview runs: choosing a method always previews, typing a pattern waits for
-// the preview delay, every other option previews at once while Auto Refresh is on.
+// MethodPanel: the "Method:" list and a page for each method of the method catalogue below it,
+// both in the catalogue's order. The list alone picks the page. The panel reports what the user
+// changed and leaves it to the window to decide when a preview runs: choosing a method always
+// previews, typing a pattern waits for the preview delay, every other option previews at once while
+// Auto Refresh is on.
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <string>
 
+#include "engine/methodcatalogue.h"
 #include "engine/renamesettings.h"
 
 class QButtonGroup;
@@ -36,11 +38,8 @@ class MethodPanel : public QWidget {
   // Sets every control without reporting a change; the method list keeps its position.
   void LoadOptions(const engine::RenameSettings& options);
 
-  int Method() const;
-  void SetMethod(int method);
-  // The caption of the page at the method's position: "New Name" ... "Add", "Attrib".
-  static QString PageCaption(int method);
-  static QString HelpTopic(int method);
+  engine::MethodId Method() const;
+  void SetMethod(engine::MethodId method);
 
   QComboBox* MethodList() const { return m_methodList; }
   // Puts a pattern into the New Name field as typing would: the preview follows.
@@ -55,7 +54,7 @@ class MethodPanel : public QWidget {
   QSize minimumSizeHint() const override;
 
  signals:
-  void MethodChosen(int method);
+  void MethodChosen(engine::MethodId method);
   // Any option other than the pattern changed.
   void OptionChanged();
   // The pattern's text changed, or Delete was released in its box.
@@ -74,6 +73,7 @@ class MethodPanel : public QWidget {
 
  private:
   int m_leastHeight = 0;
+  QWidget* BuildPage(engine::MethodId method);
   QWidget* BuildNewNamePage();
   QWidget* BuildNewCasePage();
   QWidget* BuildRemovePage();
@@ -84,7 +84,7 @@ class MethodPanel : public QWidget {
   QLineEdit* TextBox(QWidget* parent);
   QCheckBox* CheckBox(const QString& caption, bool checked, QWidget* parent);
   void ReportEdits(QLineEdit* box);
-  void ChooseMethod(int method);
+  void ChooseMethod(int row);
   void CaseOptionChanged();
   void Changed();
 

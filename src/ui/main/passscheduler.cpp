@@ -86,7 +86,7 @@ void PassScheduler::StartDelay() {
 
 void PassScheduler::Start(bool testOnly) {
   m_delay->stop();
-  const bool attributes = m_methods.Method() == engine::kMethodAttributes;
+  const bool attributes = m_methods.Method() == engine::MethodId::Attributes;
   Queue(attributes, testOnly);
   if (testOnly)
     emit Status(
@@ -218,7 +218,7 @@ bool PassScheduler::StepPreview(Preview& preview) {
 }
 
 void PassScheduler::RefillCells() {
-  m_passes.Cells.AttributesMethod = m_methods.Method() == engine::kMethodAttributes;
+  m_passes.Cells.AttributesMethod = m_methods.Method() == engine::MethodId::Attributes;
   m_passes.Cells.Errors = &*m_passes.Errors;
   m_fill = CellFill{&m_active(), 0};
   // A short list is filled at once, as its rows are shown; a long one goes on in slices.
