@@ -262,9 +262,12 @@ class WindowBench {
     TimePreview("preview (default pattern)", [&] { velto::test::Passes(m_window)->Start(true); });
     TimePreview("pattern edit: delay + preview",
                 [&] { velto::test::PatternBox(m_window)->insert(QStringLiteral("x")); });
-    TimePreview("switch to New Case", [&] { methods->SetMethod(1); });
-    TimePreview("switch to Attributes", [&] { methods->SetMethod(6); });
-    TimePreview("switch back to New Name", [&] { methods->SetMethod(0); });
+    TimePreview("switch to New Case",
+                [&] { methods->SetMethod(velto::engine::MethodId::NewCase); });
+    TimePreview("switch to Attributes",
+                [&] { methods->SetMethod(velto::engine::MethodId::Attributes); });
+    TimePreview("switch back to New Name",
+                [&] { methods->SetMethod(velto::engine::MethodId::NewName); });
   }
 
   void Sorting() {
