@@ -336,10 +336,10 @@ std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
   auto journal = ReadRunRecord(recordPath, &damageText);
   if (!journal) return journal;
   if (damage != nullptr) *damage = damageText;
-  if (journal->Save(journalPath) != 0) return journal;
   // What lies at each new path now is what the run left there: the inodes the rows are checked
   // against before an undo renames anything. The time and the words of the run come from the
-  // facts it wrote when it began.
+  // facts it wrote when it began. The facts go first and the record last: killed anywhere in
+  // between, the next reading finds the record and the disk as they were, and does it again.
   RunFacts facts;
   LoadRunFacts(FactsPath(journalPath), facts);
   facts.Rows.clear();
@@ -350,6 +350,7 @@ std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
   facts.RecordDamage = damageText;
   facts.Interrupted = true;
   SaveRunFacts(FactsPath(journalPath), facts);
+  if (journal->Save(journalPath) != 0) return journal;
   platform::DeleteFile(recordPath);
   RemoveHiddenListTemporaries(*journal);
   return journal;
