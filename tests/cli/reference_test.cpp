@@ -3,6 +3,7 @@
 
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "clirun.h"
 #include "engine/methodcatalogue.h"
@@ -45,10 +46,17 @@ TEST_F(ReferenceTest, CodesAndTagsAreListed) {
 }
 
 // A new option that the completions do not offer is easily forgotten.
-TEST_F(ReferenceTest, CompletionsOfferEveryOption) {
+// Every command velto-cli --help lists, and every option of theirs, is in each completion.
+TEST_F(ReferenceTest, CompletionsOfferEveryCommandAndOption) {
+  const std::string usage = Cli({"--help"}).Out;
+  std::vector<std::string> commands;
+  const std::regex commandLine("\n  ([a-z]+) ");
+  for (std::sregex_iterator it(usage.begin(), usage.end(), commandLine), end; it != end; ++it)
+    commands.push_back((*it)[1]);
+  ASSERT_GE(commands.size(), 8u) << usage;
   std::set<std::string> options;
   const std::regex option("--[a-z][a-z-]+");
-  for (const char* command : {"preview", "rename", "undo", "info", "scan"}) {
+  for (const std::string& command : commands) {
     const std::string help = Cli({command, "--help"}).Out;
     for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it)
       options.insert(it->str());
@@ -58,6 +66,8 @@ TEST_F(ReferenceTest, CompletionsOfferEveryOption) {
   for (const char* file : {"velto-cli.bash", "_velto-cli", "velto-cli.fish"}) {
     const std::string text = platform::ReadFile(folder + file).value_or("");
     ASSERT_FALSE(text.empty()) << file;
+    for (const std::string& command : commands)
+      EXPECT_NE(text.find(" " + command), std::string::npos) << file << " lacks " << command;
     for (const auto& name : options) {
       const std::string fishName = "-l " + name.substr(2) + " ";
       const bool offered =
