@@ -43,8 +43,6 @@ struct ColumnInfo {
   // The "Column-n" of the column in the layout a new settings file gets, or -1 for none.
   int FilesPlace = -1;
   int FoldersPlace = -1;
-  // The caption older releases stored in the Files list's layouts and sets.
-  std::string_view FormerCaption = {};
   FactNeeds Needs = {};
   ColumnSort Sort = ColumnSort::Text;
   platform::DateTime FileEntry::*Date = nullptr;
