@@ -41,8 +41,8 @@ bool Contains(const ColumnLayout& layout, std::string_view caption) {
                      [&](const LayoutColumn& c) { return c.Caption == caption; });
 }
 
-// The layout a list gets in a new settings file, in the places the columns' rows give. The keys
-// are written in their order, as the file has always had them.
+// The layout a list gets in a new settings file, in the places the columns' rows give; the keys
+// are written from "Column-0" up, as the file has always had them.
 void WriteNewLayout(IniDocument& ini, bool fileList) {
   std::vector<std::string_view> captions;
   for (const engine::ColumnInfo& column : engine::ColumnCatalogue()) {
