@@ -36,9 +36,10 @@ TEST(ColumnCatalogue, TheNewLayoutOfEachListHasNoGapsAndStartsWithName) {
       const int place = fileList ? column.FilesPlace : column.FoldersPlace;
       if (place < 0) continue;
       EXPECT_TRUE(column.InList(fileList)) << column.Caption;
-      if (layout.size() <= static_cast<std::size_t>(place)) layout.resize(place + 1u);
-      EXPECT_TRUE(layout[static_cast<std::size_t>(place)].empty()) << column.Caption;
-      layout[static_cast<std::size_t>(place)] = column.Caption;
+      const auto at = static_cast<std::size_t>(place);
+      if (layout.size() <= at) layout.resize(at + 1);
+      EXPECT_TRUE(layout[at].empty()) << column.Caption;
+      layout[at] = column.Caption;
     }
     ASSERT_FALSE(layout.empty());
     EXPECT_EQ(layout.front(), "Name");
