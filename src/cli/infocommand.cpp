@@ -5,10 +5,10 @@
 #include "cli/entryargs.h"
 #include "cli/json.h"
 #include "cli/namecommandline.h"
+#include "engine/columncatalogue.h"
 #include "engine/errortexts.h"
 #include "filelist/celltext.h"
 #include "platform/localeformats.h"
-#include "settings/columns.h"
 
 namespace velto::cli {
 namespace {
@@ -151,9 +151,10 @@ int RunInfo(const std::vector<std::string>& args) {
   std::string error;
   if (!entries.BuildList(list, error)) return UsageError("info", error);
   const int notTaken = entries.PrintNotTaken("info") ? 1 : 0;
-  const auto& captions = settings::AllColumnNames(list.IsFileList);
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    list.Columns.push_back({captions[i], static_cast<int>(i) - 1});
+  for (const engine::ColumnInfo& column : engine::ColumnCatalogue()) {
+    if (!column.InList(list.IsFileList)) continue;
+    list.Columns.push_back(
+        {std::string(column.Caption), static_cast<int>(list.Columns.size()) - 1});
   }
   const engine::ErrorTexts errors;
   filelist::FillCells(list, {false, platform::ReadLocaleFormats(), &errors});

@@ -1,35 +1,23 @@
 #pragma once
-// The texts of a list's cells, computed from each entry's fields by the column's caption, and
-// the colours of rows and cells by the entry's last result code.
+// The texts of a list's cells, each made by its column's row of the catalogue from the entry's
+// fields, and the colours of rows and cells by the entry's last result code.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/columncatalogue.h"
 #include "engine/entrylist.h"
-#include "engine/errortexts.h"
-#include "platform/clock.h"
-#include "platform/localeformats.h"
+#include "engine/fieldtexts.h"
 
 namespace velto::filelist {
 
-// "512 b", "1.5 kb", "1.02E003 kb", "2 gb": three significant digits, the locale's separator.
-std::string SizeText(std::int64_t bytes, std::string_view decimalSeparator = ".");
-// The short date, then a space and the long time unless the time of day is 00:00:00.
-std::string DateText(platform::DateTime value, const platform::LocaleFormats& formats);
+using engine::CameraText;
+using engine::CellContext;
+using engine::DateText;
+using engine::SizeText;
 // The attribute text of the "Attrib" and "NewAttrib" cells.
 using engine::AttribText;
-
-// The camera of a photo as the "EXIF Camera" cell shows it: maker and model, the maker left out
-// when the model begins with its name (or the first word of it) already.
-std::string CameraText(std::string_view make, std::string_view model);
-
-struct CellContext {
-  // The Attributes method is chosen: "Attrib" and "NewAttrib" show, "NewName" does not.
-  bool AttributesMethod = false;
-  platform::LocaleFormats Formats;
-  const engine::ErrorTexts* Errors = nullptr;
-};
 
 // The text of the column with this caption for the entry; empty for an unknown caption.
 std::string CellText(const engine::FileEntry& entry, std::string_view caption,

@@ -1,5 +1,7 @@
 #include "filelist/listfacts.h"
 
+#include "engine/columncatalogue.h"
+
 namespace velto::filelist {
 namespace {
 
@@ -19,17 +21,8 @@ engine::FactNeeds Select(const engine::FactNeeds& a, const engine::FactNeeds& b,
 engine::FactNeeds FactsOfColumns(const std::vector<engine::ListColumn>& columns) {
   engine::FactNeeds needs;
   for (const engine::ListColumn& column : columns) {
-    const std::string_view caption = column.Caption;
-    if (caption == "Size") {
-      needs.Size = true;
-    } else if (caption == "Date Created" || caption == "Date Modified") {
-      needs.Times = true;
-    } else if (caption == "Dimensions") {
-      needs.Image = true;
-    } else if (caption.starts_with("ID3 ")) {
-      needs.ID3 = true;
-    } else if (caption.starts_with("EXIF ")) {
-      needs.Exif = true;
+    if (const engine::ColumnInfo* info = engine::FindColumnInfo(column.Caption)) {
+      needs |= info->Needs;
     }
   }
   return needs;

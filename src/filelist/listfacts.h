@@ -13,8 +13,7 @@
 
 namespace velto::filelist {
 
-// What the texts of these columns are made from. The attribute columns show their texts only
-// with the attribute method, whose pass reads the attributes itself.
+// What the texts of these columns are made from, as their rows of the catalogue say.
 engine::FactNeeds FactsOfColumns(const std::vector<engine::ListColumn>& columns);
 
 // What a description of the one entry shows: its attributes, its tag and photo facts for a

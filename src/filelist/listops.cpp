@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/columncatalogue.h"
 #include "filelist/naturalorder.h"
 
 namespace velto::filelist {
@@ -23,30 +24,29 @@ std::string_view ColumnText(const engine::FileEntry& e, const engine::ListColumn
   return i < e.Cells.size() ? e.Cells[i] : std::string_view();
 }
 
-enum class SortKey { DateCreated, DateModified, ExifDate, Size, Text };
+// How a column sorts, taken from its row once per sort; a caption the catalogue lacks sorts by
+// its texts.
+struct SortKey {
+  engine::ColumnSort Sort = engine::ColumnSort::Text;
+  platform::DateTime engine::FileEntry::*Date = nullptr;
+};
 
-SortKey KeyOf(const engine::ListColumn& column) {
-  if (column.Caption == "Date Created") return SortKey::DateCreated;
-  if (column.Caption == "Date Modified") return SortKey::DateModified;
-  // Photos sort by the moment they were taken, those without a date first.
-  if (column.Caption == "EXIF Date") return SortKey::ExifDate;
-  if (column.Caption == "Size") return SortKey::Size;
-  return SortKey::Text;
+SortKey KeyOf(std::string_view caption) {
+  const engine::ColumnInfo* info = engine::FindColumnInfo(caption);
+  if (info == nullptr) return {};
+  return {info->Sort, info->Date};
 }
 
 // The caption column (CellIndex -1) compares the captions, wherever it was dragged to.
 int CompareEntries(const engine::FileEntry& a, const engine::FileEntry& b,
-                   const engine::ListColumn& column, SortKey key) {
-  switch (key) {
-    case SortKey::DateCreated:
-      return CompareDates(a.DateCreated, b.DateCreated);
-    case SortKey::DateModified:
-      return CompareDates(a.DateModified, b.DateModified);
-    case SortKey::ExifDate:
-      return CompareDates(a.ExifDate, b.ExifDate);
-    case SortKey::Size:
+                   const engine::ListColumn& column, const SortKey& key) {
+  switch (key.Sort) {
+    case engine::ColumnSort::Date:
+      return CompareDates(a.*key.Date, b.*key.Date);
+    case engine::ColumnSort::Size:
       return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
-    case SortKey::Text:
+    case engine::ColumnSort::None:
+    case engine::ColumnSort::Text:
       break;
   }
   return CompareText(ColumnText(a, column), ColumnText(b, column));
@@ -62,8 +62,7 @@ void SwapEntries(engine::EntryList& list, Selection& selected, std::size_t i, st
 }  // namespace
 
 bool IsSortable(std::string_view caption) {
-  return caption != "Attrib" && caption != "Error Desc" && caption != "ErrorCode" &&
-         caption != "NewName";
+  return KeyOf(caption).Sort != engine::ColumnSort::None;
 }
 
 int CompareText(std::string_view a, std::string_view b) {
@@ -82,16 +81,16 @@ bool SortByColumn(engine::EntryList& list, SortState& state, int column, bool na
   state.Descending = column == state.Column && !state.Descending;
   if (column < 0 || static_cast<std::size_t>(column) >= list.Columns.size()) return false;
   const engine::ListColumn& col = list.Columns[static_cast<std::size_t>(column)];
-  if (!IsSortable(col.Caption)) return false;
+  const SortKey key = KeyOf(col.Caption);
+  if (key.Sort == engine::ColumnSort::None) return false;
   state.Column = column;
   const bool descending = state.Descending;
-  const SortKey key = KeyOf(col);
   auto& entries = list.Entries;
   // The positions are sorted and the entries moved once: an entry is large, and moving it at
   // every step of the sort made a header click on a long list take half a second.
   std::vector<std::size_t> order(entries.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  if (natural && key == SortKey::Text) {
+  if (natural && key.Sort == engine::ColumnSort::Text) {
     const NaturalOrder naturalOrder;
     std::vector<std::string> keys;
     keys.reserve(entries.size());

@@ -1,6 +1,9 @@
 #include "settings/columns.h"
 
 #include <algorithm>
+#include <array>
+
+#include "engine/columncatalogue.h"
 
 namespace velto::settings {
 
@@ -38,10 +41,21 @@ bool Contains(const ColumnLayout& layout, std::string_view caption) {
                      [&](const LayoutColumn& c) { return c.Caption == caption; });
 }
 
-void WriteLayout(IniDocument& ini, std::string_view section,
-                 const std::vector<std::string_view>& captions) {
-  for (std::size_t i = 0; i < captions.size(); ++i)
+// The layout a list gets in a new settings file, in the places the columns' rows give; the keys
+// are written from "Column-0" up, as the file has always had them.
+void WriteNewLayout(IniDocument& ini, bool fileList) {
+  std::vector<std::string_view> captions;
+  for (const engine::ColumnInfo& column : engine::ColumnCatalogue()) {
+    const int place = fileList ? column.FilesPlace : column.FoldersPlace;
+    if (place < 0) continue;
+    const auto at = static_cast<std::size_t>(place);
+    if (captions.size() <= at) captions.resize(at + 1);
+    captions[at] = column.Caption;
+  }
+  const std::string section = LayoutSections(fileList).Columns;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
     ini.WriteString(section, ColumnKey(i), captions[i]);
+  }
 }
 
 // "Date" and "Filename" were the captions of older releases.
@@ -56,17 +70,16 @@ void RenameOldWidthKey(IniDocument& ini, std::string_view section, std::string_v
 }  // namespace
 
 const std::vector<std::string>& AllColumnNames(bool fileList) {
-  // Layouts are stored by caption, so the EXIF columns beside the other facts leave every
-  // stored layout as it was.
-  static const std::vector<std::string> kFiles = {
-      "Name",          "Directory", "Size",       "Extension", "Date Created",
-      "Date Modified", "Attrib",    "Dimensions", "ID3 Album", "ID3 Artist",
-      "ID3 Genre",     "ID3 Title", "ID3 Track",  "ID3 Year",  "EXIF Date",
-      "EXIF Camera",   "NewAttrib", "NewName",    "ErrorCode", "Error Desc"};
-  static const std::vector<std::string> kFolders = {"Name",      "Directory", "Date Created",
-                                                    "Attrib",    "NewAttrib", "NewName",
-                                                    "ErrorCode", "Error Desc"};
-  return fileList ? kFiles : kFolders;
+  static const auto kNames = [] {
+    std::array<std::vector<std::string>, 2> names;
+    for (const engine::ColumnInfo& column : engine::ColumnCatalogue()) {
+      for (const bool files : {true, false}) {
+        if (column.InList(files)) names[files].emplace_back(column.Caption);
+      }
+    }
+    return names;
+  }();
+  return kNames[fileList];
 }
 
 std::string FormatColumnWidthSpec(const ColumnWidthSpec& widthSpec) {
@@ -86,22 +99,9 @@ ColumnWidthSpec ParseColumnWidthSpec(std::string_view text) {
 }
 
 ColumnWidthSpec DesignedColumnWidth(std::string_view caption) {
-  struct Designed {
-    std::string_view Caption;
-    int Width;
-  };
-  static constexpr Designed kWidths[] = {
-      {"Name", 100},        {"Directory", 100},    {"Size", 70},       {"Extension", 70},
-      {"Date Created", 80}, {"Date Modified", 80}, {"Attrib", 50},     {"NewAttrib", 50},
-      {"Dimensions", 80},   {"ID3 Album", 80},     {"ID3 Artist", 80}, {"ID3 Genre", 80},
-      {"ID3 Title", 80},    {"ID3 Track", 80},     {"ID3 Year", 80},   {"EXIF Date", 130},
-      {"EXIF Camera", 120}, {"NewName", 120},      {"ErrorCode", 60},  {"Error Desc", 120}};
-  ColumnWidthSpec widthSpec;
-  for (const auto& d : kWidths) {
-    if (d.Caption == caption) widthSpec.Width = d.Width;
-  }
-  widthSpec.RightAligned = caption == "Size";
-  return widthSpec;
+  const engine::ColumnInfo* column = engine::FindColumnInfo(caption);
+  if (column == nullptr) return {};
+  return {column->Width, column->RightAligned};
 }
 
 ColumnSections LayoutSections(bool fileList) {
@@ -165,19 +165,17 @@ void PrepareColumnSections(IniDocument& ini) {
     RenameOldWidthKey(ini, files.Widths, "Date", "Date Created");
     RenameOldWidthKey(ini, files.Widths, "Filename", "Name");
   } else {
-    WriteLayout(ini, files.Columns,
-                {"Name", "Extension", "Directory", "Size", "Date Created", "NewName", "ErrorCode",
-                 "Error Desc"});
+    WriteNewLayout(ini, true);
   }
   if (!ini.SectionExists(folders.Columns)) {
-    WriteLayout(ini, folders.Columns,
-                {"Name", "Directory", "Date Created", "NewName", "ErrorCode", "Error Desc"});
+    WriteNewLayout(ini, false);
   }
   for (const bool fileList : {true, false}) {
     const std::string widths = LayoutSections(fileList).Widths;
-    for (const auto& caption : AllColumnNames(fileList)) {
-      if (!ini.ValueExists(widths, caption)) {
-        ini.WriteString(widths, caption, FormatColumnWidthSpec(DesignedColumnWidth(caption)));
+    for (const engine::ColumnInfo& column : engine::ColumnCatalogue()) {
+      if (column.InList(fileList) && !ini.ValueExists(widths, column.Caption)) {
+        ini.WriteString(widths, column.Caption,
+                        FormatColumnWidthSpec({column.Width, column.RightAligned}));
       }
     }
   }
@@ -222,9 +220,8 @@ ColumnLayout HideColumn(IniStore& store, const ColumnLayout& present, std::strin
 
 ColumnLayout ShowColumn(IniStore& store, const ColumnLayout& present, std::string_view caption,
                         engine::EntryList& list) {
-  const auto& catalogue = AllColumnNames(list.IsFileList);
-  if (Contains(present, caption) ||
-      std::find(catalogue.begin(), catalogue.end(), caption) == catalogue.end()) {
+  const engine::ColumnInfo* offered = engine::FindColumnInfo(caption);
+  if (Contains(present, caption) || offered == nullptr || !offered->InList(list.IsFileList)) {
     return present;
   }
   for (auto& entry : list.Entries) entry.Cells.push_back({});

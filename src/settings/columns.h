@@ -1,9 +1,10 @@
 #pragma once
-// The columns of the Files and Folders lists: the catalogue of captions each list may show,
-// their designed widths, and the layouts kept in the settings file (one section of captions
-// left to right, one of widths by caption). A layout read back always starts with "Name", which
-// shows the entry's caption; the other columns show the cells after it in order. Widths of hidden
-// columns are kept, so a column shown again comes back as wide as it was.
+// The columns of the Files and Folders lists as the settings file keeps them: the captions each
+// list may show and their designed widths (from the rows of engine/columncatalogue.h), and the
+// layouts (one section of captions left to right, one of widths by caption). A layout read back
+// always starts with "Name", which shows the entry's caption; the other columns show the cells
+// after it in order. Widths of hidden columns are kept, so a column shown again comes back as
+// wide as it was.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace velto::settings {
 
-// Every caption a list may show, in catalogue order.
+// Every caption a list may show, in the catalogue's order.
 const std::vector<std::string>& AllColumnNames(bool fileList);
 
 struct ColumnWidthSpec {

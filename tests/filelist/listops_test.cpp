@@ -97,6 +97,33 @@ TEST(Sorting, EqualKeysKeepTheirOrderAndEntriesMoveWhole) {
   }
 }
 
+// Each date column sorts by its own field, whatever the other dates of the entries say.
+TEST(Sorting, EachDateColumnSortsByItsOwnDate) {
+  using Field = platform::DateTime engine::FileEntry::*;
+  const struct {
+    const char* Caption;
+    Field Date;
+  } cases[] = {{"Date Created", &engine::FileEntry::DateCreated},
+               {"Date Modified", &engine::FileEntry::DateModified},
+               {"EXIF Date", &engine::FileEntry::ExifDate}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Caption);
+    engine::EntryList list;
+    list.Columns = {{"Name", -1}, {c.Caption, 0}};
+    for (const char* path : {"/d/a", "/d/b", "/d/c"}) list.Append(engine::MakeEntry(path, true, 1));
+    // Its own dates put c before a before b; the other two dates put a first.
+    for (const Field field : {&engine::FileEntry::DateCreated, &engine::FileEntry::DateModified,
+                              &engine::FileEntry::ExifDate}) {
+      const double days[] = {2, 3, 1};
+      for (std::size_t i = 0; i < 3; ++i)
+        list.Entries[i].*field = 45000 + (field == c.Date ? days[i] : static_cast<double>(i));
+    }
+    SortState state;
+    EXPECT_TRUE(SortByColumn(list, state, 1));
+    EXPECT_EQ(Order(list), "cab");
+  }
+}
+
 TEST(Sorting, DatesWithinAMillisecondAreEqual) {
   auto list = Letters("ab");
   list.Entries[0].DateCreated = 45000.0 + 0.4 / 86400000.0;

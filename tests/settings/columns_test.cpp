@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/temptree.h"
 
 namespace velto::settings {
@@ -16,16 +18,19 @@ std::vector<std::string> Captions(const ColumnLayout& layout) {
 }
 
 TEST(Columns, CataloguesHoldEveryCaptionInOrder) {
-  EXPECT_EQ(AllColumnNames(true).size(), 20u);
+  const std::vector<std::string>& files = AllColumnNames(true);
+  const auto place = [&](std::string_view caption) {
+    return std::find(files.begin(), files.end(), caption) - files.begin();
+  };
+  EXPECT_EQ(files.front(), "Name");
+  EXPECT_EQ(files.back(), "Error Desc");
+  EXPECT_LT(place("Date Created"), place("Date Modified"));
+  // The EXIF columns follow the other facts of a file.
+  EXPECT_EQ(place("EXIF Date"), place("ID3 Year") + 1);
+  EXPECT_EQ(place("EXIF Camera"), place("EXIF Date") + 1);
   EXPECT_EQ(AllColumnNames(false),
             (std::vector<std::string>{"Name", "Directory", "Date Created", "Attrib", "NewAttrib",
                                       "NewName", "ErrorCode", "Error Desc"}));
-  EXPECT_EQ(AllColumnNames(true)[4], "Date Created");
-  EXPECT_EQ(AllColumnNames(true).back(), "Error Desc");
-  // The EXIF columns follow the other facts of a file.
-  EXPECT_EQ(AllColumnNames(true)[13], "ID3 Year");
-  EXPECT_EQ(AllColumnNames(true)[14], "EXIF Date");
-  EXPECT_EQ(AllColumnNames(true)[15], "EXIF Camera");
 }
 
 TEST(Columns, AnOlderLayoutLoadsAsItWasAndTheEXIFColumnsGetTheirWidths) {
@@ -75,7 +80,11 @@ TEST(Columns, FirstStartWritesTheDefaultLayoutsAndWidths) {
   EXPECT_EQ(Captions(ApplyColumnLayout(ini, false)),
             (std::vector<std::string>{"Name", "Directory", "Date Created", "NewName", "ErrorCode",
                                       "Error Desc"}));
-  EXPECT_EQ(ini.ReadSection("Main-Columns-Set").size(), 20u);
+  // The keys stand in their order, as older releases wrote them.
+  EXPECT_EQ(ini.ReadSection("Main-Columns"),
+            (std::vector<std::string>{"Column-0", "Column-1", "Column-2", "Column-3", "Column-4",
+                                      "Column-5", "Column-6", "Column-7"}));
+  EXPECT_EQ(ini.ReadSection("Main-Columns-Set").size(), AllColumnNames(true).size());
   EXPECT_EQ(ini.ReadString("Main-Columns-Folders-Set", "Error Desc", ""), "120,left");
 }
 
@@ -141,17 +150,20 @@ class ColumnPopup : public ::testing::Test {
 
 TEST_F(ColumnPopup, ListsShownColumnsThenHiddenOnesInCatalogueOrder) {
   const auto items = ColumnPopupItems(layout, true);
-  ASSERT_EQ(items.size(), 20u);
-  EXPECT_EQ(items[0].Caption, "Name");
-  EXPECT_TRUE(items[0].Ticked);
-  EXPECT_FALSE(items[0].Enabled);
-  EXPECT_EQ(items[1].Caption, "Extension");
-  EXPECT_TRUE(items[7].Ticked);
-  EXPECT_EQ(items[8].Caption, "Date Modified");
-  EXPECT_FALSE(items[8].Ticked);
-  EXPECT_EQ(items[17].Caption, "EXIF Date");
-  EXPECT_EQ(items[18].Caption, "EXIF Camera");
-  EXPECT_EQ(items[19].Caption, "NewAttrib");
+  const std::vector<std::string> shownCaptions = Captions(layout);
+  std::vector<std::string> hidden;
+  for (const std::string& caption : AllColumnNames(true)) {
+    if (std::find(shownCaptions.begin(), shownCaptions.end(), caption) == shownCaptions.end())
+      hidden.push_back(caption);
+  }
+  ASSERT_EQ(items.size(), layout.size() + hidden.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool shown = i < layout.size();
+    SCOPED_TRACE(items[i].Caption);
+    EXPECT_EQ(items[i].Caption, shown ? layout[i].Caption : hidden[i - layout.size()]);
+    EXPECT_EQ(items[i].Ticked, shown);
+    EXPECT_EQ(items[i].Enabled, items[i].Caption != "Name");
+  }
 }
 
 TEST_F(ColumnPopup, HidingAndShowingBringsTheColumnBackAtTheEndWithItsWidth) {
