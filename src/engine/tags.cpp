@@ -2,80 +2,18 @@
 // value inserted by one step can be seen by a later one; the order below is the definition.
 #include "engine/tags.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/errortexts.h"
+#include "engine/tagtext.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 
 namespace velto::engine {
 namespace {
-
-constexpr std::int64_t kLargestStart = 999999999999999999;  // keeps N + index inside 64 bits
-
-std::string Decimal(std::int64_t value) {
-  return std::to_string(value);
-}
-
-std::uint64_t Magnitude(std::int64_t value) {
-  return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-}
-
-// At least `width` digits, leading zeros, as printf's "%.*lld" writes it (no digit at all for 0
-// with width 0).
-std::string Padded(std::int64_t value, std::size_t width) {
-  char digits[20];
-  char* const end = digits + sizeof digits;
-  char* first = end;
-  for (std::uint64_t rest = Magnitude(value); rest != 0 || (first == end && width != 0);
-       rest /= 10) {
-    *--first = static_cast<char>('0' + rest % 10);
-  }
-  const auto count = static_cast<std::size_t>(end - first);
-  std::string text;
-  text.reserve(1 + std::max(width, count));
-  if (value < 0) text += '-';
-  if (width > count) text.append(width - count, '0');
-  text.append(first, count);
-  return text;
-}
-
-// The length of the number's decimal text, its sign included.
-std::size_t DigitCount(std::int64_t value) {
-  std::size_t count = value < 0 ? 2 : 1;
-  for (std::uint64_t rest = Magnitude(value); rest >= 10; rest /= 10) ++count;
-  return count;
-}
-
-// ReplaceAll(text, find, value, false) in place: each match is replaced where it stands and the
-// search goes on after the value, in what is left of the text as it was.
-void ReplaceIn(std::string& text, std::string_view find, std::string_view value) {
-  const bool exact = value.empty();
-  std::size_t at = exact ? FindFrom(text, find, 1) : FindFromNoCase(text, find, 1);
-  while (at != 0) {
-    text.replace(at - 1, find.size(), value);
-    const std::size_t next = at + value.size();
-    at = exact ? FindFrom(text, find, next) : FindFromNoCase(text, find, next);
-  }
-}
-
-// False when no step of the expansion can find anything in the text: every tag starts with
-// "<", which the search without regard to case also finds as the byte 0x1C.
-bool MayHoldTag(const std::string& text) {
-  return text.find('<') != std::string::npos || text.find('\x1c') != std::string::npos;
-}
-
-bool IsDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 std::int64_t DigitsValue(std::string_view digits) {
   std::int64_t value = 0;
@@ -91,12 +29,6 @@ bool IsUpper(int c) {
 }
 bool IsLower(int c) {
   return c >= 'a' && c <= 'z';
-}
-
-// 0-based helpers over the 1-based FindFrom.
-std::size_t Find(std::string_view text, std::string_view sub, std::size_t from0 = 0) {
-  const std::size_t pos = FindFrom(text, sub, from0 + 1);
-  return pos == 0 ? std::string::npos : pos - 1;
 }
 
 // The start value of a numbering tag: the digits after the first `prefix` of the text, up to
@@ -191,11 +123,6 @@ void ExpandImageSize(std::string& text, FileEntry& entry) {
   ReplaceIn(text, "<img height>", Decimal(entry.ImgHeight));
 }
 
-// A tag of the group is used when the text holds it in any letter case, as ReplaceAll finds it.
-bool Uses(std::string_view text, std::string_view tag) {
-  return FindFromNoCase(text, tag, 1) != 0;
-}
-
 // The EXIF tags, only when the text holds "<exif ". A tag whose value the photo lacks becomes
 // empty and gives the warning 112, whose text names EXIF unless a missing ID3 tag gave it
 // first; a code that stops the entry already stays.
@@ -221,23 +148,6 @@ void ExpandExif(std::string& text, FileEntry& entry) {
   if (!missing || (entry.ErrorCode > 100 && !IsWarning(entry.ErrorCode))) return;
   if (entry.ErrorCode != 112) entry.ExifWarning = true;
   entry.ErrorCode = 112;
-}
-
-// The six date tags with the given suffix (" created>" or " modified>"); no date empties them.
-void ExpandDate(std::string& text, std::string_view suffix, const platform::DateTime* date) {
-  if (Find(text, suffix) == std::string::npos) return;
-  platform::DateTimeParts parts;
-  if (date != nullptr) parts = platform::DecodeDateTime(*date);
-  const struct {
-    std::string_view Name;
-    int Value;
-    std::size_t Width;
-  } fields[] = {{"<hour", parts.Hour, 2}, {"<min", parts.Minute, 2},  {"<sec", parts.Second, 2},
-                {"<day", parts.Day, 2},   {"<month", parts.Month, 2}, {"<year", parts.Year, 4}};
-  for (const auto& field : fields) {
-    const std::string tag = std::string(field.Name) + std::string(suffix);
-    ReplaceIn(text, tag, date != nullptr ? Padded(field.Value, field.Width) : "");
-  }
 }
 
 // The first offset from `from` on, before `end`, whose byte with bit 5 cleared is `folded`;
@@ -365,8 +275,8 @@ std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIn
   ExpandID3(result, entry, numItems);
   ExpandImageSize(result, entry);
   ExpandExif(result, entry);
-  ExpandDate(result, " created>", &entry.DateCreated);
-  ExpandDate(result, " modified>", entry.IsFile ? &entry.DateModified : nullptr);
+  ExpandDateTags(result, " created>", &entry.DateCreated);
+  ExpandDateTags(result, " modified>", entry.IsFile ? &entry.DateModified : nullptr);
   return result;
 }
 
