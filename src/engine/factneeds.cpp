@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/tagfamilies.h"
+
 namespace velto::engine {
 namespace {
 
@@ -24,17 +26,8 @@ std::string AsciiLower(std::string_view text) {
 // in the text as they are and read nothing.
 FactNeeds FactsOfTag(std::string_view name) {
   FactNeeds needs;
-  if (name.starts_with("incnrdir") || name == "numfiles" || name == "numdirs") {
-    needs.Counts = true;
-  } else if (name.starts_with("id3 ")) {
-    needs.ID3 = true;
-  } else if (name.starts_with("img ")) {
-    needs.Image = true;
-  } else if (name.starts_with("exif ")) {
-    needs.Exif = true;
-  } else if (name.find(" created") != std::string_view::npos ||
-             name.find(" modified") != std::string_view::npos) {
-    needs.Times = true;
+  for (const TagFamily* family : TagFamilies()) {
+    if (family->Needs != nullptr) needs |= family->Needs(name);
   }
   return needs;
 }

@@ -1,0 +1,25 @@
+// The size of a picture.
+#include "engine/tagfamilies.h"
+
+namespace velto::engine {
+namespace {
+
+constexpr TagCaption kTags[] = {
+    {"<IMG Width> Image Width", "<IMG Width>"},
+    {"<IMG Height> - Image height", "<IMG Height>"},
+};
+
+// Any name of the family, known or not, gives the error of a file without a size.
+FactNeeds Needs(std::string_view name) {
+  return {.Image = name.starts_with("img ")};
+}
+
+}  // namespace
+
+const TagFamily& ImageTags() {
+  static constexpr TagFamily family = {
+      .Name = "Image Tags", .HelpTopic = "tags_image", .Tags = kTags, .Needs = Needs};
+  return family;
+}
+
+}  // namespace velto::engine

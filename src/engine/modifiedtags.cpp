@@ -1,0 +1,27 @@
+// When the file was last written; a folder has no such date, and its tags become empty.
+#include "engine/tagfamilies.h"
+
+namespace velto::engine {
+namespace {
+
+constexpr TagCaption kTags[] = {
+    {"<Sec Modified>", "<Sec Modified>"},     {"<Min Modified>", "<Min Modified>"},
+    {"<Hour Modified>", "<Hour Modified>"},   {"<Day Modified>", "<Day Modified>"},
+    {"<Month Modified>", "<Month Modified>"}, {"<Year Modified>", "<Year Modified>"},
+};
+
+FactNeeds Needs(std::string_view name) {
+  return {.Times = name.find(" modified") != std::string_view::npos};
+}
+
+}  // namespace
+
+const TagFamily& ModifiedTags() {
+  static constexpr TagFamily family = {.Name = "Date/Time Modified Tags",
+                                       .HelpTopic = "tags_datetimemodified",
+                                       .Tags = kTags,
+                                       .Needs = Needs};
+  return family;
+}
+
+}  // namespace velto::engine

@@ -1,0 +1,39 @@
+#pragma once
+// The tag families of patterns, one unit each (defaulttags.cpp, id3tags.cpp, ...). A family's
+// row holds what the tag picker shows of its tags and which facts of an entry they read.
+#include <span>
+#include <string_view>
+
+#include "engine/factneeds.h"
+
+namespace velto::engine {
+
+struct TagCaption {
+  // What the picker's label reads.
+  std::string_view Caption;
+  // What a click inserts.
+  std::string_view Text;
+};
+
+struct TagFamily {
+  // The picker's category.
+  std::string_view Name;
+  std::string_view HelpTopic;
+  std::span<const TagCaption> Tags;
+  // The facts a tag of the family reads, by the tag's name in lower case without its brackets;
+  // nothing for a name that is not the family's.
+  FactNeeds (*Needs)(std::string_view name) = nullptr;
+};
+
+// In the picker's order, which its stored category positions refer to.
+std::span<const TagFamily* const> TagFamilies();
+
+const TagFamily& DefaultTags();
+const TagFamily& ID3Tags();
+const TagFamily& ImageTags();
+const TagFamily& RunDateTags();
+const TagFamily& CreatedTags();
+const TagFamily& ModifiedTags();
+const TagFamily& ExifTags();
+
+}  // namespace velto::engine
