@@ -1,5 +1,6 @@
 // When the entry was made.
 #include "engine/tagfamilies.h"
+#include "engine/tagtext.h"
 
 namespace velto::engine {
 namespace {
@@ -22,6 +23,10 @@ const TagFamily& CreatedTags() {
                                        .Tags = kTags,
                                        .Needs = Needs};
   return family;
+}
+
+void ExpandCreatedTags(std::string& text, const FileEntry& entry) {
+  ExpandDateTags(text, " created>", &entry.DateCreated);
 }
 
 }  // namespace velto::engine

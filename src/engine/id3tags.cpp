@@ -1,5 +1,6 @@
 // The tags of a music file's ID3 tag (or of its own tags, when other formats are read).
 #include "engine/tagfamilies.h"
+#include "engine/tagtext.h"
 
 namespace velto::engine {
 namespace {
@@ -21,6 +22,24 @@ const TagFamily& ID3Tags() {
   static constexpr TagFamily family = {
       .Name = "ID3/MP3 Tags", .HelpTopic = "tags_id3", .Tags = kTags, .Needs = Needs};
   return family;
+}
+
+void ExpandID3Tags(std::string& text, FileEntry& entry, std::size_t numItems) {
+  if (Find(text, "<id3 ") == std::string::npos) return;
+  if (!entry.HasID3) {
+    entry.ErrorCode = 112;
+    entry.ExifWarning = false;
+  }
+  ReplaceIn(text, "<id3 title>", entry.ID3Title());
+  ReplaceIn(text, "<id3 artist>", entry.ID3Artist());
+  ReplaceIn(text, "<id3 album>", entry.ID3Album());
+  ReplaceIn(text, "<id3 genre>", entry.ID3Genre());
+  ReplaceIn(text, "<id3 year>", entry.ID3Year());
+  if (Find(text, "<id3 track>") != std::string::npos) {
+    const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems));
+    const std::string track = entry.ID3Track > 0 ? Padded(entry.ID3Track, width) : std::string();
+    ReplaceIn(text, "<id3 track>", track);
+  }
 }
 
 }  // namespace velto::engine

@@ -1,5 +1,6 @@
 // The size of a picture.
 #include "engine/tagfamilies.h"
+#include "engine/tagtext.h"
 
 namespace velto::engine {
 namespace {
@@ -20,6 +21,18 @@ const TagFamily& ImageTags() {
   static constexpr TagFamily family = {
       .Name = "Image Tags", .HelpTopic = "tags_image", .Tags = kTags, .Needs = Needs};
   return family;
+}
+
+void ExpandImageTags(std::string& text, FileEntry& entry) {
+  if (Find(text, "<img ") == std::string::npos) return;
+  if (entry.ImgWidth < 1 || entry.ImgHeight < 1) {
+    ReplaceIn(text, "<img width>", "");
+    ReplaceIn(text, "<img height>", "");
+    entry.ErrorCode = 111;
+    return;
+  }
+  ReplaceIn(text, "<img width>", Decimal(entry.ImgWidth));
+  ReplaceIn(text, "<img height>", Decimal(entry.ImgHeight));
 }
 
 }  // namespace velto::engine

@@ -1,5 +1,6 @@
 // When the file was last written; a folder has no such date, and its tags become empty.
 #include "engine/tagfamilies.h"
+#include "engine/tagtext.h"
 
 namespace velto::engine {
 namespace {
@@ -22,6 +23,10 @@ const TagFamily& ModifiedTags() {
                                        .Tags = kTags,
                                        .Needs = Needs};
   return family;
+}
+
+void ExpandModifiedTags(std::string& text, const FileEntry& entry) {
+  ExpandDateTags(text, " modified>", entry.IsFile ? &entry.DateModified : nullptr);
 }
 
 }  // namespace velto::engine

@@ -1,5 +1,7 @@
 // The date and time of the run, the same for every entry of a pass.
 #include "engine/tagfamilies.h"
+#include "engine/tagtext.h"
+#include "platform/clock.h"
 
 namespace velto::engine {
 namespace {
@@ -15,6 +17,16 @@ const TagFamily& RunDateTags() {
   static constexpr TagFamily family = {
       .Name = "Date/Time Tags", .HelpTopic = "tags_datetime", .Tags = kTags};
   return family;
+}
+
+void ExpandRunDateTags(std::string& text) {
+  const platform::DateTimeParts now = platform::DecodeDateTime(platform::Now());
+  ReplaceIn(text, "<hour>", Padded(now.Hour, 2));
+  ReplaceIn(text, "<min>", Padded(now.Minute, 2));
+  ReplaceIn(text, "<sec>", Padded(now.Second, 2));
+  ReplaceIn(text, "<day>", Padded(now.Day, 2));
+  ReplaceIn(text, "<month>", Padded(now.Month, 2));
+  ReplaceIn(text, "<year>", Padded(now.Year, 4));
 }
 
 }  // namespace velto::engine

@@ -1,10 +1,15 @@
 #pragma once
 // The tag families of patterns, one unit each (defaulttags.cpp, id3tags.cpp, ...). A family's
-// row holds what the tag picker shows of its tags and which facts of an entry they read.
+// row holds what the tag picker shows of its tags and which facts of an entry they read; its
+// unit also holds their expansion, which tags.cpp runs in the order that defines the language.
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "engine/entry.h"
 #include "engine/factneeds.h"
+#include "engine/tags.h"
 
 namespace velto::engine {
 
@@ -35,5 +40,16 @@ const TagFamily& RunDateTags();
 const TagFamily& CreatedTags();
 const TagFamily& ModifiedTags();
 const TagFamily& ExifTags();
+
+// The expansions, on text whose tag names LowerTagNames has lowered.
+void ExpandItemCount(std::string& text, std::size_t numItems);
+void ExpandDefaultTags(std::string& text, FileEntry& entry, int entryIndex, DirCounters& counters,
+                       std::size_t numItems);
+void ExpandID3Tags(std::string& text, FileEntry& entry, std::size_t numItems);
+void ExpandImageTags(std::string& text, FileEntry& entry);
+void ExpandRunDateTags(std::string& text);
+void ExpandCreatedTags(std::string& text, const FileEntry& entry);
+void ExpandModifiedTags(std::string& text, const FileEntry& entry);
+void ExpandExifTags(std::string& text, FileEntry& entry);
 
 }  // namespace velto::engine
