@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/renamepass.h"
+#include "engine/tagfamilies.h"
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "metadata/id3fixtures.h"
@@ -72,7 +75,7 @@ TEST(FactsOfPass, PreviewResultsMatchAFullAnalysis) {
   const std::string bracketed = tree.File("e/<img width>.png");
   if (havePng) std::system(("cp '" + png + "' '" + bracketed + "'").c_str());
 
-  const char* const patterns[] = {
+  std::vector<std::string> patterns = {
       "<Name>_<IncNr:1>.<Ext>",
       "<ID3 Title>",
       "<IMG Width>x<IMG Height>",
@@ -81,13 +84,17 @@ TEST(FactsOfPass, PreviewResultsMatchAFullAnalysis) {
       "<id<Ext>>",
       "<Name>",
   };
+  // Every tag a family offers alone, so that a family naming too few facts for a tag shows.
+  for (const engine::TagFamily* family : engine::TagFamilies()) {
+    for (const engine::TagCaption& tag : family->Tags) patterns.emplace_back(tag.Text);
+  }
   for (const bool withBracket : {false, true}) {
     std::string paths;
     for (const char* name : {"song.mp3", "plain.txt", "x.3 title", "pic.png"})
       paths += tree.Path(std::string("d/") + name) + "\n";
     if (withBracket) paths += bracketed + "\n";
-    for (const char* pattern : patterns) {
-      SCOPED_TRACE(std::string(pattern) + (withBracket ? " (with <img width>.png)" : ""));
+    for (const std::string& pattern : patterns) {
+      SCOPED_TRACE(pattern + (withBracket ? " (with <img width>.png)" : ""));
       engine::RenameSettings settings;
       settings.Pattern = pattern;
       engine::EntryList full;
