@@ -6,9 +6,17 @@ namespace velto::engine {
 namespace {
 
 constexpr TagCaption kTags[] = {
-    {"<Sec Created>", "<Sec Created>"},     {"<Min Created>", "<Min Created>"},
-    {"<Hour Created>", "<Hour Created>"},   {"<Day Created>", "<Day Created>"},
-    {"<Month Created>", "<Month Created>"}, {"<Year Created>", "<Year Created>"},
+    {.Caption = "<Sec Created>", .Text = "<Sec Created>", .Meaning = "the second it was created"},
+    {.Caption = "<Min Created>", .Text = "<Min Created>", .Meaning = "the minute it was created"},
+    {.Caption = "<Hour Created>", .Text = "<Hour Created>", .Meaning = "the hour it was created"},
+    {.Caption = "<Day Created>", .Text = "<Day Created>", .Meaning = "the day it was created"},
+    {.Caption = "<Month Created>",
+     .Text = "<Month Created>",
+     .Meaning = "the month it was created"},
+    {.Caption = "<Year Created>",
+     .Text = "<Year Created>",
+     .Meaning = "the year the entry was created (where the file system keeps no such"
+                " time, last modified)"},
 };
 
 FactNeeds Needs(std::string_view name) {

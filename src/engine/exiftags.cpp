@@ -7,14 +7,32 @@ namespace velto::engine {
 namespace {
 
 constexpr TagCaption kTags[] = {
-    {"<EXIF Sec> - Second the photo was taken", "<EXIF Sec>"},
-    {"<EXIF Min> - Minute the photo was taken", "<EXIF Min>"},
-    {"<EXIF Hour> - Hour the photo was taken", "<EXIF Hour>"},
-    {"<EXIF Day> - Day the photo was taken", "<EXIF Day>"},
-    {"<EXIF Month> - Month the photo was taken", "<EXIF Month>"},
-    {"<EXIF Year> - Year the photo was taken", "<EXIF Year>"},
-    {"<EXIF Make> - Maker of the camera", "<EXIF Make>"},
-    {"<EXIF Model> - Model of the camera", "<EXIF Model>"},
+    {.Caption = "<EXIF Sec> - Second the photo was taken",
+     .Text = "<EXIF Sec>",
+     .Meaning = "the second the photo was taken"},
+    {.Caption = "<EXIF Min> - Minute the photo was taken",
+     .Text = "<EXIF Min>",
+     .Meaning = "the minute the photo was taken"},
+    {.Caption = "<EXIF Hour> - Hour the photo was taken",
+     .Text = "<EXIF Hour>",
+     .Meaning = "the hour the photo was taken, 00 to 23"},
+    {.Caption = "<EXIF Day> - Day the photo was taken",
+     .Text = "<EXIF Day>",
+     .Meaning = "the day the photo was taken"},
+    {.Caption = "<EXIF Month> - Month the photo was taken",
+     .Text = "<EXIF Month>",
+     .Meaning = "the month the photo was taken"},
+    {.Caption = "<EXIF Year> - Year the photo was taken",
+     .Text = "<EXIF Year>",
+     .Meaning =
+         "the year the photo was taken, from its EXIF data (code 112, \"No EXIF value found\","
+         " when it has none)"},
+    {.Caption = "<EXIF Make> - Maker of the camera",
+     .Text = "<EXIF Make>",
+     .Meaning = "the maker of the camera"},
+    {.Caption = "<EXIF Model> - Model of the camera",
+     .Text = "<EXIF Model>",
+     .Meaning = "the model of the camera"},
 };
 
 FactNeeds Needs(std::string_view name) {

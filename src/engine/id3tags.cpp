@@ -6,9 +6,16 @@ namespace velto::engine {
 namespace {
 
 constexpr TagCaption kTags[] = {
-    {"<ID3 Album>", "<ID3 Album>"}, {"<ID3 Artist>", "<ID3 Artist>"},
-    {"<ID3 Genre>", "<ID3 Genre>"}, {"<ID3 Title>", "<ID3 Title>"},
-    {"<ID3 Track>", "<ID3 Track>"}, {"<ID3 Year>", "<ID3 Year>"},
+    {.Caption = "<ID3 Album>",
+     .Text = "<ID3 Album>",
+     .Meaning = "the album of the MP3 file's ID3 tag (code 112 when it has none)"},
+    {.Caption = "<ID3 Artist>", .Text = "<ID3 Artist>", .Meaning = "the artist of the ID3 tag"},
+    {.Caption = "<ID3 Genre>", .Text = "<ID3 Genre>", .Meaning = "the genre of the ID3 tag"},
+    {.Caption = "<ID3 Title>", .Text = "<ID3 Title>", .Meaning = "the title of the ID3 tag"},
+    {.Caption = "<ID3 Track>",
+     .Text = "<ID3 Track>",
+     .Meaning = "the track number of the ID3 tag, zero-padded"},
+    {.Caption = "<ID3 Year>", .Text = "<ID3 Year>", .Meaning = "the year of the ID3 tag"},
 };
 
 // Any name of the family, known or not, gives the warning of a file without a tag.

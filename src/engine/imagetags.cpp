@@ -6,8 +6,12 @@ namespace velto::engine {
 namespace {
 
 constexpr TagCaption kTags[] = {
-    {"<IMG Width> Image Width", "<IMG Width>"},
-    {"<IMG Height> - Image height", "<IMG Height>"},
+    {.Caption = "<IMG Width> Image Width",
+     .Text = "<IMG Width>",
+     .Meaning = "the picture's width in pixels (code 111 when it is no picture)"},
+    {.Caption = "<IMG Height> - Image height",
+     .Text = "<IMG Height>",
+     .Meaning = "the picture's height in pixels"},
 };
 
 // Any name of the family, known or not, gives the error of a file without a size.

@@ -6,9 +6,24 @@ namespace velto::engine {
 namespace {
 
 constexpr TagCaption kTags[] = {
-    {"<Sec Modified>", "<Sec Modified>"},     {"<Min Modified>", "<Min Modified>"},
-    {"<Hour Modified>", "<Hour Modified>"},   {"<Day Modified>", "<Day Modified>"},
-    {"<Month Modified>", "<Month Modified>"}, {"<Year Modified>", "<Year Modified>"},
+    {.Caption = "<Sec Modified>",
+     .Text = "<Sec Modified>",
+     .Meaning = "the second it was last modified"},
+    {.Caption = "<Min Modified>",
+     .Text = "<Min Modified>",
+     .Meaning = "the minute it was last modified"},
+    {.Caption = "<Hour Modified>",
+     .Text = "<Hour Modified>",
+     .Meaning = "the hour it was last modified"},
+    {.Caption = "<Day Modified>",
+     .Text = "<Day Modified>",
+     .Meaning = "the day it was last modified"},
+    {.Caption = "<Month Modified>",
+     .Text = "<Month Modified>",
+     .Meaning = "the month it was last modified"},
+    {.Caption = "<Year Modified>",
+     .Text = "<Year Modified>",
+     .Meaning = "the year the file was last modified (nothing for folders)"},
 };
 
 FactNeeds Needs(std::string_view name) {

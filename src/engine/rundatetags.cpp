@@ -7,8 +7,12 @@ namespace velto::engine {
 namespace {
 
 constexpr TagCaption kTags[] = {
-    {"<Sec>", "<Sec>"}, {"<Min>", "<Min>"},     {"<Hour>", "<Hour>"},
-    {"<Day>", "<Day>"}, {"<Month>", "<Month>"}, {"<Year>", "<Year>"},
+    {.Caption = "<Sec>", .Text = "<Sec>", .Meaning = "the second of the run"},
+    {.Caption = "<Min>", .Text = "<Min>", .Meaning = "the minute of the run"},
+    {.Caption = "<Hour>", .Text = "<Hour>", .Meaning = "the hour of the run, 00 to 23"},
+    {.Caption = "<Day>", .Text = "<Day>", .Meaning = "the day of the month of the run, two digits"},
+    {.Caption = "<Month>", .Text = "<Month>", .Meaning = "the month of the run, two digits"},
+    {.Caption = "<Year>", .Text = "<Year>", .Meaning = "the year of the run, four digits"},
 };
 
 }  // namespace

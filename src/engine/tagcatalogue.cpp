@@ -11,7 +11,8 @@ std::vector<TagCategory> Build() {
     TagCategory& category = catalogue.emplace_back(
         TagCategory{std::string(family->Name), std::string(family->HelpTopic), {}});
     for (const TagCaption& tag : family->Tags) {
-      category.Labels.push_back({std::string(tag.Caption), std::string(tag.Text)});
+      category.Labels.push_back(
+          {std::string(tag.Caption), std::string(tag.Text), std::string(tag.Meaning)});
     }
   }
   return catalogue;

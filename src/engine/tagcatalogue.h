@@ -11,6 +11,7 @@ namespace velto::engine {
 struct TagLabel {
   std::string Caption;
   std::string Text;
+  std::string Meaning;
 };
 
 struct TagCategory {

@@ -18,6 +18,8 @@ struct TagCaption {
   std::string_view Caption;
   // What a click inserts.
   std::string_view Text;
+  // What velto-cli tags says the tag stands for.
+  std::string_view Meaning;
 };
 
 struct TagFamily {

@@ -7,8 +7,8 @@
 namespace velto::engine {
 namespace {
 
-// Every tag the picker inserts is one the pattern language knows: expanded for an entry that
-// has every fact, nothing of it is left and no error is set.
+// Every tag the picker inserts says what it stands for and is one the pattern language knows:
+// expanded for an entry that has every fact, nothing of it is left and no error is set.
 TEST(TagCatalogue, EveryInsertedTagExpands) {
   ASSERT_EQ(TagCatalogue().size(), 7u);
   EXPECT_EQ(TagCatalogue()[5].Name, "Date/Time Modified Tags");
@@ -30,6 +30,7 @@ TEST(TagCatalogue, EveryInsertedTagExpands) {
       entry.Media().ExifMake = "Canon";
       entry.Media().ExifModel = "EOS 5D";
       DirCounters counters;
+      EXPECT_FALSE(label.Meaning.empty()) << label.Text;
       EXPECT_EQ(CheckPattern(label.Text), 100) << label.Text;
       std::string run = ExpandRunTags(LowerTagNames(label.Text), 1);
       std::string name = ExpandEntryTags(run, entry, 0, counters, 1);
