@@ -1,8 +1,8 @@
 #pragma once
-// The tags offered by the tag picker, by category: what a user reads on each label and the
-// text a click inserts, with the user guide's topic of each category. The order is the one the
-// picker shows and the one its stored category positions refer to: the six categories of the
-// pattern language, then the EXIF tags.
+// The tags offered by the tag picker, by category: what a user reads on each label, the text a
+// click inserts and what the tag stands for, with the user guide's topic of each category. It
+// is made from the tag families, one category each, in their order: the one the picker shows
+// and the one its stored category positions refer to.
 #include <string>
 #include <vector>
 
