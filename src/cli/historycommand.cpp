@@ -12,6 +12,7 @@
 #include "journal/runrecord.h"
 #include "journal/tablestore.h"
 #include "journal/undocheck.h"
+#include "journal/undojournal.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 
@@ -40,22 +41,6 @@ struct Listed {
   bool Interrupted = false;
 };
 
-// The journal's rows as paths, read as undo reads them.
-class RowPaths : public journal::TableFileSink {
- public:
-  void TableName(std::string_view) override {}
-  int Field(bool, std::string_view) override { return ++m_fields; }
-  void BeginRow() override { Rows.emplace_back(); }
-  void Cell(int field, std::string_view value) override {
-    if (field == 1) Rows.back().first = value;
-    if (field == 2) Rows.back().second = value;
-  }
-  std::vector<std::pair<std::string_view, std::string_view>> Rows;
-
- private:
-  int m_fields = 0;
-};
-
 Listed Describe(const journal::KeptRun& run, std::size_t number) {
   Listed listed;
   listed.Number = number;
@@ -64,7 +49,7 @@ Listed Describe(const journal::KeptRun& run, std::size_t number) {
   listed.Interrupted = !run.HasJournal || listed.Facts.Interrupted;
   std::string bytes;
   std::string error;
-  RowPaths rows;
+  journal::JournalRows rows;
   if (!run.HasJournal) {
     if (const auto journal = journal::ReadRunRecord(journal::RunRecordPath(run.JournalPath))) {
       bytes = journal->Store().ToBytes();

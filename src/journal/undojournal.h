@@ -79,6 +79,27 @@ class UndoJournal {
   std::size_t m_dropped = 0;
 };
 
+// The journal's rows as views into its bytes: the paths before and after each rename. Fields
+// are numbered as a store numbers them, so a file with extra, blank or repeated fields reads
+// as the store reads it.
+class JournalRows : public TableFileSink {
+ public:
+  void TableName(std::string_view) override {}
+  int Field(bool, std::string_view name) override {
+    return m_fields.AddField(std::string(name)) ? m_fields.FieldCount() : 0;
+  }
+  void BeginRow() override { Rows.emplace_back(); }
+  void Cell(int field, std::string_view value) override {
+    if (field == 1) Rows.back().first = value;
+    if (field == 2) Rows.back().second = value;
+  }
+
+  std::vector<std::pair<std::string_view, std::string_view>> Rows;
+
+ private:
+  TMlb2 m_fields;
+};
+
 // A row of the journal that is not undone, and why.
 struct SkippedRow {
   std::string OldPath;
