@@ -24,8 +24,8 @@ Spellings::Spellings(std::string currentDirectory)
 std::string Spellings::Of(std::string_view path) {
   // Nearly every path comes from a file dialog, a drop or a scan, in this form already.
   if (path.starts_with('/') && platform::IsLexicallyNormal(path)) return std::string(path);
-  std::string absolute = path.starts_with('/') ? std::string(path)
-                                               : platform::JoinPath(m_currentDirectory, path);
+  std::string absolute =
+      path.starts_with('/') ? std::string(path) : platform::JoinPath(m_currentDirectory, path);
   std::string normal = platform::LexicallyNormal(absolute);
   if (!HasParentPart(absolute)) return normal;
   // The path's own name stays as written: the entry may be a link itself. Only a path that
