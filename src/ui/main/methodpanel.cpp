@@ -189,11 +189,19 @@ QWidget* MethodPanel::BuildNewCasePage() {
   auto* applyLabel = new QLabel(tr("Apply To:"), page);
   applyLabel->setBuddy(m_applyTo);
 
+  // Beyond the designed page as well, and beside "Apply To:" for the same reason.
+  m_transliterate = CheckBox(tr("Write letters as plain ASCII"), false, page);
+  m_transliterate->setObjectName(QStringLiteral("Transliterate"));
+  m_transliterate->setToolTip(
+      tr("Letters become their plain Latin spelling before the case changes: "
+         "Gr\u00f6\u00dfe to Grosse, \u6771\u4eac to dong jing"));
+
   auto* grid = new QGridLayout;
   grid->addWidget(m_separatorLabel, 0, 0);
-  grid->addWidget(m_separator, 0, 1);
+  grid->addWidget(m_separator, 0, 1, 1, 2);
   grid->addWidget(applyLabel, 1, 0);
   grid->addWidget(m_applyTo, 1, 1);
+  grid->addWidget(m_transliterate, 1, 2);
   layout->addSpacing(4);
   layout->addLayout(grid);
   layout->addStretch();
@@ -380,6 +388,7 @@ engine::RenameSettings MethodPanel::Options() const {
   options.WordSeparators = ToStd(m_separator->text());
   options.ApplyTo = m_applyTo->currentIndex();
   options.CaseAllLetters = m_allLetters->isChecked();
+  options.CaseTransliterate = m_transliterate->isChecked();
   options.RemoveStart = ToStd(m_removeStart->Text());
   options.RemoveLength = ToStd(m_removeLength->Text());
   options.RemoveIgnoreExtension = m_removeIgnoreExt->isChecked();
@@ -413,6 +422,7 @@ void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   m_separator->setText(FromStd(options.WordSeparators));
   m_applyTo->setCurrentIndex(options.ApplyTo);
   m_allLetters->setChecked(options.CaseAllLetters);
+  m_transliterate->setChecked(options.CaseTransliterate);
   m_removeStart->SetText(FromStd(options.RemoveStart));
   m_removeLength->SetText(FromStd(options.RemoveLength));
   m_removeIgnoreExt->setChecked(options.RemoveIgnoreExtension);
