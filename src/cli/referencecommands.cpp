@@ -42,6 +42,12 @@ int RunTags(const std::vector<std::string>& args) {
       std::printf("  %-16s %s\n", label.Text.c_str(), label.Meaning.c_str());
     }
   }
+  std::fputs(
+      "\nAlternatives:\n"
+      "  <A|B|'text'>     the first of the tags A, B ... that has a value for the entry, else the\n"
+      "                   quoted text, which may only come last: <EXIF Year|Year Modified>,\n"
+      "                   <ID3 Artist|'Unknown Artist'>; with none, the first tag's warning\n",
+      stdout);
   return 0;
 }
 
