@@ -87,7 +87,7 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   m_resolveChains->setToolTip(
       tr("A file may take the name another file of the same run gives "
          "up: a to b while b goes to c, swaps and cycles"));
-  m_skipMissing = Check(tr("Leave entries with missing facts unchanged"), "SkipMissing");
+  m_skipMissing = Check(tr("&Leave entries with missing facts unchanged"), "SkipMissing");
   m_skipMissing->setToolTip(
       tr("A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps "
          "its name instead of being renamed with the value left out"));

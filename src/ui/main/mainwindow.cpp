@@ -467,8 +467,11 @@ void TMain::RunExitSequence() {
 }
 
 void TMain::OpenSettings() {
+  const bool skipped = m_general.SkipMissing;
   RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
   ReadGeneralSettings();
+  // Entries left unchanged show other names: the preview must say so at once.
+  if (m_general.SkipMissing != skipped && m_scheduler->AutoRefresh()) m_scheduler->Start(true);
 }
 
 void TMain::ReadGeneralSettings() {

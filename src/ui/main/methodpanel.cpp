@@ -189,7 +189,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
   auto* applyLabel = new QLabel(tr("Apply To:"), page);
   applyLabel->setBuddy(m_applyTo);
 
-  // Beyond the designed page as well, and beside "Apply To:" for the same reason.
+  // Beyond the designed page as well; below "Apply To:", in the room the page leaves there.
   m_transliterate = CheckBox(tr("Write letters as plain ASCII"), false, page);
   m_transliterate->setObjectName(QStringLiteral("Transliterate"));
   m_transliterate->setToolTip(
@@ -198,10 +198,10 @@ QWidget* MethodPanel::BuildNewCasePage() {
 
   auto* grid = new QGridLayout;
   grid->addWidget(m_separatorLabel, 0, 0);
-  grid->addWidget(m_separator, 0, 1, 1, 2);
+  grid->addWidget(m_separator, 0, 1);
   grid->addWidget(applyLabel, 1, 0);
   grid->addWidget(m_applyTo, 1, 1);
-  grid->addWidget(m_transliterate, 1, 2);
+  grid->addWidget(m_transliterate, 2, 0, 1, 2);
   layout->addSpacing(4);
   layout->addLayout(grid);
   layout->addStretch();
