@@ -70,7 +70,16 @@ int RunCodes(const std::vector<std::string>& args) {
       exif.ExifWarning = true;
       std::printf("%d %s%s\n", code, texts.Text(code, exif).c_str(), kind);
     }
+    // So has a count down below 0.
+    if (code == engine::kCodeAlphaOverflow) {
+      engine::FileEntry below;
+      below.CountedBelowZero = true;
+      std::printf("%d %s%s\n", code, texts.Text(code, below).c_str(), kind);
+    }
   }
+  std::printf(
+      "With --skip-missing a warning's entry is not renamed, and its text names the tag:\n"
+      "111 or 112 not renamed: no value for <EXIF Year>\n");
   return 0;
 }
 
