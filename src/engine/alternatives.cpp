@@ -63,9 +63,12 @@ void QuoteRunAlternatives(std::string& text, std::size_t numItems) {
       const std::string alone = "<" + std::string(name) + ">";
       const std::string value = ExpandRunTags(alone, numItems);
       if (value != alone) {
-        const std::string rest = "'" + value + "'>";
-        text.replace(at, tag->End - at, rest);
-        tag->End = at + rest.size();
+        // The first alternative stands for the whole tag.
+        const bool first = at == tag->Begin + 1;
+        const std::size_t from = first ? tag->Begin : at;
+        const std::string rest = first ? value : "'" + value + "'>";
+        text.replace(from, tag->End - from, rest);
+        tag->End = from + rest.size();
         break;
       }
       at += name.size() + 1;

@@ -71,6 +71,7 @@ TEST_F(TagFormsTest, PatternsGiveTheirNamesAndCodes) {
       {"<EXIF Model|ID3 Artist|Name>", {"photo", "plain", "song", "Abba"}, ok},
       // A run tag has a value for every entry.
       {"<EXIF Year|Year>", {"2004", "2027", "2027", "2027"}, ok},
+      {"<Year|EXIF Year>", {"2027", "2027", "2027", "2027"}, ok},
       {"<EXIF Year|ID3 Year>", {"2004", "", "", ""}, {100, 112, 112, 112}},
       {"<IncNr:10,10,4>", {"0010", "0020", "0030", "0040"}, ok},
       {"<IncNr:5,5,0>", {"05", "10", "15", "20"}, ok},
