@@ -2,6 +2,7 @@
 // value inserted by one step can be seen by a later one; the order below is the definition.
 #include "engine/tags.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -102,8 +103,10 @@ int CheckPattern(std::string_view text) {
     }
     const std::size_t close = copy.find('>');
     if (copy[0] == ':') {
-      const std::string_view values = std::string_view(copy).substr(
-          1, close == std::string::npos ? std::string::npos : close - 1);
+      // The numbers end at the ">", or at the "|" of the next alternative.
+      const std::size_t end = std::min(close, copy.find('|'));
+      const std::string_view values =
+          std::string_view(copy).substr(1, end == std::string::npos ? std::string::npos : end - 1);
       if (!IsDigits(values) && !ParseNumbering(values)) return 110;
     }
     if (close != std::string::npos) copy.erase(0, close + 1);

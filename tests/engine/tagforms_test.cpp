@@ -72,6 +72,7 @@ TEST_F(TagFormsTest, PatternsGiveTheirNamesAndCodes) {
       // A run tag has a value for every entry.
       {"<EXIF Year|Year>", {"2004", "2027", "2027", "2027"}, ok},
       {"<Year|EXIF Year>", {"2027", "2027", "2027", "2027"}, ok},
+      {"<IncNr:7|Name>", {"07", "08", "09", "10"}, ok},
       {"<EXIF Year|ID3 Year>", {"2004", "", "", ""}, {100, 112, 112, 112}},
       {"<IncNr:10,10,4>", {"0010", "0020", "0030", "0040"}, ok},
       {"<IncNr:5,5,0>", {"05", "10", "15", "20"}, ok},
