@@ -99,6 +99,7 @@ struct RenamePass::State {
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     entry.ExpressionGaveUp = false;
+    entry.KeptForMissing = false;
     const int entryIndex = static_cast<int>(i);
     if (undoMode) {
       status = kCodeOk;
@@ -117,7 +118,12 @@ struct RenamePass::State {
     }
 
     newFullPath.clear();
-    if (MayRename(status)) {
+    if (input.Settings.SkipMissing && IsWarning(status)) {
+      // The entry keeps its name, which later entries of the pass cannot take either.
+      entry.KeptForMissing = true;
+      entry.NewName = platform::FileNamePart(entry.FullPath);
+      newFullPath = entry.FullPath;
+    } else if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
     }
     // The entry's planned path is its directory and its NewName, unless the name is cut below.
@@ -133,7 +139,7 @@ struct RenamePass::State {
 
     if (resolve) {
       chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,
-                       MayRename(status) && checks.TargetHeldByRun()});
+                       MayRename(status, entry) && checks.TargetHeldByRun(), entry.KeptForMissing});
       return;
     }
     if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);

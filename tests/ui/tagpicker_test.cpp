@@ -166,22 +166,27 @@ class TagPickerTest : public QObject {
     QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
   }
 
-  // "Natural sort" and "Resolve chains and swaps": off in a first start, shown as given, and
-  // handed back as ticked.
+  // "Natural sort", "Resolve chains and swaps" and "Leave entries with missing facts
+  // unchanged": off in a first start, shown as given, and handed back as ticked, each alone.
   void optionBoxesOfTheirOwn() {
-    for (const char* name : {"NaturalSort", "ResolveChains"}) {
+    using General = velto::settings::GeneralSettings;
+    const struct {
+      const char* Name;
+      bool General::*Field;
+    } boxes[] = {{"NaturalSort", &General::NaturalSort},
+                 {"ResolveChains", &General::ResolveChains},
+                 {"SkipMissing", &General::SkipMissing}};
+    for (const auto& b : boxes) {
       TSettings first(velto::ui::SettingsValues{});
-      QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
+      QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(b.Name))->isChecked());
       velto::ui::SettingsValues values;
-      values.General.NaturalSort = true;
-      values.General.ResolveChains = true;
+      for (const auto& other : boxes) values.General.*other.Field = true;
       TSettings dialog(values);
-      auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+      auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(b.Name));
       QVERIFY(box->isChecked());
       box->setChecked(false);
-      const auto back = dialog.Values().General;
-      QCOMPARE(std::string(name) == "NaturalSort" ? back.NaturalSort : back.ResolveChains, false);
-      QCOMPARE(std::string(name) == "NaturalSort" ? back.ResolveChains : back.NaturalSort, true);
+      const General back = dialog.Values().General;
+      for (const auto& other : boxes) QCOMPARE(back.*other.Field, &other == &b ? false : true);
     }
   }
 

@@ -22,11 +22,14 @@ struct PassContext {
   int ErrorCount = 0;
   // "Resolve chains and swaps" of the Settings dialog, which every rename pass and run reads.
   bool ResolveChains = false;
+  // "Leave entries with missing facts unchanged" of the Settings dialog.
+  bool SkipMissing = false;
 
   // The method panel's options as a rename pass takes them: with the chains setting, which an
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
+    options.SkipMissing = SkipMissing;
     return options;
   }
 };
