@@ -86,6 +86,9 @@ std::optional<DecodedPicture> DecodeWithMagick(const std::string& path, std::str
     image.subImage(0);
     image.subRange(1);
     image.read(blob, Magick::Geometry(), std::string(coder));
+    // The pixels go out as red, green and blue: a picture decoded in another colour space
+    // (libheif's pictures come as YCbCr, a Photoshop file may be CMYK) is turned into sRGB first.
+    if (image.colorSpace() != Magick::sRGBColorspace) image.colorSpace(Magick::sRGBColorspace);
     DecodedPicture picture;
     picture.Width = static_cast<int>(image.columns());
     picture.Height = static_cast<int>(image.rows());

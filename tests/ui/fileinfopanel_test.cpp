@@ -2,6 +2,7 @@
 // music files, and the Copy popup.
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QStackedWidget>
@@ -139,6 +140,13 @@ class FileInfoPanelTest : public QObject {
       QSize drawn = Drawn(panel);
       QVERIFY2(drawn.width() <= box.width() && drawn.height() <= box.height(), c.Name.c_str());
       if (c.Name == "small.jpg") QCOMPARE(drawn, QSize(16, 16));
+      // libheif's pictures come out of ImageMagick as YCbCr: red must still show as red.
+      if (c.Name == "camera.HIF") {
+        auto* picture = panel.findChild<velto::ui::PictureBox*>(QStringLiteral("FileInfoPicture"));
+        const QColor centre = picture->grab().toImage().pixelColor(picture->DrawnRect().center());
+        QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60,
+                 qPrintable(centre.name()));
+      }
       if (c.Name == "large.jpg")
         QCOMPARE(drawn, QSize(3000, 2000).scaled(box, Qt::KeepAspectRatio));
     }
