@@ -126,6 +126,7 @@ class FileInfoPanelTest : public QObject {
         {"phone.heic", "-size 36x24 gradient:red-blue", QStringLiteral("36x24"), "HEIC:"},
         {"camera.HIF", "-size 36x24 xc:red", QStringLiteral("36x24"), "HEIC:"},
         {"photo.avif", "-size 24x16 gradient:red-blue", QStringLiteral("24x16")},
+        {"cmyk.psd", "-size 20x10 xc:red -colorspace CMYK", QStringLiteral("20x10")},
     };
     for (const Case& c : cases) {
       std::string path = Picture(c.Name, c.Make, c.Format);
@@ -140,8 +141,9 @@ class FileInfoPanelTest : public QObject {
       QSize drawn = Drawn(panel);
       QVERIFY2(drawn.width() <= box.width() && drawn.height() <= box.height(), c.Name.c_str());
       if (c.Name == "small.jpg") QCOMPARE(drawn, QSize(16, 16));
-      // libheif's pictures come out of ImageMagick as YCbCr: red must still show as red.
-      if (c.Name == "camera.HIF") {
+      // libheif's pictures come out of ImageMagick as YCbCr, a Photoshop file may be CMYK: red
+      // must still show as red.
+      if (c.Name == "camera.HIF" || c.Name == "cmyk.psd") {
         auto* picture = panel.findChild<velto::ui::PictureBox*>(QStringLiteral("FileInfoPicture"));
         const QColor centre = picture->grab().toImage().pixelColor(picture->DrawnRect().center());
         QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60,
