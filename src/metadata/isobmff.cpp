@@ -156,13 +156,23 @@ bool ReadMeta(const ByteSource& source, const Box& meta, Items& items) {
   return walk.Ok();
 }
 
-// The primary item's extent property, turned by its rotation.
+// A side of a clean aperture, a fraction rounded to whole pixels; nothing when it does not fit
+// inside the side it crops.
+std::optional<std::int32_t> CroppedSide(std::uint32_t numerator, std::uint32_t denominator,
+                                        std::int32_t side) {
+  if (denominator == 0) return std::nullopt;
+  const std::uint64_t cropped = (numerator + denominator / 2ull) / denominator;
+  if (cropped < 1 || cropped > static_cast<std::uint64_t>(side)) return std::nullopt;
+  return static_cast<std::int32_t>(cropped);
+}
+
+// The primary item's extent property with the changes decoders make to it, in their order:
+// a clean aperture crops it, a turn by a quarter swaps its sides.
 std::optional<ImageSize> PrimarySize(const ByteSource& source, const Items& items) {
   const auto associated = items.Associations.find(items.Primary);
   if (associated == items.Associations.end()) return std::nullopt;
   ByteReader r(source);
   std::optional<ImageSize> size;
-  bool turned = false;
   for (const std::uint16_t index : associated->second) {
     if (index == 0 || index > items.Properties.size()) continue;
     const Box& property = items.Properties[index - 1];
@@ -173,13 +183,23 @@ std::optional<ImageSize> PrimarySize(const ByteSource& source, const Items& item
       if (!r.Ok() || r.Pos() > property.End()) return std::nullopt;
       size = MakeSize(width, height);
       if (!size) return std::nullopt;
-    } else if (property.Type == FourCc("irot")) {
+    } else if (property.Type == FourCc("clap") && size) {
       r.Seek(property.Start);
-      turned = (r.U8() & 1) != 0;
+      const std::uint32_t widthN = r.U32BE();
+      const std::uint32_t widthD = r.U32BE();
+      const std::uint32_t heightN = r.U32BE();
+      const std::uint32_t heightD = r.U32BE();
+      if (!r.Ok() || r.Pos() > property.End()) return std::nullopt;
+      const auto width = CroppedSide(widthN, widthD, size->Width);
+      const auto height = CroppedSide(heightN, heightD, size->Height);
+      if (width && height) size = ImageSize{*width, *height};
+    } else if (property.Type == FourCc("irot") && size) {
+      r.Seek(property.Start);
+      const bool quarter = (r.U8() & 1) != 0;
       if (!r.Ok() || property.Size < 1) return std::nullopt;
+      if (quarter) std::swap(size->Width, size->Height);
     }
   }
-  if (size && turned) std::swap(size->Width, size->Height);
   return size;
 }
 

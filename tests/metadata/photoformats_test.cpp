@@ -198,6 +198,7 @@ struct HeifShape {
   std::string_view Brand = "heic";
   std::optional<unsigned> Turn;  // irot's angle, in quarter turns anticlockwise
   std::uint32_t ExtentLength = 4;
+  bool Crop = false;  // a clean aperture of 5 x 2, before the turn
 };
 
 // A photo whose one item, the primary, is 7 x 3 and keeps 4 bytes in mdat.
@@ -207,8 +208,12 @@ std::string Heif(const HeifShape& shape) {
   Boxes properties;
   properties.Full("ispe", 0, Boxes().U32(7).U32(3));
   if (shape.Turn) properties.Box("irot", Boxes().U8(*shape.Turn));
+  // 9/2 rounds to 5 pixels; the offsets are not read.
+  if (shape.Crop)
+    properties.Box("clap", Boxes().U32(9).U32(2).U32(2).U32(1).U32(0).U32(1).U32(0).U32(1));
   Boxes associations;
-  associations.U32(1).U16(1).U8(shape.Turn ? 2 : 1).U8(0x81);
+  associations.U32(1).U16(1).U8(1 + (shape.Crop ? 1 : 0) + (shape.Turn ? 1 : 0)).U8(0x81);
+  if (shape.Crop) associations.U8(shape.Turn ? 0x83 : 0x82);
   if (shape.Turn) associations.U8(0x82);
   Boxes iprp;
   iprp.Box("ipco", properties).Full("ipma", 0, associations);
@@ -232,20 +237,22 @@ std::string Heif(const HeifShape& shape) {
   return file.Str();
 }
 
-TEST(HandBuiltHeif, PrimaryItemSizeTurnedAsDecodersShowIt) {
+TEST(HandBuiltHeif, PrimaryItemSizeCroppedAndTurnedAsDecodersShowIt) {
   struct Case {
     const char* Name;
     HeifShape Shape;
     std::optional<ImageSize> Size;
   };
   const Case cases[] = {
-      {"plain.heic", {"heic", std::nullopt, 4}, ImageSize{7, 3}},
-      {"quarter turn.heic", {"heic", 1, 4}, ImageSize{3, 7}},
-      {"half turn.heic", {"heic", 2, 4}, ImageSize{7, 3}},
-      {"three quarters.hif", {"heix", 3, 4}, ImageSize{3, 7}},
-      {"avif brand.heif", {"avif", std::nullopt, 4}, ImageSize{7, 3}},
-      {"item past the end.heic", {"heic", std::nullopt, 5}, std::nullopt},
-      {"video brand.heic", {"isom", std::nullopt, 4}, std::nullopt},
+      {"plain.heic", {"heic", std::nullopt, 4, false}, ImageSize{7, 3}},
+      {"quarter turn.heic", {"heic", 1, 4, false}, ImageSize{3, 7}},
+      {"half turn.heic", {"heic", 2, 4, false}, ImageSize{7, 3}},
+      {"three quarters.hif", {"heix", 3, 4, false}, ImageSize{3, 7}},
+      {"cropped.heic", {"heic", std::nullopt, 4, true}, ImageSize{5, 2}},
+      {"cropped then turned.heic", {"heic", 1, 4, true}, ImageSize{2, 5}},
+      {"avif brand.heif", {"avif", std::nullopt, 4, false}, ImageSize{7, 3}},
+      {"item past the end.heic", {"heic", std::nullopt, 5, false}, std::nullopt},
+      {"video brand.heic", {"isom", std::nullopt, 4, false}, std::nullopt},
   };
   test::TempTree tree;
   for (const Case& c : cases) {
