@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
@@ -144,8 +145,9 @@ class FileInfoPanelTest : public QObject {
       // libheif's pictures come out of ImageMagick as YCbCr, a Photoshop file may be CMYK: red
       // must still show as red.
       if (c.Name == "camera.HIF" || c.Name == "cmyk.psd") {
-        auto* picture = panel.findChild<velto::ui::PictureBox*>(QStringLiteral("FileInfoPicture"));
-        const QColor centre = picture->grab().toImage().pixelColor(picture->DrawnRect().center());
+        const QImage& picture =
+            panel.findChild<velto::ui::PictureBox*>(QStringLiteral("FileInfoPicture"))->Picture();
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60,
                  qPrintable(centre.name()));
       }
