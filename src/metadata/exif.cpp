@@ -11,6 +11,7 @@
 #include "metadata/exifio.h"
 #include "metadata/id3text.h"
 #include "metadata/isobmff.h"
+#include "metadata/unbrotli.h"
 #include "platform/mappedfile.h"
 
 // exiv2 0.27 hands images out as std::auto_ptr.
@@ -165,9 +166,9 @@ std::optional<ExifFacts> FactsOf(const Exiv2::ExifData& data) {
 // An EXIF block of HEIF and JPEG XL files is bounded like the view of a whole photo.
 constexpr std::uint64_t kMaxBlockBytes = 16 << 20;
 
-// The TIFF structure of an EXIF item or box: four bytes giving the distance to its header, the
-// bytes in between ("Exif\0\0" as a rule), then the header.
-std::optional<ExifFacts> FactsOfBlock(const ByteSource& source, const std::vector<Extent>& parts) {
+// The bytes of the parts, one after the other; nothing beyond kMaxBlockBytes.
+std::optional<std::vector<std::uint8_t>> BytesOf(const ByteSource& source,
+                                                 const std::vector<Extent>& parts) {
   std::uint64_t total = 0;
   for (const Extent& part : parts) {
     if (part.Length > kMaxBlockBytes - total) return std::nullopt;
@@ -180,6 +181,12 @@ std::optional<ExifFacts> FactsOfBlock(const ByteSource& source, const std::vecto
     block.resize(at + static_cast<std::size_t>(part.Length));
     if (!source.Read(part.Offset, block.data() + at, block.size() - at)) return std::nullopt;
   }
+  return block;
+}
+
+// The TIFF structure of an EXIF item or box: four bytes giving the distance to its header, the
+// bytes in between ("Exif\0\0" as a rule), then the header.
+std::optional<ExifFacts> FactsOfBlock(const std::vector<std::uint8_t>& block) {
   if (block.size() < 4) return std::nullopt;
   std::uint64_t skip = 0;
   for (int i = 0; i < 4; ++i) skip = skip << 8 | block[static_cast<std::size_t>(i)];
@@ -196,18 +203,30 @@ std::optional<ExifFacts> FactsOfBlock(const ByteSource& source, const std::vecto
 std::optional<ExifFacts> HeifFacts(const ByteSource& source) {
   const std::optional<HeifFile> file = ReadHeif(source);
   if (!file || file->Exif.empty()) return std::nullopt;
-  return FactsOfBlock(source, file->Exif);
+  const auto block = BytesOf(source, file->Exif);
+  return block ? FactsOfBlock(*block) : std::nullopt;
 }
 
 bool IsJxlContainer(std::string_view head) {
   return head.substr(0, 12) == "\0\0\0\x0CJXL \r\n\x87\n"sv;
 }
 
-// The Exif box of a JPEG XL container; one compressed with Brotli is not read.
+// The Exif box of a JPEG XL container, or a Brotli-compressed box ("brob") that holds one, as
+// cjxl writes the EXIF of a JPEG it recompresses.
 std::optional<ExifFacts> JxlFacts(const ByteSource& source) {
   BoxWalk walk(source, 0, source.Size());
   while (const std::optional<Box> box = walk.Next()) {
-    if (box->Type == FourCc("Exif")) return FactsOfBlock(source, {{box->Start, box->Size}});
+    if (box->Type == FourCc("Exif")) {
+      const auto block = BytesOf(source, {{box->Start, box->Size}});
+      return block ? FactsOfBlock(*block) : std::nullopt;
+    }
+    if (box->Type == FourCc("brob") && box->Size >= 4) {
+      const auto packed = BytesOf(source, {{box->Start, box->Size}});
+      if (!packed || !std::equal(packed->begin(), packed->begin() + 4, "Exif")) continue;
+      const auto block =
+          Unbrotli(std::span(*packed).subspan(4), static_cast<std::size_t>(kMaxBlockBytes));
+      return block ? FactsOfBlock(*block) : std::nullopt;
+    }
   }
   return std::nullopt;
 }

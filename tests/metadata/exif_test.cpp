@@ -207,6 +207,14 @@ TEST(ExifFiles, HeifAvifAndJpegXlPhotos) {
     EXPECT_EQ(DateOf(*facts), "2021-03-04 05:06:07") << c.Name;
     EXPECT_EQ(facts->Make, "Canon") << c.Name;
   }
+  // A JPEG recompressed by cjxl keeps its EXIF block compressed with Brotli.
+  const std::string jpeg = Photo(tree, "tagged.jpg", "'-DateTimeOriginal=2022:01:02 03:04:05'");
+  ASSERT_FALSE(jpeg.empty());
+  const std::string recompressed = tree.Path("recompressed.jxl");
+  ASSERT_TRUE(tools::Run("cjxl " + Quote(jpeg) + " " + Quote(recompressed)));
+  const auto facts = ReadExif(recompressed);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(DateOf(*facts), "2022-01-02 03:04:05");
 }
 
 std::span<const std::uint8_t> BytesOf(const std::string& bytes) {
