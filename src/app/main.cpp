@@ -8,6 +8,7 @@
 #include "platform/foldermenu.h"
 #include "ui/main/mainwindow.h"
 #include "ui/support/appicon.h"
+#include "ui/support/translations.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   // dialogs and message boxes read "Progress - Velto 1.1" instead of "Progress". The main window
   // and the error boxes carry the title themselves.
   QApplication::setWindowIcon(velto::ui::AppIcon());
+  velto::ui::InstallTranslations(velto::ui::WantedLanguages(), velto::ui::TranslationsFolder());
   // QApplication has taken its own options out of argv by now; what is left and looks like an
   // option is a mistake, which must not end up as a path.
   std::vector<std::string> args;

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "ui/dialogs/errorbox.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/headingband.h"
@@ -26,6 +27,12 @@ namespace {
 
 constexpr const char* kWindowName = "CustomizeCols";
 constexpr int kWidthDigits = 3;
+// Each row shows its column's caption in the user's language and keeps the stored one here.
+constexpr int kCaptionRole = Qt::UserRole;
+
+std::string CaptionOf(const QListWidgetItem& item) {
+  return ToStd(item.data(kCaptionRole).toString());
+}
 
 QString CurrentSetLabel() {
   return FromStd(std::string(settings::kCurrentSetLabel));
@@ -163,7 +170,7 @@ std::vector<settings::ColumnChoice> CustomizeCols::Choices() const {
   std::vector<settings::ColumnChoice> choices;
   for (int i = 0; i < m_columns->count(); ++i) {
     const QListWidgetItem* item = m_columns->item(i);
-    choices.push_back({ToStd(item->text()), item->checkState() == Qt::Checked});
+    choices.push_back({CaptionOf(*item), item->checkState() == Qt::Checked});
   }
   return choices;
 }
@@ -198,7 +205,8 @@ void CustomizeCols::ShowSet(int row) {
     const QSignalBlocker blocker(m_columns);
     m_columns->clear();
     for (const settings::ColumnChoice& choice : settings::ChoicesForSet(m_fileList, captions)) {
-      auto* item = new QListWidgetItem(FromStd(choice.Caption), m_columns);
+      auto* item = new QListWidgetItem(ColumnText(choice.Caption), m_columns);
+      item->setData(kCaptionRole, FromStd(choice.Caption));
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(choice.Ticked ? Qt::Checked : Qt::Unchecked);
     }
@@ -222,12 +230,12 @@ void CustomizeCols::ColumnSelected(int place) {
                        settings::CanMoveChoice(at, count, settings::ChoiceMove::Bottom));
   if (!selected) return;
   // A stored width that is not a number leaves the box as it was.
-  const std::string width = m_store.WidthText(ToStd(m_columns->item(place)->text()));
+  const std::string width = m_store.WidthText(CaptionOf(*m_columns->item(place)));
   if (!width.empty()) m_width->setText(FromStd(width));
 }
 
 void CustomizeCols::ColumnTicked(QListWidgetItem* item) {
-  if (item->text() == QStringLiteral("Name") && item->checkState() != Qt::Checked) {
+  if (CaptionOf(*item) == "Name" && item->checkState() != Qt::Checked) {
     item->setCheckState(Qt::Checked);
   }
 }
@@ -324,7 +332,7 @@ void CustomizeCols::StoreWidth() {
   const int place = m_columns->currentRow();
   const QString text = m_width->text();
   if (place < 0 || text.isEmpty()) return;
-  const std::string caption = ToStd(m_columns->item(place)->text());
+  const std::string caption = CaptionOf(*m_columns->item(place));
   Store([&] { m_store.SetWidth(caption, ToStd(text)); });
 }
 
