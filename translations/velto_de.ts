@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColumnSets</name>
+    <message>
+        <source>Error
+
+%1 is not a valid name
+
+A Column Set Name may only contain letters, numbers,- and _.</source>
+        <translation>Fehler
+
+%1 ist kein gültiger Name
+
+Der Name eines Spaltensatzes darf nur Buchstaben, Ziffern, - und _ enthalten.</translation>
+    </message>
+    <message>
+        <source>Set already exists
+
+Do you want to overwrite the set called %1?</source>
+        <translation>Der Satz existiert bereits
+
+Möchten Sie den Satz „%1“ überschreiben?</translation>
+    </message>
+    <message>
+        <source>Delete Column Set
+
+Sure you want to delete the set called %1</source>
+        <translation>Spaltensatz löschen
+
+Den Satz „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>« current »</source>
+        <translation>« aktuell »</translation>
+    </message>
+</context>
+<context>
     <name>Columns</name>
     <message>
         <source>Name</source>
@@ -354,6 +389,10 @@ The undo information is kept.</source>
 
 Die Rückgängig-Daten bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Text List (*.txt);;All (*)</source>
+        <translation>Textliste (*.txt);;Alle (*)</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -541,6 +580,29 @@ Die Datei „versions.txt“ ist nicht zu finden.</translation>
     </message>
 </context>
 <context>
+    <name>UndoChecks</name>
+    <message>
+        <source>to be undone</source>
+        <translation>wird rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>already has its old name</source>
+        <translation>hat schon seinen alten Namen</translation>
+    </message>
+    <message>
+        <source>the renamed file no longer exists</source>
+        <translation>die umbenannte Datei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>another file than the one renamed is there now</source>
+        <translation>dort liegt jetzt eine andere Datei als die umbenannte</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s row for it is damaged</source>
+        <translation>seine Zeile im Journal ist beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::AddCommands</name>
     <message>
         <source>Error
@@ -682,6 +744,58 @@ Kein gültiger Ordner.</translation>
     <message>
         <source>FileInfo - Music File</source>
         <translation>Dateiinfo - Musikdatei</translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Dateiname: </translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Date Created:</source>
+        <translation>Erstellt am:</translation>
+    </message>
+    <message>
+        <source>Date Modified:</source>
+        <translation>Geändert am:</translation>
+    </message>
+    <message>
+        <source>Filetype:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Attributes:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>Interpret:</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Album:</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Titelnummer:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>Genre:</translation>
     </message>
 </context>
 <context>
@@ -970,7 +1084,7 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Auto &amp;Refresh</source>
-        <translation>&amp;Automatisch aktualisieren</translation>
+        <translation>Auto-&amp;Aktualisierung</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
@@ -994,7 +1108,7 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>&amp;Undo Renaming</source>
-        <translation>Umbenennen &amp;rückgängig machen</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Start Renaming</source>

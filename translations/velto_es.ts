@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ColumnSets</name>
+    <message>
+        <source>Error
+
+%1 is not a valid name
+
+A Column Set Name may only contain letters, numbers,- and _.</source>
+        <translation>Error
+
+%1 no es un nombre válido
+
+El nombre de un conjunto de columnas solo puede contener letras, números, - y _.</translation>
+    </message>
+    <message>
+        <source>Set already exists
+
+Do you want to overwrite the set called %1?</source>
+        <translation>El conjunto ya existe
+
+¿Desea sobrescribir el conjunto «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete Column Set
+
+Sure you want to delete the set called %1</source>
+        <translation>Eliminar conjunto de columnas
+
+¿Seguro que desea eliminar el conjunto «%1»?</translation>
+    </message>
+    <message>
+        <source>« current »</source>
+        <translation>« actual »</translation>
+    </message>
+</context>
+<context>
     <name>Columns</name>
     <message>
         <source>Name</source>
@@ -354,6 +389,10 @@ The undo information is kept.</source>
 
 La información para deshacer se conserva.</translation>
     </message>
+    <message>
+        <source>Text List (*.txt);;All (*)</source>
+        <translation>Lista de texto (*.txt);;Todos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -541,6 +580,29 @@ No se encuentra el archivo «versions.txt».</translation>
     </message>
 </context>
 <context>
+    <name>UndoChecks</name>
+    <message>
+        <source>to be undone</source>
+        <translation>por deshacer</translation>
+    </message>
+    <message>
+        <source>already has its old name</source>
+        <translation>ya tiene su nombre anterior</translation>
+    </message>
+    <message>
+        <source>the renamed file no longer exists</source>
+        <translation>el archivo renombrado ya no existe</translation>
+    </message>
+    <message>
+        <source>another file than the one renamed is there now</source>
+        <translation>ahora hay otro archivo distinto del renombrado</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s row for it is damaged</source>
+        <translation>su fila del registro está dañada</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::AddCommands</name>
     <message>
         <source>Error
@@ -682,6 +744,58 @@ No es una carpeta válida.</translation>
     <message>
         <source>FileInfo - Music File</source>
         <translation>Info de archivo - Música</translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Date Created:</source>
+        <translation>Creado el:</translation>
+    </message>
+    <message>
+        <source>Date Modified:</source>
+        <translation>Modificado el:</translation>
+    </message>
+    <message>
+        <source>Filetype:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Attributes:</source>
+        <translation>Atributos:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>Artista:</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Álbum:</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Pista:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Año:</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>Género:</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1108,7 @@ No se puede leer la información para deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Undo Renaming</source>
-        <translation>&amp;Deshacer renombrado</translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Start Renaming</source>

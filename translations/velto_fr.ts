@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColumnSets</name>
+    <message>
+        <source>Error
+
+%1 is not a valid name
+
+A Column Set Name may only contain letters, numbers,- and _.</source>
+        <translation>Erreur
+
+%1 n’est pas un nom valide
+
+Le nom d’un jeu de colonnes ne peut contenir que des lettres, des chiffres, - et _.</translation>
+    </message>
+    <message>
+        <source>Set already exists
+
+Do you want to overwrite the set called %1?</source>
+        <translation>Ce jeu existe déjà
+
+Voulez-vous écraser le jeu « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Delete Column Set
+
+Sure you want to delete the set called %1</source>
+        <translation>Supprimer le jeu de colonnes
+
+Voulez-vous vraiment supprimer le jeu « %1 » ?</translation>
+    </message>
+    <message>
+        <source>« current »</source>
+        <translation>« actuel »</translation>
+    </message>
+</context>
+<context>
     <name>Columns</name>
     <message>
         <source>Name</source>
@@ -354,6 +389,10 @@ The undo information is kept.</source>
 
 Les informations d’annulation sont conservées.</translation>
     </message>
+    <message>
+        <source>Text List (*.txt);;All (*)</source>
+        <translation>Liste texte (*.txt);;Tous (*)</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -541,6 +580,29 @@ Le fichier « versions.txt » est introuvable.</translation>
     </message>
 </context>
 <context>
+    <name>UndoChecks</name>
+    <message>
+        <source>to be undone</source>
+        <translation>à annuler</translation>
+    </message>
+    <message>
+        <source>already has its old name</source>
+        <translation>a déjà son ancien nom</translation>
+    </message>
+    <message>
+        <source>the renamed file no longer exists</source>
+        <translation>le fichier renommé n’existe plus</translation>
+    </message>
+    <message>
+        <source>another file than the one renamed is there now</source>
+        <translation>un autre fichier que celui renommé s’y trouve maintenant</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s row for it is damaged</source>
+        <translation>sa ligne du journal est endommagée</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::AddCommands</name>
     <message>
         <source>Error
@@ -682,6 +744,58 @@ Ce n’est pas un dossier valide.</translation>
     <message>
         <source>FileInfo - Music File</source>
         <translation>Infos fichier - Musique</translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Nom : </translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Date Created:</source>
+        <translation>Créé le :</translation>
+    </message>
+    <message>
+        <source>Date Modified:</source>
+        <translation>Modifié le :</translation>
+    </message>
+    <message>
+        <source>Filetype:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Attributes:</source>
+        <translation>Attributs :</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>Artiste :</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Album :</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Piste :</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>Genre :</translation>
     </message>
 </context>
 <context>
@@ -970,7 +1084,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Auto &amp;Refresh</source>
-        <translation>Actualisation au&amp;tomatique</translation>
+        <translation>Actualisation au&amp;to</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
@@ -994,7 +1108,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>&amp;Undo Renaming</source>
-        <translation>A&amp;nnuler le renommage</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Start Renaming</source>

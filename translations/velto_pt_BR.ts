@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ColumnSets</name>
+    <message>
+        <source>Error
+
+%1 is not a valid name
+
+A Column Set Name may only contain letters, numbers,- and _.</source>
+        <translation>Erro
+
+%1 não é um nome válido
+
+O nome de um conjunto de colunas só pode conter letras, números, - e _.</translation>
+    </message>
+    <message>
+        <source>Set already exists
+
+Do you want to overwrite the set called %1?</source>
+        <translation>O conjunto já existe
+
+Deseja sobrescrever o conjunto &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete Column Set
+
+Sure you want to delete the set called %1</source>
+        <translation>Excluir conjunto de colunas
+
+Tem certeza de que deseja excluir o conjunto &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>« current »</source>
+        <translation>« atual »</translation>
+    </message>
+</context>
+<context>
     <name>Columns</name>
     <message>
         <source>Name</source>
@@ -354,6 +389,10 @@ The undo information is kept.</source>
 
 As informações para desfazer são mantidas.</translation>
     </message>
+    <message>
+        <source>Text List (*.txt);;All (*)</source>
+        <translation>Lista de texto (*.txt);;Todos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -541,6 +580,29 @@ O arquivo &quot;versions.txt&quot; não foi encontrado.</translation>
     </message>
 </context>
 <context>
+    <name>UndoChecks</name>
+    <message>
+        <source>to be undone</source>
+        <translation>a desfazer</translation>
+    </message>
+    <message>
+        <source>already has its old name</source>
+        <translation>já tem seu nome antigo</translation>
+    </message>
+    <message>
+        <source>the renamed file no longer exists</source>
+        <translation>o arquivo renomeado não existe mais</translation>
+    </message>
+    <message>
+        <source>another file than the one renamed is there now</source>
+        <translation>agora há outro arquivo no lugar do renomeado</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s row for it is damaged</source>
+        <translation>sua linha do registro está danificada</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::AddCommands</name>
     <message>
         <source>Error
@@ -682,6 +744,58 @@ Não é uma pasta válida.</translation>
     <message>
         <source>FileInfo - Music File</source>
         <translation>Info do arquivo - Música</translation>
+    </message>
+    <message>
+        <source>Filename: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Date Created:</source>
+        <translation>Criado em:</translation>
+    </message>
+    <message>
+        <source>Date Modified:</source>
+        <translation>Modificado em:</translation>
+    </message>
+    <message>
+        <source>Filetype:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Attributes:</source>
+        <translation>Atributos:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>Artista:</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Álbum:</translation>
+    </message>
+    <message>
+        <source>Track:</source>
+        <translation>Faixa:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Ano:</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>Gênero:</translation>
     </message>
 </context>
 <context>
@@ -994,7 +1108,7 @@ Não é possível ler as informações para desfazer: %1</translation>
     </message>
     <message>
         <source>&amp;Undo Renaming</source>
-        <translation>&amp;Desfazer renomeação</translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Start Renaming</source>

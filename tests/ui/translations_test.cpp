@@ -15,6 +15,7 @@
 #include "engine/errortexts.h"
 #include "engine/methodcatalogue.h"
 #include "engine/tagcatalogue.h"
+#include "journal/undocheck.h"
 #include "support/temptree.h"
 #include "ui/main/mainwindow.h"
 #include "ui/support/coretexts.h"
@@ -97,6 +98,13 @@ class TranslationsTest : public QObject {
                results.Text(code).c_str());
     QVERIFY(offered(velto::ui::TranslatableResultTexts(),
                     results.Text(velto::engine::kCodeNoID3, exif)));
+    using velto::journal::RowCheck;
+    for (RowCheck check : {RowCheck::Undo, RowCheck::AlreadyBack, RowCheck::Gone,
+                           RowCheck::NotTheFile, RowCheck::Damaged}) {
+      QVERIFY2(
+          offered(velto::ui::TranslatableUndoCheckTexts(), velto::journal::RowCheckText(check)),
+          velto::journal::RowCheckText(check).c_str());
+    }
   }
 
   // Runs before German is installed, which stays for the rest of the program.
@@ -126,7 +134,7 @@ class TranslationsTest : public QObject {
       QCOMPARE(window.findChild<QAction*>(QStringLiteral("StartRenaming"))->text(),
                QStringLiteral("Umbenennen starten"));
       QCOMPARE(window.findChild<QAction*>(QStringLiteral("Undo"))->text(),
-               QStringLiteral("Umbenennen &rückgängig machen"));
+               QStringLiteral("&Rückgängig"));
       auto* methods = window.findChild<QComboBox*>(QStringLiteral("MethodList"));
       QCOMPARE(methods->itemText(0), QStringLiteral("Neuer Name"));
       QCOMPARE(methods->itemText(3), QStringLiteral("Liste"));

@@ -34,10 +34,6 @@ std::string CaptionOf(const QListWidgetItem& item) {
   return ToStd(item.data(kCaptionRole).toString());
 }
 
-QString CurrentSetLabel() {
-  return FromStd(std::string(settings::kCurrentSetLabel));
-}
-
 QPushButton* Button(const QString& caption, const char* name) {
   auto* button = new QPushButton(caption);
   button->setObjectName(QString::fromLatin1(name));
@@ -272,13 +268,13 @@ void CustomizeCols::SaveSet() {
     if (name.isEmpty()) return;
     const std::string setName = ToStd(name);
     if (!settings::IsValidSetName(setName)) {
-      Ask(this, QMessageBox::Critical, tr("Invalid Name"),
-          FromStd(settings::InvalidSetNameMessage(setName)), QMessageBox::Ok);
+      Ask(this, QMessageBox::Critical, tr("Invalid Name"), InvalidSetNameMessage(setName),
+          QMessageBox::Ok);
       continue;
     }
-    if (m_store.HasSet(setName) && Ask(this, QMessageBox::Question, tr("Set already exists"),
-                                       FromStd(settings::OverwriteSetQuestion(setName)),
-                                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    if (m_store.HasSet(setName) &&
+        Ask(this, QMessageBox::Question, tr("Set already exists"), OverwriteSetQuestion(setName),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
       continue;
     }
     std::vector<std::string> ticked;
@@ -295,8 +291,7 @@ void CustomizeCols::DeleteSet() {
   const int row = m_sets->currentRow();
   if (row <= 0) return;
   const std::string name = ToStd(m_sets->item(row)->text());
-  if (Ask(this, QMessageBox::Question, tr("Delete Column Set"),
-          FromStd(settings::DeleteSetQuestion(name)),
+  if (Ask(this, QMessageBox::Question, tr("Delete Column Set"), DeleteSetQuestion(name),
           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }

@@ -28,6 +28,7 @@
 #include "ui/main/passcontext.h"
 #include "ui/main/passscheduler.h"
 #include "ui/main/stepworker.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/keepabove.h"
 #include "ui/support/settingsstores.h"
 
@@ -64,7 +65,7 @@ QString NotUndoneText(const journal::UndoInput& input) {
     if (++failed <= kShown) {
       rows += QStringLiteral("\n%1: %2")
                   .arg(QString::fromStdString(row.NewPath),
-                       QString::fromStdString(journal::RowCheckText(row.Why)));
+                       UndoCheckText(journal::RowCheckText(row.Why)));
     }
   }
   if (failed > kShown) rows += QObject::tr("\n... and %1 more").arg(failed - kShown);

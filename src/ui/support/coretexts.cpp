@@ -4,6 +4,7 @@
 
 #include "engine/runtexts.h"
 #include "filelist/listops.h"
+#include "settings/columnsets.h"
 #include "ui/support/qtext.h"
 
 namespace velto::ui {
@@ -77,6 +78,15 @@ constexpr const char* kResultTexts[] = {
     QT_TRANSLATE_NOOP("Results", "No EXIF value found"),
 };
 
+// Why an entry of the last run cannot be undone.
+constexpr const char* kUndoCheckTexts[] = {
+    QT_TRANSLATE_NOOP("UndoChecks", "to be undone"),
+    QT_TRANSLATE_NOOP("UndoChecks", "already has its old name"),
+    QT_TRANSLATE_NOOP("UndoChecks", "the renamed file no longer exists"),
+    QT_TRANSLATE_NOOP("UndoChecks", "another file than the one renamed is there now"),
+    QT_TRANSLATE_NOOP("UndoChecks", "the journal's row for it is damaged"),
+};
+
 QString Translated(const char* context, std::string_view english) {
   const std::string text(english);
   return QCoreApplication::translate(context, text.c_str());
@@ -84,9 +94,10 @@ QString Translated(const char* context, std::string_view english) {
 
 // The engine's text in the user's language, value put in for its %1; the engine's own words
 // while the text has no translation, so that the English window says exactly what velto-cli says.
-QString Worded(const char* source, const std::string& english, const QString& value = {}) {
-  const QString translated = QCoreApplication::translate("Counts", source);
-  if (translated == QLatin1String(source)) return FromStd(english);
+QString Worded(const char* context, const char* source, const std::string& english,
+               const QString& value = {}) {
+  const QString translated = QCoreApplication::translate(context, source);
+  if (translated == QString::fromUtf8(source)) return FromStd(english);
   return value.isNull() ? translated : translated.arg(value);
 }
 
@@ -108,37 +119,72 @@ QString ResultText(std::string_view english) {
   return Translated("Results", english);
 }
 
+QString UndoCheckText(std::string_view english) {
+  return Translated("UndoChecks", english);
+}
+
 QString ItemCountText(std::size_t count) {
   const std::string english = filelist::ItemCountText(count);
-  return count == 1 ? Worded(QT_TRANSLATE_NOOP("Counts", "%1 Item"), english, QStringLiteral("1"))
-                    : Worded(QT_TRANSLATE_NOOP("Counts", "%1 Items"), english,
+  return count == 1 ? Worded("Counts", QT_TRANSLATE_NOOP("Counts", "%1 Item"), english,
+                             QStringLiteral("1"))
+                    : Worded("Counts", QT_TRANSLATE_NOOP("Counts", "%1 Items"), english,
                              QString::number(count));
 }
 
 QString ErrorsText(int errorCount) {
-  return Worded(QT_TRANSLATE_NOOP("Counts", "%1 Errors"), engine::ErrorsText(errorCount),
+  return Worded("Counts", QT_TRANSLATE_NOOP("Counts", "%1 Errors"), engine::ErrorsText(errorCount),
                 QString::number(errorCount));
 }
 
 QString PassStatusText(int errorCount, const std::string& methodError) {
   const std::string english = engine::PassStatusText(errorCount, methodError);
   if (!methodError.empty())
-    return Worded(QT_TRANSLATE_NOOP("Counts", "Status: %1"), english, FromStd(methodError));
-  return errorCount == 0 ? Worded(QT_TRANSLATE_NOOP("Counts", "Status: OK"), english)
-                         : Worded(QT_TRANSLATE_NOOP("Counts", "Status: Got Errors"), english);
+    return Worded("Counts", QT_TRANSLATE_NOOP("Counts", "Status: %1"), english,
+                  FromStd(methodError));
+  return errorCount == 0
+             ? Worded("Counts", QT_TRANSLATE_NOOP("Counts", "Status: OK"), english)
+             : Worded("Counts", QT_TRANSLATE_NOOP("Counts", "Status: Got Errors"), english);
 }
 
 QString DoneFilesText(bool attributes, std::size_t count) {
   const std::string english = engine::DoneFilesText(attributes, count);
-  return attributes ? Worded(QT_TRANSLATE_NOOP("Counts", "Changed Files: %1"), english,
+  return attributes ? Worded("Counts", QT_TRANSLATE_NOOP("Counts", "Changed Files: %1"), english,
                              QString::number(count))
-                    : Worded(QT_TRANSLATE_NOOP("Counts", "Renamed Files: %1"), english,
+                    : Worded("Counts", QT_TRANSLATE_NOOP("Counts", "Renamed Files: %1"), english,
                              QString::number(count));
 }
 
 QString TotalErrorsText(int errorCount) {
-  return Worded(QT_TRANSLATE_NOOP("Counts", "Total Errors: %1"),
+  return Worded("Counts", QT_TRANSLATE_NOOP("Counts", "Total Errors: %1"),
                 engine::TotalErrorsText(errorCount), QString::number(errorCount));
+}
+
+QString InvalidSetNameMessage(std::string_view name) {
+  return Worded("ColumnSets",
+                QT_TRANSLATE_NOOP("ColumnSets",
+                                  "Error\n\n%1 is not a valid name\n\nA Column Set Name may only "
+                                  "contain letters, numbers,- and _."),
+                settings::InvalidSetNameMessage(name), FromStd(name));
+}
+
+QString OverwriteSetQuestion(std::string_view name) {
+  return Worded(
+      "ColumnSets",
+      QT_TRANSLATE_NOOP("ColumnSets",
+                        "Set already exists\n\nDo you want to overwrite the set called %1?"),
+      settings::OverwriteSetQuestion(name), FromStd(name));
+}
+
+QString DeleteSetQuestion(std::string_view name) {
+  return Worded("ColumnSets",
+                QT_TRANSLATE_NOOP("ColumnSets",
+                                  "Delete Column Set\n\nSure you want to delete the set called %1"),
+                settings::DeleteSetQuestion(name), FromStd(name));
+}
+
+QString CurrentSetLabel() {
+  return Worded("ColumnSets", QT_TRANSLATE_NOOP("ColumnSets", "« current »"),
+                std::string(settings::kCurrentSetLabel));
 }
 
 std::span<const char* const> TranslatableMethodTexts() {
@@ -152,6 +198,9 @@ std::span<const char* const> TranslatableTagTexts() {
 }
 std::span<const char* const> TranslatableResultTexts() {
   return kResultTexts;
+}
+std::span<const char* const> TranslatableUndoCheckTexts() {
+  return kUndoCheckTexts;
 }
 
 }  // namespace velto::ui

@@ -14,6 +14,7 @@ QString MethodText(std::string_view english);
 QString ColumnText(std::string_view english);
 QString TagText(std::string_view english);
 QString ResultText(std::string_view english);
+QString UndoCheckText(std::string_view english);
 
 // The list's count of entries ("0 Items", "1 Item"), and the texts of engine/runtexts.h.
 QString ItemCountText(std::size_t count);
@@ -22,11 +23,19 @@ QString PassStatusText(int errorCount, const std::string& methodError);
 QString DoneFilesText(bool attributes, std::size_t count);
 QString TotalErrorsText(int errorCount);
 
+// The Customize Columns messages of settings/columnsets.h, and its list's first entry, which
+// stands for the list's present columns.
+QString InvalidSetNameMessage(std::string_view name);
+QString OverwriteSetQuestion(std::string_view name);
+QString DeleteSetQuestion(std::string_view name);
+QString CurrentSetLabel();
+
 // The English texts each of the functions above translates, as lupdate sees them: a text of
 // the engine missing here is shown in English.
 std::span<const char* const> TranslatableMethodTexts();
 std::span<const char* const> TranslatableColumnTexts();
 std::span<const char* const> TranslatableTagTexts();
 std::span<const char* const> TranslatableResultTexts();
+std::span<const char* const> TranslatableUndoCheckTexts();
 
 }  // namespace velto::ui
