@@ -841,7 +841,7 @@ Kein gültiger Ordner.</translation>
     </message>
     <message>
         <source>Invert case</source>
-        <translation>Groß-/Kleinschreibung umkehren</translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>All letters</source>

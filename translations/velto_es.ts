@@ -825,23 +825,23 @@ No es una carpeta válida.</translation>
     </message>
     <message>
         <source>Upper case first letter</source>
-        <translation>Primera letra en mayúscula</translation>
+        <translation>Mayúscula inicial</translation>
     </message>
     <message>
         <source>Lower case first letter</source>
-        <translation>Primera letra en minúscula</translation>
+        <translation>Minúscula inicial</translation>
     </message>
     <message>
         <source>Upper case first letter in every word</source>
-        <translation>Primera letra de cada palabra en mayúscula</translation>
+        <translation>Mayúscula inicial en cada palabra</translation>
     </message>
     <message>
         <source>Lower case first letter in every word</source>
-        <translation>Primera letra de cada palabra en minúscula</translation>
+        <translation>Minúscula inicial en cada palabra</translation>
     </message>
     <message>
         <source>Invert case</source>
-        <translation>Invertir mayúsculas y minúsculas</translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>All letters</source>
@@ -1301,19 +1301,19 @@ No se puede leer la información para deshacer: %1</translation>
     </message>
     <message>
         <source>Upper case first letter</source>
-        <translation>Primera letra en mayúscula</translation>
+        <translation>Mayúscula inicial</translation>
     </message>
     <message>
         <source>Lower case first letter</source>
-        <translation>Primera letra en minúscula</translation>
+        <translation>Minúscula inicial</translation>
     </message>
     <message>
         <source>Upper case first letter in every word</source>
-        <translation>Primera letra de cada palabra en mayúscula</translation>
+        <translation>Mayúscula inicial en cada palabra</translation>
     </message>
     <message>
         <source>Lower case first letter in every word</source>
-        <translation>Primera letra de cada palabra en minúscula</translation>
+        <translation>Minúscula inicial en cada palabra</translation>
     </message>
     <message>
         <source>Invert case</source>

@@ -21,7 +21,7 @@ Le nom d’un jeu de colonnes ne peut contenir que des lettres, des chiffres, - 
 Do you want to overwrite the set called %1?</source>
         <translation>Ce jeu existe déjà
 
-Voulez-vous écraser le jeu « %1 » ?</translation>
+Voulez-vous écraser le jeu «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Column Set
@@ -29,11 +29,11 @@ Voulez-vous écraser le jeu « %1 » ?</translation>
 Sure you want to delete the set called %1</source>
         <translation>Supprimer le jeu de colonnes
 
-Voulez-vous vraiment supprimer le jeu « %1 » ?</translation>
+Voulez-vous vraiment supprimer le jeu «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>« current »</source>
-        <translation>« actuel »</translation>
+        <translation>«&#xa0;actuel&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -127,27 +127,27 @@ Voulez-vous vraiment supprimer le jeu « %1 » ?</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation>État : %1</translation>
+        <translation>État&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status: OK</source>
-        <translation>État : OK</translation>
+        <translation>État&#xa0;: OK</translation>
     </message>
     <message>
         <source>Status: Got Errors</source>
-        <translation>État : erreurs trouvées</translation>
+        <translation>État&#xa0;: erreurs trouvées</translation>
     </message>
     <message>
         <source>Changed Files: %1</source>
-        <translation>Fichiers modifiés : %1</translation>
+        <translation>Fichiers modifiés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Renamed Files: %1</source>
-        <translation>Fichiers renommés : %1</translation>
+        <translation>Fichiers renommés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total Errors: %1</source>
-        <translation>Total des erreurs : %1</translation>
+        <translation>Total des erreurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Item</source>
@@ -218,32 +218,32 @@ You are about to overwrite the file &quot;%1&quot;.
 Sure you want to continue?</source>
         <translation>Écraser le fichier
 
-Le fichier « %1 » va être écrasé.
-Voulez-vous vraiment continuer ?</translation>
+Le fichier «&#xa0;%1&#xa0;» va être écrasé.
+Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Créé :</translation>
+        <translation>Créé&#xa0;:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation>Modifié :</translation>
+        <translation>Modifié&#xa0;:</translation>
     </message>
     <message>
         <source>Attributes:</source>
-        <translation>Attributs :</translation>
+        <translation>Attributs&#xa0;:</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -259,7 +259,7 @@ Voulez-vous vraiment continuer ?</translation>
 Sure to continue?</source>
         <translation>Tous les fichiers vont être retirés de la liste.
 
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Exit Velto</source>
@@ -271,7 +271,7 @@ Voulez-vous vraiment continuer ?</translation>
 Sure you want to quit?</source>
         <translation>La liste contient encore des fichiers.
 
-Voulez-vous vraiment quitter ?</translation>
+Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>You are about to undo your last renaming action.
@@ -279,15 +279,15 @@ Voulez-vous vraiment quitter ?</translation>
 Sure you want to continue?</source>
         <translation>Le dernier renommage va être annulé.
 
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The last run was interrupted after %1 renames. Undo it?</source>
-        <translation>La dernière exécution a été interrompue après %1 renommages. L’annuler ?</translation>
+        <translation>La dernière exécution a été interrompue après %1 renommages. L’annuler&#xa0;?</translation>
     </message>
     <message>
         <source>First time?</source>
-        <translation>Première utilisation ?</translation>
+        <translation>Première utilisation&#xa0;?</translation>
     </message>
     <message>
         <source>This might be your first time using Velto. It is a good idea to take a look at the user guide before using this program.
@@ -295,7 +295,7 @@ Voulez-vous vraiment continuer ?</translation>
 Do you want to see the user guide now?</source>
         <translation>C’est peut-être la première fois que vous utilisez Velto. Il est conseillé de parcourir le guide de l’utilisateur (en anglais) avant d’utiliser ce programme.
 
-Voulez-vous voir le guide de l’utilisateur maintenant ?</translation>
+Voulez-vous voir le guide de l’utilisateur maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Error
@@ -303,7 +303,7 @@ Voulez-vous voir le guide de l’utilisateur maintenant ?</translation>
 These folders could not be read; their files are not added:</source>
         <translation>Erreur
 
-Ces dossiers n’ont pas pu être lus ; leurs fichiers ne sont pas ajoutés :</translation>
+Ces dossiers n’ont pas pu être lus&#xa0;; leurs fichiers ne sont pas ajoutés&#xa0;:</translation>
     </message>
     <message>
         <source>
@@ -317,7 +317,7 @@ et %1 autres</translation>
 Cannot read the file &quot;%1&quot;.</source>
         <translation>Erreur
 
-Impossible de lire le fichier « %1 ».</translation>
+Impossible de lire le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Error
@@ -325,7 +325,7 @@ Impossible de lire le fichier « %1 ».</translation>
 %1: %2</source>
         <translation>Erreur
 
-%1 : %2</translation>
+%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to read %1</source>
@@ -347,7 +347,7 @@ Impossible de lire le fichier « %1 ».</translation>
     </message>
     <message>
         <source>These entries of the last renaming cannot be undone and are left as they are (%1):</source>
-        <translation>Ces entrées du dernier renommage ne peuvent pas être annulées et restent telles quelles (%1) :</translation>
+        <translation>Ces entrées du dernier renommage ne peuvent pas être annulées et restent telles quelles (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>
@@ -363,7 +363,7 @@ Les entrées n’ont pas pu être vérifiées par rapport au renommage (%1).</tr
 The renaming did not get to its end and its record is damaged (%1); the renames its intact parts hold are undone.</source>
         <translation>
 
-Le renommage n’est pas allé jusqu’au bout et son enregistrement est endommagé (%1) ; les renommages de ses parties intactes sont annulés.</translation>
+Le renommage n’est pas allé jusqu’au bout et son enregistrement est endommagé (%1)&#xa0;; les renommages de ses parties intactes sont annulés.</translation>
     </message>
     <message>
         <source>The last renaming was done on the Folders list.
@@ -371,7 +371,7 @@ Le renommage n’est pas allé jusqu’au bout et son enregistrement est endomma
 Switch to the Folders tab to undo it.</source>
         <translation>Le dernier renommage portait sur la liste des dossiers.
 
-Passez à l’onglet « Dossiers » pour l’annuler.</translation>
+Passez à l’onglet «&#xa0;Dossiers&#xa0;» pour l’annuler.</translation>
     </message>
     <message>
         <source>The last renaming was done on the Files list.
@@ -379,7 +379,7 @@ Passez à l’onglet « Dossiers » pour l’annuler.</translation>
 Switch to the Files tab to undo it.</source>
         <translation>Le dernier renommage portait sur la liste des fichiers.
 
-Passez à l’onglet « Fichiers » pour l’annuler.</translation>
+Passez à l’onglet «&#xa0;Fichiers&#xa0;» pour l’annuler.</translation>
     </message>
     <message>
         <source>None of the entries of the last renaming can be found any more.
@@ -469,7 +469,7 @@ Les informations d’annulation sont conservées.</translation>
 Cannot the file &quot;versions.txt&quot;.</source>
         <translation>Erreur
 
-Le fichier « versions.txt » est introuvable.</translation>
+Le fichier «&#xa0;versions.txt&#xa0;» est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -632,7 +632,7 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Column &amp;Sets:</source>
-        <translation>&amp;Jeux de colonnes :</translation>
+        <translation>&amp;Jeux de colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -644,7 +644,7 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation>C&amp;olonnes :</translation>
+        <translation>C&amp;olonnes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Top</source>
@@ -664,7 +664,7 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Columns &amp;Width:</source>
-        <translation>&amp;Largeur des colonnes :</translation>
+        <translation>&amp;Largeur des colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -699,19 +699,19 @@ Ce n’est pas un dossier valide.</translation>
     <name>velto::ui::FileInfoPanel</name>
     <message>
         <source>Dimensions:</source>
-        <translation>Dimensions :</translation>
+        <translation>Dimensions&#xa0;:</translation>
     </message>
     <message>
         <source>Taken:</source>
-        <translation>Prise :</translation>
+        <translation>Prise&#xa0;:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Appareil :</translation>
+        <translation>Appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Contains:</source>
-        <translation>Contient :</translation>
+        <translation>Contient&#xa0;:</translation>
     </message>
     <message>
         <source>FileInfo</source>
@@ -747,55 +747,55 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Filename: </source>
-        <translation>Nom : </translation>
+        <translation>Nom&#xa0;: </translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation>Créé le :</translation>
+        <translation>Créé le&#xa0;:</translation>
     </message>
     <message>
         <source>Date Modified:</source>
-        <translation>Modifié le :</translation>
+        <translation>Modifié le&#xa0;:</translation>
     </message>
     <message>
         <source>Filetype:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Attributes:</source>
-        <translation>Attributs :</translation>
+        <translation>Attributs&#xa0;:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation>Artiste :</translation>
+        <translation>Artiste&#xa0;:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation>Album :</translation>
+        <translation>Album&#xa0;:</translation>
     </message>
     <message>
         <source>Track:</source>
-        <translation>Piste :</translation>
+        <translation>Piste&#xa0;:</translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation>Année :</translation>
+        <translation>Année&#xa0;:</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation>Genre :</translation>
+        <translation>Genre&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -813,7 +813,7 @@ Ce n’est pas un dossier valide.</translation>
     <name>velto::ui::MethodPanel</name>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Lower case</source>
@@ -825,19 +825,19 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Upper case first letter</source>
-        <translation>Première lettre en majuscule</translation>
+        <translation>Majuscule initiale</translation>
     </message>
     <message>
         <source>Lower case first letter</source>
-        <translation>Première lettre en minuscule</translation>
+        <translation>Minuscule initiale</translation>
     </message>
     <message>
         <source>Upper case first letter in every word</source>
-        <translation>Première lettre de chaque mot en majuscule</translation>
+        <translation>Majuscule initiale à chaque mot</translation>
     </message>
     <message>
         <source>Lower case first letter in every word</source>
-        <translation>Première lettre de chaque mot en minuscule</translation>
+        <translation>Minuscule initiale à chaque mot</translation>
     </message>
     <message>
         <source>Invert case</source>
@@ -853,7 +853,7 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Word Seperator:</source>
-        <translation>Séparateur de mots :</translation>
+        <translation>Séparateur de mots&#xa0;:</translation>
     </message>
     <message>
         <source>Both</source>
@@ -869,7 +869,7 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Apply To:</source>
-        <translation>Appliquer à :</translation>
+        <translation>Appliquer à&#xa0;:</translation>
     </message>
     <message>
         <source>Ignore Extension</source>
@@ -881,11 +881,11 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation>Longueur :</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Load List</source>
@@ -905,39 +905,39 @@ Ce n’est pas un dossier valide.</translation>
     </message>
     <message>
         <source>The text to be replaced is one regular expression; the replacement may hold $1 to $9 and ${name}</source>
-        <translation>Le texte à remplacer est une expression régulière ; le remplacement peut contenir $1 à $9 et ${name}</translation>
+        <translation>Le texte à remplacer est une expression régulière&#xa0;; le remplacement peut contenir $1 à $9 et ${name}</translation>
     </message>
     <message>
         <source>Text to be replaced:</source>
-        <translation>Texte à remplacer :</translation>
+        <translation>Texte à remplacer&#xa0;:</translation>
     </message>
     <message>
         <source>Replace it with:</source>
-        <translation>Remplacer par :</translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Archive:</source>
-        <translation>Archive :</translation>
+        <translation>Archive&#xa0;:</translation>
     </message>
     <message>
         <source>Read Only:</source>
-        <translation>Lecture seule :</translation>
+        <translation>Lecture seule&#xa0;:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation>Caché :</translation>
+        <translation>Caché&#xa0;:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation>Système :</translation>
+        <translation>Système&#xa0;:</translation>
     </message>
     <message>
         <source>No Change</source>
@@ -956,15 +956,15 @@ Ce n’est pas un dossier valide.</translation>
     <name>velto::ui::PassScheduler</name>
     <message>
         <source>Status: OK</source>
-        <translation>État : OK</translation>
+        <translation>État&#xa0;: OK</translation>
     </message>
     <message>
         <source>Status: Testing attributes...</source>
-        <translation>État : test des attributs...</translation>
+        <translation>État&#xa0;: test des attributs...</translation>
     </message>
     <message>
         <source>Status: Testing filenames...</source>
-        <translation>État : test des noms de fichier...</translation>
+        <translation>État&#xa0;: test des noms de fichier...</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,7 @@ Ce n’est pas un dossier valide.</translation>
 Another run%1 is using the undo information. Nothing was renamed; try again once it has finished.</source>
         <translation>Erreur
 
-Une autre exécution%1 utilise les informations d’annulation. Rien n’a été renommé ; réessayez une fois qu’elle est terminée.</translation>
+Une autre exécution%1 utilise les informations d’annulation. Rien n’a été renommé&#xa0;; réessayez une fois qu’elle est terminée.</translation>
     </message>
     <message>
         <source>Error
@@ -983,7 +983,7 @@ Une autre exécution%1 utilise les informations d’annulation. Rien n’a été
 Nothing was renamed: %1.</source>
         <translation>Erreur
 
-Rien n’a été renommé : %1.</translation>
+Rien n’a été renommé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Error
@@ -991,7 +991,7 @@ Rien n’a été renommé : %1.</translation>
 The undo information could not be saved: %1.</source>
         <translation>Erreur
 
-Les informations d’annulation n’ont pas pu être enregistrées : %1.</translation>
+Les informations d’annulation n’ont pas pu être enregistrées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Error
@@ -1007,7 +1007,7 @@ Aucune information d’annulation trouvée.</translation>
 The undo information cannot be read: %1</source>
         <translation>Erreur
 
-Impossible de lire les informations d’annulation : %1</translation>
+Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>&amp;Mask:</source>
-        <translation>&amp;Masque :</translation>
+        <translation>&amp;Masque&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1216,7 +1216,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Status: OK</source>
-        <translation>État : OK</translation>
+        <translation>État&#xa0;: OK</translation>
     </message>
     <message>
         <source>100000 Items</source>
@@ -1228,7 +1228,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Status: Testing attributes...</source>
-        <translation>État : test des attributs...</translation>
+        <translation>État&#xa0;: test des attributs...</translation>
     </message>
     <message>
         <source>&amp;Directory...</source>
@@ -1247,7 +1247,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>User Guide : </source>
-        <translation>Guide de l’utilisateur (en anglais) : </translation>
+        <translation>Guide de l’utilisateur (en anglais)&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1258,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>&amp;Selected Patern:</source>
-        <translation>Modèle &amp;choisi :</translation>
+        <translation>Modèle &amp;choisi&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1270,7 +1270,7 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Avaivible &amp;Paterns:</source>
-        <translation>&amp;Modèles disponibles :</translation>
+        <translation>&amp;Modèles disponibles&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1301,19 +1301,19 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Upper case first letter</source>
-        <translation>Première lettre en majuscule</translation>
+        <translation>Majuscule initiale</translation>
     </message>
     <message>
         <source>Lower case first letter</source>
-        <translation>Première lettre en minuscule</translation>
+        <translation>Minuscule initiale</translation>
     </message>
     <message>
         <source>Upper case first letter in every word</source>
-        <translation>Première lettre de chaque mot en majuscule</translation>
+        <translation>Majuscule initiale à chaque mot</translation>
     </message>
     <message>
         <source>Lower case first letter in every word</source>
-        <translation>Première lettre de chaque mot en minuscule</translation>
+        <translation>Minuscule initiale à chaque mot</translation>
     </message>
     <message>
         <source>Invert case</source>
@@ -1345,79 +1345,79 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation>Commande :</translation>
+        <translation>Commande&#xa0;:</translation>
     </message>
     <message>
         <source>Word Seperator:</source>
-        <translation>Séparateur de mots :</translation>
+        <translation>Séparateur de mots&#xa0;:</translation>
     </message>
     <message>
         <source>Apply To:</source>
-        <translation>Appliquer à :</translation>
+        <translation>Appliquer à&#xa0;:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation>Longueur :</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Ignore Extension:</source>
-        <translation>Ignorer l’extension :</translation>
+        <translation>Ignorer l’extension&#xa0;:</translation>
     </message>
     <message>
         <source>Backwards:</source>
-        <translation>À rebours :</translation>
+        <translation>À rebours&#xa0;:</translation>
     </message>
     <message>
         <source>Text to be replaced:</source>
-        <translation>Texte à remplacer :</translation>
+        <translation>Texte à remplacer&#xa0;:</translation>
     </message>
     <message>
         <source>Replace it with:</source>
-        <translation>Remplacer par :</translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>Case Sensitive:</source>
-        <translation>Respecter la casse :</translation>
+        <translation>Respecter la casse&#xa0;:</translation>
     </message>
     <message>
         <source>Add text:</source>
-        <translation>Texte à ajouter :</translation>
+        <translation>Texte à ajouter&#xa0;:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>Archive:</source>
-        <translation>Archive :</translation>
+        <translation>Archive&#xa0;:</translation>
     </message>
     <message>
         <source>Read Only:</source>
-        <translation>Lecture seule :</translation>
+        <translation>Lecture seule&#xa0;:</translation>
     </message>
     <message>
         <source>Hidden:</source>
-        <translation>Caché :</translation>
+        <translation>Caché&#xa0;:</translation>
     </message>
     <message>
         <source>System:</source>
-        <translation>Système :</translation>
+        <translation>Système&#xa0;:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation>Fichiers :</translation>
+        <translation>Fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation>Erreurs :</translation>
+        <translation>Erreurs&#xa0;:</translation>
     </message>
     <message>
         <source>Start Renaming</source>
@@ -1425,11 +1425,11 @@ Impossible de lire les informations d’annulation : %1</translation>
     </message>
     <message>
         <source>Make sure your renaming settings are correct before hitting the Rename button.</source>
-        <translation>Vérifiez les paramètres du renommage avant de cliquer sur « Renommer ».</translation>
+        <translation>Vérifiez les paramètres du renommage avant de cliquer sur «&#xa0;Renommer&#xa0;».</translation>
     </message>
     <message>
         <source>Renaming Settings:</source>
-        <translation>Paramètres du renommage :</translation>
+        <translation>Paramètres du renommage&#xa0;:</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1449,7 +1449,7 @@ Impossible de lire les informations d’annulation : %1</translation>
 Cannot start renaming because there are no files in the list.</source>
         <translation>Erreur
 
-Impossible de lancer le renommage : la liste ne contient aucun fichier.</translation>
+Impossible de lancer le renommage&#xa0;: la liste ne contient aucun fichier.</translation>
     </message>
     <message>
         <source>Errors found
@@ -1461,7 +1461,7 @@ Continue renaming?</source>
 
 Des erreurs possibles empêchent de renommer les fichiers ajoutés.
 
-Continuer le renommage ?</translation>
+Continuer le renommage&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1472,11 +1472,11 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>Files to change:</source>
-        <translation>Fichiers à modifier :</translation>
+        <translation>Fichiers à modifier&#xa0;:</translation>
     </message>
     <message>
         <source>Files to rename: </source>
-        <translation>Fichiers à renommer : </translation>
+        <translation>Fichiers à renommer&#xa0;: </translation>
     </message>
     <message>
         <source>See Errors</source>
@@ -1484,7 +1484,7 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>Add files:</source>
-        <translation>Ajouter les fichiers :</translation>
+        <translation>Ajouter les fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1496,7 +1496,7 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>Errors found:</source>
-        <translation>Erreurs trouvées :</translation>
+        <translation>Erreurs trouvées&#xa0;:</translation>
     </message>
     <message>
         <source>Old FileName</source>
@@ -1520,15 +1520,15 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>Total Files: </source>
-        <translation>Total des fichiers : </translation>
+        <translation>Total des fichiers&#xa0;: </translation>
     </message>
     <message>
         <source>Renamed Files:</source>
-        <translation>Fichiers renommés :</translation>
+        <translation>Fichiers renommés&#xa0;:</translation>
     </message>
     <message>
         <source>Total Errors:</source>
-        <translation>Total des erreurs :</translation>
+        <translation>Total des erreurs&#xa0;:</translation>
     </message>
     <message>
         <source>None</source>
@@ -1568,11 +1568,11 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>Changed: %1, failed: %2</source>
-        <translation>Modifiés : %1, en échec : %2</translation>
+        <translation>Modifiés&#xa0;: %1, en échec&#xa0;: %2</translation>
     </message>
     <message>
         <source>Renamed: %1, failed: %2</source>
-        <translation>Renommés : %1, en échec : %2</translation>
+        <translation>Renommés&#xa0;: %1, en échec&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>ID&amp;3 Sequence:</source>
-        <translation>Ordre des tags ID&amp;3 :</translation>
+        <translation>Ordre des tags ID&amp;3&#xa0;:</translation>
     </message>
     <message>
         <source>Show &amp;FileInfo Box</source>
@@ -1622,7 +1622,7 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>Replace Unsupported With:</source>
-        <translation>Remplacer les caractères interdits par :</translation>
+        <translation>Remplacer les caractères interdits par&#xa0;:</translation>
     </message>
     <message>
         <source>Directory Context Menu</source>
@@ -1642,7 +1642,7 @@ Continuer le renommage ?</translation>
     </message>
     <message>
         <source>A file may take the name another file of the same run gives up: a to b while b goes to c, swaps and cycles</source>
-        <translation>Un fichier peut prendre le nom qu’un autre fichier de la même exécution abandonne : a vers b pendant que b devient c, échanges et cycles</translation>
+        <translation>Un fichier peut prendre le nom qu’un autre fichier de la même exécution abandonne&#xa0;: a vers b pendant que b devient c, échanges et cycles</translation>
     </message>
     <message>
         <source>Read tags of other &amp;music formats</source>
@@ -1662,7 +1662,7 @@ Continuer le renommage ?</translation>
 Do you want to continue?</source>
         <translation>Toutes vos modifications vont revenir aux paramètres par défaut.
 
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -825,23 +825,23 @@ Não é uma pasta válida.</translation>
     </message>
     <message>
         <source>Upper case first letter</source>
-        <translation>Primeira letra maiúscula</translation>
+        <translation>Inicial maiúscula</translation>
     </message>
     <message>
         <source>Lower case first letter</source>
-        <translation>Primeira letra minúscula</translation>
+        <translation>Inicial minúscula</translation>
     </message>
     <message>
         <source>Upper case first letter in every word</source>
-        <translation>Primeira letra de cada palavra maiúscula</translation>
+        <translation>Inicial maiúscula em cada palavra</translation>
     </message>
     <message>
         <source>Lower case first letter in every word</source>
-        <translation>Primeira letra de cada palavra minúscula</translation>
+        <translation>Inicial minúscula em cada palavra</translation>
     </message>
     <message>
         <source>Invert case</source>
-        <translation>Inverter maiúsculas e minúsculas</translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>All letters</source>
@@ -1301,19 +1301,19 @@ Não é possível ler as informações para desfazer: %1</translation>
     </message>
     <message>
         <source>Upper case first letter</source>
-        <translation>Primeira letra maiúscula</translation>
+        <translation>Inicial maiúscula</translation>
     </message>
     <message>
         <source>Lower case first letter</source>
-        <translation>Primeira letra minúscula</translation>
+        <translation>Inicial minúscula</translation>
     </message>
     <message>
         <source>Upper case first letter in every word</source>
-        <translation>Primeira letra de cada palavra maiúscula</translation>
+        <translation>Inicial maiúscula em cada palavra</translation>
     </message>
     <message>
         <source>Lower case first letter in every word</source>
-        <translation>Primeira letra de cada palavra minúscula</translation>
+        <translation>Inicial minúscula em cada palavra</translation>
     </message>
     <message>
         <source>Invert case</source>
