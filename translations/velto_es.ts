@@ -456,6 +456,10 @@ La información para deshacer se conserva.</translation>
         <source>No EXIF value found</source>
         <translation>No se encontró valor EXIF</translation>
     </message>
+    <message>
+        <source>Numbering went below 0</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMain</name>
@@ -577,6 +581,30 @@ No se encuentra el archivo «versions.txt».</translation>
     <message>
         <source>&lt;IMG Height&gt; - Image height</source>
         <translation>&lt;IMG Height&gt; - Alto de la imagen</translation>
+    </message>
+    <message>
+        <source>&lt;IncNr:start,step,digits&gt; - Numbers by a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;IncNrDir:start,step,digits&gt; - Numbers per dir by a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date:%Y-%m-%d&gt; - Date of the run in a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date Created:%Y-%m-%d&gt; - Created, in a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date Modified:%Y-%m-%d&gt; - Modified, in a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;EXIF Date:%Y-%m-%d&gt; - When the photo was taken, in a format</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -950,6 +978,15 @@ No es una carpeta válida.</translation>
     <message>
         <source>UnSet</source>
         <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Write letters
+as plain ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1500,10 @@ Se han encontrado posibles errores que impiden renombrar los archivos añadidos.
 
 ¿Continuar con el renombrado?</translation>
     </message>
+    <message>
+        <source>Write letters as plain ASCII:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TProgress</name>
@@ -1663,6 +1704,14 @@ Do you want to continue?</source>
         <translation>Todos sus cambios volverán a la configuración predeterminada.
 
 ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Leave entries with missing facts unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

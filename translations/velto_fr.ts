@@ -456,6 +456,10 @@ Les informations d’annulation sont conservées.</translation>
         <source>No EXIF value found</source>
         <translation>Aucune valeur EXIF trouvée</translation>
     </message>
+    <message>
+        <source>Numbering went below 0</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMain</name>
@@ -577,6 +581,30 @@ Le fichier «&#xa0;versions.txt&#xa0;» est introuvable.</translation>
     <message>
         <source>&lt;IMG Height&gt; - Image height</source>
         <translation>&lt;IMG Height&gt; - Hauteur de l’image</translation>
+    </message>
+    <message>
+        <source>&lt;IncNr:start,step,digits&gt; - Numbers by a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;IncNrDir:start,step,digits&gt; - Numbers per dir by a step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date:%Y-%m-%d&gt; - Date of the run in a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date Created:%Y-%m-%d&gt; - Created, in a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Date Modified:%Y-%m-%d&gt; - Modified, in a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;EXIF Date:%Y-%m-%d&gt; - When the photo was taken, in a format</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -950,6 +978,15 @@ Ce n’est pas un dossier valide.</translation>
     <message>
         <source>UnSet</source>
         <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Write letters
+as plain ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1500,10 @@ Des erreurs possibles empêchent de renommer les fichiers ajoutés.
 
 Continuer le renommage&#xa0;?</translation>
     </message>
+    <message>
+        <source>Write letters as plain ASCII:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TProgress</name>
@@ -1663,6 +1704,14 @@ Do you want to continue?</source>
         <translation>Toutes vos modifications vont revenir aux paramètres par défaut.
 
 Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Leave entries with missing facts unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ constexpr const char* kTagTexts[] = {
     QT_TRANSLATE_NOOP("Tags", "EXIF Tags"),
     QT_TRANSLATE_NOOP("Tags", "<IncNr> - Incrementing numbers"),
     QT_TRANSLATE_NOOP("Tags", "<IncNrDir> - Incrementing numbers per dir"),
+    QT_TRANSLATE_NOOP("Tags", "<IncNr:start,step,digits> - Numbers by a step"),
+    QT_TRANSLATE_NOOP("Tags", "<IncNrDir:start,step,digits> - Numbers per dir by a step"),
     QT_TRANSLATE_NOOP("Tags", "<IncAlpha> - Incrementing letters"),
     QT_TRANSLATE_NOOP("Tags", "<Name> - File name without extension"),
     QT_TRANSLATE_NOOP("Tags", "<Ext> - Extenstion"),
@@ -56,6 +58,10 @@ constexpr const char* kTagTexts[] = {
     QT_TRANSLATE_NOOP("Tags", "<EXIF Year> - Year the photo was taken"),
     QT_TRANSLATE_NOOP("Tags", "<EXIF Make> - Maker of the camera"),
     QT_TRANSLATE_NOOP("Tags", "<EXIF Model> - Model of the camera"),
+    QT_TRANSLATE_NOOP("Tags", "<Date:%Y-%m-%d> - Date of the run in a format"),
+    QT_TRANSLATE_NOOP("Tags", "<Date Created:%Y-%m-%d> - Created, in a format"),
+    QT_TRANSLATE_NOOP("Tags", "<Date Modified:%Y-%m-%d> - Modified, in a format"),
+    QT_TRANSLATE_NOOP("Tags", "<EXIF Date:%Y-%m-%d> - When the photo was taken, in a format"),
     QT_TRANSLATE_NOOP("Tags", "<IMG Width> Image Width"),
     QT_TRANSLATE_NOOP("Tags", "<IMG Height> - Image height"),
 };
@@ -76,6 +82,7 @@ constexpr const char* kResultTexts[] = {
     QT_TRANSLATE_NOOP("Results", "No ID3 TAG found"),
     QT_TRANSLATE_NOOP("Results", "Too many files for <IncAlpha>"),
     QT_TRANSLATE_NOOP("Results", "No EXIF value found"),
+    QT_TRANSLATE_NOOP("Results", "Numbering went below 0"),
 };
 
 // Why an entry of the last run cannot be undone.
