@@ -467,8 +467,21 @@ void TMain::RunExitSequence() {
 }
 
 void TMain::OpenSettings() {
-  RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
+  const settings::GeneralSettings before = m_general;
+  const bool stored =
+      RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
   ReadGeneralSettings();
+  if (!stored || !m_scheduler->AutoRefresh()) return;
+  // The tags of the entries were read with the old ID3 order, replacement character and music
+  // formats: they are read again, as Refresh does, and the analysis ends in a preview.
+  const bool readsOtherwise = before.ID3First != m_general.ID3First ||
+                              before.ID3Second != m_general.ID3Second ||
+                              before.ReplaceChar != m_general.ReplaceChar ||
+                              before.OtherMusicTags != m_general.OtherMusicTags;
+  if (readsOtherwise && !m_batches->Busy())
+    m_batches->Analyse();
+  else
+    m_scheduler->Start(true);
 }
 
 void TMain::ReadGeneralSettings() {
