@@ -1,5 +1,6 @@
 // The main window: its designed layout on a first start, the preview delay, the method list,
 // the tab switch, the close request and the start folder of the open-file dialog.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,6 +232,36 @@ class MainWindowTest : public QObject {
     QVERIFY(StatusTip(window).contains(QStringLiteral("missing closing parenthesis")));
   }
 
+  // A status longer than its panel takes up to half the window; what is still cut is in the
+  // panel's tool tip, whole. A text that fits needs no tip.
+  void aLongStatusTakesUpToHalfTheWindowAndItsTipHoldsTheRest() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.resize(640, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* items = velto::test::Child<QLabel>(window, "ItemsPanel");
+    QCOMPARE(items->toolTip(), QString());
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
+    window.findChild<QCheckBox*>(QStringLiteral("RegularExpression"))->click();
+    QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")),
+                     QStringLiteral("(abcd"));
+    const QString fault =
+        QStringLiteral("Status: Regular expression: missing closing parenthesis at character 6");
+    QTRY_COMPARE(velto::test::StatusText(window, 2), fault);
+    auto* status = velto::test::Child<QLabel>(window, "StatusPanel");
+    const int needed = status->fontMetrics().horizontalAdvance(fault);
+    QVERIFY(needed > window.width() / 2);  // the case this test is about
+    QTRY_VERIFY(status->toolTip().contains(fault.toHtmlEscaped()));
+    QVERIFY(status->width() <= window.width() / 2);
+    // A wide window shows it whole.
+    window.resize(1400, 480);
+    QTRY_VERIFY(status->contentsRect().width() >= needed);
+    QVERIFY(status->width() < window.width() / 2);
+    QVERIFY(!status->toolTip().contains(QStringLiteral("Status:")));
+    QVERIFY(status->toolTip().contains(QStringLiteral("missing closing parenthesis")));
+  }
+
   // A name the expression gives up on fails alone, and the status panel's tool tip names it.
   void aNameTooCostlyForTheExpressionIsNamedInTheStatusTip() {
     const velto::test::TempTree tree;
@@ -270,6 +301,10 @@ class MainWindowTest : public QObject {
       velto::test::Methods(window)->MethodList()->setCurrentIndex(method);
       QCOMPARE(velto::test::Heading(window)->Text(),
                QStringLiteral("Velto - ") + titles[method] + QStringLiteral(" Method"));
+      // The painted band reads the same to a screen reader.
+      QCOMPARE(QAccessible::queryAccessibleInterface(velto::test::Heading(window))
+                   ->text(QAccessible::Name),
+               velto::test::Heading(window)->Text());
       QCOMPARE(velto::test::Methods(window)->MethodList()->property("helpTopic").toString(),
                QString::fromUtf8(velto::engine::Methods()[method].HelpTopic));
     }

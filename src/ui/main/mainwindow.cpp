@@ -42,12 +42,12 @@
 #include "ui/support/apptitle.h"
 #include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
-#include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/statuspanel.h"
 #include "ui/widgets/tagpicker.h"
 
 namespace velto::ui {
@@ -90,6 +90,10 @@ void TMain::UpdateLeastSize() {
 bool TMain::event(QEvent* event) {
   // A page or a font that needs more room asks for a new layout.
   if (event->type() == QEvent::LayoutRequest) UpdateLeastSize();
+  if (event->type() == QEvent::Resize && m_status[2] != nullptr) {
+    StatusPanel* status = m_status[2];
+    status->SetGrowth(status->minimumSizeHint().width(), width() / 2);
+  }
   return QMainWindow::event(event);
 }
 
@@ -300,9 +304,7 @@ void TMain::Refresh() {
 }
 
 void TMain::SetStatus(int panel, const QString& text, const QString& tip) {
-  QLabel* label = m_status[static_cast<std::size_t>(panel)];
-  label->setText(text);
-  label->setToolTip(tip.isEmpty() ? QString() : PlainToolTip(tip));
+  m_status[static_cast<std::size_t>(panel)]->SetText(text, tip);
 }
 
 void TMain::UpdateItemCount() {

@@ -39,6 +39,7 @@ class ListController;
 class MethodPanel;
 class PassScheduler;
 class RunController;
+class StatusPanel;
 struct SessionValues;
 
 inline constexpr int kFilesTab = 0;
@@ -143,7 +144,8 @@ class TMain : public QMainWindow {
   QMenu* m_addMenu = nullptr;
   QMenu* m_listMenu = nullptr;
   QMenu* m_listPopup = nullptr;
-  std::array<QLabel*, 5> m_status{};
+  // The item count, the error count and the status.
+  std::array<StatusPanel*, 3> m_status{};
 };
 
 }  // namespace velto::ui
