@@ -71,6 +71,8 @@ TPatern::TPatern(const std::vector<std::string>& patterns, const std::string& cu
   connect(m_add, &QPushButton::clicked, this, &TPatern::AddOrEdit);
   connect(newButton, &QPushButton::clicked, this, &TPatern::StartNew);
   connect(m_list, &QListWidget::itemClicked, this, &TPatern::RowClicked);
+  // A row chosen with the keys is taken as a click on it.
+  connect(m_list, &QListWidget::itemSelectionChanged, this, &TPatern::RowClicked);
   connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
     RowClicked();
     accept();
