@@ -14,6 +14,7 @@
 #include "settings/guidemenu.h"
 #include "settings/inistore.h"
 #include "ui/dialogs/manual.h"
+#include "ui/support/keepabove.h"
 #include "ui/support/qtext.h"
 #include "ui/support/settingsstores.h"
 
@@ -73,6 +74,10 @@ TManual* ShowUserGuide(const QString& topic, const GuideFiles& files) {
     QObject::connect(window, &QDialog::finished, window,
                      [window, files] { StoreGuideState(*window, files); });
   }
+  // A dialog that keeps the other windows from input asked for help: the guide becomes that
+  // dialog's own window, so it shows above it and can be read and clicked while it is open.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != guide)
+    KeepAbove(*guide, *modal->window());
   guide->show();
   guide->raise();
   guide->activateWindow();
