@@ -1,9 +1,9 @@
 #include "ui/dialogs/userguide.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QShortcut>
 #include <QUrl>
 #include <QWidget>
@@ -46,7 +46,36 @@ void StoreGuideState(const TManual& guide, const GuideFiles& files) {
   }
 }
 
+// The desktop's program for the file, as xdg-open finds it. Where the desktop has none for it,
+// or it fails (xdg-open says so only by its exit status), the guide's viewer shows the file.
+void OpenWithDesktop(const QString& path) {
+  // Not a child of a window: the program it starts outlives the window that asked for it.
+  auto* opener = new QProcess;
+  opener->setProgram(QStringLiteral("xdg-open"));
+  opener->setArguments({path});
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, path](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) ShowFileInGuide(path);
+                     opener->deleteLater();
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, path](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     ShowFileInGuide(path);
+                     opener->deleteLater();
+                   });
+  opener->start();
+}
+
 }  // namespace
+
+TManual* ShowFileInGuide(const QString& path) {
+  TManual* guide = ShowUserGuide(QString());
+  if (guide != nullptr) guide->ShowPlainFile(path);
+  return guide;
+}
 
 GuideFiles InstalledGuide() {
   const std::string help = platform::HelpFolder();
@@ -123,7 +152,7 @@ void ShowVersionLog(QWidget* parent) {
 void ShowVersionLog(QWidget* parent, const std::vector<std::string>& places) {
   const std::string log = platform::FindVersionLog(places);
   if (!log.empty()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FromStd(log)));
+    OpenWithDesktop(FromStd(log));
     return;
   }
   QMessageBox box(QMessageBox::Critical, QApplication::translate("TMain", "Error"),
