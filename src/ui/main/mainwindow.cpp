@@ -218,6 +218,7 @@ void TMain::WirePasses() {
     emit BatchFinished();
   });
   connect(this, &TMain::BatchFinished, m_runs, &RunController::ContinueUndo);
+  connect(m_runs, &RunController::RunFinished, this, &TMain::SettleEmptyList);
   connect(m_runs, &RunController::RunFinished, this, &TMain::RunFinished);
 }
 
@@ -311,6 +312,16 @@ void TMain::UpdateItemCount() {
   SetStatus(0, QString::fromStdString(filelist::ItemCountText(Active().List().Entries.size())));
   if (!m_infoPanel->isHidden() && !m_infoPanel->ShownPath().empty() && !Active().HasSelection())
     m_infoPanel->ShowFileInfo(nullptr);
+  SettleEmptyList();
+}
+
+void TMain::SettleEmptyList() {
+  // The error and status panels describe the entries listed. Once the last has gone (a run,
+  // an undo, clearing with Auto Refresh off), a preview of the empty list says so, and still
+  // names a fault of the method. An undo empties the list only to fill it again.
+  if (!Active().List().Entries.empty() || m_passes.ErrorCount == 0) return;
+  if (m_runs->Running() || m_passes.UndoNames || m_batches->Busy()) return;
+  m_scheduler->Start(true);
 }
 
 void TMain::showEvent(QShowEvent* event) {

@@ -100,6 +100,8 @@ class TMain : public QMainWindow {
   void OpenSettings();
   void SetStatus(int panel, const QString& text, const QString& tip = QString());
   void UpdateItemCount();
+  // An empty active list whose last preview counted errors is previewed again.
+  void SettleEmptyList();
   void DropUrls(const QList<QUrl>& urls);
   void AddStartupPaths();
   // Start-up and exit.
