@@ -213,6 +213,7 @@ QWidget* MethodPanel::BuildRemovePage() {
   m_removeStart->setObjectName(QStringLiteral("RemoveStart"));
   m_removeStart->SetText(QStringLiteral("1"));
   m_removeLength = new UpDownEdit(1, 255, false, page);
+  m_removeLength->setObjectName(QStringLiteral("RemoveLength"));
   m_removeLength->SetText(QStringLiteral("1"));
   m_removeIgnoreExt = CheckBox(tr("Ignore Extension"), true, page);
   m_removeBackwards = CheckBox(tr("Backwards"), false, page);
@@ -286,6 +287,7 @@ QWidget* MethodPanel::BuildReplacePage() {
 QWidget* MethodPanel::BuildAddPage() {
   auto* page = new QWidget;
   m_addPosition = new UpDownEdit(1, 255, true, page);
+  m_addPosition->setObjectName(QStringLiteral("AddPosition"));
   m_addPosition->SetText(QStringLiteral("1"));
   m_addText = TextBox(page);
   m_addText->setObjectName(QStringLiteral("AddText"));
