@@ -70,10 +70,11 @@ class MainWindowTest : public QObject {
                             "to see the user guide now?"));
     QCOMPARE(window.geometry(), QRect(100, 100, 640, 480));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velto 1.1"));
-    // The designed least size, wider where the toolbar needs it.
+    // The designed least size, wider where the toolbar needs it and higher where the method
+    // panel's least height and the file info panel's do not fit into the designed one.
     QCOMPARE(window.minimumWidth(),
              std::max(473, velto::test::ToolBar(window)->sizeHint().width()));
-    QCOMPARE(window.minimumHeight(), 372);
+    QCOMPARE(window.minimumHeight(), std::max(372, window.minimumSizeHint().height()));
     QCOMPARE(velto::test::ToolBar(window)->objectName(), QStringLiteral("MainToolbar"));
     const QStringList expected = {
         QStringLiteral("&Add"),           QStringLiteral("&List"),         QString(),
@@ -493,6 +494,26 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(velto::test::Methods(window)->height() >=
                 velto::test::Methods(window)->layout()->minimumSize().height());
     QCOMPARE(window.size(), window.minimumSize());
+  }
+
+  // At the window's least size, with the splitter pushed down as far as it goes, the file info
+  // panel keeps its title and the icon with the rows beside it; the rows scroll.
+  void theInfoPanelKeepsAUsableHeightAtTheLeastSize() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize());
+    QTRY_COMPARE(window.size(), window.minimumSize());
+    QSplitter* side = velto::test::Child<QSplitter>(window, "SideSplitter");
+    side->setSizes({side->height(), 0});
+    QWidget* panel = velto::test::Child(window, "FileInfoPanel");
+    QWidget* icon = velto::test::Child(window, "FileInfoIcon");
+    QTRY_VERIFY(panel->height() > 0);
+    const QRect iconInPanel(icon->mapTo(panel, QPoint(0, 0)), icon->size());
+    QVERIFY2(panel->rect().contains(iconInPanel),
+             qPrintable(QStringLiteral("panel %1 px high").arg(panel->height())));
+    QVERIFY(velto::test::Methods(window)->height() >= 245);
   }
 
   // At the least width, with a font larger than the design's, both main commands stay on the

@@ -57,8 +57,7 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  // The panel takes no height from the method panel above it: at the window's least size that
-  // needs nearly all of the side panel. A panel too short for its rows scrolls them instead.
+  // A panel too short for its rows scrolls them rather than take height from the method panel.
   layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   m_title = new QLabel;
@@ -108,7 +107,10 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
 }
 
 QSize FileInfoPanel::minimumSizeHint() const {
-  return {m_scroll->widget()->minimumSizeHint().width(), 0};
+  // However low the window, the title and the rows beside the icon stay readable (the rows
+  // scroll); the window grows rather than squeeze the panel to a strip.
+  const int least = m_title->sizeHint().height() + layout()->spacing() + kIconSize + kIconGap;
+  return {m_scroll->widget()->minimumSizeHint().width(), least};
 }
 
 void FileInfoPanel::AlignCaptions() {
