@@ -112,6 +112,7 @@ class TagPickerTest : public QObject {
     const QLabel* perDir = Link(*window, "<IncNrDir> - Incrementing numbers per dir");
     QVERIFY(perDir != nullptr && perDir->width() < perDir->sizeHint().width());
     QCOMPARE(perDir->toolTip(), perDir->text());
+    QVERIFY(window->testAttribute(Qt::WA_AlwaysShowToolTips));  // also while another is active
     Click(*window, "<Name> - File name without extension");
     Click(*window, "<Ext> - Extenstion");
     QCOMPARE(replace.text(), QStringLiteral("<Name><Ext>"));

@@ -26,6 +26,9 @@ InsertTagWnd::InsertTagWnd(const std::vector<engine::TagCategory>& catalogue, in
   setWindowTitle(tr("Insert Tag"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
+  // The focus stays in the box the tags go into, or the user reads the guide: the window is
+  // seldom the active one, and a cut caption must still show whole in its tip.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
