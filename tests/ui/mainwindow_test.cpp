@@ -1,5 +1,6 @@
 // The main window: its designed layout on a first start, the preview delay, the method list,
 // the tab switch, the close request and the start folder of the open-file dialog.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -17,6 +19,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include "settings/inistore.h"
@@ -309,6 +312,31 @@ class MainWindowTest : public QObject {
       QCOMPARE(velto::test::Methods(window)->MethodList()->property("helpTopic").toString(),
                QString::fromUtf8(velto::engine::Methods()[method].HelpTopic));
     }
+  }
+
+  // Every box, list and button of the main window, on every method page, has a name a screen
+  // reader can read (a combo box's own popup list is the combo box's).
+  void everyControlHasANameForScreenReaders() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList unnamed;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+      const bool kind = qobject_cast<QLineEdit*>(control) != nullptr ||
+                        qobject_cast<QPlainTextEdit*>(control) != nullptr ||
+                        qobject_cast<QAbstractButton*>(control) != nullptr ||
+                        qobject_cast<QTreeView*>(control) != nullptr;
+      bool inCombo = false;
+      for (QWidget* up = control->parentWidget(); up != nullptr; up = up->parentWidget())
+        inCombo = inCombo || qobject_cast<QComboBox*>(up) != nullptr;
+      if (!kind || inCombo) continue;
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+      if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') +
+                       control->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
   }
 
   void switchingTabsChangesTheActiveListAndTheAddMenu() {

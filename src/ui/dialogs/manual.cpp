@@ -72,9 +72,11 @@ TManual::TManual(const std::vector<settings::GuideTopic>& topics, const QString&
   setSizeGripEnabled(true);
   m_heading->SetTitle(tr("User Guide"));
   m_tree->setObjectName(QStringLiteral("guideContents"));
+  m_tree->setAccessibleName(tr("Contents"));
   m_tree->setHeaderHidden(true);
   m_tree->setColumnCount(1);
   m_view->setObjectName(QStringLiteral("guideView"));
+  m_view->setAccessibleName(tr("Page"));
   m_view->setOpenExternalLinks(true);
   m_splitter->setChildrenCollapsible(false);
   m_splitter->setStretchFactor(1, 1);

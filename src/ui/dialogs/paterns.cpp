@@ -45,6 +45,7 @@ TPatern::TPatern(const std::vector<std::string>& patterns, const std::string& cu
   newButton->setObjectName(QStringLiteral("New"));
   newButton->setAutoDefault(false);
   m_list = new QListWidget;
+  m_list->setAccessibleName(tr("Avaivible Paterns:"));
   m_list->setObjectName(QStringLiteral("AvaiviblePaterns"));
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   for (const std::string& line : patterns) m_list->addItem(FromStd(line));

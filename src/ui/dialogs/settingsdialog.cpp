@@ -69,6 +69,7 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   form->addRow(m_fileInfo);
   form->addRow(m_confirmClear);
   m_replaceChar = new QLineEdit;
+  m_replaceChar->setAccessibleName(tr("Replace Unsupported With:"));
   m_replaceChar->setObjectName(QStringLiteral("ReplaceChar"));
   m_replaceChar->setMaxLength(1);
   m_replaceChar->setFixedWidth(m_replaceChar->fontMetrics().horizontalAdvance(QLatin1Char('W')) *

@@ -171,6 +171,9 @@ void TMain::BuildToolBar() {
   const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   m_toolBar->setIconSize(QSize(iconSize, iconSize));
   addToolBar(Qt::TopToolBarArea, m_toolBar);
+  // The toolbar's button for the commands a narrow window cannot show has no text of its own.
+  if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(tr("More commands"));
 
   m_addMenu = NamedMenu("AddMenu", this);
   m_actions->Fill(*m_addMenu, {kAddFiles, kAddDirectories});

@@ -41,6 +41,8 @@ UpDownEdit::UpDownEdit(int minimum, int maximum, bool digitsOnly, QWidget* paren
   m_edit->setMaxLength(kMaxDigits);
   m_edit->setFixedWidth(44);
   m_edit->installEventFilter(this);
+  m_up->setAccessibleName(tr("Up"));
+  m_down->setAccessibleName(tr("Down"));
   auto* arrows = new QVBoxLayout;
   arrows->setContentsMargins(0, 0, 0, 0);
   arrows->setSpacing(0);
