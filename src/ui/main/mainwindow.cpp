@@ -163,6 +163,8 @@ void TMain::WireLists() {
     EntryListView* view = &list->View();
     connect(list, &ListController::ListChanged, m_scheduler, &PassScheduler::React);
     connect(list, &ListController::RowsShown, this, &TMain::UpdateItemCount);
+    // When the rows change, not on a tab change, which previews only as Auto Refresh says.
+    connect(list, &ListController::RowsShown, this, &TMain::SettleEmptyList);
     connect(list, &ListController::HelpRequested, this, &TMain::HelpRequested);
     connect(list, &ListController::PathsLoaded, m_batches, &BatchRunner::Add);
     connect(view, &EntryListView::AddRequested, m_add, &AddCommands::AddFiles);
@@ -312,7 +314,6 @@ void TMain::UpdateItemCount() {
   SetStatus(0, QString::fromStdString(filelist::ItemCountText(Active().List().Entries.size())));
   if (!m_infoPanel->isHidden() && !m_infoPanel->ShownPath().empty() && !Active().HasSelection())
     m_infoPanel->ShowFileInfo(nullptr);
-  SettleEmptyList();
 }
 
 void TMain::SettleEmptyList() {
