@@ -46,6 +46,16 @@ void StoreGuideState(const TManual& guide, const GuideFiles& files) {
   }
 }
 
+// A file the desktop could not open goes to the guide's viewer; without a guide, the user is told.
+void ShowUnopened(const QString& path) {
+  if (ShowFileInGuide(path) != nullptr) return;
+  QMessageBox box(QMessageBox::Critical, QApplication::translate("TMain", "Error"),
+                  QApplication::translate("TMain", "Error\n\nNo program opens \"%1\".").arg(path),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 // The desktop's program for the file, as xdg-open finds it. Where the desktop has none for it,
 // or it fails (xdg-open says so only by its exit status), the guide's viewer shows the file.
 void OpenWithDesktop(const QString& path) {
@@ -57,13 +67,13 @@ void OpenWithDesktop(const QString& path) {
   opener->setStandardErrorFile(QProcess::nullDevice());
   QObject::connect(opener, &QProcess::finished, opener,
                    [opener, path](int code, QProcess::ExitStatus status) {
-                     if (status != QProcess::NormalExit || code != 0) ShowFileInGuide(path);
+                     if (status != QProcess::NormalExit || code != 0) ShowUnopened(path);
                      opener->deleteLater();
                    });
   QObject::connect(opener, &QProcess::errorOccurred, opener,
                    [opener, path](QProcess::ProcessError error) {
                      if (error != QProcess::FailedToStart) return;
-                     ShowFileInGuide(path);
+                     ShowUnopened(path);
                      opener->deleteLater();
                    });
   opener->start();
