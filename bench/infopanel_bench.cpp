@@ -1,6 +1,7 @@
 // The file info panel showing a 6000x4000 JPEG, a 1600x1200 PNG and a 1600x1200 PSD, against a
 // plain full decode of the same file (Qt's reader; ImageMagick for the PSD, which Qt cannot
-// read). The panel decodes at the size it shows, so it should cost a fraction of the decode.
+// read). The panel decodes at the size it shows, so it should cost a fraction of the decode,
+// and on a worker, so the window's event loop should never wait long for it (the longest gap).
 // Then the arrow key held down through 1,000 photos in the main window: the panel should load
 // once, after the last move, and a move should cost what it costs with the panel hidden.
 #include <QApplication>
@@ -38,6 +39,24 @@ double MedianMs(const std::function<void()>& work) {
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// Shows the entry and runs the event loop until the panel shows it whole, noting the longest
+// time the loop went without turning, the showing itself included.
+void ShowWhole(velto::ui::FileInfoPanel& panel, const velto::engine::FileEntry& entry,
+               double& longestGap) {
+  bool whole = false;
+  const QMetaObject::Connection shown =
+      QObject::connect(&panel, &velto::ui::FileInfoPanel::EntryShown, [&whole] { whole = true; });
+  QElapsedTimer gap;
+  gap.start();
+  panel.ShowFileInfo(&entry);
+  while (!whole) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    longestGap = std::max(longestGap, static_cast<double>(gap.nsecsElapsed()) / 1e6);
+    gap.restart();
+  }
+  QObject::disconnect(shown);
 }
 
 bool Make(const std::string& name, const std::string& arguments) {
@@ -153,16 +172,15 @@ int main(int argc, char** argv) {
   panel.resize(300, 420);
   panel.show();
   QApplication::processEvents();
-  std::printf("%-12s %14s %16s %8s\n", "picture", "panel (ms)", "full decode (ms)", "ratio");
+  std::printf("%-12s %14s %16s %8s %17s\n", "picture", "panel (ms)", "full decode (ms)", "ratio",
+              "longest gap (ms)");
   for (const char* name : {"camera.jpg", "screen.png", "layers.psd"}) {
     velto::engine::EntryList list;
     list.Entries.push_back(velto::engine::MakeEntry(kRoot + "/" + name, true, 0));
     velto::filelist::AnalyseList(list, {});
     const velto::engine::FileEntry& entry = list.Entries.front();
-    double shown = MedianMs([&] {
-      panel.ShowFileInfo(&entry);
-      QApplication::processEvents();
-    });
+    double longestGap = 0;
+    double shown = MedianMs([&] { ShowWhole(panel, entry, longestGap); });
     double decoded = MedianMs([&] {
       if (entry.Ext() == "psd") {
         velto::pictures::DecodeWithMagick(entry.FullPath, entry.Ext(), 1 << 20, 1 << 20);
@@ -170,8 +188,8 @@ int main(int argc, char** argv) {
         QImageReader(QString::fromStdString(entry.FullPath)).read();
       }
     });
-    std::printf("%-12s %14.1f %16.1f %8.2f%s\n", name, shown, decoded, shown / decoded,
-                entry.Ext() == "psd" ? "  (ImageMagick)" : "  (QImageReader)");
+    std::printf("%-12s %14.1f %16.1f %8.2f %17.1f%s\n", name, shown, decoded, shown / decoded,
+                longestGap, entry.Ext() == "psd" ? "  (ImageMagick)" : "  (QImageReader)");
   }
   HeldArrowKey();
   return 0;

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,14 @@ class FileInfoPanelTest : public QObject {
     return list.Entries.front();
   }
 
+  // Shows the entry and waits until it is shown whole: a picture is decoded on a worker.
+  static void Show(FileInfoPanel& panel, const FileEntry& entry) {
+    QSignalSpy shown(&panel, &FileInfoPanel::EntryShown);
+    panel.ShowFileInfo(&entry);
+    QVERIFY(shown.count() == 1 || shown.wait(10000));
+    QCOMPARE(shown.count(), 1);
+  }
+
   static QString Value(FileInfoPanel& panel, const char* name) {
     auto* value = panel.findChild<ValueLabel*>(QString::fromLatin1(name));
     return value != nullptr ? value->Value() : QStringLiteral("<missing>");
@@ -94,7 +103,7 @@ class FileInfoPanelTest : public QObject {
     for (auto [path, contains] : {std::pair{empty, "0 files, 0 folders"},
                                   std::pair{m_tree.Path("full"), "1 file, 1 folder"}}) {
       FileEntry folder = Analysed(path, false);
-      panel.ShowFileInfo(&folder);
+      Show(panel, folder);
       QCOMPARE(Title(panel), QStringLiteral("FileInfo - Folder"));
       QCOMPARE(Page(panel), QStringLiteral("Dir"));
       QCOMPARE(Value(panel, "FileInfoContains"), QString::fromLatin1(contains));
@@ -133,7 +142,7 @@ class FileInfoPanelTest : public QObject {
       std::string path = Picture(c.Name, c.Make, c.Format);
       QVERIFY2(!path.empty(), c.Name.c_str());
       FileEntry entry = Analysed(path);
-      panel.ShowFileInfo(&entry);
+      Show(panel, entry);
       QVERIFY2(Title(panel) == QStringLiteral("FileInfo - Image File"), c.Name.c_str());
       QCOMPARE(Page(panel), QStringLiteral("Img"));
       QCOMPARE(Value(panel, "FileInfoDimensions"), c.Dimensions);
@@ -154,6 +163,39 @@ class FileInfoPanelTest : public QObject {
       if (c.Name == "large.jpg")
         QCOMPARE(drawn, QSize(3000, 2000).scaled(box, Qt::KeepAspectRatio));
     }
+  }
+
+  // The facts of a picture show at once and the picture when it has been decoded, off the
+  // window's thread; a picture still decoding when the next entry is shown never lands.
+  void thePictureFollowsTheFactsAndTheNextEntryCancelsIt() {
+    FileInfoPanel panel;
+    panel.resize(300, 320);
+    panel.show();
+    const std::string big = Picture("big.png", "-size 1600x1200 gradient:red-blue");
+    const std::string small = Picture("small.png", "-size 20x10 xc:green");
+    QVERIFY(!big.empty() && !small.empty());
+    const FileEntry first = Analysed(big);
+    const FileEntry second = Analysed(small);
+    QSignalSpy shown(&panel, &FileInfoPanel::EntryShown);
+    panel.ShowFileInfo(&first);
+    QCOMPARE(Value(panel, "FileInfoFilename"), QStringLiteral("big.png"));
+    QVERIFY(!Value(panel, "FileInfoSize").isEmpty());
+    QVERIFY(panel.findChild<velto::ui::PictureBox*>()->Picture().isNull());
+    QCOMPARE(shown.count(), 0);
+    panel.ShowFileInfo(&second);
+    QVERIFY(shown.wait(10000));
+    QTest::qWait(300);  // time enough for the first picture to land, were it not dropped
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(Value(panel, "FileInfoFilename"), QStringLiteral("small.png"));
+    QCOMPARE(Value(panel, "FileInfoDimensions"), QStringLiteral("20x10"));
+    QCOMPARE(panel.findChild<velto::ui::PictureBox*>()->Picture().size(), QSize(20, 10));
+    // Clearing the panel cancels a decode too.
+    panel.ShowFileInfo(&first);
+    panel.ShowFileInfo(nullptr);
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(Title(panel), QStringLiteral("FileInfo"));
+    QVERIFY(panel.findChild<velto::ui::PictureBox*>()->Picture().isNull());
   }
 
   // The date and camera rows show only for a photo with those EXIF facts, and go again for the
@@ -181,7 +223,7 @@ class FileInfoPanelTest : public QObject {
       if (*c.Tags != 0)
         QVERIFY(Shell(std::string("exiftool -overwrite_original ") + c.Tags + " '" + path + "'"));
       FileEntry entry = Analysed(path);
-      panel.ShowFileInfo(&entry);
+      Show(panel, entry);
       QCOMPARE(Page(panel), QStringLiteral("Img"));
       QCOMPARE(Value(panel, "FileInfoDimensions"), QStringLiteral("40x30"));
       auto* taken = panel.findChild<ValueLabel*>(QStringLiteral("FileInfoTaken"));
@@ -211,7 +253,7 @@ class FileInfoPanelTest : public QObject {
     }
     for (const std::string& path : paths) {
       FileEntry entry = Analysed(path);
-      panel.ShowFileInfo(&entry);
+      Show(panel, entry);
       QCOMPARE(Title(panel), QStringLiteral("FileInfo"));
       QCOMPARE(Page(panel), QString());
       QCOMPARE(Value(panel, "FileInfoDimensions"), QString());
@@ -229,7 +271,7 @@ class FileInfoPanelTest : public QObject {
     QVERIFY(Shell("id3v2 -1 -t 'Song' -a 'Band' -A 'Record' -y 1999 -T 0 '" + mp3 + "'"));
     FileEntry song = Analysed(mp3);
     QVERIFY(song.HasID3);
-    panel.ShowFileInfo(&song);
+    Show(panel, song);
     QCOMPARE(Title(panel), QStringLiteral("FileInfo - Music File"));
     QCOMPARE(Page(panel), QStringLiteral("ID3"));
     QCOMPARE(Value(panel, "FileInfoTitleValue"), QStringLiteral("Song"));
@@ -240,7 +282,7 @@ class FileInfoPanelTest : public QObject {
     QVERIFY(Shell("id3v2 -1 -t 'Hidden' '" + tagged + "'"));
     FileEntry picture = Analysed(tagged);
     QVERIFY(picture.HasID3);
-    panel.ShowFileInfo(&picture);
+    Show(panel, picture);
     QCOMPARE(Title(panel), QStringLiteral("FileInfo - Image File"));
     QCOMPARE(Page(panel), QStringLiteral("Img"));
   }
@@ -249,7 +291,7 @@ class FileInfoPanelTest : public QObject {
     FileInfoPanel panel;
     panel.show();
     FileEntry file = Analysed(m_tree.File("note.txt", "hello"));
-    panel.ShowFileInfo(&file);
+    Show(panel, file);
     QCOMPARE(Value(panel, "FileInfoFilename"), QStringLiteral("note.txt"));
     panel.ShowFileInfo(nullptr);
     QCOMPARE(Title(panel), QStringLiteral("FileInfo"));
@@ -270,7 +312,7 @@ class FileInfoPanelTest : public QObject {
     std::string deep = m_tree.File(
         "a folder with a long name/another folder with a long name/file with a long name.txt", "x");
     FileEntry file = Analysed(deep);
-    panel.ShowFileInfo(&file);
+    Show(panel, file);
     auto* directory = panel.findChild<ValueLabel*>(QStringLiteral("FileInfoDirectory"));
     auto* empty = panel.findChild<ValueLabel*>(QStringLiteral("FileInfoDimensions"));
     auto popup = [](ValueLabel* value, bool click) {

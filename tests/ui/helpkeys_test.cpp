@@ -3,6 +3,8 @@
 // build puts beside the test programs.
 #include <QAction>
 #include <QTextBrowser>
+#include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "ui/dialogs/about.h"
@@ -96,6 +98,40 @@ class HelpKeysTest : public QObject {
     });
     velto::test::Action(window, "Settings")->trigger();
     QCOMPARE(GuidePage(), QStringLiteral("settings.html"));
+  }
+
+  // F1 in a modal dialog opens the guide above that dialog, and the guide takes clicks while the
+  // dialog stays open: the window system hands it the input a modal dialog keeps from others.
+  void theGuideFromAModalDialogIsAboveItAndTakesClicks() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char* command : {"Settings", "PatternList", "CustomizeColumns"}) {
+      bool clicked = false;
+      QTimer::singleShot(100, [&clicked] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog != nullptr);
+        QTest::keyClick(dialog, Qt::Key_F1);
+        TManual* guide = TopLevel<TManual>();
+        QVERIFY(guide != nullptr && guide->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QCOMPARE(guide->windowHandle()->transientParent(), dialog->windowHandle());
+        auto* tree = guide->findChild<QTreeWidget*>(QStringLiteral("guideContents"));
+        QTreeWidgetItem* welcome = tree->topLevelItem(0);
+        QVERIFY(tree->currentItem() != welcome);
+        const QPoint at = tree->viewport()->mapTo(guide, tree->visualItemRect(welcome).center());
+        QTest::mouseClick(guide->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(tree->currentItem(), welcome);
+        QCOMPARE(GuidePage(), QStringLiteral("about.html"));
+        clicked = true;
+        QMetaObject::invokeMethod(dialog, "reject");
+      });
+      velto::test::Action(window, command)->trigger();
+      QVERIFY2(clicked, command);
+      // The guide stays open after the dialog.
+      QCOMPARE(GuidePage(), QStringLiteral("about.html"));
+    }
   }
 
   void tagPickerHelpOpensItsCategoryPage() {

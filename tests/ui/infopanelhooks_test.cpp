@@ -148,6 +148,22 @@ class InfoPanelHooksTest : public QObject {
     QCOMPARE(shown.count(), 0);
   }
 
+  // A click into the empty part of the list clears the panel whichever of the press and the
+  // release the selection gives way on; the mouse is let go only after a pause, as a hand does.
+  void aClickIntoTheEmptyPartClearsOnceTheButtonIsLetGo() {
+    Open();
+    m_view->SelectRows({true, false, false});
+    QTRY_COMPARE(m_panel->ShownPath(), m_tree->Path("photo.jpg"));
+    const QPoint empty(10, m_view->viewport()->height() - 5);
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, empty);
+    QTest::qWait(50);
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, empty);
+    QVERIFY(!m_view->selectionModel()->hasSelection());
+    QCOMPARE(m_panel->ShownPath(), std::string());
+    QCOMPARE(Title(*m_panel), QStringLiteral("FileInfo"));
+    QVERIFY(!velto::test::Child(*m_panel, "FileInfoFilename")->isEnabled());
+  }
+
   void anItemCountChangeWithNothingSelectedClears() {
     Open();
     m_view->SelectRows({false, false, true});

@@ -1,5 +1,7 @@
 // The main window: its designed layout on a first start, the preview delay, the method list,
 // the tab switch, the close request and the start folder of the open-file dialog.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -16,6 +19,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include "settings/inistore.h"
@@ -69,10 +73,11 @@ class MainWindowTest : public QObject {
                             "to see the user guide now?"));
     QCOMPARE(window.geometry(), QRect(100, 100, 640, 480));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velto 1.1"));
-    // The designed least size, wider where the toolbar needs it.
+    // The designed least size, wider where the toolbar needs it and higher where the method
+    // panel's least height and the file info panel's do not fit into the designed one.
     QCOMPARE(window.minimumWidth(),
              std::max(473, velto::test::ToolBar(window)->sizeHint().width()));
-    QCOMPARE(window.minimumHeight(), 372);
+    QCOMPARE(window.minimumHeight(), std::max(372, window.minimumSizeHint().height()));
     QCOMPARE(velto::test::ToolBar(window)->objectName(), QStringLiteral("MainToolbar"));
     const QStringList expected = {
         QStringLiteral("&Add"),           QStringLiteral("&List"),         QString(),
@@ -231,6 +236,36 @@ class MainWindowTest : public QObject {
     QVERIFY(StatusTip(window).contains(QStringLiteral("missing closing parenthesis")));
   }
 
+  // A status longer than its panel takes up to half the window; what is still cut is in the
+  // panel's tool tip, whole. A text that fits needs no tip.
+  void aLongStatusTakesUpToHalfTheWindowAndItsTipHoldsTheRest() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.resize(640, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* items = velto::test::Child<QLabel>(window, "ItemsPanel");
+    QCOMPARE(items->toolTip(), QString());
+    velto::test::Methods(window)->MethodList()->setCurrentIndex(4);
+    window.findChild<QCheckBox*>(QStringLiteral("RegularExpression"))->click();
+    QTest::keyClicks(window.findChild<QWidget*>(QStringLiteral("FindText")),
+                     QStringLiteral("(abcd"));
+    const QString fault =
+        QStringLiteral("Status: Regular expression: missing closing parenthesis at character 6");
+    QTRY_COMPARE(velto::test::StatusText(window, 2), fault);
+    auto* status = velto::test::Child<QLabel>(window, "StatusPanel");
+    const int needed = status->fontMetrics().horizontalAdvance(fault);
+    QVERIFY(needed > window.width() / 2);  // the case this test is about
+    QTRY_VERIFY(status->toolTip().contains(fault.toHtmlEscaped()));
+    QVERIFY(status->width() <= window.width() / 2);
+    // A wide window shows it whole.
+    window.resize(1400, 480);
+    QTRY_VERIFY(status->contentsRect().width() >= needed);
+    QVERIFY(status->width() < window.width() / 2);
+    QVERIFY(!status->toolTip().contains(QStringLiteral("Status:")));
+    QVERIFY(status->toolTip().contains(QStringLiteral("missing closing parenthesis")));
+  }
+
   // A name the expression gives up on fails alone, and the status panel's tool tip names it.
   void aNameTooCostlyForTheExpressionIsNamedInTheStatusTip() {
     const velto::test::TempTree tree;
@@ -270,9 +305,38 @@ class MainWindowTest : public QObject {
       velto::test::Methods(window)->MethodList()->setCurrentIndex(method);
       QCOMPARE(velto::test::Heading(window)->Text(),
                QStringLiteral("Velto - ") + titles[method] + QStringLiteral(" Method"));
+      // The painted band reads the same to a screen reader.
+      QCOMPARE(QAccessible::queryAccessibleInterface(velto::test::Heading(window))
+                   ->text(QAccessible::Name),
+               velto::test::Heading(window)->Text());
       QCOMPARE(velto::test::Methods(window)->MethodList()->property("helpTopic").toString(),
                QString::fromUtf8(velto::engine::Methods()[method].HelpTopic));
     }
+  }
+
+  // Every box, list and button of the main window, on every method page, has a name a screen
+  // reader can read (a combo box's own popup list is the combo box's).
+  void everyControlHasANameForScreenReaders() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList unnamed;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+      const bool kind = qobject_cast<QLineEdit*>(control) != nullptr ||
+                        qobject_cast<QPlainTextEdit*>(control) != nullptr ||
+                        qobject_cast<QAbstractButton*>(control) != nullptr ||
+                        qobject_cast<QTreeView*>(control) != nullptr;
+      bool inCombo = false;
+      for (QWidget* up = control->parentWidget(); up != nullptr; up = up->parentWidget())
+        inCombo = inCombo || qobject_cast<QComboBox*>(up) != nullptr;
+      if (!kind || inCombo) continue;
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+      if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') +
+                       control->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
   }
 
   void switchingTabsChangesTheActiveListAndTheAddMenu() {
@@ -458,6 +522,26 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(velto::test::Methods(window)->height() >=
                 velto::test::Methods(window)->layout()->minimumSize().height());
     QCOMPARE(window.size(), window.minimumSize());
+  }
+
+  // At the window's least size, with the splitter pushed down as far as it goes, the file info
+  // panel keeps its title and the icon with the rows beside it; the rows scroll.
+  void theInfoPanelKeepsAUsableHeightAtTheLeastSize() {
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize());
+    QTRY_COMPARE(window.size(), window.minimumSize());
+    QSplitter* side = velto::test::Child<QSplitter>(window, "SideSplitter");
+    side->setSizes({side->height(), 0});
+    QWidget* panel = velto::test::Child(window, "FileInfoPanel");
+    QWidget* icon = velto::test::Child(window, "FileInfoIcon");
+    QTRY_VERIFY(panel->height() > 0);
+    const QRect iconInPanel(icon->mapTo(panel, QPoint(0, 0)), icon->size());
+    QVERIFY2(panel->rect().contains(iconInPanel),
+             qPrintable(QStringLiteral("panel %1 px high").arg(panel->height())));
+    QVERIFY(velto::test::Methods(window)->height() >= 245);
   }
 
   // At the least width, with a font larger than the design's, both main commands stay on the

@@ -121,6 +121,27 @@ class MethodPanelTest : public QObject {
     QCOMPARE(start.Text(), QStringLiteral("1"));
   }
 
+  // A number box that holds no number makes its method change nothing: every page's boxes say
+  // so, tinted and with a tool tip, until they hold a number again.
+  void aNumberBoxWithoutANumberShowsItIsInvalid() {
+    velto::ui::MethodPanel panel;
+    for (const char* name : {"RemoveStart", "RemoveLength", "AddPosition"}) {
+      auto* box = panel.findChild<UpDownEdit*>(QLatin1String(name));
+      QVERIFY2(box != nullptr, name);
+      const QColor valid = box->Edit()->palette().color(QPalette::Base);
+      QVERIFY2(box->IsValid() && box->Edit()->toolTip().isEmpty(), name);
+      for (const char* text : {"", "x"}) {
+        box->SetText(QString::fromLatin1(text));
+        QCOMPARE(box->IsValid(), false);
+        QVERIFY2(!box->Edit()->toolTip().isEmpty(), name);
+        QVERIFY2(box->Edit()->palette().color(QPalette::Base) != valid, name);
+      }
+      box->SetText(QStringLiteral("7"));
+      QVERIFY2(box->IsValid() && box->Edit()->toolTip().isEmpty(), name);
+      QCOMPARE(box->Edit()->palette().color(QPalette::Base), valid);
+    }
+  }
+
   void arrowsStayInTheirRange() {
     UpDownEdit box(1, 255, false);
     box.SetText(QStringLiteral("255"));

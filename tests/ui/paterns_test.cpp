@@ -88,6 +88,30 @@ class PaternsTest : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
+  // A row chosen with the keys fills the field and the caption as a click does, so Edit then
+  // stores into that row and not into the last one clicked.
+  void keysChooseARowAsAClickDoes() {
+    TPatern dialog({"P1", "P2", "P3", "P4", "P5"}, "typed");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ClickRow(dialog, 0);
+    const struct {
+      Qt::Key Key;
+      QString Then;
+    } steps[] = {{Qt::Key_Down, QStringLiteral("P2")},     {Qt::Key_End, QStringLiteral("P5")},
+                 {Qt::Key_Up, QStringLiteral("P4")},       {Qt::Key_Home, QStringLiteral("P1")},
+                 {Qt::Key_PageDown, QStringLiteral("P5")}, {Qt::Key_PageUp, QStringLiteral("P1")}};
+    for (const auto& step : steps) {
+      QTest::keyClick(List(dialog), step.Key);
+      QCOMPARE(Field(dialog)->text(), step.Then);
+      QCOMPARE(Button(dialog, "Add")->text(), QStringLiteral("Edit"));
+    }
+    QTest::keyClick(List(dialog), Qt::Key_Down);
+    Field(dialog)->setText(QStringLiteral("P2 by keys"));
+    QTest::mouseClick(Button(dialog, "Add"), Qt::LeftButton);
+    QCOMPARE(dialog.Patterns(), (std::vector<std::string>{"P1", "P2 by keys", "P3", "P4", "P5"}));
+  }
+
   void deleteKeySelectsByTheRule() {
     const struct {
       int Selected;

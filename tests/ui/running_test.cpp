@@ -140,6 +140,36 @@ class RunningTest : public QObject {
     QCOMPARE(velto::settings::ReadProgressAddFiles(velto::ui::SettledSettings().Load()), 1);
   }
 
+  // The error and status panels follow the list: a run that leaves the list empty leaves no
+  // errors counted, with Auto Refresh on or off, and so does clearing the list.
+  void theErrorCountGoesWithTheEntries() {
+    for (const bool autoRefresh : {true, false}) {
+      velto::test::TempTree tree;
+      const std::vector<std::string> files = {tree.File("f0.txt"), tree.File("f1.txt")};
+      tree.File("X_f0.txt");  // a name already taken
+      RunAnswerer answerer;
+      Window w;
+      velto::test::Action(*w.Main, "AutoRefresh")->setChecked(autoRefresh);
+      w.Add(files);
+      RenameSettings options;
+      options.Pattern = "X_<Name>.<Ext>";
+      w.Preview(options);
+      QCOMPARE(velto::test::StatusText(*w.Main, 1), QStringLiteral("1 Errors"));
+      w.Run(velto::test::Action(*w.Main, "StartRenaming"));
+      w.CloseProgress(0);
+      QVERIFY(velto::test::FilesList(*w.Main).Entries.empty());
+      QTRY_COMPARE(velto::test::StatusText(*w.Main, 1), QStringLiteral("0 Errors"));
+      QCOMPARE(velto::test::StatusText(*w.Main, 2), QStringLiteral("Status: OK"));
+
+      w.Add({tree.Path("X_f1.txt"), tree.File("X_X_f1.txt")});
+      w.Preview(options);
+      QCOMPARE(velto::test::StatusText(*w.Main, 1), QStringLiteral("1 Errors"));
+      velto::test::ListControllerOf(*w.Main, velto::ui::kFilesTab).SetConfirmClear(false);
+      velto::test::Action(*w.Main, "ClearList")->trigger();
+      QTRY_COMPARE(velto::test::StatusText(*w.Main, 1), QStringLiteral("0 Errors"));
+    }
+  }
+
   // The window is disabled while it refreshes and while a run's progress window is open; the
   // box the user was typing in must have the keyboard focus again afterwards.
   void theFocusedControlGetsTheFocusBackAfterRefreshAndAfterARun() {

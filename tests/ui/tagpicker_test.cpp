@@ -1,5 +1,6 @@
 // The tag picker, the Insert Tag window and the Settings dialog, driven by clicks and keys.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,17 @@ class TagPickerTest : public QObject {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Insert Tag"));
+    // A tool window with only a close box, kept above the others.
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // A caption cut at the window's edge can be read whole in its tip.
+    const QLabel* perDir = Link(*window, "<IncNrDir> - Incrementing numbers per dir");
+    QVERIFY(perDir != nullptr && perDir->width() < perDir->sizeHint().width());
+    QCOMPARE(perDir->toolTip(), perDir->text());
+    QVERIFY(window->testAttribute(Qt::WA_AlwaysShowToolTips));  // also while another is active
     Click(*window, "<Name> - File name without extension");
     Click(*window, "<Ext> - Extenstion");
     QCOMPARE(replace.text(), QStringLiteral("<Name><Ext>"));
@@ -164,6 +176,16 @@ class TagPickerTest : public QObject {
     QCOMPARE(box->text(), QStringLiteral("-"));
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
+    // Pasted control characters are refused like typed ones.
+    for (const QString& control :
+         {QStringLiteral("\t"), QStringLiteral("\n"), QString(QChar(0x7f)), QString(QChar(0x1b))}) {
+      QApplication::clipboard()->setText(control);
+      box->paste();
+      QCOMPARE(box->text(), QString());
+    }
+    QApplication::clipboard()->setText(QStringLiteral("#"));
+    box->paste();
+    QCOMPARE(box->text(), QStringLiteral("#"));
   }
 
   // "Natural sort", "Resolve chains and swaps" and "Leave entries with missing facts

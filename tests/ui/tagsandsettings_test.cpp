@@ -288,7 +288,7 @@ class TagsAndSettingsTest : public QObject {
     QVERIFY(nemo.open(QIODevice::ReadOnly));
     QVERIFY(nemo.readAll().contains(QCoreApplication::applicationFilePath().toUtf8()));
 
-    velto::test::Action(window, "Refresh")->trigger();
+    // With Auto Refresh on, OK reads the tags again with the new order and character.
     QTRY_COMPARE(batches.count(), 2);
     QTRY_COMPARE(velto::test::FilesList(window).Entries.front().NewName,
                  std::string("One+Two.mp3"));
@@ -312,13 +312,41 @@ class TagsAndSettingsTest : public QObject {
     QCOMPARE(IniValue("Velto", "ID3-2nd"), std::string("0"));
     QCOMPARE(IniValue("Velto", "ReplaceChar"), std::string());
     QVERIFY(infoPanel->isVisible());
-    velto::test::Action(window, "Refresh")->trigger();
     QTRY_COMPARE(batches.count(), 3);
     QTRY_COMPARE(velto::test::FilesList(window).Entries.front().NewName, std::string("Second.mp3"));
   }
 
   // Cancel writes nothing, even after "Default" reset every control; the settings are read
   // again all the same, so a change made to the file meanwhile reaches the window.
+  // A setting the passes read shows in the codes as soon as OK is pressed, with Auto Refresh on.
+  void settingsOkPreviewsAgain() {
+    velto::test::TempTree tree;
+    const std::string a = tree.File("a.txt");
+    const std::string b = tree.File("b.txt");
+    TMain window({a, b});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    velto::engine::RenameSettings swap;
+    swap.Method = velto::engine::MethodId::List;
+    swap.NameList = "b.txt\na.txt";
+    velto::test::Methods(window)->LoadOptions(swap);
+    velto::test::Methods(window)->SetMethod(swap.Method);
+    const auto codes = [&window] {
+      std::vector<int> found;
+      for (const auto& entry : velto::test::FilesList(window).Entries)
+        found.push_back(entry.ErrorCode);
+      return found;
+    };
+    QTRY_VERIFY(codes() != (std::vector<int>{100, 100}));
+    WithSettings(window, [](TSettings& dialog) {
+      dialog.findChild<QCheckBox*>(QStringLiteral("ResolveChains"))->setChecked(true);
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QTRY_COMPARE(codes(), (std::vector<int>{100, 100}));
+    QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
+  }
+
   void settingsCancelWritesNothingButReadsAgain() {
     QFile ini(m_home->DataDir() + QStringLiteral("/settings.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));

@@ -1,5 +1,5 @@
 // The user guide window, F1 help and the About box.
-#include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -54,6 +54,13 @@ QString Shown(const TManual& guide) {
   return guide.findChild<QTextBrowser*>(QStringLiteral("guideView"))->source().toLocalFile();
 }
 
+TManual* OpenGuideWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* guide = qobject_cast<TManual*>(widget)) return guide;
+  }
+  return nullptr;
+}
+
 QString Heading(const TManual& guide) {
   return guide.findChild<velto::ui::HeadingBand*>()->Text();
 }
@@ -68,14 +75,29 @@ QTreeWidgetItem* Item(const TManual& guide, const QString& title) {
 }
 
 // Takes the files the desktop would be asked to open.
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public slots:
-  void Open(const QUrl& url) { Urls << url; }
-
+// Puts an xdg-open of its own first on PATH: it notes each file it is asked to open and ends
+// with the given status, as the desktop's would when it has no program for the file.
+class FakeOpener {
  public:
-  QList<QUrl> Urls;
+  explicit FakeOpener(int status) : m_path(qgetenv("PATH")) {
+    m_tree.File("bin/xdg-open", "#!/bin/sh\necho \"$1\" >> " + m_tree.Path("opened") + "\nexit " +
+                                    std::to_string(status) + "\n");
+    QFile::setPermissions(Q(m_tree.Path("bin/xdg-open")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", Q(m_tree.Path("bin")).toUtf8() + ':' + m_path);
+  }
+  ~FakeOpener() { qputenv("PATH", m_path); }
+  FakeOpener(const FakeOpener&) = delete;
+  FakeOpener& operator=(const FakeOpener&) = delete;
+  QStringList Opened() const {
+    QFile file(Q(m_tree.Path("opened")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+
+ private:
+  velto::test::TempTree m_tree;
+  QByteArray m_path;
 };
 
 }  // namespace
@@ -230,8 +252,7 @@ class UserGuideTest : public QObject {
     velto::test::TempTree tree;
     const std::vector<std::string> places = {
         tree.Path("versions.txt"), tree.Path("doc/versions.txt"), tree.Path("data/versions.txt")};
-    UrlCatcher opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+    const FakeOpener opener(0);
     {
       velto::test::MessageBoxAnswerer answerer(QMessageBox::Ok);
       velto::ui::ShowVersionLog(nullptr, places);
@@ -241,12 +262,30 @@ class UserGuideTest : public QObject {
     }
     tree.File("data/versions.txt", "1.1");
     velto::ui::ShowVersionLog(nullptr, places);
+    QTRY_COMPARE(opener.Opened(), QStringList{Q(places[2])});
     tree.File("doc/versions.txt", "1.1");
     tree.File("versions.txt", "1.1");
     velto::ui::ShowVersionLog(nullptr, places);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(opened.Urls,
-             (QList<QUrl>{QUrl::fromLocalFile(Q(places[2])), QUrl::fromLocalFile(Q(places[0]))}));
+    QTRY_COMPARE(opener.Opened(), (QStringList{Q(places[2]), Q(places[0])}));
+    // The desktop opened them: the guide was not needed.
+    QCOMPARE(OpenGuideWindow(), nullptr);
+  }
+
+  // Where the desktop has no program for text files, the guide's viewer shows the log.
+  void versionLogTheDesktopCannotOpenShowsInTheGuide() {
+    velto::test::TempTree tree;
+    tree.File("versions.txt", "Velto 1.1\n- <b>first</b> release\n");
+    const FakeOpener opener(3);
+    velto::ui::ShowVersionLog(nullptr, {tree.Path("versions.txt")});
+    QTRY_VERIFY(OpenGuideWindow() != nullptr);
+    TManual* guide = OpenGuideWindow();
+    QVERIFY(guide->isVisible());
+    QCOMPARE(Shown(*guide), Q(tree.Path("versions.txt")));
+    // As plain text: the angle brackets are the file's own.
+    QVERIFY(guide->findChild<QTextBrowser*>(QStringLiteral("guideView"))
+                ->toPlainText()
+                .contains(QStringLiteral("- <b>first</b> release")));
+    delete guide;
   }
 
   void aboutFadesInOverEightTicks() {

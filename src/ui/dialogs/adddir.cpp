@@ -35,6 +35,7 @@ TAddDir::TAddDir(bool pickerForm, const settings::AddDirSettings& start,
   InstallHelpKey(this, topic::kList);
   m_subdirs->setObjectName(QStringLiteral("IncludeSubdirectories"));
   m_tree->setObjectName(QStringLiteral("FolderTree"));
+  m_tree->setAccessibleName(tr("Folders"));
   m_mask->setObjectName(QStringLiteral("Mask"));
   m_ok->setObjectName(QStringLiteral("OkButton"));
   auto* cancel = new QPushButton(tr("Cancel"), this);

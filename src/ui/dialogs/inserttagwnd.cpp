@@ -18,12 +18,17 @@ constexpr const char* kWindowName = "InsertTagWnd";
 
 InsertTagWnd::InsertTagWnd(const std::vector<engine::TagCategory>& catalogue, int category,
                            QWidget* parent)
+    // A tool window with a close box only, kept above the windows it serves, the guide
+    // included: the picker is used while the user looks elsewhere.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QString::fromLatin1(kWindowName));
   setWindowTitle(tr("Insert Tag"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
+  // The focus stays in the box the tags go into, or the user reads the guide: the window is
+  // seldom the active one, and a cut caption must still show whole in its tip.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);

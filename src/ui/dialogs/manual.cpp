@@ -1,6 +1,7 @@
 #include "ui/dialogs/manual.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QSplitter>
@@ -30,6 +31,33 @@ QString LocalPathOf(const QUrl& url) {
   return url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).toLocalFile();
 }
 
+// The view of the guide's pages; a file that is no page of the guide (the version log) is shown
+// as the plain text it is, so its angle brackets are not read as markup.
+class GuideView : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  void ShowPlainFile(const QString& path) {
+    m_plainFile = QDir::cleanPath(path);
+    setSource(QUrl::fromLocalFile(m_plainFile));
+  }
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::HtmlResource || m_plainFile.isEmpty() ||
+        LocalPathOf(name) != m_plainFile)
+      return QTextBrowser::loadResource(type, name);
+    QFile file(m_plainFile);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QStringLiteral("<pre>%1</pre>")
+        .arg(QString::fromUtf8(file.read(kMostPlainBytes)).toHtmlEscaped());
+  }
+
+ private:
+  // A version log is a few pages; a huge file is shown in part rather than held whole.
+  static constexpr qint64 kMostPlainBytes = 4 << 20;
+  QString m_plainFile;
+};
+
 }  // namespace
 
 TManual::TManual(const std::vector<settings::GuideTopic>& topics, const QString& docFolder,
@@ -38,15 +66,17 @@ TManual::TManual(const std::vector<settings::GuideTopic>& topics, const QString&
       m_heading(new HeadingBand(this)),
       m_splitter(new QSplitter(Qt::Horizontal, this)),
       m_tree(new QTreeWidget(m_splitter)),
-      m_view(new QTextBrowser(m_splitter)) {
+      m_view(new GuideView(m_splitter)) {
   setWindowTitle(tr("User Guide"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   m_heading->SetTitle(tr("User Guide"));
   m_tree->setObjectName(QStringLiteral("guideContents"));
+  m_tree->setAccessibleName(tr("Contents"));
   m_tree->setHeaderHidden(true);
   m_tree->setColumnCount(1);
   m_view->setObjectName(QStringLiteral("guideView"));
+  m_view->setAccessibleName(tr("Page"));
   m_view->setOpenExternalLinks(true);
   m_splitter->setChildrenCollapsible(false);
   m_splitter->setStretchFactor(1, 1);
@@ -120,6 +150,10 @@ void TManual::Navigate(const QString& document) {
     m_view->setSource(url);
   // Going back leads through the links the user followed, not through the topics chosen.
   m_view->clearHistory();
+}
+
+void TManual::ShowPlainFile(const QString& path) {
+  static_cast<GuideView*>(m_view)->ShowPlainFile(path);
 }
 
 void TManual::Navigated(const QUrl& url) {

@@ -37,6 +37,9 @@ class TManual : public QDialog {
   // A topic without a document, or whose document is missing, leaves the view as it is.
   void OpenTopic(const QString& name);
 
+  // Shows a file that is no topic of the guide, such as the version log, as plain text.
+  void ShowPlainFile(const QString& path);
+
   // Every topic's name with whether its branch is shown collapsed, in tree order.
   std::vector<std::pair<std::string, bool>> ClosedStates() const;
   int MenuWidth() const;

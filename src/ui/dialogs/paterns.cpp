@@ -45,6 +45,7 @@ TPatern::TPatern(const std::vector<std::string>& patterns, const std::string& cu
   newButton->setObjectName(QStringLiteral("New"));
   newButton->setAutoDefault(false);
   m_list = new QListWidget;
+  m_list->setAccessibleName(tr("Avaivible Paterns:"));
   m_list->setObjectName(QStringLiteral("AvaiviblePaterns"));
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   for (const std::string& line : patterns) m_list->addItem(FromStd(line));
@@ -71,6 +72,8 @@ TPatern::TPatern(const std::vector<std::string>& patterns, const std::string& cu
   connect(m_add, &QPushButton::clicked, this, &TPatern::AddOrEdit);
   connect(newButton, &QPushButton::clicked, this, &TPatern::StartNew);
   connect(m_list, &QListWidget::itemClicked, this, &TPatern::RowClicked);
+  // A row chosen with the keys is taken as a click on it.
+  connect(m_list, &QListWidget::itemSelectionChanged, this, &TPatern::RowClicked);
   connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
     RowClicked();
     accept();

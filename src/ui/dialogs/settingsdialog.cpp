@@ -69,13 +69,15 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   form->addRow(m_fileInfo);
   form->addRow(m_confirmClear);
   m_replaceChar = new QLineEdit;
+  m_replaceChar->setAccessibleName(tr("Replace Unsupported With:"));
   m_replaceChar->setObjectName(QStringLiteral("ReplaceChar"));
   m_replaceChar->setMaxLength(1);
   m_replaceChar->setFixedWidth(m_replaceChar->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
                                3);
-  // The characters file names here cannot hold are refused as they are typed.
+  // The characters file names here cannot hold are refused as they are typed or pasted, and so
+  // are control characters: a Tab or a line break would go into every name it replaced into.
   m_replaceChar->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[^<>:\"/\\\\|*]?")), m_replaceChar));
+      QRegularExpression(QStringLiteral("[^<>:\"/\\\\|*\\p{Cc}]?")), m_replaceChar));
   form->addRow(new QLabel(tr("Replace Unsupported With:")), m_replaceChar);
   m_folderMenu = Check(tr("Directory Context Menu"), "DirectoryContextMenu");
   form->addRow(m_folderMenu);

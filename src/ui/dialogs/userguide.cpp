@@ -1,9 +1,9 @@
 #include "ui/dialogs/userguide.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QShortcut>
 #include <QUrl>
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include "settings/guidemenu.h"
 #include "settings/inistore.h"
 #include "ui/dialogs/manual.h"
+#include "ui/support/keepabove.h"
 #include "ui/support/qtext.h"
 #include "ui/support/settingsstores.h"
 
@@ -45,7 +46,46 @@ void StoreGuideState(const TManual& guide, const GuideFiles& files) {
   }
 }
 
+// A file the desktop could not open goes to the guide's viewer; without a guide, the user is told.
+void ShowUnopened(const QString& path) {
+  if (ShowFileInGuide(path) != nullptr) return;
+  QMessageBox box(QMessageBox::Critical, QApplication::translate("TMain", "Error"),
+                  QApplication::translate("TMain", "Error\n\nNo program opens \"%1\".").arg(path),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+// The desktop's program for the file, as xdg-open finds it. Where the desktop has none for it,
+// or it fails (xdg-open says so only by its exit status), the guide's viewer shows the file.
+void OpenWithDesktop(const QString& path) {
+  // Not a child of a window: the program it starts outlives the window that asked for it.
+  auto* opener = new QProcess;
+  opener->setProgram(QStringLiteral("xdg-open"));
+  opener->setArguments({path});
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, path](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) ShowUnopened(path);
+                     opener->deleteLater();
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, path](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     ShowUnopened(path);
+                     opener->deleteLater();
+                   });
+  opener->start();
+}
+
 }  // namespace
+
+TManual* ShowFileInGuide(const QString& path) {
+  TManual* guide = ShowUserGuide(QString());
+  if (guide != nullptr) guide->ShowPlainFile(path);
+  return guide;
+}
 
 GuideFiles InstalledGuide() {
   const std::string help = platform::HelpFolder();
@@ -73,6 +113,10 @@ TManual* ShowUserGuide(const QString& topic, const GuideFiles& files) {
     QObject::connect(window, &QDialog::finished, window,
                      [window, files] { StoreGuideState(*window, files); });
   }
+  // A dialog that keeps the other windows from input asked for help: the guide becomes that
+  // dialog's own window, so it shows above it and can be read and clicked while it is open.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != guide)
+    KeepAbove(*guide, *modal->window());
   guide->show();
   guide->raise();
   guide->activateWindow();
@@ -118,7 +162,7 @@ void ShowVersionLog(QWidget* parent) {
 void ShowVersionLog(QWidget* parent, const std::vector<std::string>& places) {
   const std::string log = platform::FindVersionLog(places);
   if (!log.empty()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FromStd(log)));
+    OpenWithDesktop(FromStd(log));
     return;
   }
   QMessageBox box(QMessageBox::Critical, QApplication::translate("TMain", "Error"),

@@ -40,8 +40,12 @@ void ShowContextHelp(QWidget* window, QWidget* focused);
 // Gives the window its topic and the F1 key.
 void InstallHelpKey(QWidget* window, const QString& topic);
 
-// "&Version Log...": opens the first version log found with the desktop's program for it, or
-// says that none was found.
+// Shows a text file in the guide's viewer, for a file the desktop has no program for. Returns
+// the guide window, or null when the guide has no topics.
+TManual* ShowFileInGuide(const QString& path);
+
+// "&Version Log...": opens the first version log found with the desktop's program for it (the
+// guide's viewer where the desktop has none, or it fails), or says that none was found.
 void ShowVersionLog(QWidget* parent);
 // The same over the given places, in the order they are tried.
 void ShowVersionLog(QWidget* parent, const std::vector<std::string>& places);

@@ -33,6 +33,7 @@ ListController::ListController(bool filesTab, const filelist::CellContext& cells
   m_list.IsFileList = filesTab;
   setObjectName(filesTab ? QStringLiteral("FilesList") : QStringLiteral("FoldersList"));
   m_view->setObjectName(filesTab ? QStringLiteral("FilesView") : QStringLiteral("FoldersView"));
+  m_view->setAccessibleName(filesTab ? tr("Files") : tr("Folders"));
   m_view->setModel(m_model);
   QHeaderView* header = m_view->header();
   connect(header, &QHeaderView::sectionMoved, this, &ListController::StoreColumnLayout);

@@ -24,6 +24,7 @@
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
+#include "ui/widgets/statuspanel.h"
 
 namespace velto::ui {
 
@@ -52,11 +53,6 @@ class ShrinkingPanel : public QLabel {
  private:
   int m_width;
 };
-
-// The width a panel needs to show the text whole, with its frame and indent on both sides.
-int PanelWidthFor(const QLabel& panel, const QString& text) {
-  return panel.fontMetrics().horizontalAdvance(text) + 2 * (panel.frameWidth() + panel.indent());
-}
 
 // The desktop theme's icon of that name, or Qt's own where the theme has none. A name may
 // list alternatives, separated by "|", for themes that know the command by another name.
@@ -175,6 +171,9 @@ void TMain::BuildToolBar() {
   const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   m_toolBar->setIconSize(QSize(iconSize, iconSize));
   addToolBar(Qt::TopToolBarArea, m_toolBar);
+  // The toolbar's button for the commands a narrow window cannot show has no text of its own.
+  if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(tr("More commands"));
 
   m_addMenu = NamedMenu("AddMenu", this);
   m_actions->Fill(*m_addMenu, {kAddFiles, kAddDirectories});
@@ -265,40 +264,51 @@ void TMain::BuildCentre() {
 void TMain::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(true);
-  const std::array<QString, 5> initial = {tr("0 Items"), tr("0 Errors"), tr("Status: OK"),
-                                          QString(), QString()};
+  const std::array<QString, 3> initial = {tr("0 Items"), tr("0 Errors"), tr("Status: OK")};
   // The designed widths suit the design's font; with a larger one the panels grow to hold the
   // longest text they usually show.
   const std::array<QString, 3> longest = {tr("100000 Items"), tr("100000 Errors"),
                                           tr("Status: Testing attributes...")};
   for (std::size_t i = 0; i < m_status.size(); ++i) {
-    auto* panel = i < 3 ? new QLabel(initial[i], bar) : new ShrinkingPanel(kPanelWidths[i], bar);
+    auto* panel = new StatusPanel(initial[i], bar);
     panel->setObjectName(QLatin1String(kPanelNames[i]));
-    // The last panel holds nothing; a sunken box there looks like a missing text.
-    panel->setFrameStyle(i == 4 ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setIndent(3);
-    if (i < 3)
-      panel->setFixedWidth(std::max(kPanelWidths[i], PanelWidthFor(*panel, longest[i])));
+    const int least = std::max(kPanelWidths[i], panel->WidthFor(longest[i]));
+    // The status may name a fault of the method at length; it takes room up to half the window.
+    if (i == 2)
+      panel->SetGrowth(least, width() / 2);
     else
-      panel->setMaximumWidth(kPanelWidths[i]);
-    if (i == 3) panel->setAlignment(Qt::AlignCenter);
+      panel->setFixedWidth(least);
     bar->addWidget(panel);
     m_status[i] = panel;
   }
   // A larger desktop font than the design's needs more room; the panels' text is never cut.
   bar->setFixedHeight(std::max(kStatusBarHeight, m_status[0]->sizeHint().height() + 4));
+  auto* linkPanel = new ShrinkingPanel(kPanelWidths[3], bar);
+  // The last panel holds nothing; a sunken box there looks like a missing text.
+  auto* lastPanel = new ShrinkingPanel(kPanelWidths[4], bar);
+  for (QLabel* panel : {linkPanel, lastPanel}) {
+    panel->setObjectName(QLatin1String(kPanelNames[panel == linkPanel ? 3 : 4]));
+    panel->setFrameStyle(panel == linkPanel ? QFrame::StyledPanel | QFrame::Sunken
+                                            : QFrame::NoFrame);
+    panel->setIndent(3);
+    panel->setMaximumWidth(kPanelWidths[panel == linkPanel ? 3 : 4]);
+    bar->addWidget(panel);
+  }
+  linkPanel->setAlignment(Qt::AlignCenter);
   // The link sits over the fourth panel, which keeps its own (empty) text.
-  auto* link = new QLabel(m_status[3]);
+  auto* link = new QLabel(linkPanel);
   link->setObjectName(QStringLiteral("WebLink"));
   link->setText(
       QStringLiteral("<a href=\"%1\">velto.example.org</a>").arg(QLatin1String(kWebAddress)));
   link->setOpenExternalLinks(true);
   link->setAlignment(Qt::AlignCenter);
-  auto* linkLayout = new QHBoxLayout(m_status[3]);
+  auto* linkLayout = new QHBoxLayout(linkPanel);
   linkLayout->setContentsMargins(0, 0, 0, 0);
   linkLayout->addWidget(link);
   // The address is shown whole or the window grows: a cut one reads as nonsense.
-  m_status[3]->setMinimumWidth(link->sizeHint().width() + 2 * m_status[3]->frameWidth());
+  linkPanel->setMinimumWidth(link->sizeHint().width() + 2 * linkPanel->frameWidth());
 }
 
 void TMain::PlaceToolBar(const settings::ToolBarPlacement& place) {

@@ -43,12 +43,12 @@
 #include "ui/support/coretexts.h"
 #include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
-#include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/entrylistview.h"
 #include "ui/widgets/fileinfopanel.h"
 #include "ui/widgets/headingband.h"
 #include "ui/widgets/linenumberedit.h"
+#include "ui/widgets/statuspanel.h"
 #include "ui/widgets/tagpicker.h"
 
 namespace velto::ui {
@@ -91,6 +91,10 @@ void TMain::UpdateLeastSize() {
 bool TMain::event(QEvent* event) {
   // A page or a font that needs more room asks for a new layout.
   if (event->type() == QEvent::LayoutRequest) UpdateLeastSize();
+  if (event->type() == QEvent::Resize && m_status[2] != nullptr) {
+    StatusPanel* status = m_status[2];
+    status->SetGrowth(status->minimumSizeHint().width(), width() / 2);
+  }
   return QMainWindow::event(event);
 }
 
@@ -160,6 +164,8 @@ void TMain::WireLists() {
     EntryListView* view = &list->View();
     connect(list, &ListController::ListChanged, m_scheduler, &PassScheduler::React);
     connect(list, &ListController::RowsShown, this, &TMain::UpdateItemCount);
+    // When the rows change, not on a tab change, which previews only as Auto Refresh says.
+    connect(list, &ListController::RowsShown, this, &TMain::SettleEmptyList);
     connect(list, &ListController::HelpRequested, this, &TMain::HelpRequested);
     connect(list, &ListController::PathsLoaded, m_batches, &BatchRunner::Add);
     connect(view, &EntryListView::AddRequested, m_add, &AddCommands::AddFiles);
@@ -215,6 +221,7 @@ void TMain::WirePasses() {
     emit BatchFinished();
   });
   connect(this, &TMain::BatchFinished, m_runs, &RunController::ContinueUndo);
+  connect(m_runs, &RunController::RunFinished, this, &TMain::SettleEmptyList);
   connect(m_runs, &RunController::RunFinished, this, &TMain::RunFinished);
 }
 
@@ -301,15 +308,22 @@ void TMain::Refresh() {
 }
 
 void TMain::SetStatus(int panel, const QString& text, const QString& tip) {
-  QLabel* label = m_status[static_cast<std::size_t>(panel)];
-  label->setText(text);
-  label->setToolTip(tip.isEmpty() ? QString() : PlainToolTip(tip));
+  m_status[static_cast<std::size_t>(panel)]->SetText(text, tip);
 }
 
 void TMain::UpdateItemCount() {
   SetStatus(0, ItemCountText(Active().List().Entries.size()));
   if (!m_infoPanel->isHidden() && !m_infoPanel->ShownPath().empty() && !Active().HasSelection())
     m_infoPanel->ShowFileInfo(nullptr);
+}
+
+void TMain::SettleEmptyList() {
+  // The error and status panels describe the entries listed. Once the last has gone (a run,
+  // an undo, clearing with Auto Refresh off), a preview of the empty list says so, and still
+  // names a fault of the method. An undo empties the list only to fill it again.
+  if (!Active().List().Entries.empty() || m_passes.ErrorCount == 0) return;
+  if (m_runs->Running() || m_passes.UndoNames || m_batches->Busy()) return;
+  m_scheduler->Start(true);
 }
 
 void TMain::showEvent(QShowEvent* event) {
@@ -468,11 +482,21 @@ void TMain::RunExitSequence() {
 }
 
 void TMain::OpenSettings() {
-  const bool skipped = m_general.SkipMissing;
-  RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
+  const settings::GeneralSettings before = m_general;
+  const bool stored =
+      RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
   ReadGeneralSettings();
-  // Entries left unchanged show other names: the preview must say so at once.
-  if (m_general.SkipMissing != skipped && m_scheduler->AutoRefresh()) m_scheduler->Start(true);
+  if (!stored || !m_scheduler->AutoRefresh()) return;
+  // The tags of the entries were read with the old ID3 order, replacement character and music
+  // formats: they are read again, as Refresh does, and the analysis ends in a preview.
+  const bool readsOtherwise = before.ID3First != m_general.ID3First ||
+                              before.ID3Second != m_general.ID3Second ||
+                              before.ReplaceChar != m_general.ReplaceChar ||
+                              before.OtherMusicTags != m_general.OtherMusicTags;
+  if (readsOtherwise && !m_batches->Busy())
+    m_batches->Analyse();
+  else
+    m_scheduler->Start(true);
 }
 
 void TMain::ReadGeneralSettings() {

@@ -39,6 +39,7 @@ class ListController;
 class MethodPanel;
 class PassScheduler;
 class RunController;
+class StatusPanel;
 struct SessionValues;
 
 inline constexpr int kFilesTab = 0;
@@ -99,6 +100,8 @@ class TMain : public QMainWindow {
   void OpenSettings();
   void SetStatus(int panel, const QString& text, const QString& tip = QString());
   void UpdateItemCount();
+  // An empty active list whose last preview counted errors is previewed again.
+  void SettleEmptyList();
   void DropUrls(const QList<QUrl>& urls);
   void AddStartupPaths();
   // Start-up and exit.
@@ -143,7 +146,8 @@ class TMain : public QMainWindow {
   QMenu* m_addMenu = nullptr;
   QMenu* m_listMenu = nullptr;
   QMenu* m_listPopup = nullptr;
-  std::array<QLabel*, 5> m_status{};
+  // The item count, the error count and the status.
+  std::array<StatusPanel*, 3> m_status{};
 };
 
 }  // namespace velto::ui

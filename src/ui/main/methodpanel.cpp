@@ -40,6 +40,15 @@ QVBoxLayout* PageLayout(QWidget* page) {
   return layout;
 }
 
+// A control's caption, which also names the control to a screen reader (a buddy alone does
+// not reach the box of an up-down edit, which sits inside a widget of its own).
+QLabel* Caption(const QString& text, QWidget* control, QWidget* page) {
+  auto* label = new QLabel(text, page);
+  label->setBuddy(control);
+  control->setAccessibleName(text);
+  return label;
+}
+
 }  // namespace
 
 void MethodPanel::SetLeastHeight(int height) {
@@ -126,6 +135,8 @@ QWidget* MethodPanel::BuildNewNamePage() {
   auto* page = new QWidget;
   m_pattern = TextBox(page);
   m_pattern->setObjectName(QStringLiteral("PatternBox"));
+  // The box has no caption on the page; a screen reader needs one.
+  m_pattern->setAccessibleName(tr("Pattern"));
   m_pattern->setText(FromStd(engine::RenameSettings{}.Pattern));
   m_pattern->installEventFilter(this);
   m_patternList = new QToolButton(page);
@@ -228,13 +239,14 @@ QWidget* MethodPanel::BuildRemovePage() {
   m_removeStart->setObjectName(QStringLiteral("RemoveStart"));
   m_removeStart->SetText(QStringLiteral("1"));
   m_removeLength = new UpDownEdit(1, 255, false, page);
+  m_removeLength->setObjectName(QStringLiteral("RemoveLength"));
   m_removeLength->SetText(QStringLiteral("1"));
   m_removeIgnoreExt = CheckBox(tr("Ignore Extension"), true, page);
   m_removeBackwards = CheckBox(tr("Backwards"), false, page);
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(tr("Start:"), page), 0, 0);
+  grid->addWidget(Caption(tr("Start:"), m_removeStart->Edit(), page), 0, 0);
   grid->addWidget(m_removeStart, 0, 1);
-  grid->addWidget(new QLabel(tr("Length:"), page), 1, 0);
+  grid->addWidget(Caption(tr("Length:"), m_removeLength->Edit(), page), 1, 0);
   grid->addWidget(m_removeLength, 1, 1);
   grid->setColumnStretch(1, 1);
   auto* layout = PageLayout(page);
@@ -254,6 +266,7 @@ QWidget* MethodPanel::BuildListPage() {
   m_loadList = new QPushButton(tr("Load List"), page);
   m_saveList = new QPushButton(tr("Save List"), page);
   m_nameList = new LineNumberEdit(page);
+  m_nameList->setAccessibleName(tr("New names, one a line"));
   m_nameList->installEventFilter(this);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(m_loadList);
@@ -283,9 +296,9 @@ QWidget* MethodPanel::BuildReplacePage() {
       tr("The text to be replaced is one regular expression; the replacement may hold $1 to $9 "
          "and ${name}"));
   auto* layout = PageLayout(page);
-  layout->addWidget(new QLabel(tr("Text to be replaced:"), page));
+  layout->addWidget(Caption(tr("Text to be replaced:"), m_findText, page));
   layout->addWidget(m_findText);
-  layout->addWidget(new QLabel(tr("Replace it with:"), page));
+  layout->addWidget(Caption(tr("Replace it with:"), m_replaceText, page));
   layout->addWidget(m_replaceText);
   layout->addWidget(m_replaceIgnoreExt);
   layout->addWidget(m_replaceCaseSensitive);
@@ -301,15 +314,16 @@ QWidget* MethodPanel::BuildReplacePage() {
 QWidget* MethodPanel::BuildAddPage() {
   auto* page = new QWidget;
   m_addPosition = new UpDownEdit(1, 255, true, page);
+  m_addPosition->setObjectName(QStringLiteral("AddPosition"));
   m_addPosition->SetText(QStringLiteral("1"));
   m_addText = TextBox(page);
   m_addText->setObjectName(QStringLiteral("AddText"));
   m_addIgnoreExt = CheckBox(tr("Ignore Extension"), true, page);
   m_addBackwards = CheckBox(tr("Backwards"), false, page);
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(tr("Position:"), page), 0, 0);
+  grid->addWidget(Caption(tr("Position:"), m_addPosition->Edit(), page), 0, 0);
   grid->addWidget(m_addPosition, 0, 1);
-  grid->addWidget(new QLabel(tr("Text:"), page), 1, 0);
+  grid->addWidget(Caption(tr("Text:"), m_addText, page), 1, 0);
   grid->addWidget(m_addText, 1, 1);
   grid->setColumnStretch(1, 1);
   auto* layout = PageLayout(page);

@@ -10,13 +10,13 @@
 
 namespace velto::ui {
 
-void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help) {
+bool RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help) {
   SettingsValues given;
   given.General = settings::ReadGeneralSettings(SettledSettings().Load(), true);
   given.FolderMenu = platform::FolderMenuInstalled();
   TSettings dialog(given, parent);
   QObject::connect(&dialog, &TSettings::HelpRequested, &dialog, help);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.exec() != QDialog::Accepted) return false;
   const SettingsValues chosen = dialog.Values();
   QStringList refused;
   try {
@@ -30,6 +30,7 @@ void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)
   if (chosen.FolderMenu)
     platform::InstallFolderMenu(ToStd(QCoreApplication::applicationFilePath()));
   ShowWriteErrors(parent, refused);
+  return true;
 }
 
 }  // namespace velto::ui

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace velto::ui {
 
-void RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help);
+// True when the dialog closed with OK.
+bool RunSettingsDialog(QWidget* parent, const std::function<void(const QString&)>& help);
 
 }  // namespace velto::ui

@@ -135,6 +135,11 @@ void EntryListView::mousePressEvent(QMouseEvent* event) {
       m_pressPos = event->position().toPoint();
     }
   }
+}
+
+void EntryListView::mouseReleaseEvent(QMouseEvent* event) {
+  QTreeView::mouseReleaseEvent(event);
+  // A press into the empty part of the list clears the selection only as the button is let go.
   if (event->button() == Qt::LeftButton) emit Clicked();
 }
 

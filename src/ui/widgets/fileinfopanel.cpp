@@ -16,7 +16,6 @@
 #include "metadata/imagesize.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/picturebox.h"
-#include "ui/widgets/previewloader.h"
 #include "ui/widgets/valuelabel.h"
 
 namespace velto::ui {
@@ -57,8 +56,7 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  // The panel takes no height from the method panel above it: at the window's least size that
-  // needs nearly all of the side panel. A panel too short for its rows scrolls them instead.
+  // A panel too short for its rows scrolls them rather than take height from the method panel.
   layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   m_title = new QLabel;
@@ -105,10 +103,19 @@ FileInfoPanel::FileInfoPanel(QWidget* parent) : QWidget(parent) {
   connect(&m_delay, &QTimer::timeout, this,
           [this] { ShowFileInfo(m_source ? m_source() : nullptr); });
   ShowFileInfo(nullptr);
+  m_decoders.setMaxThreadCount(2);
+}
+
+FileInfoPanel::~FileInfoPanel() {
+  // A decode by Qt's readers stops at its next read; the pool then waits for what still goes.
+  CancelPicture();
 }
 
 QSize FileInfoPanel::minimumSizeHint() const {
-  return {m_scroll->widget()->minimumSizeHint().width(), 0};
+  // However low the window, the title and the rows beside the icon stay readable (the rows
+  // scroll); the window grows rather than squeeze the panel to a strip.
+  const int least = m_title->sizeHint().height() + layout()->spacing() + kIconSize + kIconGap;
+  return {m_scroll->widget()->minimumSizeHint().width(), least};
 }
 
 void FileInfoPanel::AlignCaptions() {
@@ -235,6 +242,7 @@ void FileInfoPanel::Clear() {
 
 void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
   m_delay.stop();
+  CancelPicture();
   Clear();
   m_shownPath = entry != nullptr ? entry->FullPath : std::string();
   const bool shown = entry != nullptr;
@@ -279,7 +287,9 @@ void FileInfoPanel::ShowFileInfo(const engine::FileEntry* entry) {
     m_title->setText(tr("FileInfo - Folder"));
   }
   ShowTypeAndIcon(*entry);
-  if (!(entry->IsFile && ShowPicture(*entry)) && entry->IsFile && entry->HasID3) ShowId3(*entry);
+  // A picture's page follows when it is decoded.
+  if (entry->IsFile && StartPicture(*entry)) return;
+  if (entry->IsFile && entry->HasID3) ShowId3(*entry);
   emit EntryShown();
 }
 
@@ -298,24 +308,50 @@ void FileInfoPanel::ShowTypeAndIcon(const engine::FileEntry& entry) {
   m_icon->setPixmap(icon.pixmap(kIconSize, kIconSize));
 }
 
-bool FileInfoPanel::ShowPicture(const engine::FileEntry& entry) {
+bool FileInfoPanel::StartPicture(const engine::FileEntry& entry) {
   if (!metadata::IsImageExtension(entry.Ext())) return false;
   ShowExif(entry);
   // The page is shown to learn the size its picture area will have.
   ShowPage(m_imagePage);
   m_scroll->widget()->layout()->activate();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  std::optional<PreviewPicture> loaded =
-      LoadPreview(entry.FullPath, std::string(entry.Ext()), m_picture->size());
-  if (!loaded) {
-    m_pages->hide();
-    return false;
-  }
-  m_picture->SetPicture(loaded->Picture);
-  m_dimensions->SetValue(
-      QStringLiteral("%1x%2").arg(loaded->OwnSize.width()).arg(loaded->OwnSize.height()));
-  m_title->setText(tr("FileInfo - Image File"));
+  m_pictureEntry = entry;
+  m_pictureCancelled = std::make_shared<std::atomic<bool>>(false);
+  const std::uint64_t request = ++m_pictureRequest;
+  m_decoders.start([this, request, cancelled = m_pictureCancelled, path = entry.FullPath,
+                    extension = std::string(entry.Ext()), box = m_picture->size()] {
+    std::optional<PreviewPicture> loaded = LoadPreview(path, extension, box, cancelled.get());
+    if (cancelled->load()) return;
+    QMetaObject::invokeMethod(
+        this, [this, request, loaded] { PictureLoaded(request, loaded); }, Qt::QueuedConnection);
+  });
   return true;
+}
+
+void FileInfoPanel::PictureLoaded(std::uint64_t request,
+                                  const std::optional<PreviewPicture>& loaded) {
+  if (request != m_pictureRequest) return;
+  m_pictureCancelled.reset();
+  if (loaded) {
+    m_picture->SetPicture(loaded->Picture);
+    m_dimensions->SetValue(
+        QStringLiteral("%1x%2").arg(loaded->OwnSize.width()).arg(loaded->OwnSize.height()));
+    m_title->setText(tr("FileInfo - Image File"));
+  } else {
+    // No page for a picture no library reads; a tag shows instead, if the file has one.
+    m_pages->hide();
+    if (m_pictureEntry.HasID3) ShowId3(m_pictureEntry);
+  }
+  m_pictureEntry = engine::FileEntry();
+  emit EntryShown();
+}
+
+void FileInfoPanel::CancelPicture() {
+  if (m_pictureCancelled) m_pictureCancelled->store(true);
+  m_pictureCancelled.reset();
+  // A decode that has not begun is not begun; the result of one going is dropped.
+  m_decoders.clear();
+  ++m_pictureRequest;
 }
 
 void FileInfoPanel::ShowExif(const engine::FileEntry& entry) {

@@ -2,15 +2,23 @@
 // FileInfoPanel: the box below the method panel that shows the facts of the active list's first
 // selected entry (the facts the tags use): a title band, the type's icon, seven caption and
 // value pairs, and one page for a folder, a picture or a music file. Selection changes reach it
-// through a 100 ms delay, so moving through a list loads it once, after the last move.
+// through a 100 ms delay, so moving through a list loads it once, after the last move. The facts
+// show at once; a picture is decoded on a worker and shown when it is ready, unless another
+// entry was shown meanwhile, which cancels it.
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/entry.h"
 #include "platform/localeformats.h"
+#include "ui/widgets/previewloader.h"
 
 class QLabel;
 class QScrollArea;
@@ -33,6 +41,7 @@ class FileInfoPanel : public QWidget {
   using FactReader = std::function<engine::FileEntry(const engine::FileEntry&)>;
 
   explicit FileInfoPanel(QWidget* parent = nullptr);
+  ~FileInfoPanel() override;
 
   void SetEntrySource(EntrySource source) { m_source = std::move(source); }
   void SetFactReader(FactReader reader) { m_readFacts = std::move(reader); }
@@ -48,7 +57,9 @@ class FileInfoPanel : public QWidget {
   QSize minimumSizeHint() const override;
 
  signals:
-  // An entry was shown (its icon, type and picture loaded); not sent when the panel is cleared.
+  // An entry was shown whole (its icon, type and picture loaded, or its picture found
+  // unreadable); not sent when the panel is cleared, nor for an entry whose picture was
+  // cancelled by the next.
   void EntryShown();
 
  private:
@@ -63,7 +74,10 @@ class FileInfoPanel : public QWidget {
   void ShowPage(QWidget* page);
   void Clear();
   void ShowTypeAndIcon(const engine::FileEntry& entry);
-  bool ShowPicture(const engine::FileEntry& entry);
+  // Starts decoding the picture of an image file; false for an entry that is none.
+  bool StartPicture(const engine::FileEntry& entry);
+  void PictureLoaded(std::uint64_t request, const std::optional<PreviewPicture>& loaded);
+  void CancelPicture();
   void ShowExif(const engine::FileEntry& entry);
   void ShowId3(const engine::FileEntry& entry);
 
@@ -91,6 +105,14 @@ class FileInfoPanel : public QWidget {
   FactReader m_readFacts;
   platform::LocaleFormats m_formats;
   std::string m_shownPath;
+  // The picture being decoded: its request number (a result of another is dropped), what
+  // cancels it, and the entry it belongs to, whose tag shows if the picture cannot.
+  std::uint64_t m_pictureRequest = 0;
+  std::shared_ptr<std::atomic<bool>> m_pictureCancelled;
+  engine::FileEntry m_pictureEntry;
+  // Two decodes at most, so the memory limits of each hold for the panel; declared last, so
+  // that it waits for a decode still going before the panel goes.
+  QThreadPool m_decoders;
 };
 
 }  // namespace velto::ui

@@ -19,6 +19,8 @@ HeadingBand::HeadingBand(QWidget* parent) : QWidget(parent) {
 
 void HeadingBand::SetTitle(const QString& title) {
   m_text = QStringLiteral("Velto - ") + title;
+  // The band is painted, not a label: a screen reader learns its text from its name.
+  setAccessibleName(m_text);
   update();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/previewloader.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <array>
@@ -32,15 +33,34 @@ const char* QtFormat(const std::string& extension) {
   return nullptr;
 }
 
-std::optional<PreviewPicture> LoadWithQt(const std::string& path, const char* format, QSize box) {
-  QImageReader reader(FromStd(path), QByteArray(format));
+// The picture's file, whose reading fails once the preview is no longer wanted.
+class CancellableFile : public QFile {
+ public:
+  CancellableFile(const QString& name, const std::atomic<bool>* cancelled)
+      : QFile(name), m_cancelled(cancelled) {}
+
+ protected:
+  qint64 readData(char* data, qint64 size) override {
+    if (m_cancelled != nullptr && m_cancelled->load(std::memory_order_relaxed)) return -1;
+    return QFile::readData(data, size);
+  }
+
+ private:
+  const std::atomic<bool>* m_cancelled;
+};
+
+std::optional<PreviewPicture> LoadWithQt(const std::string& path, const char* format, QSize box,
+                                         const std::atomic<bool>* cancelled) {
+  CancellableFile file(FromStd(path), cancelled);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QImageReader reader(&file, QByteArray(format));
   reader.setAutoDetectImageFormat(false);
   QSize own = reader.size();
   if (own.isValid() && (own.width() > box.width() || own.height() > box.height())) {
     reader.setScaledSize(own.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
   }
   QImage picture = reader.read();
-  if (picture.isNull()) return std::nullopt;
+  if (picture.isNull() || (cancelled != nullptr && cancelled->load())) return std::nullopt;
   if (!own.isValid()) own = picture.size();
   return PreviewPicture{picture, own};
 }
@@ -48,11 +68,11 @@ std::optional<PreviewPicture> LoadWithQt(const std::string& path, const char* fo
 }  // namespace
 
 std::optional<PreviewPicture> LoadPreview(const std::string& path, const std::string& extension,
-                                          QSize box) {
+                                          QSize box, const std::atomic<bool>* cancelled) {
   if (box.width() < 1 || box.height() < 1) box = QSize(1, 1);
   if (const char* format = QtFormat(extension)) {
     if (!metadata::ReadImageSize(path)) return std::nullopt;
-    return LoadWithQt(path, format, box);
+    return LoadWithQt(path, format, box, cancelled);
   }
   std::optional<pictures::DecodedPicture> decoded =
       pictures::DecodeWithMagick(path, extension, box.width(), box.height());

@@ -3,9 +3,11 @@
 // the formats they know, with ImageMagick for the other listed ones, and none for a format no
 // library reads. A file is decoded only as the format its extension names and only once the
 // program's own size reader has accepted it; a large picture is decoded at the size it will be
-// shown at, so a camera photo does not hold the window.
+// shown at. Loading is a pure function of the file, so it runs on a worker thread; a decode by
+// Qt's readers stops at its next read of the file once it is cancelled.
 #include <QImage>
 #include <QSize>
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -17,7 +19,8 @@ struct PreviewPicture {
   QSize OwnSize;
 };
 
+// cancelled: set by the caller once the picture is no longer wanted (may be null).
 std::optional<PreviewPicture> LoadPreview(const std::string& path, const std::string& extension,
-                                          QSize box);
+                                          QSize box, const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace velto::ui

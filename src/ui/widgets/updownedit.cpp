@@ -41,6 +41,8 @@ UpDownEdit::UpDownEdit(int minimum, int maximum, bool digitsOnly, QWidget* paren
   m_edit->setMaxLength(kMaxDigits);
   m_edit->setFixedWidth(44);
   m_edit->installEventFilter(this);
+  m_up->setAccessibleName(tr("Up"));
+  m_down->setAccessibleName(tr("Down"));
   auto* arrows = new QVBoxLayout;
   arrows->setContentsMargins(0, 0, 0, 0);
   arrows->setSpacing(0);
@@ -52,9 +54,27 @@ UpDownEdit::UpDownEdit(int minimum, int maximum, bool digitsOnly, QWidget* paren
   layout->addWidget(m_edit);
   layout->addLayout(arrows);
   layout->addStretch();
+  connect(m_edit, &QLineEdit::textChanged, this, &UpDownEdit::ShowValidity);
   connect(m_edit, &QLineEdit::textChanged, this, &UpDownEdit::TextChanged);
   connect(m_up, &QToolButton::clicked, this, [this] { StepBy(1); });
   connect(m_down, &QToolButton::clicked, this, [this] { StepBy(-1); });
+}
+
+bool UpDownEdit::IsValid() const {
+  return IsNumber(m_edit->text());
+}
+
+void UpDownEdit::ShowValidity() {
+  // A box that holds no number leaves every name as it is; the box says so, or the unchanged
+  // names would look like the method's result.
+  const bool valid = IsValid();
+  QPalette colours = palette();
+  if (!valid) colours.setColor(QPalette::Base, QColor(0xff, 0xd0, 0xd0));
+  m_edit->setPalette(colours);
+  const QString tip =
+      valid ? QString() : tr("Not a number: the method changes no name until this box holds one");
+  m_edit->setToolTip(tip);
+  m_edit->setAccessibleDescription(tip);
 }
 
 void UpDownEdit::SetText(const QString& text) {

@@ -20,6 +20,9 @@ class UpDownEdit : public QWidget {
   QString Text() const { return m_edit->text(); }
   void SetText(const QString& text);
   void StepBy(int steps);
+  // The box holds a number; while it does not, it is tinted red and its tool tip says why
+  // nothing changes.
+  bool IsValid() const;
 
  signals:
   void TextChanged();
@@ -28,6 +31,8 @@ class UpDownEdit : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowValidity();
+
   QLineEdit* m_edit;
   QToolButton* m_up;
   QToolButton* m_down;
