@@ -141,6 +141,12 @@ void RemoveStrayTemporaries(const std::string& folder, std::string_view ofFile, 
   const std::int64_t now = platform::UnixNow();
   for (const std::string& name : stray) {
     const std::string path = platform::JoinPath(folder, name);
+    // Any age is no age test at all: a file's time may run a second ahead of the clock read
+    // here, which the system reads more coarsely than it stamps files.
+    if (minAge <= 0) {
+      platform::DeleteFile(path);
+      continue;
+    }
     const auto facts = platform::LookUp(path);
     if (facts && now - facts->ModifiedSec >= minAge) platform::DeleteFile(path);
   }
