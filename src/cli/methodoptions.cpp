@@ -144,6 +144,11 @@ std::string MethodOptions::Help() {
          "run\n"
          "                        orders the renames and breaks a cycle through a temporary name\n"
          "                        (default off)\n"
+         "  --then                the options after it choose a further method (--method and\n"
+         "                        its options), which works on the new name the methods before\n"
+         "                        it gave; the checks, the codes and the journal see the last\n"
+         "                        name only. --resolve-chains counts for the whole run and\n"
+         "                        stands before the first --then.\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
          "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 }
@@ -228,6 +233,10 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
     Given("--names");
   }
   return names;
+}
+
+bool MethodOptions::Gave(std::string_view option) const {
+  return std::find(m_given.begin(), m_given.end(), option) != m_given.end();
 }
 
 engine::RenameSettings MethodOptions::Settings() const {

@@ -80,6 +80,10 @@ std::string RunWords(const engine::RenameSettings& settings) {
     default:
       break;
   }
+  for (engine::RenameSettings next : settings.Then) {
+    next.ResolveChains = false;
+    words += " then " + RunWords(next);
+  }
   if (settings.ResolveChains) words += " (chains resolved)";
   return words;
 }

@@ -3,6 +3,7 @@
 // them when it starts. Numeric options keep the text the user typed; a method uses such a value
 // only when it is a number.
 #include <string>
+#include <vector>
 
 #include "engine/methodcatalogue.h"
 
@@ -53,6 +54,9 @@ struct RenameSettings {
   int SystemChoice = kAttribNoChange;
   // "Resolve chains and swaps": an entry may take the name another entry of the run leaves.
   bool ResolveChains = false;
+  // Methods that follow this one in the same run (velto-cli's --then): each works on the new
+  // name the one before gave. The run's own switches (ResolveChains) are read from the first.
+  std::vector<RenameSettings> Then;
 };
 
 }  // namespace velto::engine
