@@ -53,6 +53,8 @@ complete -c velto-cli -n "$named" -l all-letters -d 'New Case: every letter Unic
 complete -c velto-cli -n "$named" -l no-all-letters -d 'New Case: the letters A to Z only'
 complete -c velto-cli -n "$named" -l regex -d 'Replace: --find is a regular expression'
 complete -c velto-cli -n "$named" -l no-regex -d 'Replace: --find is texts separated by /'
+complete -c velto-cli -n "$named" -l make-folders -d 'a / in a new name names subfolders, made when missing'
+complete -c velto-cli -n "$named" -l no-make-folders -d 'a / in a new name is not supported'
 complete -c velto-cli -n "$named" -l then -d 'a further method, on the new name the ones before gave'
 complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l resolve-chains -d 'a name another entry gives up may be taken'
 complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l no-resolve-chains -d 'no chains resolved'

@@ -50,10 +50,11 @@ struct SwitchOption {
   bool RenameSettings::*Field;
 };
 
-const std::array<SwitchOption, 3> kSwitches = {{
+const std::array<SwitchOption, 4> kSwitches = {{
     {"--all-letters", &RenameSettings::CaseAllLetters},
     {"--regex", &RenameSettings::ReplaceRegex},
     {"--resolve-chains", &RenameSettings::ResolveChains},
+    {"--make-folders", &RenameSettings::MakeFolders},
 }};
 
 bool Owns(const engine::MethodInfo& method, std::string_view option) {
@@ -144,11 +145,16 @@ std::string MethodOptions::Help() {
          "run\n"
          "                        orders the renames and breaks a cycle through a temporary name\n"
          "                        (default off)\n"
+         "  --make-folders, --no-make-folders   a \"/\" in a new name names subfolders of the\n"
+         "                        entry's folder (\"<EXIF Year>/<Name>.<Ext>\"); rename makes\n"
+         "                        those missing, and undo removes them once empty. An empty\n"
+         "                        part, \".\" and \"..\" give 102, a file or link that holds a\n"
+         "                        folder's name 105 (default: the window's setting)\n"
          "  --then                the options after it choose a further method (--method and\n"
          "                        its options), which works on the new name the methods before\n"
          "                        it gave; the checks, the codes and the journal see the last\n"
-         "                        name only. --resolve-chains counts for the whole run and\n"
-         "                        stands before the first --then.\n"
+         "                        name only. --resolve-chains and --make-folders count for the\n"
+         "                        whole run and stand before the first --then.\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
          "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 }

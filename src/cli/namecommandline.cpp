@@ -87,10 +87,12 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
     const std::string which = "the method after --then number " + std::to_string(step + 1);
     if (!then.NamesMethod()) return UsageError(command, which + " is not named; give --method");
     if (const auto problem = then.Problem()) return UsageError(command, which + ": " + *problem);
-    if (then.Gave("--resolve-chains")) {
-      return UsageError(command,
-                        "--resolve-chains counts for the whole run; give it before the "
-                        "first --then");
+    for (const char* runWide : {"--resolve-chains", "--make-folders"}) {
+      if (then.Gave(runWide)) {
+        return UsageError(command, std::string(runWide) +
+                                       " counts for the whole run; give it before the first "
+                                       "--then");
+      }
     }
   }
   if (!line.Then.empty()) {

@@ -10,16 +10,18 @@ namespace {
 
 using S = RenameSettings;
 
-constexpr std::string_view kNewNameOptions[] = {"--pattern", "--resolve-chains"};
-constexpr std::string_view kNewCaseOptions[] = {"--case", "--separators", "--apply-to",
-                                                "--all-letters", "--resolve-chains"};
-constexpr std::string_view kRemoveOptions[] = {"--start", "--length", "--ignore-extension",
-                                               "--backwards", "--resolve-chains"};
-constexpr std::string_view kListOptions[] = {"--names", "--resolve-chains"};
+constexpr std::string_view kNewNameOptions[] = {"--pattern", "--resolve-chains", "--make-folders"};
+constexpr std::string_view kNewCaseOptions[] = {
+    "--case", "--separators", "--apply-to", "--all-letters", "--resolve-chains", "--make-folders"};
+constexpr std::string_view kRemoveOptions[] = {
+    "--start",     "--length",         "--ignore-extension",
+    "--backwards", "--resolve-chains", "--make-folders"};
+constexpr std::string_view kListOptions[] = {"--names", "--resolve-chains", "--make-folders"};
 constexpr std::string_view kReplaceOptions[] = {
-    "--find", "--with", "--case-sensitive", "--ignore-extension", "--regex", "--resolve-chains"};
-constexpr std::string_view kAddOptions[] = {"--position", "--text", "--ignore-extension",
-                                            "--backwards", "--resolve-chains"};
+    "--find",  "--with",           "--case-sensitive", "--ignore-extension",
+    "--regex", "--resolve-chains", "--make-folders"};
+constexpr std::string_view kAddOptions[] = {"--position",  "--text",           "--ignore-extension",
+                                            "--backwards", "--resolve-chains", "--make-folders"};
 constexpr std::string_view kAttributesOptions[] = {"--archive", "--read-only", "--hidden",
                                                    "--system"};
 

@@ -54,8 +54,12 @@ struct RenameSettings {
   int SystemChoice = kAttribNoChange;
   // "Resolve chains and swaps": an entry may take the name another entry of the run leaves.
   bool ResolveChains = false;
+  // "New names may name folders": a "/" in a new name names a subfolder of the entry's
+  // folder, which a real run makes when it is missing.
+  bool MakeFolders = false;
   // Methods that follow this one in the same run (velto-cli's --then): each works on the new
-  // name the one before gave. The run's own switches (ResolveChains) are read from the first.
+  // name the one before gave. The run's own switches (ResolveChains, MakeFolders) are read from the
+  // first.
   std::vector<RenameSettings> Then;
 };
 

@@ -87,12 +87,17 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   m_resolveChains->setToolTip(
       tr("A file may take the name another file of the same run gives "
          "up: a to b while b goes to c, swaps and cycles"));
+  m_makeFolders = Check(tr("New names may name fol&ders"), "MakeFolders");
+  m_makeFolders->setToolTip(
+      tr("A / in a new name names subfolders of the file's folder, which the run makes when "
+         "they are missing: <EXIF Year>/<Name>.<Ext>"));
   m_otherMusicTags = Check(tr("Read tags of other &music formats"), "OtherMusicTags");
   m_otherMusicTags->setToolTip(
       tr("FLAC, Ogg, Opus, MP4, WMA and APE files without an ID3 tag fill the ID3 tags from "
          "their own tags"));
   form->addRow(m_naturalSort);
   form->addRow(m_resolveChains);
+  form->addRow(m_makeFolders);
   form->addRow(m_otherMusicTags);
   layout->addLayout(form);
   layout->addStretch(1);
@@ -128,6 +133,7 @@ void TSettings::Show(const SettingsValues& values) {
   m_folderMenu->setChecked(values.FolderMenu);
   m_naturalSort->setChecked(values.General.NaturalSort);
   m_resolveChains->setChecked(values.General.ResolveChains);
+  m_makeFolders->setChecked(values.General.MakeFolders);
   m_otherMusicTags->setChecked(values.General.OtherMusicTags);
 }
 
@@ -141,6 +147,7 @@ SettingsValues TSettings::Values() const {
   values.FolderMenu = m_folderMenu->isChecked();
   values.General.NaturalSort = m_naturalSort->isChecked();
   values.General.ResolveChains = m_resolveChains->isChecked();
+  values.General.MakeFolders = m_makeFolders->isChecked();
   values.General.OtherMusicTags = m_otherMusicTags->isChecked();
   return values;
 }

@@ -3,6 +3,7 @@
 // names of an undo run from the Undo command to its run, and the error count of the last pass,
 // which the start-renaming summary shows.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/errortexts.h"
@@ -16,17 +17,22 @@ struct PassContext {
   std::optional<engine::UndoRows> UndoNames;
   // Some name the undo gives back is held by another of its files (a swap or a cycle).
   bool UndoNeedsChains = false;
+  // The folders the run to undo made, which its undo removes once they are empty.
+  std::vector<std::string> UndoFolders;
   // Made at the end of the start-up sequence.
   std::optional<engine::ErrorTexts> Errors;
   filelist::CellContext Cells;
   int ErrorCount = 0;
   // "Resolve chains and swaps" of the Settings dialog, which every rename pass and run reads.
   bool ResolveChains = false;
+  // "New names may name folders" of the Settings dialog.
+  bool MakeFolders = false;
 
   // The method panel's options as a rename pass takes them: with the chains setting, which an
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
+    options.MakeFolders = MakeFolders;
     return options;
   }
 };
