@@ -166,22 +166,25 @@ class TagPickerTest : public QObject {
     QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
   }
 
-  // "Natural sort" and "Resolve chains and swaps": off in a first start, shown as given, and
-  // handed back as ticked.
+  // "Natural sort", "Resolve chains and swaps" and "New names may name folders": off in a first
+  // start, shown as given, and handed back as ticked, each apart from the others.
   void optionBoxesOfTheirOwn() {
-    for (const char* name : {"NaturalSort", "ResolveChains"}) {
+    using General = velto::settings::GeneralSettings;
+    const std::pair<const char*, bool General::*> boxes[] = {
+        {"NaturalSort", &General::NaturalSort},
+        {"ResolveChains", &General::ResolveChains},
+        {"MakeFolders", &General::MakeFolders}};
+    for (const auto& [name, field] : boxes) {
       TSettings first(velto::ui::SettingsValues{});
       QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
       velto::ui::SettingsValues values;
-      values.General.NaturalSort = true;
-      values.General.ResolveChains = true;
+      for (const auto& other : boxes) values.General.*other.second = true;
       TSettings dialog(values);
       auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
       QVERIFY(box->isChecked());
       box->setChecked(false);
       const auto back = dialog.Values().General;
-      QCOMPARE(std::string(name) == "NaturalSort" ? back.NaturalSort : back.ResolveChains, false);
-      QCOMPARE(std::string(name) == "NaturalSort" ? back.ResolveChains : back.NaturalSort, true);
+      for (const auto& other : boxes) QCOMPARE(back.*other.second, other.second != field);
     }
   }
 
