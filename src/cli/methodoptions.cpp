@@ -50,10 +50,12 @@ struct SwitchOption {
   bool RenameSettings::*Field;
 };
 
-const std::array<SwitchOption, 4> kSwitches = {{
+const std::array<SwitchOption, 6> kSwitches = {{
     {"--all-letters", &RenameSettings::CaseAllLetters},
+    {"--transliterate", &RenameSettings::CaseTransliterate},
     {"--regex", &RenameSettings::ReplaceRegex},
     {"--resolve-chains", &RenameSettings::ResolveChains},
+    {"--skip-missing", &RenameSettings::SkipMissing},
     {"--make-folders", &RenameSettings::MakeFolders},
 }};
 
@@ -145,6 +147,8 @@ std::string MethodOptions::Help() {
          "run\n"
          "                        orders the renames and breaks a cycle through a temporary name\n"
          "                        (default off)\n"
+         "  --skip-missing, --no-skip-missing   an entry whose tags lack a fact (a warning, 111\n"
+         "                        or 112) keeps its name (default off)\n"
          "  --make-folders, --no-make-folders   a \"/\" in a new name names subfolders of the\n"
          "                        entry's folder (\"<EXIF Year>/<Name>.<Ext>\"); rename makes\n"
          "                        those missing, and undo removes them once empty. An empty\n"
@@ -153,8 +157,8 @@ std::string MethodOptions::Help() {
          "  --then                the options after it choose a further method (--method and\n"
          "                        its options), which works on the new name the methods before\n"
          "                        it gave; the checks, the codes and the journal see the last\n"
-         "                        name only. --resolve-chains and --make-folders count for the\n"
-         "                        whole run and stand before the first --then.\n"
+         "                        name only. --resolve-chains, --skip-missing and --make-folders\n"
+         "                        count for the whole run and stand before the first --then.\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
          "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 }

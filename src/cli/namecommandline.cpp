@@ -87,7 +87,7 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
     const std::string which = "the method after --then number " + std::to_string(step + 1);
     if (!then.NamesMethod()) return UsageError(command, which + " is not named; give --method");
     if (const auto problem = then.Problem()) return UsageError(command, which + ": " + *problem);
-    for (const char* runWide : {"--resolve-chains", "--make-folders"}) {
+    for (const char* runWide : {"--resolve-chains", "--skip-missing", "--make-folders"}) {
       if (then.Gave(runWide)) {
         return UsageError(command, std::string(runWide) +
                                        " counts for the whole run; give it before the first "

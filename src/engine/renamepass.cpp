@@ -100,6 +100,7 @@ struct RenamePass::State {
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     entry.ExpressionGaveUp = false;
+    entry.KeptForMissing = false;
     const int entryIndex = static_cast<int>(i);
     if (undoMode) {
       status = kCodeOk;
@@ -118,7 +119,12 @@ struct RenamePass::State {
     }
 
     newFullPath.clear();
-    if (MayRename(status)) {
+    if (input.Settings.SkipMissing && IsWarning(status)) {
+      // The entry keeps its name, which later entries of the pass cannot take either.
+      entry.KeptForMissing = true;
+      entry.NewName = platform::FileNamePart(entry.FullPath);
+      newFullPath = entry.FullPath;
+    } else if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
     }
     // The entry's planned path is its directory and its NewName, unless the name is cut below.
@@ -140,8 +146,8 @@ struct RenamePass::State {
     if (!intoFolders) target.assign(EntryDirectory(entry)).append(entry.NewName);
 
     if (resolve) {
-      chain.push_back(
-          {entry.FullPath, target, status, MayRename(status) && checks.TargetHeldByRun()});
+      chain.push_back({entry.FullPath, target, status,
+                       MayRename(status, entry) && checks.TargetHeldByRun(), entry.KeptForMissing});
       return;
     }
     if (onEntry) onEntry(entry, target, status);

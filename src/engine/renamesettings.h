@@ -31,6 +31,9 @@ struct RenameSettings {
   int CaseMode = kCaseLower;
   // "All letters": the case changes reach every letter Unicode knows, not only A to Z.
   bool CaseAllLetters = false;
+  // "Write letters as plain ASCII": letters become their plain Latin spelling before the case
+  // changes (Größe to Grosse, 東京 to dong jing).
+  bool CaseTransliterate = false;
   std::string WordSeparators = " .,_-(|";
   int ApplyTo = kApplyBoth;
   std::string RemoveStart = "1";
@@ -54,6 +57,9 @@ struct RenameSettings {
   int SystemChoice = kAttribNoChange;
   // "Resolve chains and swaps": an entry may take the name another entry of the run leaves.
   bool ResolveChains = false;
+  // "Leave entries with missing facts unchanged": an entry whose tags lack a fact (a warning)
+  // keeps its name.
+  bool SkipMissing = false;
   // "New names may name folders": a "/" in a new name names a subfolder of the entry's
   // folder, which a real run makes when it is missing.
   bool MakeFolders = false;

@@ -182,7 +182,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
     planned.Status = status;
     // An entry renamed to the name it has succeeds as in a plain run; one kept at its temporary
     // name failed, but the journal must know where it is.
-    const bool renamed = engine::MayRename(status) && path == planned.To;
+    const bool renamed = engine::MayRename(status, entry) && path == planned.To;
     if (renamed || path != entry.FullPath) {
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(path, currentDirectory);
@@ -324,7 +324,7 @@ struct RenameRun::State {
   bool MayBatch(const engine::FileEntry& entry, const std::string& newFullPath, int status) {
     if (lanes <= 1 || !list.IsFileList || !entry.IsFile) return false;
     if (Stopping()) return false;
-    if (!engine::MayRename(status)) return true;
+    if (!engine::MayRename(status, entry)) return true;
     // A file that goes into folders may need them made first.
     if (Moves(entry, newFullPath)) return false;
     return platform::FileNameView(entry.FullPath) != platform::kHiddenListName &&
@@ -349,7 +349,7 @@ struct RenameRun::State {
     nested.Reached(entry);
     if (Untried(entry)) return;
     bool renamed = false;
-    if (engine::MayRename(status)) {
+    if (engine::MayRename(status, entry)) {
       const bool moves = Moves(entry, newFullPath);
       // A .hidden list names the entries of its own folder only.
       if (!moves) hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
@@ -460,7 +460,7 @@ struct RenameRun::State {
     item.Entry = &entry;
     item.NewFullPath = newFullPath;
     item.Status = status;
-    item.Rename = engine::MayRename(status);
+    item.Rename = engine::MayRename(status, entry);
     if (item.Rename) {
       if (std::string from = Absolute(entry.FullPath, currentDirectory); from != entry.FullPath)
         item.From = std::move(from);

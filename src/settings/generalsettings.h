@@ -22,6 +22,9 @@ struct GeneralSettings {
   // "Resolve chains and swaps": a run may give an entry the name another entry gives up; the
   // window hands it to every pass as RenameSettings::ResolveChains.
   bool ResolveChains = false;
+  // "Leave entries with missing facts unchanged": handed to every pass as
+  // RenameSettings::SkipMissing.
+  bool SkipMissing = false;
   // "New names may name folders" (MakeFolders): a "/" in a new name names subfolders of the
   // entry's folder; the window hands it to every pass as RenameSettings::MakeFolders.
   bool MakeFolders = false;

@@ -467,8 +467,11 @@ void TMain::RunExitSequence() {
 }
 
 void TMain::OpenSettings() {
+  const bool skipped = m_general.SkipMissing;
   RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
   ReadGeneralSettings();
+  // Entries left unchanged show other names: the preview must say so at once.
+  if (m_general.SkipMissing != skipped && m_scheduler->AutoRefresh()) m_scheduler->Start(true);
 }
 
 void TMain::ReadGeneralSettings() {
@@ -476,6 +479,7 @@ void TMain::ReadGeneralSettings() {
   ShowInfoPanel(m_general.FileInfoShow);
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   m_passes.ResolveChains = m_general.ResolveChains;
+  m_passes.SkipMissing = m_general.SkipMissing;
   m_passes.MakeFolders = m_general.MakeFolders;
   for (ListController* list : m_lists) {
     list->SetConfirmClear(m_general.ConfirmClearList);

@@ -25,6 +25,8 @@ struct PassContext {
   int ErrorCount = 0;
   // "Resolve chains and swaps" of the Settings dialog, which every rename pass and run reads.
   bool ResolveChains = false;
+  // "Leave entries with missing facts unchanged" of the Settings dialog.
+  bool SkipMissing = false;
   // "New names may name folders" of the Settings dialog.
   bool MakeFolders = false;
 
@@ -32,6 +34,7 @@ struct PassContext {
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
+    options.SkipMissing = SkipMissing;
     options.MakeFolders = MakeFolders;
     return options;
   }

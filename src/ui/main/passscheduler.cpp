@@ -8,15 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "engine/attribpass.h"
-#include "engine/renamepass.h"
 #include "engine/runtexts.h"
 #include "journal/undofile.h"
-#include "journal/undojournal.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/passcontext.h"
-#include "ui/main/stepworker.h"
+#include "ui/main/steprunner.h"
+#include "ui/main/windowpasses.h"
 #include "ui/models/entrylistmodel.h"
 
 namespace velto::ui {
@@ -39,22 +37,13 @@ struct PassScheduler::Preview {
           const engine::ErrorTexts& texts, const engine::UndoRows* undoNames, bool attributes)
       : list(previewList),
         options(settings),
-        input{.Settings = options, .Texts = texts, .UndoNames = undoNames} {
-    if (attributes)
-      attrib.emplace(list.List(), input);
-    else
-      rename.emplace(list.List(), input);
-  }
-  std::size_t Done() const { return rename ? rename->Done() : attrib->Done(); }
-  std::size_t Total() const { return rename ? rename->Total() : attrib->Total(); }
-  bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
-  engine::PassCounts Counts() const { return rename ? rename->Counts() : attrib->Counts(); }
+        input{.Settings = options, .Texts = texts, .UndoNames = undoNames},
+        pass(BeginPreview(list.List(), input, attributes)) {}
 
   ListController& list;
   const engine::RenameSettings options;
   const engine::PassInput input;
-  std::optional<engine::RenamePass> rename;
-  std::optional<engine::AttribPass> attrib;
+  const std::unique_ptr<engine::PreviewPass> pass;
   // The rows the view has been told of.
   std::size_t shown = 0;
 };
@@ -138,7 +127,7 @@ void PassScheduler::RetirePending() {
   if (previewRetired) emit Status(2, m_settledStatus, m_settledTip);
 }
 
-TRenThread::Slice PassScheduler::Run(bool attributes, bool testOnly) {
+StepRunner::Step PassScheduler::Run(bool attributes, bool testOnly) {
   if (testOnly && m_realRunGoing && m_realRunGoing()) {
     m_previewAfterRun = attributes;
     return {};
@@ -170,14 +159,11 @@ void PassScheduler::RealRunEnded() {
   Queue(attributes, true);
 }
 
-TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
+StepRunner::Step PassScheduler::StartPreview(bool attributes) {
   // One preview at a time: the older one, of the other method, would write over this one's rows.
   QPointer<TRenThread>& other = attributes ? m_renThread : m_attribThread;
   if (other && other->TestOnly() && other->Running()) other->Retire();
   const engine::RenameSettings options = m_passes.PassSettings(m_methods.Options());
-  // After an attribute change the names the journal records may no longer be the whole story
-  // of the files.
-  if (attributes) journal::DiscardUndoJournal();
   auto preview =
       std::make_shared<Preview>(m_active(), options, *m_passes.Errors,
                                 m_passes.UndoNames ? &*m_passes.UndoNames : nullptr, attributes);
@@ -187,21 +173,22 @@ TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
 
 bool PassScheduler::StepPreview(Preview& preview) {
   ListController& list = preview.list;
-  if (list.List().Entries.size() != preview.Total()) {
+  engine::PreviewPass& pass = *preview.pass;
+  if (list.List().Entries.size() != pass.Total()) {
     // Entries joined or left the list while the preview went (a batch being added): its
     // results would land on the wrong rows. The preview starts again once the list has been
     // still for the delay.
     StartDelay();
     return false;
   }
-  const bool more = preview.Step(kEntriesPerStep);
-  const std::size_t done = preview.Done();
+  const bool more = pass.Step(kEntriesPerStep);
+  const std::size_t done = pass.Done();
   if (done > preview.shown) {
     list.Model().RowsChanged(preview.shown, done);
     preview.shown = done;
   }
   if (more) return true;
-  const engine::PassCounts counts = preview.Counts();
+  const engine::PassCounts counts = pass.Counts();
   m_passes.ErrorCount = counts.ErrorCount;
   emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
   m_settledStatus =
@@ -227,7 +214,7 @@ void PassScheduler::RefillCells() {
   while (StepFill()) {
     if (slice.elapsed() < kSliceMs) continue;
     if (m_filler) m_filler->deleteLater();
-    m_filler = new StepWorker([this] { return StepFill(); }, this);
+    m_filler = new StepRunner(StepRunner::Steps([this] { return StepFill(); }), this);
     m_filler->Start();
     return;
   }

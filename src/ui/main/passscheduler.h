@@ -23,7 +23,6 @@ namespace velto::ui {
 
 class ListController;
 class MethodPanel;
-class StepWorker;
 struct ListChange;
 struct PassContext;
 
@@ -78,8 +77,8 @@ class PassScheduler : public QObject {
   struct Preview;
 
   void Queue(bool attributes, bool testOnly);
-  TRenThread::Slice Run(bool attributes, bool testOnly);
-  TRenThread::Slice StartPreview(bool attributes);
+  StepRunner::Step Run(bool attributes, bool testOnly);
+  StepRunner::Step StartPreview(bool attributes);
   // One step of the preview; false once it has shown its results.
   bool StepPreview(Preview& preview);
   // Retires a preview that has started; true when one was going.
@@ -105,7 +104,7 @@ class PassScheduler : public QObject {
     std::size_t Next = 0;
   };
   std::optional<CellFill> m_fill;
-  QPointer<StepWorker> m_filler;
+  QPointer<StepRunner> m_filler;
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;
