@@ -1,7 +1,6 @@
 // A preview of 100,000 files in 100 folders of 1,000 with the default pattern, next to the bare
 // look-ups its name checks make for the same entries: one of the new path, one of the entry, and
-// one of each folder. Then a pattern that sorts the files into new folders ("New names may name
-// folders") beside the same pattern without them.
+// one of each folder.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -56,27 +55,15 @@ int main() {
     }
   }
 
+  const engine::RenameSettings settings;
   const engine::ErrorTexts texts;
-  const auto timePreview = [&](const engine::RenameSettings& settings, int& errors) {
-    std::vector<double> rounds;
-    for (int round = 0; round < kRounds; ++round) {
-      const auto start = Clock::now();
-      errors = engine::RunRenamePass(list, {.Settings = settings, .Texts = texts}).ErrorCount;
-      rounds.push_back(Seconds(start));
-    }
-    return Median(rounds);
-  };
-  engine::RenameSettings sorted;
-  sorted.MakeFolders = true;
-  sorted.Pattern = "<Year Modified>/<Month Modified>/<Name>_<IncNr:1>.<Ext>";
-  engine::RenameSettings flat;
-  flat.Pattern = "<Year Modified><Month Modified><Name>_<IncNr:1>.<Ext>";
-  int sortedErrors = 0;
-  int flatErrors = 0;
-  const double intoFolders = timePreview(sorted, sortedErrors);
-  const double withoutFolders = timePreview(flat, flatErrors);
-  int errors = 0;
-  const double preview = timePreview(engine::RenameSettings{}, errors);
+  std::vector<double> previews;
+  engine::PassCounts counts;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = Clock::now();
+    counts = engine::RunRenamePass(list, {.Settings = settings, .Texts = texts});
+    previews.push_back(Seconds(start));
+  }
 
   // The same look-ups on paths built beforehand.
   std::vector<std::string> newPaths;
@@ -98,18 +85,15 @@ int main() {
     stats.push_back(Seconds(start));
   }
 
+  const double preview = Median(previews);
   const double stat = Median(stats);
   std::printf("entries: %zu in %d folders, %d errors, %d look-ups found\n", list.Entries.size(),
-              kFolders, errors, found / kRounds);
+              kFolders, counts.ErrorCount, found / kRounds);
   std::printf("preview (default pattern): %8.1f ms (median of %d)\n", preview * 1000, kRounds);
   std::printf("bare stat calls:           %8.1f ms (median of %d)\n", stat * 1000, kRounds);
   std::printf("ratio preview / stats:     %8.2f\n", preview / stat);
-  std::printf("into new folders:          %8.1f ms, %d errors\n", intoFolders * 1000, sortedErrors);
-  std::printf("same tags, no folders:     %8.1f ms, %d errors\n", withoutFolders * 1000,
-              flatErrors);
-  std::printf("ratio folders / none:      %8.2f\n", intoFolders / withoutFolders);
 
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
-  return errors == 0 && sortedErrors == 0 && flatErrors == 0 ? 0 : 1;
+  return counts.ErrorCount == 0 ? 0 : 1;
 }
