@@ -3,8 +3,9 @@
 // nearest names. Half the photos have an EXIF date, so the alternatives take either branch.
 //
 // The pattern of the forms is "<EXIF Year|Year Modified>_<Date Modified:%Y%m%d>_<IncNr:1,1,5>
-// .<Ext>"; a "/" in place of the first "_" would sort the photos into folders, which new names
-// cannot do here, so both patterns stay in the photo's own folder.
+// .<Ext>". Last, the same forms with a "/" in place of the first "_" and "New names may name
+// folders" ticked, which sorts each photo into a folder of its year (none there yet), beside the
+// plain tags.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -33,10 +34,12 @@ double Median(std::vector<double> values) {
 }
 
 // The median time of a preview with the pattern, and its error count.
-double Preview(velto::engine::EntryList& list, const std::string& pattern, int& errors) {
+double Preview(velto::engine::EntryList& list, const std::string& pattern, int& errors,
+               bool makeFolders = false) {
   using namespace velto;
   engine::RenameSettings settings;
   settings.Pattern = pattern;
+  settings.MakeFolders = makeFolders;
   const engine::ErrorTexts texts;
   std::vector<double> times;
   for (int round = 0; round < kRounds; ++round) {
@@ -89,8 +92,15 @@ int main() {
   std::printf("preview, tag forms:   %8.1f ms (median of %d, %d warnings)\n", forms * 1000, kRounds,
               formErrors);
   std::printf("ratio forms / plain:  %8.2f\n", forms / plain);
+  int folderErrors = 0;
+  const double folders =
+      Preview(list, "<EXIF Year|Year Modified>/<Date Modified:%Y%m%d>_<IncNr:1,1,5>.<Ext>",
+              folderErrors, true);
+  std::printf("preview, into folders: %7.1f ms (median of %d, %d warnings)\n", folders * 1000,
+              kRounds, folderErrors);
+  std::printf("ratio folders / plain: %7.2f\n", folders / plain);
 
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
-  return formErrors == 0 ? 0 : 1;
+  return formErrors == 0 && folderErrors == 0 ? 0 : 1;
 }

@@ -16,7 +16,7 @@ _velto_cli() {
     --no-ignore-extension --backwards --no-backwards --archive --read-only --hidden --system
     --ignore-settings --only-changed --all-letters --no-all-letters --regex --no-regex
     --resolve-chains --no-resolve-chains --transliterate --no-transliterate --skip-missing
-    --no-skip-missing"
+    --no-skip-missing --make-folders --no-make-folders --then"
   local options
   case ${words[1]} in
     preview) options="$entries $method" ;;

@@ -50,12 +50,13 @@ struct SwitchOption {
   bool RenameSettings::*Field;
 };
 
-const std::array<SwitchOption, 5> kSwitches = {{
+const std::array<SwitchOption, 6> kSwitches = {{
     {"--all-letters", &RenameSettings::CaseAllLetters},
     {"--transliterate", &RenameSettings::CaseTransliterate},
     {"--regex", &RenameSettings::ReplaceRegex},
     {"--resolve-chains", &RenameSettings::ResolveChains},
     {"--skip-missing", &RenameSettings::SkipMissing},
+    {"--make-folders", &RenameSettings::MakeFolders},
 }};
 
 bool Owns(const engine::MethodInfo& method, std::string_view option) {
@@ -148,6 +149,16 @@ std::string MethodOptions::Help() {
          "                        (default off)\n"
          "  --skip-missing, --no-skip-missing   an entry whose tags lack a fact (a warning, 111\n"
          "                        or 112) keeps its name (default off)\n"
+         "  --make-folders, --no-make-folders   a \"/\" in a new name names subfolders of the\n"
+         "                        entry's folder (\"<EXIF Year>/<Name>.<Ext>\"); rename makes\n"
+         "                        those missing, and undo removes them once empty. An empty\n"
+         "                        part, \".\" and \"..\" give 102, a file or link that holds a\n"
+         "                        folder's name 105 (default: the window's setting)\n"
+         "  --then                the options after it choose a further method (--method and\n"
+         "                        its options), which works on the new name the methods before\n"
+         "                        it gave; the checks, the codes and the journal see the last\n"
+         "                        name only. --resolve-chains, --skip-missing and --make-folders\n"
+         "                        count for the whole run and stand before the first --then.\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
          "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 }
@@ -232,6 +243,10 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
     Given("--names");
   }
   return names;
+}
+
+bool MethodOptions::Gave(std::string_view option) const {
+  return std::find(m_given.begin(), m_given.end(), option) != m_given.end();
 }
 
 engine::RenameSettings MethodOptions::Settings() const {

@@ -29,6 +29,8 @@ class MethodOptions {
   std::optional<std::string> Problem() const;
   // The command line chose the method: --method, or an option that only one method has.
   bool NamesMethod() const { return m_method.has_value() || !m_impliedMethods.empty(); }
+  // Whether the option was given (a switch by its positive name).
+  bool Gave(std::string_view option) const;
   // The lines of --help that describe these options.
   static std::string Help();
 

@@ -38,9 +38,12 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
     if (arg == "--ignore-settings") line.IgnoreSettings = true;
   }
   line.Entries.IgnoreSettings(line.IgnoreSettings);
-  line.Method.StartFrom(
+  const engine::RenameSettings start =
       line.IgnoreSettings ? engine::RenameSettings{}
-                          : settings::ReadStartingRenameSettings(settings::OpenSettings().Load()));
+                          : settings::ReadStartingRenameSettings(settings::OpenSettings().Load());
+  line.Method.StartFrom(start);
+  // Where the method options of the command line go: the first method's, or the last --then's.
+  MethodOptions* method = &line.Method;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -65,9 +68,12 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       // taken before the loop
     } else if (arg == "--use-settings") {
       line.UseSettings = true;
+    } else if (arg == "--then") {
+      method = &line.Then.emplace_back();
+      method->StartFrom(start);
     } else {
       OptionMatch match = line.Entries.Take(args, i, error);
-      if (match == OptionMatch::NotMine) match = line.Method.Take(args, i, error);
+      if (match == OptionMatch::NotMine) match = method->Take(args, i, error);
       if (match == OptionMatch::NotMine) return UsageError(command, "unknown option '" + arg + "'");
       if (match == OptionMatch::Error) return UsageError(command, error);
     }
@@ -76,7 +82,42 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
     return UsageError(command, "--ignore-settings and --use-settings exclude each other");
   }
   if (const auto problem = line.Method.Problem()) return UsageError(command, *problem);
+  for (std::size_t step = 0; step < line.Then.size(); ++step) {
+    const MethodOptions& then = line.Then[step];
+    const std::string which = "the method after --then number " + std::to_string(step + 1);
+    if (!then.NamesMethod()) return UsageError(command, which + " is not named; give --method");
+    if (const auto problem = then.Problem()) return UsageError(command, which + ": " + *problem);
+    for (const char* runWide : {"--resolve-chains", "--skip-missing", "--make-folders"}) {
+      if (then.Gave(runWide)) {
+        return UsageError(command, std::string(runWide) +
+                                       " counts for the whole run; give it before the first "
+                                       "--then");
+      }
+    }
+  }
+  if (!line.Then.empty()) {
+    const auto changesNoNames = [](const MethodOptions& options) {
+      return options.Settings().Method == engine::MethodId::Attributes;
+    };
+    if (changesNoNames(line.Method) ||
+        std::any_of(line.Then.begin(), line.Then.end(), changesNoNames)) {
+      return UsageError(command,
+                        "--then joins methods that change names; attributes changes "
+                        "none");
+    }
+  }
   return std::nullopt;
+}
+
+engine::RenameSettings NameCommandLine::Settings() const {
+  engine::RenameSettings settings = Method.Settings();
+  settings.Then.clear();
+  for (const MethodOptions& then : Then) {
+    engine::RenameSettings step = then.Settings();
+    step.Then.clear();
+    settings.Then.push_back(std::move(step));
+  }
+  return settings;
 }
 
 int UsageError(std::string_view command, const std::string& message) {

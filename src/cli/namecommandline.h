@@ -15,11 +15,16 @@ namespace velto::cli {
 struct NameCommandLine {
   EntryArgs Entries;
   MethodOptions Method;
+  // The methods after each --then, in their order.
+  std::vector<MethodOptions> Then;
   bool Json = false;
   bool OnlyChanged = false;
   bool IgnoreSettings = false;
   bool UseSettings = false;
   bool NoUndo = false;  // rename --no-undo
+
+  // The method and its options, with the methods after --then as its further steps.
+  engine::RenameSettings Settings() const;
 };
 
 // Reads args into line. Nothing when the command should go on; else the exit status: 0 after

@@ -34,7 +34,7 @@ int RunPreview(const std::vector<std::string>& args) {
 
   engine::EntryList list;
   std::string error;
-  const engine::RenameSettings settings = line.Method.Settings();
+  const engine::RenameSettings settings = line.Settings();
   if (!line.Entries.BuildList(list, error, &settings)) return UsageError("preview", error);
   const int notTaken = line.Entries.PrintNotTaken("preview") ? 1 : 0;
   if (settings.Method == engine::MethodId::Attributes) {

@@ -170,7 +170,7 @@ int RunRename(const std::vector<std::string>& args) {
   }
   engine::EntryList list;
   std::string error;
-  const engine::RenameSettings settings = line.Method.Settings();
+  const engine::RenameSettings settings = line.Settings();
   if (!line.Method.NamesMethod() && !line.UseSettings) {
     std::string taken = "--method " + std::string(engine::MethodOf(settings.Method).CliName);
     if (settings.Method == engine::MethodId::NewName)

@@ -80,7 +80,13 @@ std::string RunWords(const engine::RenameSettings& settings) {
     default:
       break;
   }
+  for (engine::RenameSettings next : settings.Then) {
+    next.ResolveChains = false;
+    next.MakeFolders = false;
+    words += " then " + RunWords(next);
+  }
   if (settings.ResolveChains) words += " (chains resolved)";
+  if (settings.MakeFolders) words += " (into folders)";
   return words;
 }
 

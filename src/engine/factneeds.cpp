@@ -94,6 +94,8 @@ FactNeeds FactsOfPass(const RenameSettings& settings, bool bracketedPaths,
                                   &settings.FindText, &settings.ReplaceText, &settings.AddText}) {
     needs |= FactsOfText(*text);
   }
+  for (const RenameSettings& next : settings.Then)
+    needs |= FactsOfPass(next, bracketedPaths, replaceChar, workingDirectory);
   // A name, an extension or a folder name with a bracket, put in by a tag, may become a tag.
   if (bracketedPaths || HasAngle(workingDirectory)) return FactNeeds::All();
   if ((needs.ID3 || needs.Exif) && HasAngle(replaceChar)) return FactNeeds::All();

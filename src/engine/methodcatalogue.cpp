@@ -10,19 +10,22 @@ namespace {
 
 using S = RenameSettings;
 
-constexpr std::string_view kNewNameOptions[] = {"--pattern", "--resolve-chains", "--skip-missing"};
+constexpr std::string_view kNewNameOptions[] = {"--pattern", "--resolve-chains", "--skip-missing",
+                                                "--make-folders"};
 constexpr std::string_view kNewCaseOptions[] = {
-    "--case",          "--separators",     "--apply-to",    "--all-letters",
-    "--transliterate", "--resolve-chains", "--skip-missing"};
+    "--case",          "--separators",     "--apply-to",     "--all-letters",
+    "--transliterate", "--resolve-chains", "--skip-missing", "--make-folders"};
 constexpr std::string_view kRemoveOptions[] = {
-    "--start",     "--length",         "--ignore-extension",
-    "--backwards", "--resolve-chains", "--skip-missing"};
-constexpr std::string_view kListOptions[] = {"--names", "--resolve-chains", "--skip-missing"};
+    "--start",          "--length",       "--ignore-extension", "--backwards",
+    "--resolve-chains", "--skip-missing", "--make-folders"};
+constexpr std::string_view kListOptions[] = {"--names", "--resolve-chains", "--skip-missing",
+                                             "--make-folders"};
 constexpr std::string_view kReplaceOptions[] = {
     "--find",  "--with",           "--case-sensitive", "--ignore-extension",
-    "--regex", "--resolve-chains", "--skip-missing"};
-constexpr std::string_view kAddOptions[] = {"--position",  "--text",           "--ignore-extension",
-                                            "--backwards", "--resolve-chains", "--skip-missing"};
+    "--regex", "--resolve-chains", "--skip-missing",   "--make-folders"};
+constexpr std::string_view kAddOptions[] = {
+    "--position",       "--text",         "--ignore-extension", "--backwards",
+    "--resolve-chains", "--skip-missing", "--make-folders"};
 constexpr std::string_view kAttributesOptions[] = {"--archive", "--read-only", "--hidden",
                                                    "--system"};
 

@@ -6,6 +6,7 @@
 
 #include "engine/errortexts.h"
 #include "platform/fs.h"
+#include "platform/newfolders.h"
 #include "platform/pathkind.h"
 #include "platform/paths.h"
 
@@ -155,6 +156,8 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   newFullPath.clear();
   m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
+  if (newName.find('/') != std::string::npos && (m_folders || restored))
+    return RunWithFolders(entry, newName, status, newFullPath, restored);
   if (!restored && newName != platform::FileNameView(entry.FullPath)) {
     if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
     if (HasControlChar(newName)) status = kCodeControlChar;
@@ -166,7 +169,14 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   const std::string_view directory =
       std::string_view(entry.FullPath).substr(0, slash == std::string::npos ? 0 : slash + 1);
   newFullPath.append(directory).append(newName);
-  const platform::PathKind atNewPath = KindAt(directory, newName);
+  return CheckTarget(entry, directory, directory, newName, newFullPath, status, true);
+}
+
+int NameChecks::CheckTarget(const FileEntry& entry, std::string_view directory,
+                            std::string_view targetFolder, std::string_view targetName,
+                            const std::string& newFullPath, int status, bool targetFolderThere) {
+  const platform::PathKind atNewPath =
+      targetFolderThere ? KindAt(targetFolder, targetName) : platform::PathKind::None;
   const platform::PathKind blocking =
       entry.IsFile ? platform::PathKind::File : platform::PathKind::Folder;
   if (atNewPath == blocking && !platform::IsSameEntry(entry.FullPath, newFullPath)) {
@@ -178,6 +188,53 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   if (KindAt(directory, name) == platform::PathKind::None) return kCodeNoSource;
   if (m_planned != nullptr && m_planned->count(newFullPath) != 0) return kCodeDuplicate;
   return status;
+}
+
+int NameChecks::RunWithFolders(const FileEntry& entry, const std::string& newName, int status,
+                               std::string& newFullPath, bool restored) {
+  const std::string_view directory = platform::DirectoryView(entry.FullPath);
+  if (restored && newName.starts_with('/')) {
+    newFullPath = newName;
+  } else {
+    // Each part names a folder below the last, and the last the entry: none may be empty,
+    // stand for a folder itself ("." and "..") or lead out of the entry's folder.
+    for (std::size_t begin = 0; begin <= newName.size();) {
+      const std::size_t end = std::min(newName.find('/', begin), newName.size());
+      const std::string_view part = std::string_view(newName).substr(begin, end - begin);
+      if (part.empty() || part == "." || part == "..") {
+        status = kCodeForbiddenChar;
+      } else if (!restored) {
+        const std::string text(part);
+        if (HasForbiddenChar(text)) status = kCodeForbiddenChar;
+        if (HasControlChar(text)) status = kCodeControlChar;
+      }
+      if (part.size() > kMaxNameBytes) status = kCodeTooLong;
+      begin = end + 1;
+    }
+    newFullPath.append(directory).append(newName);
+    // A folder cannot go into itself.
+    if (!entry.IsFile && newFullPath.starts_with(entry.FullPath + "/")) status = kCodeForbiddenChar;
+  }
+  const std::string_view target = platform::DirectoryView(newFullPath);
+  const std::string_view name = std::string_view(newFullPath).substr(target.size());
+  // The folders the name leads through below the entry's folder: a file or a link that holds
+  // one of their names keeps it from being made or entered. An undo's old folder elsewhere
+  // must be there still.
+  bool targetThere = true;
+  if (target.size() > directory.size() && target.starts_with(directory)) {
+    for (std::size_t at = directory.size(); at < target.size() && targetThere;) {
+      const std::size_t slash = target.find('/', at);
+      const platform::FolderStep step =
+          platform::FolderStepAt(std::string(target.substr(0, slash)));
+      if (step == platform::FolderStep::Blocked) return kCodeExists;
+      // The rest is made by the run, and nothing can be in the way inside it yet.
+      targetThere = step == platform::FolderStep::Folder;
+      at = slash + 1;
+    }
+  } else if (!platform::DirExists(std::string(target))) {
+    return kCodeNoDirectory;
+  }
+  return CheckTarget(entry, directory, target, name, newFullPath, status, targetThere);
 }
 
 platform::PathKind NameChecks::KindAt(std::string_view directory, std::string_view name) {

@@ -84,7 +84,18 @@ class NameChecks {
   }
   bool TargetHeldByRun() const { return m_targetHeldByRun; }
 
+  // "New names may name folders": each "/" of a new name starts a subfolder of the entry's
+  // folder, which the checks look through (one missing is made by the run). A restored name
+  // always may: an undo gives back the whole old path of an entry the run moved into a folder.
+  void AllowFolders(bool allow) { m_folders = allow; }
+
  private:
+  int RunWithFolders(const FileEntry& entry, const std::string& newName, int status,
+                     std::string& newFullPath, bool restored);
+  // The checks both kinds of name end with, on the new full path, its folder and its name.
+  int CheckTarget(const FileEntry& entry, std::string_view directory, std::string_view targetFolder,
+                  std::string_view targetName, const std::string& newFullPath, int status,
+                  bool targetFolderThere);
   bool DirectoryExists(std::string_view directory);
   platform::PathKind KindAt(std::string_view directory, std::string_view name);
 
@@ -92,6 +103,7 @@ class NameChecks {
   platform::FolderListings* m_listings;
   std::function<bool(const std::string& path)> m_heldByRun;
   bool m_targetHeldByRun = false;
+  bool m_folders = false;
   // Entries come in folders, so the last directory looked up is asked about again and again; a
   // pass never removes the directory of the entry it renames.
   std::string m_lastDirectory;

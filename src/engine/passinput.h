@@ -22,6 +22,9 @@ struct PassInput {
   // An undo run when set: each entry's new name is the one these rows pair with its FullPath
   // (the first such row), whatever the method; an entry without one gets no name.
   const UndoRows* UndoNames = nullptr;
+  // An undo run: the folders the run it undoes made for its new names, the last made first,
+  // each removed after the renames when it is empty.
+  const std::vector<std::string>* UndoFolders = nullptr;
   // Where the name checks look names up, one listing per folder; without one the pass keeps
   // its own. A real run reports each rename to the listings it uses.
   platform::FolderListings* Listings = nullptr;

@@ -48,6 +48,7 @@ struct RenamePass::State {
         undoMode(passInput.UndoNames != nullptr),
         resolve(passInput.Settings.ResolveChains) {
     counts.Entries = numItems;
+    checks.AllowFolders(passInput.Settings.MakeFolders && !undoMode);
     if (input.TestOnly) plannedPaths.reserve(numItems);
     if (resolve) {
       sourceKeys.reserve(numItems);
@@ -135,14 +136,21 @@ struct RenamePass::State {
         plannedPaths.insertEntry(i, newFullPath);
       }
     }
-    if (nameHasSlash) entry.NewName = platform::FileNamePart(entry.NewName);
+    // A name that leads into folders keeps them, so that the list shows where the entry goes;
+    // a name an undo gives back is shown without the folder it goes back to.
+    const bool intoFolders =
+        nameHasSlash && !newFullPath.empty() && (undoMode || input.Settings.MakeFolders);
+    if (intoFolders) target = newFullPath;
+    if (nameHasSlash && (undoMode || !input.Settings.MakeFolders))
+      entry.NewName = platform::FileNamePart(entry.NewName);
+    if (!intoFolders) target.assign(EntryDirectory(entry)).append(entry.NewName);
 
     if (resolve) {
-      chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,
+      chain.push_back({entry.FullPath, target, status,
                        MayRename(status, entry) && checks.TargetHeldByRun(), entry.KeptForMissing});
       return;
     }
-    if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);
+    if (onEntry) onEntry(entry, target, status);
     Finish(entry, status, columns, input, counts);
     ++done;
   }
@@ -180,6 +188,9 @@ struct RenamePass::State {
   std::vector<ChainEntry> chain;
   bool chainsSettled = false;
   std::string newFullPath;
+  // Where the entry goes: its directory and NewName, or the path the checks made of a name
+  // that leads into folders.
+  std::string target;
   // Entries named so far, and entries whose results are written.
   std::size_t named = 0;
   std::size_t done = 0;

@@ -3,6 +3,7 @@
 // them when it starts. Numeric options keep the text the user typed; a method uses such a value
 // only when it is a number.
 #include <string>
+#include <vector>
 
 #include "engine/methodcatalogue.h"
 
@@ -59,6 +60,13 @@ struct RenameSettings {
   // "Leave entries with missing facts unchanged": an entry whose tags lack a fact (a warning)
   // keeps its name.
   bool SkipMissing = false;
+  // "New names may name folders": a "/" in a new name names a subfolder of the entry's
+  // folder, which a real run makes when it is missing.
+  bool MakeFolders = false;
+  // Methods that follow this one in the same run (velto-cli's --then): each works on the new
+  // name the one before gave. The run's own switches (ResolveChains, MakeFolders) are read from the
+  // first.
+  std::vector<RenameSettings> Then;
 };
 
 }  // namespace velto::engine

@@ -138,12 +138,36 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
     }
     if (begin < find.size()) m_texts.push_back(prepare(find.substr(begin)));
   }
+  m_then.reserve(settings.Then.size());
+  for (const RenameSettings& next : settings.Then) {
+    const PreparedMethod& step = m_then.emplace_back(next, numItems);
+    if (m_status == kCodeOk) m_status = step.Status();
+    if (m_errorMessage.empty()) m_errorMessage = step.ErrorMessage();
+  }
 }
 
 std::string PreparedMethod::NewNameOf(FileEntry& entry, int entryIndex, int& status) {
   entry.ExifWarning = false;
   entry.MissingTag = 0;
   entry.CountedBelowZero = false;
+  std::string name = OwnNewNameOf(entry, entryIndex, status);
+  if (m_then.empty()) return name;
+  // Each further method sees the entry as if it had the name already; the folders a name
+  // may begin with stay in front of what the next method makes of the rest.
+  std::string fullPath = std::move(entry.FullPath);
+  const std::size_t nameStart = fullPath.rfind('/') + 1;
+  for (PreparedMethod& next : m_then) {
+    if (!MayRename(status)) break;
+    entry.FullPath.assign(fullPath, 0, nameStart).append(name);
+    const std::size_t folders = name.rfind('/') + 1;
+    std::string rest = next.OwnNewNameOf(entry, entryIndex, status);
+    name.replace(folders, std::string::npos, rest);
+  }
+  entry.FullPath = std::move(fullPath);
+  return name;
+}
+
+std::string PreparedMethod::OwnNewNameOf(FileEntry& entry, int entryIndex, int& status) {
   switch (m_settings.Method) {
     case MethodId::NewName:
       return Expand(m_mainText, entry, entryIndex, status);

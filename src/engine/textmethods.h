@@ -37,6 +37,8 @@ class PreparedMethod {
   std::string NewNameOf(FileEntry& entry, int entryIndex, int& status);
 
  private:
+  // The name this method alone gives the entry.
+  std::string OwnNewNameOf(FileEntry& entry, int entryIndex, int& status);
   std::string Expand(std::string_view text, FileEntry& entry, int entryIndex, int& status);
   std::string NewCase(FileEntry& entry, int entryIndex, int& status);
   std::string Remove(const FileEntry& entry) const;
@@ -54,6 +56,8 @@ class PreparedMethod {
   // List: the names, one per entry; Replace: the search texts.
   std::vector<std::string> m_texts;
   DirCounters m_counters;
+  // The methods that take the name from here, in their order.
+  std::vector<PreparedMethod> m_then;
 };
 
 // A status after a code from the tags: the code unless it is a warning and the status already

@@ -1,5 +1,6 @@
 #include "journal/renamerun.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
+#include "platform/newfolders.h"
 #include "platform/paths.h"
 #include "platform/rename.h"
 
@@ -110,6 +112,18 @@ std::string ErrnoText(int err) {
   return std::strerror(err);
 }
 
+// The folders made for a rename that did not happen: none holds anything of the run, and none
+// may stay behind it.
+void RemoveFolders(std::vector<std::string>& made) {
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+    platform::RemoveEmptyFolder(*folder);
+  made.clear();
+}
+
+// Makes the folders a rename into folders needs: 0, or the errno that kept one from being made.
+using FolderMaker = std::function<int(const std::string& from, const std::string& to,
+                                      std::vector<std::string>& made)>;
+
 // The real run with chains resolved: the renames happen in the order the chains need, each
 // entry is reported once it has settled, and the journal records where each entry ended.
 void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& chain,
@@ -117,12 +131,19 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
                      UndoJournal& journal, RunRecord& record, HiddenListFollower& hiddenLists,
                      const std::string& currentDirectory, const engine::RunStepCallback& onStep,
                      const std::function<bool()>& stopping,
-                     const std::function<void(const std::string&, int)>& halt) {
+                     const std::function<void(const std::string&, int)>& halt,
+                     const FolderMaker& makeFolders) {
   engine::DiskPathKeys diskKeys;
   const engine::ChainDisk disk{
       [&](const std::string& from, const std::string& to) {
         const std::string name = platform::FileNamePart(to);
-        hiddenLists.BeforeRename(from, name);
+        const bool moves = platform::DirectoryView(from) != platform::DirectoryView(to);
+        std::vector<std::string> made;
+        if (moves) {
+          if (const int err = makeFolders(from, to, made)) return err;
+        } else {
+          hiddenLists.BeforeRename(from, name);
+        }
         // Every step of a chain, temporary names included, so that the record tells where each
         // file is whenever the run ends.
         const bool isFolder = platform::DirExists(from);
@@ -135,7 +156,13 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
                return refused;
              },
              [&record] { record.Failed(); }});
-        if (err == 0) hiddenLists.Renamed(from, name);
+        if (err != 0) {
+          RemoveFolders(made);
+        } else if (moves) {
+          for (const std::string& folder : made) journal.FolderMade(folder);
+        } else {
+          hiddenLists.Renamed(from, name);
+        }
         return err;
       },
       [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
@@ -186,10 +213,23 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
 // The checks ran on folder listings, which do not see what changed on disk since; a rename that
 // failed is checked again by asking the disk, so a name taken meanwhile gives 105 and a source
 // gone meanwhile 107, as they would have at the checks.
-int RecheckedStatus(const engine::FileEntry& entry, int status) {
-  std::string newFullPath;
-  const int fresh = engine::NameChecks(nullptr).Run(entry, entry.NewName, status, newFullPath);
+int RecheckedStatus(const engine::FileEntry& entry, const std::string& newFullPath, int status) {
+  std::string checkedPath;
+  // A path into folders below the entry's is checked as the name that led there; one elsewhere
+  // (an undo's old folder) as the path it is.
+  const std::string_view directory = platform::DirectoryView(entry.FullPath);
+  const bool below = newFullPath.starts_with(directory);
+  engine::NameChecks checks(nullptr);
+  checks.AllowFolders(true);
+  const int fresh = checks.Run(entry, below ? newFullPath.substr(directory.size()) : newFullPath,
+                               status, checkedPath, !below);
   return engine::MayRename(fresh) ? engine::kCodeUnknownError : fresh;
+}
+
+// Whether the rename takes the entry out of its folder (into folders of its new name, or back
+// to its folder before the run).
+bool Moves(const engine::FileEntry& entry, std::string_view newFullPath) {
+  return platform::DirectoryView(entry.FullPath) != platform::DirectoryView(newFullPath);
 }
 
 }  // namespace
@@ -271,7 +311,7 @@ struct RenameRun::State {
   static constexpr std::size_t kBatchSize = 8192;
 
   void RenameOne(engine::FileEntry& entry, const std::string& newFullPath, int& status) {
-    if (MayBatch(entry, status)) {
+    if (MayBatch(entry, newFullPath, status)) {
       Batch(entry, newFullPath, status);
       return;
     }
@@ -281,10 +321,12 @@ struct RenameRun::State {
 
   // Files of the Files list only: a folder's rename changes the paths of what lies inside it,
   // and the renames of a .hidden list must meet the list as the renames before them left it.
-  bool MayBatch(const engine::FileEntry& entry, int status) {
+  bool MayBatch(const engine::FileEntry& entry, const std::string& newFullPath, int status) {
     if (lanes <= 1 || !list.IsFileList || !entry.IsFile) return false;
     if (Stopping()) return false;
     if (!engine::MayRename(status, entry)) return true;
+    // A file that goes into folders may need them made first.
+    if (Moves(entry, newFullPath)) return false;
     return platform::FileNameView(entry.FullPath) != platform::kHiddenListName &&
            entry.NewName != platform::kHiddenListName &&
            batch.Takes(platform::DirectoryView(entry.FullPath));
@@ -308,9 +350,24 @@ struct RenameRun::State {
     if (Untried(entry)) return;
     bool renamed = false;
     if (engine::MayRename(status, entry)) {
-      hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
+      const bool moves = Moves(entry, newFullPath);
+      // A .hidden list names the entries of its own folder only.
+      if (!moves) hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(newFullPath, currentDirectory);
+      std::vector<std::string> made;
+      if (moves) {
+        const FoldersMade folders = MakeFoldersFor(entry.FullPath, newFullPath, made);
+        if (folders.Refused != 0) {
+          Halt(entry.FullPath, folders.Refused);
+          LeftUntried(entry);
+          return;
+        }
+        if (folders.Error != 0) {
+          Reported(entry, RecheckedStatus(entry, newFullPath, status), false);
+          return;
+        }
+      }
       // Each step on the disk is on record before it is taken: a change of letter case may go
       // through a temporary name.
       bool stepped = false;
@@ -327,21 +384,72 @@ struct RenameRun::State {
              return refused;
            },
            [this] { record.Failed(); }});
+      if (err != 0) RemoveFolders(made);
       if (halted && !stepped) {
         LeftUntried(entry);
         return;
       }
       if (err == 0) {
         renamed = true;
-        Listings().Renamed(platform::DirectoryView(entry.FullPath),
-                           platform::FileNameView(entry.FullPath), entry.NewName, !entry.IsFile);
-        Succeeded(entry, newFullPath, from, to, platform::InodeAt(newFullPath));
+        if (moves) {
+          Listings().Moved(entry.FullPath, newFullPath, !entry.IsFile);
+          for (const std::string& folder : made) journal.FolderMade(folder);
+        } else {
+          Listings().Renamed(platform::DirectoryView(entry.FullPath),
+                             platform::FileNameView(entry.FullPath), entry.NewName, !entry.IsFile);
+        }
+        Succeeded(entry, newFullPath, from, to, platform::InodeAt(newFullPath), !moves);
         if (!entry.IsFile) nested.FolderMoved(entry.FullPath, newFullPath);
       } else {
-        status = RecheckedStatus(entry, status);
+        status = RecheckedStatus(entry, newFullPath, status);
       }
     }
     Reported(entry, status, renamed);
+  }
+
+  struct FoldersMade {
+    int Error = 0;    // the errno that kept a folder from being made
+    int Refused = 0;  // the errno of the record, which refused to announce one
+  };
+
+  // Makes the folders below the entry's folder that newFullPath leads through and that are
+  // missing, shallowest first, each on record before it is made; made gets their absolute
+  // paths. A path elsewhere makes none: an undo gives entries back to folders that were there.
+  FoldersMade MakeFoldersFor(const std::string& path, const std::string& newFullPath,
+                             std::vector<std::string>& made) {
+    FoldersMade outcome;
+    const std::string_view directory = platform::DirectoryView(path);
+    const std::string_view target = platform::DirectoryView(newFullPath);
+    if (target.size() <= directory.size() || !target.starts_with(directory)) return outcome;
+    for (std::size_t at = directory.size(); at < target.size();) {
+      const std::size_t slash = target.find('/', at);
+      at = slash + 1;
+      const std::string folder(target.substr(0, slash));
+      const platform::FolderStep step = platform::FolderStepAt(folder);
+      if (step == platform::FolderStep::Folder) continue;
+      if (step == platform::FolderStep::Blocked) {
+        outcome.Error = EEXIST;
+        break;
+      }
+      std::string absolute = Absolute(folder, currentDirectory);
+      if (const int refused = record.AnnounceFolder(absolute)) {
+        outcome.Refused = refused;
+        break;
+      }
+      const int err = platform::MakeFolder(folder);
+      if (err == 0) {
+        Listings().FolderMade(folder);
+        made.push_back(std::move(absolute));
+        continue;
+      }
+      record.Failed();
+      // Made meanwhile by someone else: it is not the run's to remove, and it serves as well.
+      if (err == EEXIST && platform::FolderStepAt(folder) == platform::FolderStep::Folder) continue;
+      outcome.Error = err;
+      break;
+    }
+    if (outcome.Error != 0 || outcome.Refused != 0) RemoveFolders(made);
+    return outcome;
   }
 
   // The entry waits in the batch; the checks of the entries after it see its name as taken
@@ -389,7 +497,7 @@ struct RenameRun::State {
                              platform::FileNameView(entry.FullPath), entry.NewName, false);
           Succeeded(entry, item.NewFullPath, item.FromPath(), item.ToPath(), item.Inode);
         } else {
-          item.Status = RecheckedStatus(entry, item.Status);
+          item.Status = RecheckedStatus(entry, item.NewFullPath, item.Status);
         }
       }
       Reported(entry, item.Status, renamed);
@@ -425,7 +533,7 @@ struct RenameRun::State {
                     platform::InodeAt(item.NewFullPath));
         } else {
           record.Failed();
-          item.Status = RecheckedStatus(entry, item.Status);
+          item.Status = RecheckedStatus(entry, item.NewFullPath, item.Status);
         }
       }
       Reported(entry, item.Status, renamed);
@@ -434,12 +542,12 @@ struct RenameRun::State {
   }
 
   void Succeeded(engine::FileEntry& entry, const std::string& newFullPath, const std::string& from,
-                 const std::string& to, std::uint64_t inode) {
+                 const std::string& to, std::uint64_t inode, bool followHiddenList = true) {
     journal.Record(from, to, inode);
     if (!entry.IsFile) journal.FolderMoved(from, to);
     ++result.SucceededCount;
     if (keepPaths) result.SucceededPaths.push_back(newFullPath);
-    hiddenLists.Renamed(entry.FullPath, entry.NewName);
+    if (followHiddenList) hiddenLists.Renamed(entry.FullPath, entry.NewName);
   }
 
   void Reported(const engine::FileEntry& entry, int status, bool renamed) {
@@ -466,7 +574,12 @@ struct RenameRun::State {
         RunChainsOnDisk(
             list, chain, input.Texts, result, journal, record, hiddenLists, currentDirectory,
             onStep, [this] { return Stopping(); },
-            [this](const std::string& path, int err) { Halt(path, err); });
+            [this](const std::string& path, int err) { Halt(path, err); },
+            [this](const std::string& from, const std::string& to, std::vector<std::string>& made) {
+              const FoldersMade folders = MakeFoldersFor(from, to, made);
+              if (folders.Refused != 0) Halt(from, folders.Refused);
+              return folders.Refused != 0 ? folders.Refused : folders.Error;
+            });
       });
     } else {
       real.Listings = &Listings();
@@ -484,6 +597,9 @@ struct RenameRun::State {
 
   void EndRenames() {
     hiddenLists.Write();
+    if (input.UndoFolders != nullptr) {
+      for (const std::string& folder : *input.UndoFolders) platform::RemoveEmptyFolder(folder);
+    }
     // The paths are reported; the entries' facts are out of date now. They are freed with the
     // run.
     spent.Entries.swap(list.Entries);

@@ -50,8 +50,10 @@ class Reader {
 
 }  // namespace
 
-std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath) {
-  return Crc(Crc(Crc(0, oldPath), std::string_view("\0", 1)), newPath);
+std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath,
+                          std::string_view folders) {
+  const std::uint32_t paths = Crc(Crc(Crc(0, oldPath), std::string_view("\0", 1)), newPath);
+  return folders.empty() ? paths : Crc(Crc(paths, std::string_view("\0", 1)), folders);
 }
 
 RunFacts FactsOf(const UndoJournal& journal, std::int64_t time, std::string description) {
@@ -61,9 +63,10 @@ RunFacts FactsOf(const UndoJournal& journal, std::int64_t time, std::string desc
   const std::vector<std::uint64_t> inodes = journal.Inodes();
   facts.Rows.reserve(inodes.size());
   std::size_t row = 0;
-  journal.ForEachRow([&](const std::string& oldPath, const std::string& newPath) {
-    facts.Rows.push_back({inodes[row++], RowPathsCrc(oldPath, newPath)});
-  });
+  journal.ForEachRowAndFolders(
+      [&](const std::string& oldPath, const std::string& newPath, std::string_view folders) {
+        facts.Rows.push_back({inodes[row++], RowPathsCrc(oldPath, newPath, folders)});
+      });
   return facts;
 }
 

@@ -8,7 +8,8 @@
 // File: the 8 bytes "VELTOFCT", a version byte (1), the time (seconds since 1970, 64 bits), the
 // description (a 32-bit length and its bytes), a byte that is 1 for an interrupted run, the
 // damage of its record (a 32-bit length and its bytes), the row count (64 bits), then per row the
-// inode (64 bits) and the CRC-32 of the old path, a zero byte and the new path (32 bits); last, the
+// inode (64 bits) and the CRC-32 of the old path, a zero byte and the new path (and, for a row
+// whose rename made folders, a zero byte and its field "3") (32 bits); last, the
 // CRC-32 of every byte before it. All integers least significant byte first.
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,9 @@ struct RunFacts {
   std::vector<RowFacts> Rows;
 };
 
-std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath);
+// With folders (field "3" of the row, the folders its rename made), a zero byte and them follow.
+std::uint32_t RowPathsCrc(std::string_view oldPath, std::string_view newPath,
+                          std::string_view folders = {});
 RunFacts FactsOf(const UndoJournal& journal, std::int64_t time, std::string description);
 
 std::string EncodeRunFacts(const RunFacts& facts);

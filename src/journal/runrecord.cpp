@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/hiddenlist.h"
+#include "platform/newfolders.h"
 #include "platform/pathkind.h"
 #include "platform/paths.h"
 
@@ -149,6 +150,10 @@ int RunRecord::Announce(const std::string& oldPath, const std::string& newPath, 
   return Write(isFolder ? 'd' : 'f', oldPath, newPath);
 }
 
+int RunRecord::AnnounceFolder(const std::string& path) {
+  return Write('m', path, {});
+}
+
 void RunRecord::Failed() {
   Write('x', {}, {});
 }
@@ -227,7 +232,7 @@ std::size_t ParseRecord(std::string_view bytes, char& type, Announced& next) {
   if (!reader.Byte(type) || !reader.Text(next.OldPath) || !reader.Text(next.NewPath)) return 0;
   const std::size_t end = reader.Position();
   if (!reader.U32(crc) || crc != Crc(bytes.substr(0, end))) return 0;
-  if (std::string_view("fdxpqn").find(type) == std::string_view::npos) return 0;
+  if (std::string_view("fdxpqnm").find(type) == std::string_view::npos) return 0;
   return reader.Position();
 }
 
@@ -236,7 +241,7 @@ std::size_t NextRecord(std::string_view bytes, std::size_t from) {
   for (std::size_t at = from; at < bytes.size(); ++at) {
     char type = 0;
     Announced next;
-    if (std::string_view("fdxpqn").find(bytes[at]) == std::string_view::npos) continue;
+    if (std::string_view("fdxpqnm").find(bytes[at]) == std::string_view::npos) continue;
     if (ParseRecord(bytes.substr(at), type, next) != 0) return at;
   }
   return std::string_view::npos;
@@ -254,6 +259,8 @@ UndoJournal RunRecordJournal(std::string_view bytes, std::string* damage) {
     return journal;
   }
   std::optional<Announced> pending;
+  // The record before was an 'm', which an 'x' then takes back.
+  bool folderLast = false;
   Batch batch;
   std::size_t at = kSignature.size();
   while (at < bytes.size()) {
@@ -276,6 +283,7 @@ UndoJournal RunRecordJournal(std::string_view bytes, std::string* damage) {
     }
     at += size;
     if (type == 'p') {
+      folderLast = false;
       // The rename announced before the batch has its outcome by now.
       if (pending) Apply(journal, *pending);
       pending.reset();
@@ -300,7 +308,18 @@ UndoJournal RunRecordJournal(std::string_view bytes, std::string* damage) {
       continue;
     }
     if (type == 'x') {
+      if (folderLast) journal.FolderNotMade();
+      folderLast = false;
       pending.reset();
+      continue;
+    }
+    folderLast = type == 'm';
+    if (type == 'm') {
+      // The rename announced before it was done, as before any announcement; the folder
+      // belongs to the rename announced next.
+      if (pending) Apply(journal, *pending);
+      pending.reset();
+      journal.FolderMade(next.OldPath);
       continue;
     }
     if (type != 'f' && type != 'd') continue;
@@ -343,14 +362,19 @@ std::optional<UndoJournal> RecoverInterruptedRun(const std::string& journalPath,
   RunFacts facts;
   LoadRunFacts(FactsPath(journalPath), facts);
   facts.Rows.clear();
-  journal->ForEachRow([&facts](const std::string& oldPath, const std::string& newPath) {
-    facts.Rows.push_back({platform::InodeAt(newPath), RowPathsCrc(oldPath, newPath)});
-  });
+  journal->ForEachRowAndFolders(
+      [&facts](const std::string& oldPath, const std::string& newPath, std::string_view folders) {
+        facts.Rows.push_back({platform::InodeAt(newPath), RowPathsCrc(oldPath, newPath, folders)});
+      });
   if (facts.Time == 0) facts.Time = platform::UnixNow();
   facts.RecordDamage = damageText;
   facts.Interrupted = true;
   SaveRunFacts(FactsPath(journalPath), facts);
   if (journal->Save(journalPath) != 0) return journal;
+  // Killed after it made the folders of its first rename and before that rename: nothing of
+  // the run is in them, and no row is there to have them removed by an undo.
+  for (const std::string& folder : journal->FoldersWithoutRow())
+    platform::RemoveEmptyFolder(folder);
   platform::DeleteFile(recordPath);
   RemoveHiddenListTemporaries(*journal);
   return journal;

@@ -19,6 +19,9 @@
 // renames its entries in order, so in each folder its renames up to the last one the disk shows
 // done were done, less those marked. In a batch, an 'n' record announces the rename of a file
 // within its folder: its second field is the new name alone.
+//
+// An 'm' record (the folder's path, an empty second path) announces a folder the run is about to
+// make for a new name that leads into it; an 'x' right after it says the folder was not made.
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -39,7 +42,10 @@ class RunRecord {
   // Before a rename of oldPath to newPath; 0 or the errno that kept the announcement from the
   // record, and then the rename must not happen.
   int Announce(const std::string& oldPath, const std::string& newPath, bool isFolder);
-  // The rename announced last did not happen.
+  // Before the run makes the folder at path; 0 or the errno that kept the announcement from
+  // the record, and then the folder must not be made.
+  int AnnounceFolder(const std::string& path);
+  // The rename or the folder announced last did not happen.
   void Failed();
   // A batch: its announcements, made by AddAnnouncement, appended at once; then the renames
   // that did not happen, marked from any thread; then its end.

@@ -43,10 +43,10 @@ std::string RowChecker::TemporaryHolding(const std::string& folder, std::uint64_
 }
 
 RowCheck RowChecker::Check(std::size_t row, std::string_view oldPath, std::string_view newPath,
-                           std::string& current) {
+                           std::string& current, std::string_view folders) {
   const RowFacts* facts =
       m_facts != nullptr && row < m_facts->Rows.size() ? &m_facts->Rows[row] : nullptr;
-  if (facts != nullptr && facts->PathsCrc != RowPathsCrc(oldPath, newPath)) {
+  if (facts != nullptr && facts->PathsCrc != RowPathsCrc(oldPath, newPath, folders)) {
     return RowCheck::Damaged;
   }
   const std::string renamed(newPath);

@@ -32,10 +32,10 @@ class RowChecker {
   // facts: the journal's, or nullptr when there are none to check against (then a row is
   // undone when something is at its new path).
   explicit RowChecker(const RunFacts* facts) : m_facts(facts) {}
-  // Row number row (from 0, in journal order) from oldPath to newPath; where the file is now,
-  // when it is to be undone, goes to current.
+  // Row number row (from 0, in journal order) from oldPath to newPath, with the folders its
+  // rename made; where the file is now, when it is to be undone, goes to current.
   RowCheck Check(std::size_t row, std::string_view oldPath, std::string_view newPath,
-                 std::string& current);
+                 std::string& current, std::string_view folders = {});
 
  private:
   bool KeepsInodes(const std::string& folder);

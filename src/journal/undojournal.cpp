@@ -1,6 +1,7 @@
 #include "journal/undojournal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <unordered_set>
@@ -68,6 +69,63 @@ void UndoJournal::Record(const std::string& oldPath, const std::string& newPath,
   m_record.append(std::string_view(oldPath).substr(folder.size()));
   Row& row = m_rows.emplace_back(Row{m_paths.Keep(m_record).data(), nullptr, inode});
   SetNewPath(row, oldPath, newPath);
+  if (!m_pendingFolders.empty()) m_rowFolders[m_rows.size() - 1] = std::move(m_pendingFolders);
+  m_pendingFolders.clear();
+}
+
+std::vector<std::string_view> DecodeFolders(std::string_view field) {
+  std::vector<std::string_view> folders;
+  std::size_t at = 0;
+  while (at < field.size()) {
+    const std::size_t colon = field.find(':', at);
+    if (colon == std::string_view::npos || colon == at) break;
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(field.data() + at, field.data() + colon, size);
+    if (error != std::errc() || end != field.data() + colon || size > field.size() - colon - 1)
+      break;
+    folders.push_back(field.substr(colon + 1, size));
+    at = colon + 1 + size;
+  }
+  return folders;
+}
+
+void UndoJournal::FolderMade(const std::string& path) {
+  m_pendingFolders.append(std::to_string(path.size())).append(":").append(path);
+}
+
+void UndoJournal::FolderNotMade() {
+  const std::vector<std::string_view> folders = DecodeFolders(m_pendingFolders);
+  if (folders.empty()) return;
+  // The last folder's length, its colon and its path end the text.
+  const std::string_view last = folders.back();
+  const auto pathStart = static_cast<std::size_t>(last.data() - m_pendingFolders.data());
+  m_pendingFolders.resize(pathStart - 1 - std::to_string(last.size()).size());
+}
+
+std::vector<std::string> UndoJournal::FoldersWithoutRow() const {
+  std::vector<std::string> folders;
+  if (RowCount() > 0) return folders;
+  for (const std::string_view folder : DecodeFolders(m_pendingFolders))
+    folders.insert(folders.begin(), std::string(folder));
+  return folders;
+}
+
+std::size_t UndoJournal::LastRow() const {
+  for (std::size_t row = m_rows.size(); row-- > 0;) {
+    if (m_rows[row].OldPath != nullptr) return row;
+  }
+  return m_rows.size();
+}
+
+std::string_view UndoJournal::FoldersOf(std::size_t row, std::size_t lastRow) const {
+  const auto found = m_rowFolders.find(row);
+  if (row != lastRow || m_pendingFolders.empty())
+    return found == m_rowFolders.end() ? std::string_view() : std::string_view(found->second);
+  // Rare (a run killed between making a folder and its rename): the two are joined for it.
+  thread_local std::string joined;
+  joined = found == m_rowFolders.end() ? std::string() : found->second;
+  joined += m_pendingFolders;
+  return joined;
 }
 
 void UndoJournal::Index() {
@@ -89,9 +147,18 @@ void UndoJournal::RecordStep(const std::string& oldPath, const std::string& newP
   m_byNewPath.erase(earlier);
   Row& row = m_rows[index];
   const std::string before = OldPathOf(row);
+  if (!m_pendingFolders.empty()) {
+    m_rowFolders[index] += m_pendingFolders;
+    m_pendingFolders.clear();
+  }
   if (before == newPath) {
     row.OldPath = nullptr;
     ++m_dropped;
+    // Its folders stay the run's, for the next row to carry.
+    if (const auto folders = m_rowFolders.find(index); folders != m_rowFolders.end()) {
+      m_pendingFolders = std::move(folders->second);
+      m_rowFolders.erase(folders);
+    }
     return;
   }
   SetNewPath(row, before, newPath);
@@ -136,19 +203,30 @@ void UndoJournal::ForEachRow(const std::function<void(const std::string& oldPath
   }
 }
 
+void UndoJournal::ForEachRowAndFolders(
+    const std::function<void(const std::string& oldPath, const std::string& newPath,
+                             std::string_view folders)>& visit) const {
+  const std::size_t lastRow = LastRow();
+  std::size_t index = 0;
+  ForEachRow([&](const std::string& oldPath, const std::string& newPath) {
+    while (m_rows[index].OldPath == nullptr) ++index;
+    visit(oldPath, newPath, FoldersOf(index++, lastRow));
+  });
+}
+
 TMlb2 UndoJournal::Store() const {
   TMlb2 store;
   store.AddField("1");
   store.AddField("2");
-  for (const Row& row : m_rows) {
-    if (row.OldPath == nullptr) continue;
-    store.AddRow();
-    const std::string oldPath = OldPathOf(row);
-    store.SetField(1, oldPath);
-    std::string newPath;
-    AppendNewPath(row, oldPath, newPath);
-    store.SetField(2, newPath);
-  }
+  const bool folders = MadeFolders();
+  if (folders) store.AddField("3");
+  ForEachRowAndFolders(
+      [&](const std::string& oldPath, const std::string& newPath, std::string_view made) {
+        store.AddRow();
+        store.SetField(1, oldPath);
+        store.SetField(2, newPath);
+        if (folders) store.SetField(3, std::string(made));
+      });
   return store;
 }
 
@@ -164,13 +242,17 @@ int UndoJournal::Save(const std::string& path) const {
     rowBytes += 12 + m_folders[folder].size() + std::strlen(row.OldPath + sizeof folder) + shared +
                 std::strlen(row.NewPath + sizeof shared);
   }
-  TableFileWriter out({}, 2, m_rows.size() - m_dropped);
+  const bool folders = MadeFolders();
+  TableFileWriter out({}, folders ? 3 : 2, m_rows.size() - m_dropped);
   out.Reserve(rowBytes);
   out.Field("1", false);
   out.Field("2", false);
+  if (folders) out.Field("3", false);
+  const std::size_t lastRow = LastRow();
   std::string oldPath;
   std::string newPath;
-  for (const Row& row : m_rows) {
+  for (std::size_t index = 0; index < m_rows.size(); ++index) {
+    const Row& row = m_rows[index];
     if (row.OldPath == nullptr) continue;
     out.BeginRow();
     oldPath.clear();
@@ -179,6 +261,7 @@ int UndoJournal::Save(const std::string& path) const {
     newPath.clear();
     AppendNewPath(row, oldPath, newPath);
     out.Cell(newPath);
+    if (folders) out.Cell(FoldersOf(index, lastRow));
     out.EndRow();
   }
   return platform::WriteFileAtomic(path, out.Finish(), platform::Links::Refuse);
@@ -211,13 +294,24 @@ std::optional<UndoInput> ReadUndoJournal(const std::string& path, bool pathsToAd
   }
   if (input.RecordDamage.empty()) input.RecordDamage = facts.RecordDamage;
   RowChecker checker(input.Unchecked.empty() ? &facts : nullptr);
-  // Only the old path's name is restored.
-  const auto nameOf = [](std::string_view oldPath) {
-    const std::size_t slash = oldPath.rfind('/');
-    return slash == std::string_view::npos ? oldPath : oldPath.substr(slash + 1);
+  // Only the old path's name is restored, unless the run moved the file into folders below its
+  // own (or an undo of such a run took it back up): then the whole old path.
+  const auto nameOf = [](std::string_view oldPath, std::string_view newPath) {
+    const std::string_view oldFolder = platform::DirectoryView(oldPath);
+    const std::string_view newFolder = platform::DirectoryView(newPath);
+    if (oldFolder != newFolder &&
+        (newFolder.starts_with(oldFolder) || oldFolder.starts_with(newFolder))) {
+      return oldPath;
+    }
+    return platform::FileNameView(oldPath);
+  };
+  const auto foldersOf = [&rows](std::size_t row) {
+    const auto found = rows.Folders.find(row);
+    return found == rows.Folders.end() ? std::string_view() : found->second;
   };
   std::size_t rowBytes = 0;
-  for (const auto& row : rows.Rows) rowBytes += nameOf(row.first).size() + row.second.size();
+  for (const auto& row : rows.Rows)
+    rowBytes += nameOf(row.first, row.second).size() + row.second.size();
   input.UndoNames.reserve(rows.Rows.size(), rowBytes);
   if (pathsToAdd) input.PathsToAdd.reserve(rows.Rows.size());
   std::string current;
@@ -225,12 +319,19 @@ std::optional<UndoInput> ReadUndoJournal(const std::string& path, bool pathsToAd
   restored.reserve(rows.Rows.size());
   for (std::size_t i = rows.Rows.size(); i-- > 0;) {
     const auto& [oldPath, newPath] = rows.Rows[i];
-    const RowCheck check = checker.Check(i, oldPath, newPath, current);
+    const std::string_view folders = foldersOf(i);
+    const RowCheck check = checker.Check(i, oldPath, newPath, current, folders);
+    // A row damaged may name any folder: none of its folders is removed.
+    if (check != RowCheck::Damaged) {
+      const std::vector<std::string_view> made = DecodeFolders(folders);
+      for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+        input.FoldersMade.emplace_back(*folder);
+    }
     if (check != RowCheck::Undo) {
       input.Skipped.push_back({std::string(oldPath), std::string(newPath), check});
       continue;
     }
-    input.UndoNames.push_back(nameOf(oldPath), current);
+    input.UndoNames.push_back(nameOf(oldPath, newPath), current);
     if (pathsToAdd) input.PathsToAdd.emplace_back(current);
     restored.push_back(oldPath);
   }

@@ -34,12 +34,26 @@ class UndoJournal {
   // After a recorded folder rename: the rows renamed inside the folder earlier in the run now
   // lie under its new path, and undo finds them only there.
   void FolderMoved(const std::string& oldPath, const std::string& newPath);
+  // A folder the run made for the rename recorded next (or, when none follows, the last one);
+  // undo removes it once it is empty. FolderNotMade takes back the one told last.
+  void FolderMade(const std::string& path);
+  void FolderNotMade();
+  // The folders of a run that made any are kept in a third field, "3", of each row: those the
+  // row's rename made, shallowest first, each as its length in decimal digits, a colon and its
+  // path (a stored text ends at a zero byte). A run that made none keeps two fields.
+  bool MadeFolders() const { return !m_rowFolders.empty() || !m_pendingFolders.empty(); }
+  // The folders told of when no row is there to carry them, the last made first.
+  std::vector<std::string> FoldersWithoutRow() const;
   int RowCount() const { return static_cast<int>(m_rows.size() - m_dropped); }
   // Each row's inode, in row order.
   std::vector<std::uint64_t> Inodes() const;
   // Each row's paths, in row order.
   void ForEachRow(const std::function<void(const std::string& oldPath, const std::string& newPath)>&
                       visit) const;
+  // The same with the folders the row's rename made (field "3").
+  void ForEachRowAndFolders(
+      const std::function<void(const std::string& oldPath, const std::string& newPath,
+                               std::string_view folders)>& visit) const;
   // The journal's table: fields "1" and "2", one row per rename.
   TMlb2 Store() const;
   // Replaces the file atomically, whatever the number of rows; 0 or the errno of the failure.
@@ -77,13 +91,23 @@ class UndoJournal {
   std::set<std::pair<std::string, std::size_t>> m_byNewPath;
   bool m_indexed = false;
   std::size_t m_dropped = 0;
+  // The folders made, by the row whose rename made them, and those told of before their row.
+  std::unordered_map<std::size_t, std::string> m_rowFolders;
+  std::string m_pendingFolders;
+  // The row's folders; those no row took go with the last row.
+  std::string_view FoldersOf(std::size_t row, std::size_t lastRow) const;
+  std::size_t LastRow() const;
 };
+
+// The folders of a row's field "3", as far as they read whole.
+std::vector<std::string_view> DecodeFolders(std::string_view field);
 
 // The journal's rows as views into its bytes: the paths before and after each rename. Fields
 // are numbered as a store numbers them, so a file with extra, blank or repeated fields reads
 // as the store reads it.
 class JournalRows : public TableFileSink {
  public:
+  // Field "3" of each row that has one: the folders its rename made (UndoJournal::FolderMade).
   void TableName(std::string_view) override {}
   int Field(bool, std::string_view name) override {
     return m_fields.AddField(std::string(name)) ? m_fields.FieldCount() : 0;
@@ -92,9 +116,11 @@ class JournalRows : public TableFileSink {
   void Cell(int field, std::string_view value) override {
     if (field == 1) Rows.back().first = value;
     if (field == 2) Rows.back().second = value;
+    if (field == 3 && !value.empty()) Folders.emplace(Rows.size() - 1, value);
   }
 
   std::vector<std::pair<std::string_view, std::string_view>> Rows;
+  std::unordered_map<std::size_t, std::string_view> Folders;
 
  private:
   TMlb2 m_fields;
@@ -126,6 +152,8 @@ struct UndoInput {
   // The journal was made from the record of a run that did not get to its end, and that
   // record was damaged: some of its renames may be missing.
   std::string RecordDamage;
+  // The folders the run made, in the order to remove them once empty: the last made first.
+  std::vector<std::string> FoldersMade;
   // Some name to give back is held by another file of the undo, so the undo run must resolve
   // chains: one of the two would otherwise wait for the other for ever.
   bool NeedsChains = false;

@@ -56,6 +56,7 @@ UndoResult RunUndo(engine::EntryList& list, engine::RenameSettings settings,
                                .Texts = errorTexts,
                                .TestOnly = false,
                                .UndoNames = &input.UndoNames,
+                               .UndoFolders = &input.FoldersMade,
                                .Listings = listings,
                                .KeepRunPaths = keepRunPaths,
                                .RunDescription = description};

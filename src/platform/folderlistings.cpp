@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/fs.h"
+#include "platform/paths.h"
 
 namespace velto::platform {
 namespace {
@@ -147,6 +148,35 @@ void FolderListings::Renamed(std::string_view directory, std::string_view oldNam
     const int type = listing.Names.Remove(oldName);
     listing.Names.Add(newName, static_cast<unsigned char>(type < 0 ? DT_UNKNOWN : type));
     return;
+  }
+}
+
+void FolderListings::Moved(std::string_view oldPath, std::string_view newPath, bool isFolder) {
+  const std::string_view oldFolder = DirectoryView(oldPath);
+  const std::string_view newFolder = DirectoryView(newPath);
+  if (isFolder) {
+    const std::string oldInside = std::string(oldPath) + "/";
+    std::erase_if(m_listings,
+                  [&](const Listing& listing) { return listing.Directory.starts_with(oldInside); });
+  }
+  int type = -1;
+  for (Listing& listing : m_listings) {
+    if (listing.Directory == oldFolder && listing.Usable)
+      type = listing.Names.Remove(oldPath.substr(oldFolder.size()));
+  }
+  for (Listing& listing : m_listings) {
+    if (listing.Directory != newFolder || !listing.Usable) continue;
+    const unsigned char known = isFolder ? DT_DIR : DT_REG;
+    listing.Names.Add(newPath.substr(newFolder.size()),
+                      static_cast<unsigned char>(type < 0 ? known : type));
+  }
+}
+
+void FolderListings::FolderMade(std::string_view path) {
+  const std::string_view folder = DirectoryView(path);
+  for (Listing& listing : m_listings) {
+    if (listing.Directory == folder && listing.Usable)
+      listing.Names.Add(path.substr(folder.size()), DT_DIR);
   }
 }
 

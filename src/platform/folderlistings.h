@@ -37,6 +37,9 @@ class FolderListings {
   // it is a folder, whose listings inside are then dropped.
   void Renamed(std::string_view directory, std::string_view oldName, std::string_view newName,
                bool isFolder);
+  // After the caller moved oldPath to newPath in another folder, or made the folder at path.
+  void Moved(std::string_view oldPath, std::string_view newPath, bool isFolder);
+  void FolderMade(std::string_view path);
   // Files the caller is about to rename, in a batch: until PendingDone, the questions about
   // their old and new names are answered as if the renames were done. Only for folders whose
   // names keep their letter case, where a name is one spelling.

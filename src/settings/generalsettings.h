@@ -25,6 +25,9 @@ struct GeneralSettings {
   // "Leave entries with missing facts unchanged": handed to every pass as
   // RenameSettings::SkipMissing.
   bool SkipMissing = false;
+  // "New names may name folders" (MakeFolders): a "/" in a new name names subfolders of the
+  // entry's folder; the window hands it to every pass as RenameSettings::MakeFolders.
+  bool MakeFolders = false;
   // "Read tags of other music formats": a file without an ID3 tag takes the tag of its FLAC,
   // Ogg, Opus, MP4, WMA or APE format. Off unless the file says "1".
   bool OtherMusicTags = false;

@@ -114,6 +114,44 @@ TEST_F(PreviewTest, MethodOptionsAsTyped) {
   }
 }
 
+TEST_F(PreviewTest, MethodsJoinedByThenEachTakeTheNameBefore) {
+  tree.File("f/My Holiday.JPG");
+  tree.File("f/my_holiday.jpg");
+  const struct {
+    const char* Case;
+    std::vector<std::string> Options;
+    const char* Line;
+  } cases[] = {
+      {"replace then lower case",
+       {"--method", "replace", "--find", " ", "--with", "_", "--then", "--method", "new-case",
+        "--case", "lower", "--apply-to", "both"},
+       "105 File allready exists\tmy_holiday.jpg"},
+      {"the later method's <Name> is the name before it",
+       {"--pattern", "<Name>-x.<Ext>", "--then", "--pattern", "[<Name>].<Ext>"},
+       "100 OK\t[My Holiday-x].JPG"},
+      {"three methods, and an option that names its method",
+       {"--method", "replace", "--find", " ", "--with", "", "--then", "--text", "1_", "--then",
+        "--case", "upper"},
+       "100 OK\t1_MYHOLIDAY.JPG"},
+      {"a later method without a name for the entry stops it",
+       {"--pattern", "a.txt", "--then", "--method", "remove", "--start", "1", "--length", "9",
+        "--no-ignore-extension"},
+       "108 Filename not specified\t"},
+      {"an invalid later method makes the run's method invalid",
+       {"--pattern", "<Name>", "--then", "--pattern", "x<y"},
+       "110 Renaming method is not valid\t"},
+  };
+  for (const auto& c : cases) {
+    auto args = c.Options;
+    args.push_back("f/My Holiday.JPG");
+    const auto r = Preview(args);
+    EXPECT_EQ(r.Out, std::string(c.Line) + "\tf/My Holiday.JPG\n") << c.Case << ": " << r.Err;
+  }
+  const auto json = Preview(
+      {"--json", "--pattern", "<Name>_1.<Ext>", "--then", "--case", "lower", "f/My Holiday.JPG"});
+  EXPECT_NE(json.Out.find("\"NewName\":\"my holiday_1.jpg\""), std::string::npos) << json.Out;
+}
+
 TEST_F(PreviewTest, ErrorsAndTheirCount) {
   tree.File("d/x.txt");
   tree.File("d/y.txt");
@@ -301,6 +339,13 @@ TEST_F(PreviewTest, UsageErrorsSayWhatIsWrong) {
        "--backwards is not an option of --method new-name"},
       {{"--find", "x", "--pattern", "y"}, "options of several methods given (new-name, replace)"},
       {{"--ignore-settings", "--use-settings"}, "exclude each other"},
+      {{"--pattern", "x", "--then", "--ignore-extension"},
+       "the method after --then number 1 is not"},
+      {{"--pattern", "x", "--then", "--method", "replace"},
+       "after --then number 1: --method replace needs --find TEXT"},
+      {{"--pattern", "x", "--then", "--case", "upper", "--resolve-chains"},
+       "--resolve-chains counts for the whole run"},
+      {{"--pattern", "x", "--then", "--method", "attributes"}, "attributes changes none"},
   };
   for (const auto& c : cases) {
     const auto r = Preview(c.Args);

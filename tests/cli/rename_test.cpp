@@ -90,6 +90,35 @@ TEST_F(RenameCommand, RenameThenUndoThenUndoAgain) {
   EXPECT_EQ(platform::ListDirectory(m_tree.Root())->size(), 2u);
 }
 
+TEST_F(RenameCommand, MethodsJoinedByThenAreOneRunAndOneUndo) {
+  m_tree.File("My File.TXT", "A");
+  const auto renamed = Cli({"rename", "--method", "replace", "--find", " ", "--with", "_", "--then",
+                            "--method", "new-case", "--case", "lower", "My File.TXT"});
+  EXPECT_EQ(renamed.Out, "100 OK\tmy_file.txt\tMy File.TXT\n");
+  EXPECT_EQ(renamed.Status, 0) << renamed.Err;
+  const auto history = Cli({"history"});
+  EXPECT_NE(history.Out.find("replace ' ' with '_' then new-case"), std::string::npos)
+      << history.Out;
+  const auto undone = Cli({"undo"});
+  EXPECT_EQ(undone.Out, "100 OK\tMy File.TXT\t" + m_tree.Path("my_file.txt") + "\n");
+  EXPECT_EQ(NamesIn(m_tree.Root()), std::set<std::string>{"My File.TXT"});
+}
+
+TEST_F(RenameCommand, FilesSortedIntoNewFoldersComeBackAndTheFoldersGo) {
+  m_tree.File("a.txt", "A");
+  m_tree.File("b.txt", "B");
+  const auto preview =
+      Cli({"preview", "--json", "--make-folders", "--pattern", "sorted/<Name>.<Ext>", "a.txt"});
+  EXPECT_NE(preview.Out.find("\"NewName\":\"sorted/a.txt\""), std::string::npos) << preview.Out;
+  const auto renamed = Cli(
+      {"rename", "--make-folders", "--pattern", "sorted/<IncNr:1>/<Name>.<Ext>", "a.txt", "b.txt"});
+  EXPECT_EQ(renamed.Out, "100 OK\tsorted/1/a.txt\ta.txt\n100 OK\tsorted/2/b.txt\tb.txt\n");
+  EXPECT_EQ(platform::ReadFile(m_tree.Path("sorted/2/b.txt")).value_or(""), "B");
+  const auto undone = Cli({"undo"});
+  EXPECT_EQ(undone.Status, 0) << undone.Err;
+  EXPECT_EQ(NamesIn(m_tree.Root()), (std::set<std::string>{"a.txt", "b.txt"}));
+}
+
 TEST_F(RenameCommand, RefusesToGuessTheMethod) {
   m_tree.File("a.txt");
   const auto bare = Cli({"rename", "a.txt"});

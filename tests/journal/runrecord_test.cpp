@@ -86,6 +86,34 @@ TEST_F(Record, KeepsTheRenamesDoneUpToTheLastOneAnnounced) {
   EXPECT_FALSE(ReadRunRecord(m_data.Path("none")));
 }
 
+// A run whose new names lead into folders announces each folder it makes before it makes it,
+// then the rename into it; the record's journal carries the folders in the row's third field.
+TEST_F(Record, EachFolderARunMakesIsOnRecordBeforeItIsMade) {
+  m_settings.MakeFolders = true;
+  AddFiles({"a.txt"});
+  const std::string record = RunRecordPath(m_journalPath);
+  std::string kept;
+  m_onStep = [&](const engine::RunStep& step) {
+    m_codes.push_back(step.Status);
+    kept = platform::ReadFile(record).value_or("");
+  };
+  const std::string x = m_tree.Path("x"), y = m_tree.Path("x/y");
+  RunWithNames({"x/y/a.txt"});
+  EXPECT_EQ(m_codes, (std::vector<int>{100}));
+  const std::string expected = "VELTORUN" + Encoded('m', x, "") + Encoded('m', y, "") +
+                               Encoded('f', m_tree.Path("a.txt"), m_tree.Path("x/y/a.txt"));
+  EXPECT_EQ(kept.substr(0, expected.size()), expected);
+  const TMlb2 store = RunRecordJournal(kept).Store();
+  ASSERT_EQ(store.FieldCount(), 3);
+  EXPECT_EQ(store.GetCell(3, 1),
+            std::to_string(x.size()) + ":" + x + std::to_string(y.size()) + ":" + y);
+  // A folder announced and then not made (an 'x' after it) is not the run's.
+  const std::string notMade = "VELTORUN" + Encoded('m', x, "") + Encoded('x', "", "") +
+                              Encoded('m', y, "") +
+                              Encoded('f', m_tree.Path("a.txt"), m_tree.Path("x/y/a.txt"));
+  EXPECT_EQ(RunRecordJournal(notMade).Store().GetCell(3, 1), std::to_string(y.size()) + ":" + y);
+}
+
 // A run that does not get to its end: the record holds its renames until undo turns it into
 // the journal, and undo gives every name back.
 TEST_F(Record, ARunThatDidNotFinishIsUndoneFromItsRecord) {

@@ -300,11 +300,11 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   MethodSettings m = ReadMethodSettings(ini);
   GeneralSettings g = ReadGeneralSettings(ini, true);
   EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.CaseTransliterate || m.Rename.ReplaceRegex ||
-               g.ResolveChains || g.SkipMissing || g.NaturalSort);
+               g.ResolveChains || g.SkipMissing || g.NaturalSort || g.MakeFolders);
   WriteMethodSettings(ini, m);
   WriteGeneralSettings(ini, g);
   for (const char* key : {"AllLetters", "Transliterate", "RegularExpression", "ResolveChains",
-                          "SkipMissing", "NaturalSort"}) {
+                          "SkipMissing", "NaturalSort", "MakeFolders"}) {
     EXPECT_EQ(ini.Serialise().find(key), std::string::npos) << key;
   }
   const struct {
@@ -326,15 +326,18 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   g.NaturalSort = true;
   g.ResolveChains = true;
   g.SkipMissing = true;
+  g.MakeFolders = true;
   WriteGeneralSettings(ini, g);
   EXPECT_EQ(ini.ReadString("Velto", "SkipMissing", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "ResolveChains", ""), "1");
+  EXPECT_EQ(ini.ReadString("Velto", "MakeFolders", ""), "1");
   EXPECT_TRUE(ReadGeneralSettings(ini, true).NaturalSort);
   EXPECT_TRUE(ReadGeneralSettings(ini, true).ResolveChains);
-  // velto-cli starts from the saved option, like the window.
+  // velto-cli starts from the saved options, like the window.
   EXPECT_TRUE(ReadStartingRenameSettings(ini).ResolveChains);
   EXPECT_TRUE(ReadStartingRenameSettings(ini).SkipMissing);
+  EXPECT_TRUE(ReadStartingRenameSettings(ini).MakeFolders);
 }
 
 }  // namespace

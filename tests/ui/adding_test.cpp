@@ -124,6 +124,30 @@ class AddingTest : public QObject {
              QStringLiteral("No ID3 TAG found"));
   }
 
+  // The saved "New names may name folders" reaches the window's preview, whose NewName shows
+  // the folders the file goes into.
+  void makingFoldersReachesThePreview() {
+    for (bool folders : {false, true}) {
+      init();
+      velto::test::TempTree tree;
+      const std::string photo = tree.File("photo.jpg");
+      QFile settings(m_home->DataDir() + QStringLiteral("/settings.ini"));
+      QVERIFY(settings.open(QIODevice::WriteOnly));
+      settings.write(folders ? "[Velto]\nMakeFolders=1\n" : "[Velto]\n");
+      settings.write("[Method-NewName]\nText=sorted/<Name>.<Ext>\n");
+      settings.close();
+      velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+      TMain window({photo});
+      QSignalSpy batches(&window, &TMain::BatchFinished);
+      window.show();
+      QTRY_COMPARE(batches.count(), 1);
+      QTRY_COMPARE(CellOf(velto::test::FilesList(window), 0, "NewName"),
+                   folders ? QStringLiteral("sorted/photo.jpg") : QStringLiteral("photo.jpg"));
+      QCOMPARE(CellOf(velto::test::FilesList(window), 0, "ErrorCode"),
+               folders ? QStringLiteral("100") : QStringLiteral("102"));
+    }
+  }
+
   // The saved "Resolve chains and swaps" reaches the window's preview: 3.txt may take the name
   // 2.txt gives up.
   void resolvingChainsReachesThePreview() {

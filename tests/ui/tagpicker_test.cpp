@@ -188,8 +188,9 @@ class TagPickerTest : public QObject {
     QCOMPARE(box->text(), QStringLiteral("#"));
   }
 
-  // "Natural sort", "Resolve chains and swaps" and "Leave entries with missing facts
-  // unchanged": off in a first start, shown as given, and handed back as ticked, each alone.
+  // "Natural sort", "Resolve chains and swaps", "Leave entries with missing facts unchanged"
+  // and "New names may name folders": off in a first start, shown as given, and handed back as
+  // ticked, each alone.
   void optionBoxesOfTheirOwn() {
     using General = velto::settings::GeneralSettings;
     const struct {
@@ -197,7 +198,8 @@ class TagPickerTest : public QObject {
       bool General::*Field;
     } boxes[] = {{"NaturalSort", &General::NaturalSort},
                  {"ResolveChains", &General::ResolveChains},
-                 {"SkipMissing", &General::SkipMissing}};
+                 {"SkipMissing", &General::SkipMissing},
+                 {"MakeFolders", &General::MakeFolders}};
     for (const auto& b : boxes) {
       TSettings first(velto::ui::SettingsValues{});
       QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(b.Name))->isChecked());

@@ -93,6 +93,10 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   m_skipMissing->setToolTip(
       tr("A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps "
          "its name instead of being renamed with the value left out"));
+  m_makeFolders = Check(tr("New names may name fol&ders"), "MakeFolders");
+  m_makeFolders->setToolTip(
+      tr("A / in a new name names subfolders of the file's folder, which the run makes when "
+         "they are missing: <EXIF Year>/<Name>.<Ext>"));
   m_otherMusicTags = Check(tr("Read tags of other &music formats"), "OtherMusicTags");
   m_otherMusicTags->setToolTip(
       tr("FLAC, Ogg, Opus, MP4, WMA and APE files without an ID3 tag fill the ID3 tags from "
@@ -100,6 +104,7 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   form->addRow(m_naturalSort);
   form->addRow(m_resolveChains);
   form->addRow(m_skipMissing);
+  form->addRow(m_makeFolders);
   form->addRow(m_otherMusicTags);
   layout->addLayout(form);
   layout->addStretch(1);
@@ -136,6 +141,7 @@ void TSettings::Show(const SettingsValues& values) {
   m_naturalSort->setChecked(values.General.NaturalSort);
   m_resolveChains->setChecked(values.General.ResolveChains);
   m_skipMissing->setChecked(values.General.SkipMissing);
+  m_makeFolders->setChecked(values.General.MakeFolders);
   m_otherMusicTags->setChecked(values.General.OtherMusicTags);
 }
 
@@ -150,6 +156,7 @@ SettingsValues TSettings::Values() const {
   values.General.NaturalSort = m_naturalSort->isChecked();
   values.General.ResolveChains = m_resolveChains->isChecked();
   values.General.SkipMissing = m_skipMissing->isChecked();
+  values.General.MakeFolders = m_makeFolders->isChecked();
   values.General.OtherMusicTags = m_otherMusicTags->isChecked();
   return values;
 }

@@ -47,6 +47,7 @@ class TSettings : public QDialog {
   QCheckBox* m_naturalSort = nullptr;
   QCheckBox* m_resolveChains = nullptr;
   QCheckBox* m_skipMissing = nullptr;
+  QCheckBox* m_makeFolders = nullptr;
   QCheckBox* m_otherMusicTags = nullptr;
 };
 

@@ -505,6 +505,7 @@ void TMain::ReadGeneralSettings() {
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   m_passes.ResolveChains = m_general.ResolveChains;
   m_passes.SkipMissing = m_general.SkipMissing;
+  m_passes.MakeFolders = m_general.MakeFolders;
   for (ListController* list : m_lists) {
     list->SetConfirmClear(m_general.ConfirmClearList);
     list->SetNaturalSort(m_general.NaturalSort);

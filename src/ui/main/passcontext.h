@@ -3,6 +3,7 @@
 // names of an undo run from the Undo command to its run, and the error count of the last pass,
 // which the start-renaming summary shows.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/errortexts.h"
@@ -16,6 +17,8 @@ struct PassContext {
   std::optional<engine::UndoRows> UndoNames;
   // Some name the undo gives back is held by another of its files (a swap or a cycle).
   bool UndoNeedsChains = false;
+  // The folders the run to undo made, which its undo removes once they are empty.
+  std::vector<std::string> UndoFolders;
   // Made at the end of the start-up sequence.
   std::optional<engine::ErrorTexts> Errors;
   filelist::CellContext Cells;
@@ -24,12 +27,15 @@ struct PassContext {
   bool ResolveChains = false;
   // "Leave entries with missing facts unchanged" of the Settings dialog.
   bool SkipMissing = false;
+  // "New names may name folders" of the Settings dialog.
+  bool MakeFolders = false;
 
   // The method panel's options as a rename pass takes them: with the chains setting, which an
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
     options.SkipMissing = SkipMissing;
+    options.MakeFolders = MakeFolders;
     return options;
   }
 };

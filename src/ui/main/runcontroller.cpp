@@ -140,6 +140,8 @@ struct RunController::Going {
   const bool attributeRun;
   // The journal's names of an undo run.
   std::optional<engine::UndoRows> undoNames;
+  // The folders the undone run made.
+  std::vector<std::string> undoFolders;
   std::size_t reported = 0;
   std::unique_ptr<engine::RealPass> pass;
   engine::RunReport report;
@@ -222,6 +224,8 @@ void RunController::RunReal(bool attributes) {
   Going& going = *m_going;
   going.undoNames = std::move(m_passes.UndoNames);
   m_passes.UndoNames.reset();
+  going.undoFolders = std::move(m_passes.UndoFolders);
+  m_passes.UndoFolders.clear();
   going.lock = std::move(lock);
   m_stop = false;
   going.pass =
@@ -229,7 +233,8 @@ void RunController::RunReal(bool attributes) {
                    engine::PassInput{.Settings = going.options,
                                      .Texts = *m_passes.Errors,
                                      .TestOnly = false,
-                                     .UndoNames = going.undoNames ? &*going.undoNames : nullptr},
+                                     .UndoNames = going.undoNames ? &*going.undoNames : nullptr,
+                                     .UndoFolders = going.undoNames ? &going.undoFolders : nullptr},
                    attributes, ProgressSteps(progress, going.reported), &m_stop);
   StartSteps();
 }
@@ -408,6 +413,7 @@ void RunController::Replay(journal::UndoInput input) {
   list.ShowRows();
   m_passes.UndoNames = std::move(input.UndoNames);
   m_passes.UndoNeedsChains = input.NeedsChains;
+  m_passes.UndoFolders = std::move(input.FoldersMade);
   m_undoPending = true;
   m_batches.Add(std::move(input.PathsToAdd));
 }
