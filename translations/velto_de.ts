@@ -475,6 +475,12 @@ Cannot the file &quot;versions.txt&quot;.</source>
 
 Die Datei „versions.txt“ ist nicht zu finden.</translation>
     </message>
+    <message>
+        <source>Error
+
+No program opens &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tags</name>
@@ -838,6 +844,17 @@ Kein gültiger Ordner.</translation>
     </message>
 </context>
 <context>
+    <name>velto::ui::ListController</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished">Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished">Ordner</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::MethodPanel</name>
     <message>
         <source>Method:</source>
@@ -988,6 +1005,14 @@ as plain ASCII</source>
         <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New names, one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::PassScheduler</name>
@@ -1091,6 +1116,10 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished">Ordner</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1304,10 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
         <source>%1 Method</source>
         <translation>Methode %1</translation>
     </message>
+    <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TManual</name>
@@ -1285,6 +1318,14 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     <message>
         <source>User Guide : </source>
         <translation>Benutzerhandbuch (englisch): </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1357,10 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Avaivible Paterns:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1758,14 @@ Möchten Sie fortfahren?</translation>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New names may name fol&amp;ders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TagPicker</name>
@@ -1746,6 +1799,21 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Select &amp;All</source>
         <translation>Alles &amp;markieren</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ui::UpDownEdit</name>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the method changes no name until this box holds one</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

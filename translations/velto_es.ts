@@ -475,6 +475,12 @@ Cannot the file &quot;versions.txt&quot;.</source>
 
 No se encuentra el archivo «versions.txt».</translation>
     </message>
+    <message>
+        <source>Error
+
+No program opens &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tags</name>
@@ -838,6 +844,17 @@ No es una carpeta válida.</translation>
     </message>
 </context>
 <context>
+    <name>velto::ui::ListController</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished">Archivos</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished">Carpetas</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::MethodPanel</name>
     <message>
         <source>Method:</source>
@@ -988,6 +1005,14 @@ as plain ASCII</source>
         <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New names, one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::PassScheduler</name>
@@ -1091,6 +1116,10 @@ No se puede leer la información para deshacer: %1</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished">Carpetas</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1304,10 @@ No se puede leer la información para deshacer: %1</translation>
         <source>%1 Method</source>
         <translation>Método %1</translation>
     </message>
+    <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TManual</name>
@@ -1285,6 +1318,14 @@ No se puede leer la información para deshacer: %1</translation>
     <message>
         <source>User Guide : </source>
         <translation>Guía del usuario (en inglés): </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1357,10 @@ No se puede leer la información para deshacer: %1</translation>
     <message>
         <source>Edit</source>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Avaivible Paterns:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1758,14 @@ Do you want to continue?</source>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New names may name fol&amp;ders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TagPicker</name>
@@ -1746,6 +1799,21 @@ Do you want to continue?</source>
     <message>
         <source>Select &amp;All</source>
         <translation>Seleccion&amp;ar todo</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ui::UpDownEdit</name>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the method changes no name until this box holds one</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

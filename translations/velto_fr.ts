@@ -475,6 +475,12 @@ Cannot the file &quot;versions.txt&quot;.</source>
 
 Le fichier «&#xa0;versions.txt&#xa0;» est introuvable.</translation>
     </message>
+    <message>
+        <source>Error
+
+No program opens &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tags</name>
@@ -838,6 +844,17 @@ Ce n’est pas un dossier valide.</translation>
     </message>
 </context>
 <context>
+    <name>velto::ui::ListController</name>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished">Fichiers</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished">Dossiers</translation>
+    </message>
+</context>
+<context>
     <name>velto::ui::MethodPanel</name>
     <message>
         <source>Method:</source>
@@ -988,6 +1005,14 @@ as plain ASCII</source>
         <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New names, one a line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::PassScheduler</name>
@@ -1091,6 +1116,10 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished">Dossiers</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1304,10 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
         <source>%1 Method</source>
         <translation>Méthode %1</translation>
     </message>
+    <message>
+        <source>More commands</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TManual</name>
@@ -1285,6 +1318,14 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     <message>
         <source>User Guide : </source>
         <translation>Guide de l’utilisateur (en anglais)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1357,10 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Avaivible Paterns:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1758,14 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New names may name fol&amp;ders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TagPicker</name>
@@ -1746,6 +1799,21 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ui::UpDownEdit</name>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number: the method changes no name until this box holds one</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
