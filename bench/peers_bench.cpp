@@ -234,15 +234,20 @@ int main(int argc, char** argv) {
       if (fd >= 0) close(fd);
       std::fprintf(paths, "%s\n", from.c_str());
       std::fprintf(pairs, "%s\t%s\n", from.c_str(), to.c_str());
-      if (n == 1) {
-        FILE* one = OpenForWriting(root / "one-path");
-        std::fprintf(one, "%s\n", from.c_str());
-        std::fclose(one);
-      }
     }
   }
   std::fclose(paths);
   std::fclose(pairs);
+  // One file in a folder of its own, for the fixed costs: a process that lists a large folder
+  // to find one file would count the listing too.
+  const fs::path oneFolder = root / "one";
+  fs::create_directories(oneFolder);
+  const std::string oneFile = (oneFolder / (layout->Stem + "1" + ext)).string();
+  const int oneFd = open(oneFile.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+  if (oneFd >= 0) close(oneFd);
+  FILE* one = OpenForWriting(root / "one-path");
+  std::fprintf(one, "%s\n", oneFile.c_str());
+  std::fclose(one);
   const std::string folderGlob = (tree / layout->Folder).string() + "*/" + layout->Stem;
   const std::string folderBack = (tree / layout->Folder).string() + "#1/" + layout->Stem;
   const std::string mmvFrom = folderGlob + "*" + ext;
@@ -264,14 +269,13 @@ int main(int argc, char** argv) {
   Row scan{"scan --subdirs / find", {}};
   Row scanSorted{"scan --subdirs / find|sort", {}};
   Row scanFloor{"scan --subdirs / floor_scan", {}};
-  // The fixed costs: velto-cli previewing its first file, mmv previewing that file alone.
+  // The fixed costs: velto-cli and mmv previewing the one file.
   FixedCosts fixed;
   fixed["velto-cli"] = MedianRss({Run(
       {{cli, "preview", "--paths-from", (root / "one-path").string(), "--pattern", pattern}})});
   if (haveMmv) {
-    const std::string first =
-        (tree / layout->Folder).string() + "0/" + layout->Stem + std::string(width - 1, '0') + "1";
-    fixed["mmv"] = MedianRss({Run({{"mmv", "-n", first + "*", first + "#1"}})});
+    const std::string stem = (oneFolder / layout->Stem).string();
+    fixed["mmv"] = MedianRss({Run({{"mmv", "-n", stem + "*" + ext, stem + "#1_1" + ext}})});
   }
   std::printf("%zu files in %zu folders (%s), %d rounds after one warm-up\n", files, folders,
               layout->Name.c_str(), rounds);
