@@ -18,6 +18,7 @@
 // unlink (the peers rename without the flag, so only velto-cli runs there). It must run as
 // root (it mounts) with /dev/fuse; mmv and rename come from the PATH, a missing one is left
 // out.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
@@ -70,6 +71,10 @@ class Share {
           "--delay-us=" + std::to_string(delayUs), "--cache=" + std::to_string(mode.CacheSeconds)};
       if (mode.NoRename2) args.push_back("--no-rename2");
       for (const char* rest : {mount.c_str(), "-f", "-o", "max_threads=16"}) args.push_back(rest);
+      // libfuse's notes go to a log beside the counters, out of the table.
+      const fs::path log = counters.parent_path() / "slowfs.log";
+      const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (err >= 0) dup2(err, 2);
       std::vector<char*> argv;
       for (auto& arg : args) argv.push_back(arg.data());
       argv.push_back(nullptr);
@@ -233,13 +238,17 @@ void PrintTable(const Tree& tree, const Mode& mode,
     const auto& measured = runs[work]["velto-cli"];
     if (measured.empty()) continue;
     std::printf("  %-8s", work);
+    bool any = false;
     for (int op = 0; op < SLOWFS_OP_COUNT; ++op) {
       std::vector<double> perFile;
       for (const auto& m : measured) perFile.push_back(static_cast<double>(m.Ops[op]) / files);
       const double median = Median(perFile);
-      if (median >= 0.005) std::printf(" %s %.2f", kOpNames[op], median);
+      if (median >= 0.005) {
+        std::printf(" %s %.2f", kOpNames[op], median);
+        any = true;
+      }
     }
-    std::printf("\n");
+    std::printf(any ? "\n" : " fewer than 0.005 of each\n");
   }
   std::fflush(stdout);
 }
@@ -297,7 +306,8 @@ int main(int argc, char** argv) {
     if (flat > 0) trees.push_back(MakeTree("flat", 1, flat, source, mount, root));
     const Share share(slowfs, source, mount, root / "counters", delayUs, mode);
     if (!share.Mounted()) {
-      std::fprintf(stderr, "slowfs did not mount %s (root and /dev/fuse needed)\n", mount.c_str());
+      std::fprintf(stderr, "slowfs did not mount %s (root and /dev/fuse needed; see %s)\n",
+                   mount.c_str(), (root / "slowfs.log").c_str());
       return 1;
     }
     for (const Tree& tree : trees) {
