@@ -201,8 +201,13 @@ const std::map<std::string, Goal> kGoals = {
     {"undo", {4, 6, 0.5, 0.8}},
 };
 
+// mmv's median time per tree and work in the plain mode: where mmv does not run (no-rename2),
+// velto-cli's ratio is to that.
+using PlainMmv = std::map<std::string, std::map<std::string, double>>;
+
 void PrintTable(const Tree& tree, const Mode& mode,
-                std::map<std::string, std::map<std::string, std::vector<Measured>>>& runs) {
+                std::map<std::string, std::map<std::string, std::vector<Measured>>>& runs,
+                PlainMmv& plainMmv) {
   const double files = static_cast<double>(tree.Files);
   std::printf("\n%s, %s: %zu files\n", tree.Name.c_str(), mode.Name.c_str(), tree.Files);
   std::printf("%-8s %18s %18s %18s %9s   %s\n", "work", "velto-cli s (op/f)", "mmv s (op/f)",
@@ -223,11 +228,16 @@ void PrintTable(const Tree& tree, const Mode& mode,
         ops.push_back(static_cast<double>(Total(m.Ops)) / files);
       }
       seconds[tool] = Median(times);
+      if (mode.Name == "plain" && std::string(tool) == "mmv")
+        plainMmv[tree.Name][work] = seconds[tool];
       std::printf(" %9.2f (%6.2f)", seconds[tool], Median(ops));
     }
     const Goal& goal = kGoals.at(work);
+    const auto plain = plainMmv[tree.Name].find(work);
     if (seconds.count("mmv") != 0 && seconds.count("velto-cli") != 0)
       std::printf(" %9.2f", seconds["velto-cli"] / seconds["mmv"]);
+    else if (mode.NoRename2 && plain != plainMmv[tree.Name].end() && seconds.count("velto-cli"))
+      std::printf(" %8.2f*", seconds["velto-cli"] / plain->second);
     else
       std::printf(" %9s", "-");
     std::printf("   <= %.0f, <= %.1f\n", mode.NoRename2 ? goal.OpsNoRename2 : goal.Ops,
@@ -298,6 +308,7 @@ int main(int argc, char** argv) {
 
   const Mode kModes[] = {{"plain", 0, false}, {"cached", 1, false}, {"no-rename2", 0, true}};
   bool whole = true;
+  PlainMmv plainMmv;
   for (const Mode& mode : kModes) {
     if (("," + modes + ",").find("," + mode.Name + ",") == std::string::npos) continue;
     std::vector<Tree> trees;
@@ -353,14 +364,16 @@ int main(int argc, char** argv) {
               false);
         }
       }
-      PrintTable(tree, mode, runs);
+      PrintTable(tree, mode, runs, plainMmv);
     }
   }
   std::printf(
-      "\n(op/f: the operations slowfs served per file, lookups counted as getattr; the "
+      "\n(op/f: the operations slowfs served per file, lookups counted as getattr; a path below "
+      "the mount has three parts (folders/d0/f1.txt), so a call that names a file by its whole "
+      "path costs up to three lookups where nothing is kept; the "
       "undo of mmv and rename is their rename by the reverse pattern; goals: preview <= 2 op/f "
       "and 0.3 of mmv's time, rename and undo <= 4 op/f (6 without RENAME_NOREPLACE) and 0.5 "
-      "of mmv's time in folders, 0.8 in one folder)\n");
+      "of mmv's time in folders, 0.8 in one folder; * against mmv in the plain mode)\n");
   fs::remove_all(root);
   return whole ? 0 : 1;
 }
