@@ -213,13 +213,14 @@ class MainWindow:
     the first row's new name."""
 
     def __init__(self):
-        self.items = self.start = self.table = None
+        self.items = self.start = self.table = self.status = None
         self.new_name_column = -1
 
     def ready(self):
         if self.items is None:
             self.items = find(named("label", suffix=" Items"))
             self.start = find(named("push button", name="Start Renaming"))
+            self.status = find(named("label", prefix="Status: "))
             self.table = find(named("tree"))
         if self.table is not None and self.new_name_column < 0:
             table = self.table.queryTable()
@@ -227,7 +228,12 @@ class MainWindow:
                 header = table.getColumnHeader(column)
                 if header is not None and header.name == "NewName":
                     self.new_name_column = column
-        return self.items is not None and self.start is not None and self.new_name_column >= 0
+        return (self.items is not None and self.start is not None and self.status is not None
+                and self.new_name_column >= 0)
+
+    def checked(self):
+        """No pass is running: the status bar shows a pass's outcome."""
+        return self.ready() and self.status.name in ("Status: OK", "Status: Got Errors")
 
     def count(self):
         return int(self.items.name.split()[0]) if self.ready() else -1
@@ -399,7 +405,7 @@ def main():
 
     def listed_and_previewed():
         return (main_window.count() == args.files and main_window.first_new_name() != ""
-                and main_window.can_start())
+                and main_window.checked() and main_window.can_start())
 
     def shot(path):
         if path:
@@ -421,8 +427,8 @@ def main():
           lambda: in_dialogs(named("push button", name="Yes")) is not None)
     phase("undo (Yes to Done)", lambda: press_elsewhere("Yes"), ProgressDone())
     whole &= check("the window's undo", folders, paths, False)
-    phase("OK: progress closes", lambda: press_elsewhere("OK"),
-          lambda: progress_gone() and main_window.can_start())
+    phase("OK: progress closes, files back, preview", lambda: press_elsewhere("OK"),
+          lambda: progress_gone() and listed_and_previewed())
     shot(args.shots and os.path.join(args.shots, f"window-probe-{args.files}-end.png"))
     press_elsewhere.spare.kill()
     prober.send_signal(signal.SIGTERM)
@@ -475,7 +481,8 @@ def main():
     print(f"undo: window {undo:.2f} s, velto-cli undo {cli_times['undo']:.2f} s, ratio "
           f"{undo / cli_times['undo']:.2f} (goal <= {RUN_RATIO_GOAL})")
     print("(the window's run is from pressing Rename to the progress window's outcome, its undo "
-          "from pressing Yes to the same; velto-cli's are whole processes)")
+          "from pressing Yes to the same, each with the driver's press and poll, about 0.2 s; "
+          "velto-cli's are whole processes)")
     shutil.rmtree(root, ignore_errors=True)
     for helper in reversed(helpers):
         helper.terminate()
