@@ -330,10 +330,12 @@ def start_display(display):
 
 
 def stalls_in(samples, start, end):
+    """The longest stall of the phase, how far into it that stall began, and the peak
+    resident KiB."""
     inside = [s for s in samples if start <= s[0] < end]
-    longest = max((s[1] for s in inside), default=0.0)
+    worst = max(inside, key=lambda s: s[1], default=(start, 0.0, 0, 0))
     resident = max((s[3] for s in inside), default=0)
-    return longest, resident
+    return worst[1], worst[0] - start, resident
 
 
 def main():
@@ -460,15 +462,16 @@ def main():
     print(f"window_probe: {args.files} files in {len(folders)} folders "
           f"(photo paths), display {args.display}, probed every 50 ms through AT-SPI "
           f"({len(samples)} answers)")
-    print(f"{'phase':44} {'seconds':>8} {'longest stall':>14} {'peak resident':>14}")
+    print(f"{'phase':44} {'seconds':>8} {'longest stall (at)':>22} {'peak resident':>14}")
     overall = 0.0
     run_peak = 0
     for name, begin, end in marks:
-        longest, resident = stalls_in(samples, begin, end)
+        longest, at, resident = stalls_in(samples, begin, end)
         overall = max(overall, longest)
         if not name.startswith("add"):
             run_peak = max(run_peak, resident)
-        print(f"{name:44} {end - begin:8.2f} {longest:11.0f} ms {resident / 1024:10.0f} MiB")
+        print(f"{name:44} {end - begin:8.2f} {longest:8.0f} ms (+{at:6.2f} s) "
+              f"{resident / 1024:10.0f} MiB")
     seconds = {name: end - begin for name, begin, end in marks}
     run = seconds["run (Rename to Done)"]
     undo = seconds["undo (Yes to Done)"]
