@@ -1,121 +1,42 @@
 // velto-cli next to the floors (floor_stat, floor_rename: only the system calls the work
-// needs) and next to mmv and perl rename, on one tree of files in folders of 1,000, every tool
-// giving the same new names <Name>_<IncNr:1>.<Ext>. Each round runs every tool once, one after
-// the other, so a drift of the machine's speed touches them alike; the figures are medians of
-// the rounds, the ratios medians of each round's own ratio. velto-cli undo is timed against
-// mmv giving the names back by the reverse pattern. Also velto-cli scan --subdirs next to
-// find -type f, to find piped to sort, and to floor_scan (find's listing plus the least a sort
-// by the same order costs: each name's collation key computed once), and the peak memory of
-// each process per entry.
+// needs) and next to mmv and perl rename, on one tree of files, every tool giving the same new
+// names <Name>_<IncNr:1>.<Ext>. Each round runs every tool once, one after the other, so a
+// drift of the machine's speed touches them alike; the figures are medians of the rounds, the
+// ratios medians of each round's own ratio. velto-cli undo is timed against mmv giving the
+// names back by the reverse pattern. Also velto-cli scan --subdirs next to find -type f, to
+// find piped to sort, and to floor_scan (find's listing plus the least a sort by the same
+// order costs: each name's collation key computed once). Beside the times: the CPU time
+// (user and system) per file, and the peak memory of each process per entry, also less the
+// fixed cost of a process that handles one file (its libraries, its start).
 //
 //   peers_bench [--files N] [--rounds R] [--dir TMPDIR] [--cli VELTO_CLI] [--scan-only]
+//               [--layout folders|flat|photos]
 //
-// The defaults are 100000 files, 3 rounds and /tmp; --files 1000000 gives the large figures.
-// --scan-only times the scans alone.
+// The defaults are 100000 files, 3 rounds, /tmp and folders of 1,000 named d0/f000001.txt;
+// --files 1000000 gives the large figures. --layout flat puts every file into one folder (a
+// camera's or a download folder), --layout photos gives the paths the length of a user's
+// (home/user/Pictures/2024/Trip0/IMG_000001.jpg, folders of 1,000). --scan-only times the
+// scans alone.
 // velto-cli (unless --cli names another build) and the floors are taken from the build tree
 // beside this program; mmv and rename from the PATH (Debian's mmv and rename packages). A tool
 // that is missing is left out.
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "processes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  double Seconds = 0;
-  long MaxRssKb = 0;
-  int Status = -1;
-};
-
-struct Command {
-  std::vector<std::string> Args;
-  std::string Stdin = "/dev/null";
-  std::string Stdout = "/dev/null";
-};
-
-// Runs the command with its output thrown away (or written to Stdout); the time is the wall
-// time of the process, the memory its own peak resident set.
-Outcome Run(const Command& command) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open(command.Stdin.c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = open(command.Stdout.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int err = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (in < 0 || out < 0 || err < 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    for (const auto& arg : command.Args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  Outcome outcome;
-  int status = 0;
-  rusage usage{};
-  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return outcome;
-  outcome.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  outcome.MaxRssKb = usage.ru_maxrss;
-  outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return outcome;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  for (std::size_t from = 0; from <= dirs.size();) {
-    std::size_t to = dirs.find(':', from);
-    if (to == std::string::npos) to = dirs.size();
-    if (access((dirs.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0) return true;
-    from = to + 1;
-  }
-  return false;
-}
-
-// Whether every old name (newNames false) or every new name of the pairs file exists. The names
-// are read from the file instead of being kept: a child's peak memory counts the pages it
-// shared with this process when it was forked, so this process stays small.
-bool AllExist(const std::string& pairsFile, bool newNames) {
-  FILE* in = std::fopen(pairsFile.c_str(), "r");
-  if (in == nullptr) return false;
-  char* line = nullptr;
-  std::size_t room = 0;
-  bool all = true;
-  struct stat st {};
-  for (ssize_t n = 0; all && (n = getline(&line, &room, in)) > 0;) {
-    std::string_view pair(line, static_cast<std::size_t>(n));
-    if (pair.ends_with('\n')) pair.remove_suffix(1);
-    const std::size_t tab = pair.find('\t');
-    const std::string name(newNames ? pair.substr(tab + 1) : pair.substr(0, tab));
-    all = lstat(name.c_str(), &st) == 0;
-  }
-  std::free(line);
-  std::fclose(in);
-  return all;
-}
+using namespace velto::bench;
 
 bool SameBytes(const std::string& a, const std::string& b) {
   FILE* fa = std::fopen(a.c_str(), "rb");
@@ -146,6 +67,22 @@ struct Row {
   std::map<std::string, std::vector<Outcome>> Runs;
 };
 
+// Where the files lie: folder n is Folder followed by n, under the tree; PerFolder 0 puts all
+// into one.
+struct Layout {
+  std::string Name;
+  std::string Folder;
+  std::string Stem;
+  std::string Ext;
+  std::size_t PerFolder;
+};
+
+const Layout kLayouts[] = {
+    {"folders", "d", "f", "txt", 1000},
+    {"flat", "DCIM", "f", "txt", 0},
+    {"photos", "home/user/Pictures/2024/Trip", "IMG_", "jpg", 1000},
+};
+
 constexpr const char* kTools[] = {"velto-cli", "floor", "mmv", "rename"};
 
 void Record(Row& row, const std::string& tool, const Outcome& outcome) {
@@ -156,13 +93,32 @@ void Record(Row& row, const std::string& tool, const Outcome& outcome) {
   row.Runs[tool].push_back(outcome);
 }
 
-void PrintRow(const Row& row, std::size_t files, const std::string& peer) {
+std::vector<double> Figures(const std::vector<Outcome>& runs, double Outcome::*figure) {
+  std::vector<double> values;
+  for (const auto& o : runs) values.push_back(o.*figure);
+  return values;
+}
+
+double MedianRss(const std::vector<Outcome>& runs) {
+  std::vector<double> rss;
+  for (const auto& o : runs) rss.push_back(static_cast<double>(o.MaxRssKb) * 1024.0);
+  return Median(rss);
+}
+
+// The fixed cost of each tool's process, in bytes: what it holds handling one file.
+using FixedCosts = std::map<std::string, double>;
+
+void PrintRow(const Row& row, std::size_t files, const std::string& peer, const FixedCosts& fixed) {
   const auto velto = row.Runs.find("velto-cli");
   if (velto == row.Runs.end()) return;
   std::printf("%-26s", row.Work.c_str());
-  std::vector<double> times;
-  for (const auto& o : velto->second) times.push_back(o.Seconds);
-  std::printf(" %8.3f s", Median(times));
+  std::printf(" %8.3f s", Median(Figures(velto->second, &Outcome::Seconds)));
+  const auto ratio = [&](const std::vector<Outcome>& theirs, double Outcome::*figure) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < velto->second.size(); ++i)
+      ratios.push_back(velto->second[i].*figure / theirs[i].*figure);
+    return Median(ratios);
+  };
   for (const char* tool : kTools) {
     if (std::string(tool) == "velto-cli") continue;
     const auto other = row.Runs.find(tool);
@@ -170,21 +126,30 @@ void PrintRow(const Row& row, std::size_t files, const std::string& peer) {
       std::printf(" %14s", "-");
       continue;
     }
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < velto->second.size(); ++i)
-      ratios.push_back(velto->second[i].Seconds / other->second[i].Seconds);
-    std::vector<double> theirs;
-    for (const auto& o : other->second) theirs.push_back(o.Seconds);
-    std::printf(" %6.3f (%5.2f)", Median(theirs), Median(ratios));
+    std::printf(" %6.3f (%5.2f)", Median(Figures(other->second, &Outcome::Seconds)),
+                ratio(other->second, &Outcome::Seconds));
   }
-  std::vector<double> rss;
-  for (const auto& o : velto->second) rss.push_back(static_cast<double>(o.MaxRssKb));
-  std::printf(" %7.0f B", Median(rss) * 1024.0 / static_cast<double>(files));
-  if (const auto other = row.Runs.find(peer); other != row.Runs.end()) {
-    std::vector<double> theirs;
-    for (const auto& o : other->second) theirs.push_back(static_cast<double>(o.MaxRssKb));
-    std::printf(" %7.0f B", Median(theirs) * 1024.0 / static_cast<double>(files));
+  const double perFile = 1e6 / static_cast<double>(files);
+  std::printf(" %7.2f", Median(Figures(velto->second, &Outcome::CpuSeconds)) * perFile);
+  const auto other = row.Runs.find(peer);
+  const bool havePeer = other != row.Runs.end() && other->second.size() == velto->second.size();
+  if (havePeer) {
+    std::printf(" %7.2f (%4.2f)", Median(Figures(other->second, &Outcome::CpuSeconds)) * perFile,
+                ratio(other->second, &Outcome::CpuSeconds));
+  } else {
+    std::printf(" %14s", "-");
   }
+  const auto perEntry = [&](double bytes, const std::string& tool) {
+    const auto cost = fixed.find(tool);
+    if (cost == fixed.end()) {
+      std::printf(" %5.0f/%5s", bytes / static_cast<double>(files), "-");
+      return;
+    }
+    std::printf(" %5.0f/%5.0f", bytes / static_cast<double>(files),
+                (bytes - cost->second) / static_cast<double>(files));
+  };
+  perEntry(MedianRss(velto->second), "velto-cli");
+  if (havePeer) perEntry(MedianRss(other->second), peer);
   std::printf("\n");
 }
 
@@ -196,6 +161,7 @@ int main(int argc, char** argv) {
   fs::path base = "/tmp";
   std::string cli;
   bool scanOnly = false;
+  std::string layoutName = "folders";
   for (int i = 1; i < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--scan-only") {
@@ -211,7 +177,16 @@ int main(int argc, char** argv) {
       base = argv[i + 1];
     } else if (arg == "--cli") {
       cli = argv[i + 1];
+    } else if (arg == "--layout") {
+      layoutName = argv[i + 1];
     }
+  }
+  const Layout* layout = nullptr;
+  for (const Layout& each : kLayouts)
+    if (each.Name == layoutName) layout = &each;
+  if (layout == nullptr) {
+    std::fprintf(stderr, "--layout is folders, flat or photos\n");
+    return 2;
   }
   const fs::path here = fs::canonical("/proc/self/exe").parent_path();
   if (cli.empty()) cli = (here.parent_path() / "src/cli/velto-cli").string();
@@ -230,30 +205,31 @@ int main(int argc, char** argv) {
   setenv("HOME", data.c_str(), 1);
 
   // The tree, the list of its paths in list order, and the pairs of old and new names. File n
-  // (from 1) is f<n>.txt, n written as <IncNr:1> writes it, so its new name f<n>_<n>.txt is
-  // also mmv's "f#2_#2.txt".
+  // (from 1) is <Stem><n>.<Ext>, n written as <IncNr:1> writes it, so its new name
+  // <Stem><n>_<n>.<Ext> is also mmv's "<Stem>#2_#2.<Ext>".
   FILE* paths = OpenForWriting(root / "paths");
   FILE* pairs = OpenForWriting(root / "pairs");
-  const std::size_t folders = (files + 999) / 1000;
+  const std::size_t perFolder = layout->PerFolder == 0 ? files : layout->PerFolder;
+  const std::size_t folders = (files + perFolder - 1) / perFolder;
   // <IncNr:1> has as many digits as the largest number, leading zeros filling the others.
   const std::size_t width = std::to_string(files).size();
+  const std::string ext = std::string(".") + layout->Ext;
   for (std::size_t d = 0, n = 1; d < folders; ++d) {
-    std::string folder = tree.string();
-    folder += "/d";
+    std::string folder = (tree / layout->Folder).string();
     folder += std::to_string(d);
     folder += '/';
     fs::create_directories(folder);
-    for (std::size_t f = 0; f < 1000 && n <= files; ++f, ++n) {
+    for (std::size_t f = 0; f < perFolder && n <= files; ++f, ++n) {
       std::string number = std::to_string(n);
       number.insert(0, width - number.size(), '0');
       std::string from = folder;
-      from += 'f';
+      from += layout->Stem;
       from += number;
       std::string to = from;
-      from += ".txt";
+      from += ext;
       to += '_';
       to += number;
-      to += ".txt";
+      to += ext;
       const int fd = open(from.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
       if (fd >= 0) close(fd);
       std::fprintf(paths, "%s\n", from.c_str());
@@ -262,10 +238,22 @@ int main(int argc, char** argv) {
   }
   std::fclose(paths);
   std::fclose(pairs);
-  const std::string mmvFrom = (tree / "d*/f*.txt").string();
-  const std::string mmvTo = (tree / "d#1/f#2_#2.txt").string();
-  const std::string mmvBackFrom = (tree / "d*/f*_*.txt").string();
-  const std::string mmvBackTo = (tree / "d#1/f#2.txt").string();
+  // One file in a folder of its own, for the fixed costs: a process that lists a large folder
+  // to find one file would count the listing too.
+  const fs::path oneFolder = root / "one";
+  fs::create_directories(oneFolder);
+  const std::string oneFile = (oneFolder / (layout->Stem + "1" + ext)).string();
+  const int oneFd = open(oneFile.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+  if (oneFd >= 0) close(oneFd);
+  FILE* one = OpenForWriting(root / "one-path");
+  std::fprintf(one, "%s\n", oneFile.c_str());
+  std::fclose(one);
+  const std::string folderGlob = (tree / layout->Folder).string() + "*/" + layout->Stem;
+  const std::string folderBack = (tree / layout->Folder).string() + "#1/" + layout->Stem;
+  const std::string mmvFrom = folderGlob + "*" + ext;
+  const std::string mmvTo = folderBack + "#2_#2" + ext;
+  const std::string mmvBackFrom = folderGlob + "*_*" + ext;
+  const std::string mmvBackTo = folderBack + "#2" + ext;
   const std::string pattern = "<Name>_<IncNr:1>.<Ext>";
   // File::Rename reads the names from standard input and runs the code once per name, in order.
   const std::string perlCode = "our $n; $n++; s{([^/]*)\\.([^./]*)\\z}{sprintf('%s_%0" +
@@ -281,14 +269,25 @@ int main(int argc, char** argv) {
   Row scan{"scan --subdirs / find", {}};
   Row scanSorted{"scan --subdirs / find|sort", {}};
   Row scanFloor{"scan --subdirs / floor_scan", {}};
-  std::printf("%zu files in %zu folders, %d rounds after one warm-up\n", files, folders, rounds);
+  // The fixed costs: velto-cli and mmv previewing the one file.
+  FixedCosts fixed;
+  fixed["velto-cli"] = MedianRss({Run(
+      {{cli, "preview", "--paths-from", (root / "one-path").string(), "--pattern", pattern}})});
+  if (haveMmv) {
+    const std::string stem = (oneFolder / layout->Stem).string();
+    fixed["mmv"] = MedianRss({Run({{"mmv", "-n", stem + "*" + ext, stem + "#1_1" + ext}})});
+  }
+  std::printf("%zu files in %zu folders (%s), %d rounds after one warm-up\n", files, folders,
+              layout->Name.c_str(), rounds);
   for (int round = -1; round < rounds; ++round) {
     const bool counted = round >= 0;
     const auto note = [&](Row& row, const std::string& tool, const Outcome& o) {
       if (counted) Record(row, tool, o);
-      // In the warm-up, each real run must have given every file the same new name.
-      if (!counted && &row == &rename && !AllExist(pairsFile, true))
+      // Each real run must have given every file the same new name, each undo its old one.
+      if (&row == &rename && !AllExist(pairsFile, true))
         std::fprintf(stderr, "%s did not give every file its new name\n", tool.c_str());
+      if (&row == &undo && !AllExist(pairsFile, false))
+        std::fprintf(stderr, "%s did not give every file its old name back\n", tool.c_str());
     };
     const auto scanRound = [&] {
       const Outcome velto = Run({{cli, "scan", "--subdirs", tree.string()}});
@@ -332,8 +331,6 @@ int main(int argc, char** argv) {
       note(rename, "mmv", Run({{"mmv", mmvFrom, mmvTo}}));
       // mmv's undo is the same renames backwards, by the reverse pattern.
       note(undo, "mmv", Run({{"mmv", mmvBackFrom, mmvBackTo}}));
-      if (!counted && !AllExist(pairsFile, false))
-        std::fprintf(stderr, "mmv did not undo every rename\n");
       Run(restore);
     }
     if (haveRename) {
@@ -343,27 +340,27 @@ int main(int argc, char** argv) {
     scanRound();
   }
   // Every tool must have left the tree as it found it, or its figures mean something else.
-  std::size_t left = 0;
-  for (const auto& item : fs::recursive_directory_iterator(tree))
-    left +=
-        item.is_regular_file() && item.path().filename().string().find('_') == std::string::npos;
-  if (left != files) std::fprintf(stderr, "the tree holds %zu of its %zu files\n", left, files);
+  const bool whole = AllExist(pairsFile, false);
+  if (!whole) std::fprintf(stderr, "the tree lacks some of its %zu files\n", files);
 
-  std::printf("%-26s %10s %14s %14s %14s %9s %9s\n", "work", "velto-cli", "floor (ratio)",
-              "mmv (ratio)", "rename (ratio)", "B/entry", "peer B/e");
-  PrintRow(preview, files, "mmv");
-  PrintRow(rename, files, "mmv");
-  PrintRow(undo, files, "mmv");
-  PrintRow(scan, files, "floor");
-  PrintRow(scanSorted, files, "floor");
-  PrintRow(scanFloor, files, "floor");
+  std::printf("%-26s %10s %14s %14s %14s %7s %14s %11s %11s\n", "work", "velto-cli",
+              "floor (ratio)", "mmv (ratio)", "rename (ratio)", "cpu us", "peer us (rat.)",
+              "B/e all/net", "peer B/e");
+  PrintRow(preview, files, "mmv", fixed);
+  PrintRow(rename, files, "mmv", fixed);
+  PrintRow(undo, files, "mmv", fixed);
+  PrintRow(scan, files, "floor", fixed);
+  PrintRow(scanSorted, files, "floor", fixed);
+  PrintRow(scanFloor, files, "floor", fixed);
   std::printf(
-      "(scan's floor column is find -type f, then find piped to sort, which sorts all paths at "
-      "once by the same locale and compares with strcoll, then floor_scan, find's listing with "
-      "each folder sorted by keys computed once per name; undo's mmv column is mmv with the "
-      "reverse pattern; peer B/e: mmv for preview, rename and undo, the floor column's program for "
-      "the "
-      "scans)\n");
+      "(cpu us: velto-cli's user and system time per file, peer us the same of the peer with the "
+      "ratio; B/e: peak resident bytes per entry, all of it, then less the fixed cost of one "
+      "file (velto-cli %.0f KiB, mmv %.0f KiB); the peer is mmv for preview, rename and undo, "
+      "the floor column's program for the scans. scan's floor column is find -type f, then find "
+      "piped to sort, which sorts all paths at once by the same locale and compares with "
+      "strcoll, then floor_scan, find's listing with each folder sorted by keys computed once "
+      "per name; undo's mmv column is mmv with the reverse pattern)\n",
+      fixed["velto-cli"] / 1024, fixed["mmv"] / 1024);
   fs::remove_all(root);
-  return left == files ? 0 : 1;
+  return whole ? 0 : 1;
 }
