@@ -458,7 +458,7 @@ Die Rückgängig-Daten bleiben erhalten.</translation>
     </message>
     <message>
         <source>Numbering went below 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierung unter 0 gefallen</translation>
     </message>
 </context>
 <context>
@@ -479,7 +479,9 @@ Die Datei „versions.txt“ ist nicht zu finden.</translation>
         <source>Error
 
 No program opens &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler
+
+Kein Programm öffnet „%1“.</translation>
     </message>
 </context>
 <context>
@@ -590,27 +592,27 @@ No program opens &quot;%1&quot;.</source>
     </message>
     <message>
         <source>&lt;IncNr:start,step,digits&gt; - Numbers by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNr:start,step,digits&gt; - Zahlen in Schritten</translation>
     </message>
     <message>
         <source>&lt;IncNrDir:start,step,digits&gt; - Numbers per dir by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNrDir:start,step,digits&gt; - Zahlen je Ordner in Schritten</translation>
     </message>
     <message>
         <source>&lt;Date:%Y-%m-%d&gt; - Date of the run in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date:%Y-%m-%d&gt; - Datum des Laufs in einem Format</translation>
     </message>
     <message>
         <source>&lt;Date Created:%Y-%m-%d&gt; - Created, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Created:%Y-%m-%d&gt; - Erstellt, in einem Format</translation>
     </message>
     <message>
         <source>&lt;Date Modified:%Y-%m-%d&gt; - Modified, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Modified:%Y-%m-%d&gt; - Geändert, in einem Format</translation>
     </message>
     <message>
         <source>&lt;EXIF Date:%Y-%m-%d&gt; - When the photo was taken, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EXIF Date:%Y-%m-%d&gt; - Aufnahmezeit des Fotos, in einem Format</translation>
     </message>
 </context>
 <context>
@@ -847,11 +849,11 @@ Kein gültiger Ordner.</translation>
     <name>velto::ui::ListController</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished">Dateien</translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Ordner</translation>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
@@ -999,19 +1001,20 @@ Kein gültiger Ordner.</translation>
     <message>
         <source>Write letters
 as plain ASCII</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben als
+reines ASCII</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>New names, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Namen, einer je Zeile</translation>
+    </message>
+    <message>
+        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Größe to Grosse, 東京 to dong jing</source>
+        <translation>Buchstaben als reines ASCII: Buchstaben werden vor dem Ändern der Schreibweise in einfaches Latein umgeschrieben, Größe zu Grosse, 東京 zu dong jing</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1122,7 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Ordner</translation>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1309,7 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>More commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Befehle</translation>
     </message>
 </context>
 <context>
@@ -1321,11 +1324,11 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1363,7 @@ Die Rückgängig-Daten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Avaivible Paterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Muster:</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1550,7 @@ Mit dem Umbenennen fortfahren?</translation>
     </message>
     <message>
         <source>Write letters as plain ASCII:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben als reines ASCII:</translation>
     </message>
 </context>
 <context>
@@ -1752,19 +1755,19 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>&amp;Leave entries with missing facts unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge mit fehlenden Angaben &amp;unverändert lassen</translation>
     </message>
     <message>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei, deren Tags ein Wert fehlt (kein EXIF-Datum, kein ID3-Tag, keine Bildgröße), behält ihren Namen, statt ohne den Wert umbenannt zu werden</translation>
     </message>
     <message>
         <source>New names may name fol&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Namen dürfen &amp;Ordner nennen</translation>
     </message>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein / im neuen Namen nennt Unterordner des Ordners der Datei, die der Lauf anlegt, wenn sie fehlen: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
     </message>
 </context>
 <context>
@@ -1805,15 +1808,15 @@ Möchten Sie fortfahren?</translation>
     <name>velto::ui::UpDownEdit</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger</translation>
     </message>
     <message>
         <source>Not a number: the method changes no name until this box holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl: Die Methode ändert keinen Namen, bis dieses Feld eine enthält</translation>
     </message>
 </context>
 <context>

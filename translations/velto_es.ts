@@ -458,7 +458,7 @@ La información para deshacer se conserva.</translation>
     </message>
     <message>
         <source>Numbering went below 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La numeración bajó de 0</translation>
     </message>
 </context>
 <context>
@@ -479,7 +479,9 @@ No se encuentra el archivo «versions.txt».</translation>
         <source>Error
 
 No program opens &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error
+
+Ningún programa abre «%1».</translation>
     </message>
 </context>
 <context>
@@ -590,27 +592,27 @@ No program opens &quot;%1&quot;.</source>
     </message>
     <message>
         <source>&lt;IncNr:start,step,digits&gt; - Numbers by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNr:start,step,digits&gt; - Números por pasos</translation>
     </message>
     <message>
         <source>&lt;IncNrDir:start,step,digits&gt; - Numbers per dir by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNrDir:start,step,digits&gt; - Números por carpeta, por pasos</translation>
     </message>
     <message>
         <source>&lt;Date:%Y-%m-%d&gt; - Date of the run in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date:%Y-%m-%d&gt; - Fecha de la ejecución con un formato</translation>
     </message>
     <message>
         <source>&lt;Date Created:%Y-%m-%d&gt; - Created, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Created:%Y-%m-%d&gt; - Creación, con un formato</translation>
     </message>
     <message>
         <source>&lt;Date Modified:%Y-%m-%d&gt; - Modified, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Modified:%Y-%m-%d&gt; - Modificación, con un formato</translation>
     </message>
     <message>
         <source>&lt;EXIF Date:%Y-%m-%d&gt; - When the photo was taken, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EXIF Date:%Y-%m-%d&gt; - Cuándo se tomó la foto, con un formato</translation>
     </message>
 </context>
 <context>
@@ -847,11 +849,11 @@ No es una carpeta válida.</translation>
     <name>velto::ui::ListController</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished">Archivos</translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Carpetas</translation>
+        <translation>Carpetas</translation>
     </message>
 </context>
 <context>
@@ -999,19 +1001,20 @@ No es una carpeta válida.</translation>
     <message>
         <source>Write letters
 as plain ASCII</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras en
+ASCII simple</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón</translation>
     </message>
     <message>
         <source>New names, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres nuevos, uno por línea</translation>
+    </message>
+    <message>
+        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Größe to Grosse, 東京 to dong jing</source>
+        <translation>Letras en ASCII simple: las letras toman su grafía latina simple antes del cambio de mayúsculas, Größe a Grosse, 東京 a dong jing</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1122,7 @@ No se puede leer la información para deshacer: %1</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Carpetas</translation>
+        <translation>Carpetas</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1309,7 @@ No se puede leer la información para deshacer: %1</translation>
     </message>
     <message>
         <source>More commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Más órdenes</translation>
     </message>
 </context>
 <context>
@@ -1321,11 +1324,11 @@ No se puede leer la información para deshacer: %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1363,7 @@ No se puede leer la información para deshacer: %1</translation>
     </message>
     <message>
         <source>Avaivible Paterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones disponibles:</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1550,7 @@ Se han encontrado posibles errores que impiden renombrar los archivos añadidos.
     </message>
     <message>
         <source>Write letters as plain ASCII:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras en ASCII simple:</translation>
     </message>
 </context>
 <context>
@@ -1752,19 +1755,19 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>&amp;Leave entries with missing facts unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;jar sin cambios las entradas con datos que faltan</translation>
     </message>
     <message>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo cuyas etiquetas no tienen un valor (sin fecha EXIF, sin etiqueta ID3, sin tamaño de imagen) conserva su nombre en lugar de renombrarse sin ese valor</translation>
     </message>
     <message>
         <source>New names may name fol&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres nuevos pueden nombrar ca&amp;rpetas</translation>
     </message>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Una / en un nombre nuevo nombra subcarpetas de la carpeta del archivo, que la ejecución crea si faltan: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
     </message>
 </context>
 <context>
@@ -1805,15 +1808,15 @@ Do you want to continue?</source>
     <name>velto::ui::UpDownEdit</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Not a number: the method changes no name until this box holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un número: el método no cambia ningún nombre hasta que este cuadro tenga uno</translation>
     </message>
 </context>
 <context>

@@ -458,7 +458,7 @@ Les informations d’annulation sont conservées.</translation>
     </message>
     <message>
         <source>Numbering went below 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La numérotation est passée sous 0</translation>
     </message>
 </context>
 <context>
@@ -479,7 +479,9 @@ Le fichier «&#xa0;versions.txt&#xa0;» est introuvable.</translation>
         <source>Error
 
 No program opens &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur
+
+Aucun programme n&apos;ouvre « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -590,27 +592,27 @@ No program opens &quot;%1&quot;.</source>
     </message>
     <message>
         <source>&lt;IncNr:start,step,digits&gt; - Numbers by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNr:start,step,digits&gt; - Numéros par pas</translation>
     </message>
     <message>
         <source>&lt;IncNrDir:start,step,digits&gt; - Numbers per dir by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNrDir:start,step,digits&gt; - Numéros par dossier, par pas</translation>
     </message>
     <message>
         <source>&lt;Date:%Y-%m-%d&gt; - Date of the run in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date:%Y-%m-%d&gt; - Date de l&apos;exécution dans un format</translation>
     </message>
     <message>
         <source>&lt;Date Created:%Y-%m-%d&gt; - Created, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Created:%Y-%m-%d&gt; - Création, dans un format</translation>
     </message>
     <message>
         <source>&lt;Date Modified:%Y-%m-%d&gt; - Modified, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Modified:%Y-%m-%d&gt; - Modification, dans un format</translation>
     </message>
     <message>
         <source>&lt;EXIF Date:%Y-%m-%d&gt; - When the photo was taken, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EXIF Date:%Y-%m-%d&gt; - Prise de vue, dans un format</translation>
     </message>
 </context>
 <context>
@@ -847,11 +849,11 @@ Ce n’est pas un dossier valide.</translation>
     <name>velto::ui::ListController</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished">Fichiers</translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Dossiers</translation>
+        <translation>Dossiers</translation>
     </message>
 </context>
 <context>
@@ -999,19 +1001,20 @@ Ce n’est pas un dossier valide.</translation>
     <message>
         <source>Write letters
 as plain ASCII</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres en
+ASCII simple</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>New names, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux noms, un par ligne</translation>
+    </message>
+    <message>
+        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Größe to Grosse, 東京 to dong jing</source>
+        <translation>Lettres en ASCII simple : les lettres prennent leur graphie latine simple avant le changement de casse, Größe en Grosse, 東京 en dong jing</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1122,7 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Dossiers</translation>
+        <translation>Dossiers</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1309,7 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     </message>
     <message>
         <source>More commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres commandes</translation>
     </message>
 </context>
 <context>
@@ -1321,11 +1324,11 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1363,7 @@ Impossible de lire les informations d’annulation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Avaivible Paterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles disponibles :</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1550,7 @@ Continuer le renommage&#xa0;?</translation>
     </message>
     <message>
         <source>Write letters as plain ASCII:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres en ASCII simple :</translation>
     </message>
 </context>
 <context>
@@ -1752,19 +1755,19 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Leave entries with missing facts unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laisser inchangées les entrées aux données manquantes</translation>
     </message>
     <message>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier dont les balises n&apos;ont pas de valeur (pas de date EXIF, pas de tag ID3, pas de taille d&apos;image) garde son nom au lieu d&apos;être renommé sans cette valeur</translation>
     </message>
     <message>
         <source>New names may name fol&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux noms peuvent nommer des &amp;dossiers</translation>
     </message>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Un / dans un nouveau nom désigne des sous-dossiers du dossier du fichier, que l&apos;exécution crée s&apos;ils manquent : &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
     </message>
 </context>
 <context>
@@ -1805,15 +1808,15 @@ Voulez-vous continuer&#xa0;?</translation>
     <name>velto::ui::UpDownEdit</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
     <message>
         <source>Not a number: the method changes no name until this box holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un nombre : la méthode ne change aucun nom tant que cette case n&apos;en contient pas</translation>
     </message>
 </context>
 <context>

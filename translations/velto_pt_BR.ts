@@ -458,7 +458,7 @@ As informações para desfazer são mantidas.</translation>
     </message>
     <message>
         <source>Numbering went below 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A numeração ficou abaixo de 0</translation>
     </message>
 </context>
 <context>
@@ -479,7 +479,9 @@ O arquivo &quot;versions.txt&quot; não foi encontrado.</translation>
         <source>Error
 
 No program opens &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro
+
+Nenhum programa abre &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -590,27 +592,27 @@ No program opens &quot;%1&quot;.</source>
     </message>
     <message>
         <source>&lt;IncNr:start,step,digits&gt; - Numbers by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNr:start,step,digits&gt; - Números em passos</translation>
     </message>
     <message>
         <source>&lt;IncNrDir:start,step,digits&gt; - Numbers per dir by a step</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;IncNrDir:start,step,digits&gt; - Números por pasta, em passos</translation>
     </message>
     <message>
         <source>&lt;Date:%Y-%m-%d&gt; - Date of the run in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date:%Y-%m-%d&gt; - Data da execução em um formato</translation>
     </message>
     <message>
         <source>&lt;Date Created:%Y-%m-%d&gt; - Created, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Created:%Y-%m-%d&gt; - Criação, em um formato</translation>
     </message>
     <message>
         <source>&lt;Date Modified:%Y-%m-%d&gt; - Modified, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Date Modified:%Y-%m-%d&gt; - Modificação, em um formato</translation>
     </message>
     <message>
         <source>&lt;EXIF Date:%Y-%m-%d&gt; - When the photo was taken, in a format</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EXIF Date:%Y-%m-%d&gt; - Quando a foto foi tirada, em um formato</translation>
     </message>
 </context>
 <context>
@@ -847,11 +849,11 @@ Não é uma pasta válida.</translation>
     <name>velto::ui::ListController</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished">Arquivos</translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Pastas</translation>
+        <translation>Pastas</translation>
     </message>
 </context>
 <context>
@@ -999,19 +1001,20 @@ Não é uma pasta válida.</translation>
     <message>
         <source>Write letters
 as plain ASCII</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Grö෾ to Grosse, 東京 to dong jing</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras em
+ASCII simples</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>New names, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos nomes, um por linha</translation>
+    </message>
+    <message>
+        <source>Write letters as plain ASCII: letters become their plain Latin spelling before the case changes, Größe to Grosse, 東京 to dong jing</source>
+        <translation>Letras em ASCII simples: as letras ganham sua grafia latina simples antes da mudança de maiúsculas, Größe para Grosse, 東京 para dong jing</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1122,7 @@ Não é possível ler as informações para desfazer: %1</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished">Pastas</translation>
+        <translation>Pastas</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1309,7 @@ Não é possível ler as informações para desfazer: %1</translation>
     </message>
     <message>
         <source>More commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais comandos</translation>
     </message>
 </context>
 <context>
@@ -1321,11 +1324,11 @@ Não é possível ler as informações para desfazer: %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1363,7 @@ Não é possível ler as informações para desfazer: %1</translation>
     </message>
     <message>
         <source>Avaivible Paterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões disponíveis:</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1550,7 @@ Continuar a renomeação?</translation>
     </message>
     <message>
         <source>Write letters as plain ASCII:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras em ASCII simples:</translation>
     </message>
 </context>
 <context>
@@ -1752,19 +1755,19 @@ Deseja continuar?</translation>
     </message>
     <message>
         <source>&amp;Leave entries with missing facts unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Dei&amp;xar inalteradas as entradas com dados ausentes</translation>
     </message>
     <message>
         <source>A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps its name instead of being renamed with the value left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo cujas tags não têm um valor (sem data EXIF, sem tag ID3, sem tamanho de imagem) mantém o nome em vez de ser renomeado sem esse valor</translation>
     </message>
     <message>
         <source>New names may name fol&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos nomes podem nomear &amp;pastas</translation>
     </message>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma / em um novo nome nomeia subpastas da pasta do arquivo, que a execução cria quando faltam: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
     </message>
 </context>
 <context>
@@ -1805,15 +1808,15 @@ Deseja continuar?</translation>
     <name>velto::ui::UpDownEdit</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir</translation>
     </message>
     <message>
         <source>Not a number: the method changes no name until this box holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um número: o método não muda nenhum nome até que esta caixa tenha um</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,7 @@ QWidget* MethodPanel::BuildNewCasePage() {
   m_transliterate->setObjectName(QStringLiteral("Transliterate"));
   m_transliterate->setToolTip(
       tr("Write letters as plain ASCII: letters become their plain Latin spelling before the "
-         "case changes, Gr\u00f6\u00dfe to Grosse, \u6771\u4eac to dong jing"));
+         "case changes, Größe to Grosse, 東京 to dong jing"));
   auto* firstRows = new QGridLayout;
   firstRows->setContentsMargins(0, 0, 0, 0);
   firstRows->setVerticalSpacing(layout->spacing());
