@@ -221,6 +221,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseOptions options = filelist::AnalyseOptionsFrom(general);
   if (settings != nullptr) {
+    options.AnyCharacter = settings->AnyCharacter;
     options.Needs = engine::FactsOfPass(*settings, list.Entries, options.ReplaceChar,
                                         platform::CurrentDirectory());
   }

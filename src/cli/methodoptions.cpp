@@ -144,6 +144,10 @@ std::string MethodOptions::Help() {
          "run\n"
          "                        orders the renames and breaks a cycle through a temporary name\n"
          "                        (default off)\n"
+         "  --any-character, --no-any-character   new names may hold every character but \"/\":\n"
+         "                        : * ? \" < > | \\ pass the checks, and the replacement character\n"
+         "                        stands in for \"/\" only in tag values (default: the window's\n"
+         "                        \"Names may hold any character but /\" setting, off)\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
          "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 }
@@ -164,6 +168,11 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
   if (arg == "--case-sensitive" || arg == "--no-case-sensitive") {
     m_settings.ReplaceCaseSensitive = arg == "--case-sensitive";
     Given("--case-sensitive");
+    return OptionMatch::Taken;
+  }
+  // Not a method's option: it changes the checks every method's names go through.
+  if (arg == "--any-character" || arg == "--no-any-character") {
+    m_settings.AnyCharacter = arg == "--any-character";
     return OptionMatch::Taken;
   }
   for (const auto& option : kSwitches) {

@@ -22,7 +22,7 @@ const char kUsage[] =
     "  --subdirs             take the subfolders too, depth first\n"
     "  --mask MASKS          masks separated by \";\" (default \"*.*\"); \"*\" any characters,\n"
     "                        \"?\" one, \"[a-c]\" and \"[!a-c]\" one of a set; letter case does\n"
-    "                        not matter; \"*.*\" needs a dot in the name\n"
+    "                        not matter; \"*.*\" alone takes every name, a dot or not\n"
     "  --help                show this text\n"
     "  --                    the argument that follows is DIR\n"
     "A folder that cannot be read is named on standard error with the reason, and the exit\n"

@@ -156,7 +156,8 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   m_targetHeldByRun = false;
   if (newName.empty()) return kCodeNoName;
   if (!restored && newName != platform::FileNameView(entry.FullPath)) {
-    if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
+    if (m_anyCharacter ? newName.find('/') != std::string::npos : HasForbiddenChar(newName))
+      status = kCodeForbiddenChar;
     if (HasControlChar(newName)) status = kCodeControlChar;
   }
   if (newName.size() > kMaxNameBytes) status = kCodeTooLong;

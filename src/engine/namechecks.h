@@ -84,6 +84,9 @@ class NameChecks {
   }
   bool TargetHeldByRun() const { return m_targetHeldByRun; }
 
+  // Names may hold every character Linux allows but "/": only "/" gives 102.
+  void AllowAnyCharacter() { m_anyCharacter = true; }
+
  private:
   bool DirectoryExists(std::string_view directory);
   platform::PathKind KindAt(std::string_view directory, std::string_view name);
@@ -92,6 +95,7 @@ class NameChecks {
   platform::FolderListings* m_listings;
   std::function<bool(const std::string& path)> m_heldByRun;
   bool m_targetHeldByRun = false;
+  bool m_anyCharacter = false;
   // Entries come in folders, so the last directory looked up is asked about again and again; a
   // pass never removes the directory of the entry it renames.
   std::string m_lastDirectory;

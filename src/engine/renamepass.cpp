@@ -29,6 +29,19 @@ void Finish(FileEntry& entry, int status, const ResultColumns& columns, const Pa
   columns.ErrorDesc.Write(entry, input.Texts.Text(status, entry));
 }
 
+// Windows drops the dots and spaces that end a name, and the methods count on it: the joined
+// name of README ends in a dot. Linux keeps them, so they go here, unless the entry's own name
+// ends in the same ones ("notes." in upper case stays "NOTES."). An undo's names never come here.
+void DropTrailingDotsAndSpaces(FileEntry& entry) {
+  std::string& name = entry.NewName;
+  const std::size_t keep = name.find_last_not_of(". ") + 1;
+  if (keep == name.size()) return;
+  const std::string_view own = platform::FileNameView(entry.FullPath);
+  const std::string_view ending = std::string_view(name).substr(keep);
+  if (own.ends_with(ending) && own.find_last_not_of(". ") + 1 == own.size() - ending.size()) return;
+  name.erase(keep);
+}
+
 }  // namespace
 
 struct RenamePass::State {
@@ -48,6 +61,7 @@ struct RenamePass::State {
         undoMode(passInput.UndoNames != nullptr),
         resolve(passInput.Settings.ResolveChains) {
     counts.Entries = numItems;
+    if (input.Settings.AnyCharacter) checks.AllowAnyCharacter();
     if (input.TestOnly) plannedPaths.reserve(numItems);
     if (resolve) {
       sourceKeys.reserve(numItems);
@@ -108,6 +122,7 @@ struct RenamePass::State {
     } else {
       status = kCodeOk;
       entry.NewName = method.NewNameOf(entry, entryIndex, status);
+      DropTrailingDotsAndSpaces(entry);
       // Once the method has proved invalid, it stays so for the rest of the pass; a name the
       // regular expression gave up on says nothing of the names that follow.
       if (entry.ExpressionGaveUp)

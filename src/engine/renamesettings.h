@@ -53,6 +53,8 @@ struct RenameSettings {
   int SystemChoice = kAttribNoChange;
   // "Resolve chains and swaps": an entry may take the name another entry of the run leaves.
   bool ResolveChains = false;
+  // "Names may hold any character but /": the checks refuse only "/" and control characters.
+  bool AnyCharacter = false;
 };
 
 }  // namespace velto::engine

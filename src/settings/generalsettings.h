@@ -22,6 +22,10 @@ struct GeneralSettings {
   // "Resolve chains and swaps": a run may give an entry the name another entry gives up; the
   // window hands it to every pass as RenameSettings::ResolveChains.
   bool ResolveChains = false;
+  // "Names may hold any character but /": new names may hold the characters Windows refuses,
+  // and the replacement character stands in for "/" only; the window hands it to every pass as
+  // RenameSettings::AnyCharacter.
+  bool AnyCharacter = false;
   // "Read tags of other music formats": a file without an ID3 tag takes the tag of its FLAC,
   // Ogg, Opus, MP4, WMA or APE format. Off unless the file says "1".
   bool OtherMusicTags = false;

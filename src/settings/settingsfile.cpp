@@ -57,7 +57,9 @@ void ConvertBracketTagSettings(IniStore& ini, const std::string& patternListPath
 
 engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {
   engine::RenameSettings settings = ReadMethodSettings(ini).Rename;
-  settings.ResolveChains = ReadGeneralSettings(ini, true).ResolveChains;
+  const GeneralSettings general = ReadGeneralSettings(ini, true);
+  settings.ResolveChains = general.ResolveChains;
+  settings.AnyCharacter = general.AnyCharacter;
   if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);
   return settings;
 }

@@ -87,6 +87,44 @@ TEST_F(RenamePassTest, WholePassOutcomes) {
   }
 }
 
+// Names as Linux has them: dotfiles, names without an extension, dots and spaces at the end,
+// and the characters Windows refuses, with "Names may hold any character but /" off and on.
+TEST_F(RenamePassTest, LinuxNames) {
+  const struct {
+    const char* Case;
+    const char* File;
+    std::string Pattern;
+    bool AnyCharacter;
+    const char* NewName;
+    int Code;
+  } cases[] = {
+      {"a dotfile is all name", ".bashrc", "<Name>_1.<Ext>", false, ".bashrc_1", 100},
+      {"a dotfile's last dot starts its extension", ".config.json", "<Name>_1.<Ext>", false,
+       ".config_1.json", 100},
+      {"no trailing dot without an extension", "README", "Prefix_<Name>.<Ext>", false,
+       "Prefix_README", 100},
+      {"trailing dots and spaces go", "a.txt", "<Name> . .", false, "a", 100},
+      {"a name of dots only is empty", "a.txt", "..", false, "", 108},
+      {"a name's own trailing dot stays", "notes.", "<Name>_x.<Ext>", false, "notes_x.", 100},
+      {"a forbidden character without the option", "a.txt", "12:30 <Name>.<Ext>", false,
+       "12:30 a.txt", 102},
+      {"every forbidden character but / with it", "a.txt", "<>:\"\\|*?<Name>.<Ext>", true,
+       "<>:\"\\|*?a.txt", 100},
+      {"a slash still refused with it", "a.txt", "x/<Name>.<Ext>", true, "a.txt", 102},
+      {"a control character still refused with it", "a.txt", "x\t<Name>.<Ext>", true,
+       "x\ta.txt", 103},
+  };
+  for (const auto& c : cases) {
+    list.Entries.clear();
+    AddFile(std::string("n/") + c.File);
+    RenameSettings settings = NewName(c.Pattern);
+    settings.AnyCharacter = c.AnyCharacter;
+    Preview(settings);
+    EXPECT_EQ(list.Entries[0].NewName, c.NewName) << c.Case;
+    EXPECT_EQ(list.Entries[0].ErrorCode, c.Code) << c.Case;
+  }
+}
+
 TEST_F(RenamePassTest, RunningLettersRunOutAfterZ) {
   AddFiles(30);
   const auto counts = Preview(NewName("<IncAlpha:A>_<Name>.txt"));

@@ -300,10 +300,11 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   MethodSettings m = ReadMethodSettings(ini);
   GeneralSettings g = ReadGeneralSettings(ini, true);
   EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.ReplaceRegex || g.ResolveChains ||
-               g.NaturalSort);
+               g.NaturalSort || g.AnyCharacter);
   WriteMethodSettings(ini, m);
   WriteGeneralSettings(ini, g);
-  for (const char* key : {"AllLetters", "RegularExpression", "ResolveChains", "NaturalSort"}) {
+  for (const char* key :
+       {"AllLetters", "RegularExpression", "ResolveChains", "NaturalSort", "AnyCharacter"}) {
     EXPECT_EQ(ini.Serialise().find(key), std::string::npos) << key;
   }
   const struct {
@@ -323,13 +324,16 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   }
   g.NaturalSort = true;
   g.ResolveChains = true;
+  g.AnyCharacter = true;
   WriteGeneralSettings(ini, g);
   EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "ResolveChains", ""), "1");
+  EXPECT_EQ(ini.ReadString("Velto", "AnyCharacter", ""), "1");
   EXPECT_TRUE(ReadGeneralSettings(ini, true).NaturalSort);
   EXPECT_TRUE(ReadGeneralSettings(ini, true).ResolveChains);
   // velto-cli starts from the saved option, like the window.
   EXPECT_TRUE(ReadStartingRenameSettings(ini).ResolveChains);
+  EXPECT_TRUE(ReadStartingRenameSettings(ini).AnyCharacter);
 }
 
 }  // namespace

@@ -166,22 +166,25 @@ class TagPickerTest : public QObject {
     QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
   }
 
-  // "Natural sort" and "Resolve chains and swaps": off in a first start, shown as given, and
-  // handed back as ticked.
+  // "Natural sort", "Resolve chains and swaps" and "Names may hold any character but /": off
+  // in a first start, shown as given, and each handed back as ticked.
   void optionBoxesOfTheirOwn() {
-    for (const char* name : {"NaturalSort", "ResolveChains"}) {
+    using velto::settings::GeneralSettings;
+    const std::pair<const char*, bool GeneralSettings::*> options[] = {
+        {"NaturalSort", &GeneralSettings::NaturalSort},
+        {"ResolveChains", &GeneralSettings::ResolveChains},
+        {"AnyCharacter", &GeneralSettings::AnyCharacter}};
+    for (const auto& [name, field] : options) {
       TSettings first(velto::ui::SettingsValues{});
       QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
       velto::ui::SettingsValues values;
-      values.General.NaturalSort = true;
-      values.General.ResolveChains = true;
+      for (const auto& option : options) values.General.*option.second = true;
       TSettings dialog(values);
       auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
       QVERIFY(box->isChecked());
       box->setChecked(false);
       const auto back = dialog.Values().General;
-      QCOMPARE(std::string(name) == "NaturalSort" ? back.NaturalSort : back.ResolveChains, false);
-      QCOMPARE(std::string(name) == "NaturalSort" ? back.ResolveChains : back.NaturalSort, true);
+      for (const auto& option : options) QCOMPARE(back.*option.second, option.second != field);
     }
   }
 

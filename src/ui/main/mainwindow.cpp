@@ -253,7 +253,8 @@ void TMain::WireInfoPanel() {
 
 engine::FactNeeds TMain::WindowNeeds() const {
   ListController& list = Active();
-  return filelist::FactsOfList(list.List().Columns, list.Facts(), m_methods->Options(),
+  return filelist::FactsOfList(list.List().Columns, list.Facts(),
+                               m_passes.PassSettings(m_methods->Options()),
                                m_general.ReplaceChar, platform::CurrentDirectory());
 }
 
@@ -476,6 +477,7 @@ void TMain::ReadGeneralSettings() {
   ShowInfoPanel(m_general.FileInfoShow);
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   m_passes.ResolveChains = m_general.ResolveChains;
+  m_passes.AnyCharacter = m_general.AnyCharacter;
   for (ListController* list : m_lists) {
     list->SetConfirmClear(m_general.ConfirmClearList);
     list->SetNaturalSort(m_general.NaturalSort);

@@ -22,11 +22,14 @@ struct PassContext {
   int ErrorCount = 0;
   // "Resolve chains and swaps" of the Settings dialog, which every rename pass and run reads.
   bool ResolveChains = false;
+  // "Names may hold any character but /" of the Settings dialog.
+  bool AnyCharacter = false;
 
   // The method panel's options as a rename pass takes them: with the chains setting, which an
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
+    options.AnyCharacter = AnyCharacter;
     return options;
   }
 };
