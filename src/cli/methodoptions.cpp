@@ -4,7 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "cli/pathlines.h"
 #include "engine/namelistfile.h"
+#include "platform/fs.h"
 
 namespace velto::cli {
 namespace {
@@ -145,7 +147,8 @@ std::string MethodOptions::Help() {
          "                        orders the renames and breaks a cycle through a temporary name\n"
          "                        (default off)\n"
          "  --any-character, --no-any-character   new names may hold every character but \"/\":\n"
-         "                        : * ? \" < > | \\ pass the checks, and the replacement character\n"
+         "                        : * ? \" < > | \\ pass the checks, and the replacement "
+         "character\n"
          "                        stands in for \"/\" only in tag values (default: the window's\n"
          "                        \"Names may hold any character but /\" setting, off)\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
@@ -228,15 +231,31 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
   }
   const OptionMatch names = TakeValue(args, i, "--names", value, error);
   if (names == OptionMatch::Taken) {
-    const auto list = engine::LoadNameList(value);
-    if (!list) {
-      error = "--names: cannot read the name list '" + value + "'";
-      return OptionMatch::Error;
-    }
-    m_settings.NameList = *list;
+    m_namesFile = value;
     Given("--names");
   }
   return names;
+}
+
+bool MethodOptions::LoadNames(std::string& error) {
+  if (!m_namesFile) return true;
+  std::optional<std::string> content;
+  if (*m_namesFile == "-") {
+    content = ReadAll(stdin);
+  } else {
+    content = platform::ReadFile(*m_namesFile);
+  }
+  if (!content) {
+    error = "--names: cannot read the name list '" + *m_namesFile + "'";
+    return false;
+  }
+  const auto list = engine::NameListOf(*content, m_nulSeparated);
+  if (!list) {
+    error = "--names: a name holds a line break, which no new name may hold";
+    return false;
+  }
+  m_settings.NameList = *list;
+  return true;
 }
 
 engine::RenameSettings MethodOptions::Settings() const {

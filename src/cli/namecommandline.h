@@ -20,7 +20,14 @@ struct NameCommandLine {
   bool IgnoreSettings = false;
   bool UseSettings = false;
   bool NoUndo = false;  // rename --no-undo
+  bool DryRun = false;  // rename -n: what preview does
+  bool Quiet = false;   // no summary lines
+  bool Strict = false;  // warnings fail the command too
 };
+
+// Whether an entry's code fails the command: every code but 100, 111 and 112; with strict,
+// the warnings 111 and 112 as well.
+bool FailsCommand(int code, bool strict);
 
 // Reads args into line. Nothing when the command should go on; else the exit status: 0 after
 // printing the help (usage, then the option texts), 2 after a usage error.
@@ -33,9 +40,10 @@ int UsageError(std::string_view command, const std::string& message);
 
 // One result line of the entry: the code and its text, a tab, the new name, a tab, the full
 // path; or with json one object with "FullPath", "NewName", "ErrorCode" and "ErrorText". A
-// name holding a control character is quoted, so that one entry stays one line.
+// name holding a control character is quoted, so that one entry stays one line. A reason (why
+// the system refused a rename) follows the text in brackets, or is the object's "Reason".
 void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
-                      const engine::ErrorTexts& texts, bool json);
+                      const engine::ErrorTexts& texts, bool json, std::string_view reason = {});
 
 // The entry's name changes: the new name differs from the last part of its path.
 bool NameChanges(std::string_view fullPath, std::string_view newName);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/entry.h"
@@ -18,6 +19,9 @@ struct RunFailure {
   std::string NewText;
   int Code = kCodeOk;
   std::string Text;
+  // Why the system refused the rename (its error text, "Permission denied"), for a 101 of a
+  // rename; empty otherwise.
+  std::string Reason{};
 };
 
 // What became of the undo journal at the end of a run.
@@ -76,6 +80,8 @@ struct RunStep {
   std::size_t Total = 0;
   std::size_t Remaining = 0;  // "Files to rename:"
   int ErrorCount = 0;         // "Errors found:"
+  // Why the system refused the rename, for a 101; empty otherwise.
+  std::string_view Reason{};
 };
 
 using RunStepCallback = std::function<void(const RunStep&)>;

@@ -307,6 +307,7 @@ struct RenameRun::State {
     nested.Reached(entry);
     if (Untried(entry)) return;
     bool renamed = false;
+    int refusal = 0;
     if (engine::MayRename(status)) {
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       const std::string from = Absolute(entry.FullPath, currentDirectory);
@@ -339,9 +340,10 @@ struct RenameRun::State {
         if (!entry.IsFile) nested.FolderMoved(entry.FullPath, newFullPath);
       } else {
         status = RecheckedStatus(entry, status);
+        refusal = err;
       }
     }
-    Reported(entry, status, renamed);
+    Reported(entry, status, renamed, refusal);
   }
 
   // The entry waits in the batch; the checks of the entries after it see its name as taken
@@ -392,7 +394,7 @@ struct RenameRun::State {
           item.Status = RecheckedStatus(entry, item.Status);
         }
       }
-      Reported(entry, item.Status, renamed);
+      Reported(entry, item.Status, renamed, item.Error);
     }
     batch.Clear();
     Listings().PendingDone();
@@ -417,7 +419,8 @@ struct RenameRun::State {
           LeftUntried(entry);
           continue;
         }
-        if (platform::RenameNoReplace(entry.FullPath, item.NewFullPath) == 0) {
+        item.Error = platform::RenameNoReplace(entry.FullPath, item.NewFullPath);
+        if (item.Error == 0) {
           renamed = true;
           Listings().Renamed(platform::DirectoryView(entry.FullPath),
                              platform::FileNameView(entry.FullPath), entry.NewName, false);
@@ -428,7 +431,7 @@ struct RenameRun::State {
           item.Status = RecheckedStatus(entry, item.Status);
         }
       }
-      Reported(entry, item.Status, renamed);
+      Reported(entry, item.Status, renamed, item.Error);
     }
     batch.Clear();
   }
@@ -442,17 +445,20 @@ struct RenameRun::State {
     hiddenLists.Renamed(entry.FullPath, entry.NewName);
   }
 
-  void Reported(const engine::FileEntry& entry, int status, bool renamed) {
+  // refusal: the errno of a rename the system refused, which a 101 tells.
+  void Reported(const engine::FileEntry& entry, int status, bool renamed, int refusal = 0) {
     if (!renamed && keepPaths) result.FailedPaths.push_back(entry.FullPath);
+    const std::string reason =
+        status == engine::kCodeUnknownError && refusal != 0 ? ErrnoText(refusal) : std::string();
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back(
-          {entry.FullPath, entry.NewName, status, input.Texts.Text(status, entry)});
+          {entry.FullPath, entry.NewName, status, input.Texts.Text(status, entry), reason});
     }
     ++index;
     if (onStep) {
       onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
-                             result.ErrorCount});
+                             result.ErrorCount, reason});
     }
   }
 

@@ -111,8 +111,8 @@ TEST_F(RenamePassTest, LinuxNames) {
       {"every forbidden character but / with it", "a.txt", "<>:\"\\|*?<Name>.<Ext>", true,
        "<>:\"\\|*?a.txt", 100},
       {"a slash still refused with it", "a.txt", "x/<Name>.<Ext>", true, "a.txt", 102},
-      {"a control character still refused with it", "a.txt", "x\t<Name>.<Ext>", true,
-       "x\ta.txt", 103},
+      {"a control character still refused with it", "a.txt", "x\t<Name>.<Ext>", true, "x\ta.txt",
+       103},
   };
   for (const auto& c : cases) {
     list.Entries.clear();

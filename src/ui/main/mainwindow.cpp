@@ -254,8 +254,8 @@ void TMain::WireInfoPanel() {
 engine::FactNeeds TMain::WindowNeeds() const {
   ListController& list = Active();
   return filelist::FactsOfList(list.List().Columns, list.Facts(),
-                               m_passes.PassSettings(m_methods->Options()),
-                               m_general.ReplaceChar, platform::CurrentDirectory());
+                               m_passes.PassSettings(m_methods->Options()), m_general.ReplaceChar,
+                               platform::CurrentDirectory());
 }
 
 ListController& TMain::Active() const {
