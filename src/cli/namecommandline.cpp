@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cli/json.h"
+#include "engine/patternfault.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -93,6 +94,21 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
   if (!line.Method.LoadNames(error)) return UsageError(command, error);
   if (const auto problem = line.Method.Problem()) return UsageError(command, *problem);
   return std::nullopt;
+}
+
+void PrintExplanations(std::string_view command, const engine::RenameSettings& settings,
+                       std::size_t heldByList) {
+  const auto name = static_cast<int>(command.size());
+  if (const auto fault = engine::ExplainMethodText(settings)) {
+    std::fprintf(stderr, "velto-cli %.*s: %s\n", name, command.data(),
+                 engine::PatternFaultText(*fault).c_str());
+  }
+  if (heldByList != 0) {
+    std::fprintf(stderr,
+                 "velto-cli %.*s: %zu %s 105 for a name that another entry of the list gives up; "
+                 "with --resolve-chains the run waits for it\n",
+                 name, command.data(), heldByList, heldByList == 1 ? "entry got" : "entries got");
+  }
 }
 
 bool FailsCommand(int code, bool strict) {

@@ -9,6 +9,7 @@
 #include "cli/entryargs.h"
 #include "cli/methodoptions.h"
 #include "engine/errortexts.h"
+#include "engine/renamesettings.h"
 
 namespace velto::cli {
 
@@ -24,6 +25,12 @@ struct NameCommandLine {
   bool Quiet = false;   // no summary lines
   bool Strict = false;  // warnings fail the command too
 };
+
+// Says once on standard error what keeps the method's text from working (what is wrong and at
+// which character, or the name in brackets that is no tag), and, when heldByList entries got
+// 105 for a name another entry of the list gives up, that --resolve-chains would let them take it.
+void PrintExplanations(std::string_view command, const engine::RenameSettings& settings,
+                       std::size_t heldByList);
 
 // Whether an entry's code fails the command: every code but 100, 111 and 112; with strict,
 // the warnings 111 and 112 as well.

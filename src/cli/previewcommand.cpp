@@ -65,6 +65,7 @@ int PreviewCommandLine(NameCommandLine& line, std::string_view command) {
   Release(list);
   if (!line.Quiet) std::fprintf(stderr, "%s\n", engine::ErrorsText(counts.ErrorCount).c_str());
   if (!counts.MethodError.empty()) std::fprintf(stderr, "%s\n", counts.MethodError.c_str());
+  PrintExplanations(command, settings, counts.HeldByList);
   return WithOutputError(std::max(notTaken, failed ? 1 : 0));
 }
 

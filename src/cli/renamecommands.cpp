@@ -225,6 +225,7 @@ int RunRename(const std::vector<std::string>& args) {
       line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
   if (!line.NoUndo) slot.Close(result);
   Release(list);
+  PrintExplanations("rename", settings, result.HeldByList);
   return std::max(notTaken, printer.Finish(result, stop, 0, slot.JournalPath()));
 }
 

@@ -134,6 +134,8 @@ struct RenamePass::State {
     newFullPath.clear();
     if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
+      if (status == kCodeExists && !resolve && !undoMode && IsSourceOfList(newFullPath))
+        ++counts.HeldByList;
     }
     // The entry's planned path is its directory and its NewName, unless the name is cut below.
     const bool nameHasSlash = entry.NewName.find('/') != std::string::npos;
@@ -154,6 +156,16 @@ struct RenamePass::State {
     if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);
     Finish(entry, status, columns, input, counts);
     ++done;
+  }
+
+  // Whether path is the FullPath of an entry of the list. The set is made at the first 105,
+  // which most passes never see.
+  bool IsSourceOfList(const std::string& path) {
+    if (sources.empty()) {
+      sources.reserve(numItems);
+      for (const FileEntry& entry : list.Entries) sources.insert(entry.FullPath);
+    }
+    return sources.contains(path);
   }
 
   void NoteCostly(const FileEntry& entry) {
@@ -186,6 +198,8 @@ struct RenamePass::State {
   const bool resolve;
   DiskPathKeys diskKeys;
   std::unordered_set<std::string> sourceKeys;
+  // The entries' FullPaths, viewed where the entries keep them.
+  std::unordered_set<std::string_view> sources;
   std::vector<ChainEntry> chain;
   bool chainsSettled = false;
   std::string newFullPath;

@@ -71,6 +71,8 @@ struct RunReport {
   std::string HaltedBefore;
   int HaltErrno = 0;
   std::vector<HiddenListFailure> HiddenListFailures;
+  // As PassCounts::HeldByList.
+  std::size_t HeldByList = 0;
 };
 
 // Cheap to build, so a caller can get one per entry and repaint only as often as it likes.

@@ -587,6 +587,7 @@ bool RenameRun::Step(std::size_t count) {
   const bool more = s.pass->Step(count);
   s.RunBatch();
   if (more) return true;
+  s.result.HeldByList = s.pass->Counts().HeldByList;
   // The pass's memory (with chains, every entry's planned rename) goes with the run.
   s.EndRenames();
   s.over = true;

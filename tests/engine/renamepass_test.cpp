@@ -125,6 +125,20 @@ TEST_F(RenamePassTest, LinuxNames) {
   }
 }
 
+// A name taken by another entry of the list, which gives it up, is counted: resolving chains
+// would let the entry have it.
+TEST_F(RenamePassTest, NamesTheListFreesAreCounted) {
+  AddFile("c/1.txt");
+  AddFile("c/2.txt");
+  tree.File("c/9.txt");
+  RenameSettings settings = NewName("<IncNr:2>.txt");
+  EXPECT_EQ(Preview(settings).HeldByList, 1u);
+  EXPECT_EQ(Codes(), (std::vector<int>{105, 100}));
+  EXPECT_EQ(Preview(NewName("9.txt")).HeldByList, 0u) << "9.txt stays";
+  settings.ResolveChains = true;
+  EXPECT_EQ(Preview(settings).HeldByList, 0u);
+}
+
 TEST_F(RenamePassTest, RunningLettersRunOutAfterZ) {
   AddFiles(30);
   const auto counts = Preview(NewName("<IncAlpha:A>_<Name>.txt"));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/passinput.h"
 #include "ui/main/renthread.h"
 
 class QAction;
@@ -81,6 +82,10 @@ class PassScheduler : public QObject {
   TRenThread::Slice Run(bool attributes, bool testOnly);
   TRenThread::Slice StartPreview(bool attributes);
   // One step of the preview; false once it has shown its results.
+  // What keeps the method's text from working, and whether resolving chains would free names
+  // the preview found taken, for the status bar's tool tip; empty when neither.
+  QString Explanation(const engine::RenameSettings& options,
+                      const engine::PassCounts& counts) const;
   bool StepPreview(Preview& preview);
   // Retires a preview that has started; true when one was going.
   bool RetireGoingPreview();
