@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/namechecks.h"
 #include "filelist/listops.h"
@@ -119,6 +120,9 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
                      const std::function<bool()>& stopping,
                      const std::function<void(const std::string&, int)>& halt) {
   engine::DiskPathKeys diskKeys;
+  // The errno of each step the system refused, by the path it was to move and the path it was to
+  // move it to (a cycle's last step moves a temporary name): a 101 tells it.
+  std::unordered_map<std::string, int> refusals;
   const engine::ChainDisk disk{
       [&](const std::string& from, const std::string& to) {
         const std::string name = platform::FileNamePart(to);
@@ -135,7 +139,10 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
                return refused;
              },
              [&record] { record.Failed(); }});
-        if (err == 0) hiddenLists.Renamed(from, name);
+        if (err == 0)
+          hiddenLists.Renamed(from, name);
+        else
+          refusals[from] = refusals[to] = err;
         return err;
       },
       [](const std::string& from, int) { return platform::TemporaryPathBeside(from); }};
@@ -169,14 +176,21 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       // An entry kept at its temporary name is listed there, so adding the failures back finds it.
       result.FailedPaths.push_back(path);
     }
+    std::string reason;
+    if (status == engine::kCodeUnknownError) {
+      auto refused = refusals.find(path);
+      if (refused == refusals.end()) refused = refusals.find(entry.FullPath);
+      if (refused == refusals.end()) refused = refusals.find(planned.To);
+      if (refused != refusals.end()) reason = ErrnoText(refused->second);
+    }
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back(
-          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry)});
+          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry), reason});
     }
     if (onStep) {
       onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - settled,
-                             result.ErrorCount});
+                             result.ErrorCount, reason});
     }
   };
   engine::RunChains(

@@ -128,6 +128,9 @@ TEST_F(ShellTool, ARefusedRenameSaysWhy) {
   EXPECT_NE(json.Out.find(R"("ErrorText":"Unknown Error","Reason":"Permission denied"})"),
             std::string::npos)
       << json.Out;
+  const auto chained =
+      Cli({"rename", "--resolve-chains", "--pattern", "b.txt", "locked/a.txt"}, {}, nobody);
+  EXPECT_EQ(chained.Out, plain.Out);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("locked/a.txt")));
 }
 
