@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -134,8 +136,9 @@ struct RenamePass::State {
     newFullPath.clear();
     if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
-      if (status == kCodeExists && !resolve && !undoMode && IsSourceOfList(newFullPath))
-        ++counts.HeldByList;
+      if (status == kCodeExists && !resolve && !undoMode) {
+        if (const auto holder = SourceOfList(newFullPath)) heldBy.push_back(*holder);
+      }
     }
     // The entry's planned path is its directory and its NewName, unless the name is cut below.
     const bool nameHasSlash = entry.NewName.find('/') != std::string::npos;
@@ -158,14 +161,26 @@ struct RenamePass::State {
     ++done;
   }
 
-  // Whether path is the FullPath of an entry of the list. The set is made at the first 105,
+  // The position of the entry whose FullPath is path. The table is made at the first 105,
   // which most passes never see.
-  bool IsSourceOfList(const std::string& path) {
+  std::optional<std::size_t> SourceOfList(const std::string& path) {
     if (sources.empty()) {
       sources.reserve(numItems);
-      for (const FileEntry& entry : list.Entries) sources.insert(entry.FullPath);
+      for (std::size_t i = 0; i < numItems; ++i) sources.emplace(list.Entries[i].FullPath, i);
     }
-    return sources.contains(path);
+    const auto found = sources.find(path);
+    if (found == sources.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // The entries that got 105 for a name whose holder, named later, gives it up.
+  std::size_t CountHeldByList() const {
+    std::size_t count = 0;
+    for (const std::size_t holder : heldBy) {
+      const FileEntry& entry = list.Entries[holder];
+      count += !entry.NewName.empty() && entry.NewName != platform::FileNameView(entry.FullPath);
+    }
+    return count;
   }
 
   void NoteCostly(const FileEntry& entry) {
@@ -198,8 +213,10 @@ struct RenamePass::State {
   const bool resolve;
   DiskPathKeys diskKeys;
   std::unordered_set<std::string> sourceKeys;
-  // The entries' FullPaths, viewed where the entries keep them.
-  std::unordered_set<std::string_view> sources;
+  // The entries' positions by their FullPaths, viewed where the entries keep them.
+  std::unordered_map<std::string_view, std::size_t> sources;
+  // The holder of each name an entry found taken by another entry of the list.
+  std::vector<std::size_t> heldBy;
   std::vector<ChainEntry> chain;
   bool chainsSettled = false;
   std::string newFullPath;
@@ -236,6 +253,7 @@ bool RenamePass::Step(std::size_t count) {
   }
   if (s.done < s.numItems) return true;
   s.counts.MethodError = s.method.ErrorMessage();
+  s.counts.HeldByList = s.CountHeldByList();
   return false;
 }
 

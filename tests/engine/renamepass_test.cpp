@@ -137,6 +137,12 @@ TEST_F(RenamePassTest, NamesTheListFreesAreCounted) {
   EXPECT_EQ(Preview(NewName("9.txt")).HeldByList, 0u) << "9.txt stays";
   settings.ResolveChains = true;
   EXPECT_EQ(Preview(settings).HeldByList, 0u);
+  // 2.txt keeps its name, so 1.txt could never have it.
+  settings.ResolveChains = false;
+  settings.Method = MethodId::Replace;
+  settings.FindText = "1";
+  settings.ReplaceText = "2";
+  EXPECT_EQ(Preview(settings).HeldByList, 0u);
 }
 
 TEST_F(RenamePassTest, RunningLettersRunOutAfterZ) {
