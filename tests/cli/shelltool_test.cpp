@@ -111,6 +111,25 @@ TEST_F(ShellTool, PatternsAndTakenNamesAreExplainedOnce) {
   EXPECT_EQ(chain.Status, 1);
 }
 
+// The characters Windows refuses pass with the saved setting or the option, and only then.
+TEST_F(ShellTool, AnyCharacterFollowsTheSettingAndTheOption) {
+  m_tree.File("a.txt");
+  const std::vector<std::string> preview = {"preview", "--pattern", "12:30 <Name>?.<Ext>", "a.txt"};
+  EXPECT_EQ(Cli(preview).Out.substr(0, 4), "102 ");
+  std::vector<std::string> any = preview;
+  any.push_back("--any-character");
+  EXPECT_EQ(Cli(any).Out, "100 OK\t12:30 a?.txt\ta.txt\n");
+  m_data.File("settings.ini", "[Velto]\nAnyCharacter=1\n");
+  EXPECT_EQ(Cli(preview).Out.substr(0, 4), "100 ");
+  std::vector<std::string> off = preview;
+  off.push_back("--no-any-character");
+  EXPECT_EQ(Cli(off).Out.substr(0, 4), "102 ");
+  off.back() = "--ignore-settings";
+  EXPECT_EQ(Cli(off).Out.substr(0, 4), "102 ");
+  EXPECT_EQ(Cli({"preview", "--any-character", "--pattern", "x/<Name>", "a.txt"}).Out.substr(0, 4),
+            "102 ");
+}
+
 // The system's reason for refusing a rename comes with its 101, in both kinds of output. The
 // folder is root's, and the run is a user's who may not write it.
 TEST_F(ShellTool, ARefusedRenameSaysWhy) {
