@@ -469,7 +469,10 @@ void TMain::RunExitSequence() {
 
 void TMain::OpenSettings() {
   RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
+  const bool anyCharacter = m_passes.AnyCharacter;
   ReadGeneralSettings();
+  // The checks of every new name changed: the list shows what they say now.
+  if (m_passes.AnyCharacter != anyCharacter && m_scheduler->AutoRefresh()) m_scheduler->Start(true);
 }
 
 void TMain::ReadGeneralSettings() {
