@@ -32,7 +32,7 @@
 #include "ui/dialogs/progress.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
-#include "ui/main/stepworker.h"
+#include "ui/main/steprunner.h"
 #include "ui/widgets/entrylistview.h"
 
 #include "runanswerer.h"
@@ -501,10 +501,11 @@ class LargeBench {
     }
     // The adding ends when the batch's step worker does; the analysis follows.
     void WatchAdding(const TMain& window, const char* stage = "add") {
-      for (auto* worker : window.findChildren<velto::ui::StepWorker*>()) {
-        if (!worker->Running()) continue;
+      for (auto* worker :
+           window.findChildren<velto::ui::StepRunner*>(QStringLiteral("TAddThread"))) {
+        if (!worker->Active()) continue;
         QObject::connect(
-            worker, &velto::ui::StepWorker::Finished, &m_stalls, [this, stage] { End(stage); },
+            worker, &velto::ui::StepRunner::Ended, &m_stalls, [this, stage] { End(stage); },
             Qt::SingleShotConnection);
         return;
       }
@@ -524,8 +525,11 @@ class LargeBench {
   };
 
   static bool Adding(const TMain& window) {
-    for (const auto* worker : window.findChildren<velto::ui::StepWorker*>()) {
-      if (worker->Running()) return true;
+    for (const auto* worker : window.findChildren<velto::ui::StepRunner*>()) {
+      const QString name = worker->objectName();
+      if ((name == QLatin1String("TAddThread") || name == QLatin1String("TAnalyzeThread")) &&
+          worker->Active())
+        return true;
     }
     return false;
   }

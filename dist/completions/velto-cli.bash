@@ -40,7 +40,8 @@ _velto_cli() {
     --find --with --case-sensitive --no-case-sensitive --position --text --ignore-extension
     --no-ignore-extension --backwards --no-backwards --archive --read-only --hidden --system
     --ignore-settings --only-changed --all-letters --no-all-letters --regex --no-regex
-    --resolve-chains --no-resolve-chains --any-character --no-any-character --quiet -q --strict"
+    --resolve-chains --no-resolve-chains --transliterate --no-transliterate --skip-missing
+    --no-skip-missing --any-character --no-any-character --quiet -q --strict"
   local options
   case ${words[1]} in
     preview) options="$entries $method" ;;

@@ -12,6 +12,7 @@
 #include "filelist/adding.h"
 #include "filelist/analysis.h"
 #include "filelist/listops.h"
+#include "filelist/spellings.h"
 #include "platform/filereader.h"
 #include "platform/fs.h"
 #include "platform/pathkind.h"
@@ -134,7 +135,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   // entry would find its file renamed away by the first. An absolute path in its normal form
   // is its own spelling, which the list itself finds; the set holds the normal forms of the
   // others.
-  const std::string currentDirectory = platform::CurrentDirectory();
+  filelist::Spellings oneSpelling(platform::CurrentDirectory());
   std::unordered_set<std::string, SpellingHash, std::equal_to<>> spellings;
   const auto add = [&](std::string_view path) {
     if (path.empty()) return;
@@ -143,8 +144,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
     if (ownSpelling) {
       if (!spellings.empty() && spellings.contains(path)) return;
     } else {
-      normal = platform::LexicallyNormal(
-          path.starts_with('/') ? std::string(path) : platform::JoinPath(currentDirectory, path));
+      normal = oneSpelling.Of(path);
       if (list.HasPath(normal) || spellings.contains(normal)) return;
     }
     switch (filelist::AddPath(list, path, &m_listings)) {

@@ -52,10 +52,12 @@ struct SwitchOption {
   bool RenameSettings::*Field;
 };
 
-const std::array<SwitchOption, 3> kSwitches = {{
+const std::array<SwitchOption, 5> kSwitches = {{
     {"--all-letters", &RenameSettings::CaseAllLetters},
+    {"--transliterate", &RenameSettings::CaseTransliterate},
     {"--regex", &RenameSettings::ReplaceRegex},
     {"--resolve-chains", &RenameSettings::ResolveChains},
+    {"--skip-missing", &RenameSettings::SkipMissing},
 }};
 
 bool Owns(const engine::MethodInfo& method, std::string_view option) {
@@ -151,6 +153,8 @@ std::string MethodOptions::Help() {
          "character\n"
          "                        stands in for \"/\" only in tag values (default: the window's\n"
          "                        \"Names may hold any character but /\" setting, off)\n"
+         "  --skip-missing, --no-skip-missing   an entry whose tags lack a fact (a warning, 111\n"
+         "                        or 112) keeps its name (default off)\n"
          "--start, --length and --position take whole numbers (\"1x\" is a usage error), and\n"
          "Replace, Add, List and New Name need something to find, add, take or build from.\n";
 }

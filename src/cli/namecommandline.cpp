@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "cli/json.h"
-#include "engine/patternfault.h"
+#include "engine/patternerror.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -101,7 +101,7 @@ void PrintExplanations(std::string_view command, const engine::RenameSettings& s
   const auto name = static_cast<int>(command.size());
   if (const auto fault = engine::ExplainMethodText(settings)) {
     std::fprintf(stderr, "velto-cli %.*s: %s\n", name, command.data(),
-                 engine::PatternFaultText(*fault).c_str());
+                 engine::PatternErrorText(*fault).c_str());
   }
   if (heldByList != 0) {
     std::fprintf(stderr,

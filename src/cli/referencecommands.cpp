@@ -42,6 +42,12 @@ int RunTags(const std::vector<std::string>& args) {
       std::printf("  %-16s %s\n", label.Text.c_str(), label.Meaning.c_str());
     }
   }
+  std::fputs(
+      "\nAlternatives:\n"
+      "  <A|B|'text'>     the first of the tags A, B ... that has a value for the entry, else the\n"
+      "                   quoted text, which may only come last: <EXIF Year|Year Modified>,\n"
+      "                   <ID3 Artist|'Unknown Artist'>; with none, the first tag's warning\n",
+      stdout);
   return 0;
 }
 
@@ -64,7 +70,16 @@ int RunCodes(const std::vector<std::string>& args) {
       exif.ExifWarning = true;
       std::printf("%d %s%s\n", code, texts.Text(code, exif).c_str(), kind);
     }
+    // So has a count down below 0.
+    if (code == engine::kCodeAlphaOverflow) {
+      engine::FileEntry below;
+      below.CountedBelowZero = true;
+      std::printf("%d %s%s\n", code, texts.Text(code, below).c_str(), kind);
+    }
   }
+  std::printf(
+      "With --skip-missing a warning's entry is not renamed, and its text names the tag:\n"
+      "111 or 112 not renamed: no value for <EXIF Year>\n");
   return 0;
 }
 

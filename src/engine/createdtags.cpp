@@ -17,6 +17,9 @@ constexpr TagCaption kTags[] = {
      .Text = "<Year Created>",
      .Meaning = "the year the entry was created (where the file system keeps no such"
                 " time, last modified)"},
+    {.Caption = "<Date Created:%Y-%m-%d> - Created, in a format",
+     .Text = "<Date Created:%Y-%m-%d>",
+     .Meaning = "when it was created, in the format after the colon (the letters of <Date:>)"},
 };
 
 FactNeeds Needs(std::string_view name) {
@@ -35,6 +38,7 @@ const TagFamily& CreatedTags() {
 
 void ExpandCreatedTags(std::string& text, const FileEntry& entry) {
   ExpandDateTags(text, " created>", &entry.DateCreated);
+  ExpandFormattedDates(text, "<date created:", &entry.DateCreated);
 }
 
 }  // namespace velto::engine

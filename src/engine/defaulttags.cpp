@@ -1,5 +1,6 @@
 // The tags of every entry: its name and extension, its folder's name and counts, and the
 // numbers and letters that run through the list.
+#include "engine/numbering.h"
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"
 #include "platform/fs.h"
@@ -12,9 +13,17 @@ constexpr TagCaption kTags[] = {
     {.Caption = "<IncNr> - Incrementing numbers",
      .Text = "<IncNr:1>",
      .Meaning = "a running number over the list from 1 (or the number given), zero-padded"},
+    {.Caption = "<IncNr:start,step,digits> - Numbers by a step",
+     .Text = "<IncNr:1,1,0>",
+     .Meaning = "a running number from start by step (a negative step counts down to 0, then"
+                " code 113), with at least the given digits (0: as many as the count needs)"},
     {.Caption = "<IncNrDir> - Incrementing numbers per dir",
      .Text = "<IncNrDir:1>",
      .Meaning = "a running number per folder, from 1 (or the number given)"},
+    {.Caption = "<IncNrDir:start,step,digits> - Numbers per dir by a step",
+     .Text = "<IncNrDir:1,1,0>",
+     .Meaning = "a running number per folder from start by step, with at least the given"
+                " digits"},
     {.Caption = "<IncAlpha> - Incrementing letters",
      .Text = "<IncAlpha:A>",
      .Meaning = "a running letter from A (or a, or the letter given) up to Z (or z)"},
@@ -44,32 +53,11 @@ FactNeeds Needs(std::string_view name) {
   return {};
 }
 
-std::int64_t DigitsValue(std::string_view digits) {
-  std::int64_t value = 0;
-  for (const char c : digits) {
-    value = value * 10 + (c - '0');
-    if (value > kLargestStart) return kLargestStart;
-  }
-  return value;
-}
-
 bool IsUpper(int c) {
   return c >= 'A' && c <= 'Z';
 }
 bool IsLower(int c) {
   return c >= 'a' && c <= 'z';
-}
-
-// The start value of a numbering tag: the digits after the first `prefix` of the text, up to
-// the next ">" or the end; 1 when there is no such prefix or the text is not a number.
-std::int64_t StartValue(std::string_view text, std::string_view prefix) {
-  const std::size_t at = Find(text, prefix);
-  if (at == std::string::npos) return 1;
-  const std::size_t from = at + prefix.size();
-  const std::size_t close = Find(text, ">", from);
-  const std::string_view digits =
-      text.substr(from, close == std::string::npos ? std::string::npos : close - from);
-  return IsDigits(digits) ? DigitsValue(digits) : 1;
 }
 
 // Removes the tag that starts at p (to the first ">" after it, or to the end) and inserts the
@@ -78,6 +66,45 @@ void ReplaceTagAt(std::string& text, std::size_t p, const std::string& value) {
   const std::size_t close = Find(text, ">", p);
   const std::size_t end = close == std::string::npos ? text.size() : close + 1;
   text.replace(p, end - p, value);
+}
+
+// How a numbering tag counts: the values of the first `prefix` of the text, up to the next ">"
+// or the end: a start value, or start, step and digits; from 1 by 1 when there is no such
+// prefix or its text is neither.
+Numbering NumberingOf(std::string_view text, std::string_view prefix) {
+  const std::size_t at = Find(text, prefix);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + prefix.size();
+  const std::size_t close = Find(text, ">", from);
+  const std::string_view values =
+      text.substr(from, close == std::string::npos ? std::string::npos : close - from);
+  if (IsDigits(values)) return {.Start = DigitsValue(values)};
+  return ParseNumbering(values).value_or(Numbering{});
+}
+
+// The value the tag gives the entry at position k of its count, and its width: the digits
+// asked for, else those of the largest value of a count of `count`.
+struct NumberText {
+  std::int64_t Value;
+  std::size_t Width;
+};
+NumberText NumberAt(const Numbering& numbering, std::int64_t k, std::int64_t count) {
+  const std::int64_t last = numbering.Start + numbering.Step * (count - 1);
+  const std::size_t width = numbering.Digits > 0
+                                ? static_cast<std::size_t>(numbering.Digits)
+                                : DigitCount(numbering.Step >= 0 ? last : numbering.Start);
+  return {numbering.Start + numbering.Step * k, width};
+}
+
+// The number in place of the tag at p; a count down past 0 gives no number and 113.
+void PutNumber(std::string& text, std::size_t p, const NumberText& number, FileEntry& entry) {
+  if (number.Value >= 0) {
+    ReplaceTagAt(text, p, Padded(number.Value, number.Width));
+    return;
+  }
+  ReplaceTagAt(text, p, {});
+  entry.ErrorCode = 113;
+  entry.CountedBelowZero = true;
 }
 
 void ExpandRunningLetters(std::string& text, FileEntry& entry, int entryIndex) {
@@ -102,23 +129,20 @@ void ExpandRunningLetters(std::string& text, FileEntry& entry, int entryIndex) {
   }
 }
 
-void ExpandDirNumbers(std::string& text, const FileEntry& entry, DirCounters& counters) {
+void ExpandDirNumbers(std::string& text, FileEntry& entry, DirCounters& counters) {
   for (std::size_t p = Find(text, "<incnrdir"); p != std::string::npos;
        p = Find(text, "<incnrdir")) {
-    const std::int64_t start = StartValue(text, "<incnrdir:");
-    const std::size_t width = DigitCount(entry.NumFiles + start - 1);
+    const Numbering numbering = NumberingOf(text, "<incnrdir:");
     const auto [it, added] = counters.try_emplace(platform::DirectoryPart(entry.FullPath), 1);
-    std::int64_t value = start;
-    if (!added) value = start + it->second++;
-    ReplaceTagAt(text, p, Padded(value, width));
+    const std::int64_t k = added ? 0 : it->second++;
+    PutNumber(text, p, NumberAt(numbering, k, entry.NumFiles), entry);
   }
 }
 
-void ExpandListNumbers(std::string& text, int entryIndex, std::size_t numItems) {
+void ExpandListNumbers(std::string& text, FileEntry& entry, int entryIndex, std::size_t numItems) {
   for (std::size_t p = Find(text, "<incnr"); p != std::string::npos; p = Find(text, "<incnr")) {
-    const std::int64_t start = StartValue(text, "<incnr:");
-    const std::size_t width = DigitCount(static_cast<std::int64_t>(numItems) + start - 1);
-    ReplaceTagAt(text, p, Padded(start + entryIndex, width));
+    const Numbering numbering = NumberingOf(text, "<incnr:");
+    PutNumber(text, p, NumberAt(numbering, entryIndex, static_cast<std::int64_t>(numItems)), entry);
   }
 }
 
@@ -160,7 +184,7 @@ void ExpandDefaultTags(std::string& text, FileEntry& entry, int entryIndex, DirC
   }
   ExpandRunningLetters(text, entry, entryIndex);
   ExpandDirNumbers(text, entry, counters);
-  ExpandListNumbers(text, entryIndex, numItems);
+  ExpandListNumbers(text, entry, entryIndex, numItems);
 }
 
 }  // namespace velto::engine

@@ -80,6 +80,14 @@ struct FileEntry : ListRow {
   bool ExpressionGaveUp = false;
   bool HasID3 = false;
   std::uint8_t ID3Track = 0;
+  // The tag whose fact the entry lacked in the last pass (TagNumber), for the text of its
+  // warning; 0 for none.
+  std::uint8_t MissingTag = 0;
+  // "Leave entries with missing facts unchanged" kept the entry's name: its warning is not
+  // renamed.
+  bool KeptForMissing = false;
+  // The 113 of the last pass came from a number counting down below 0, not from a letter.
+  bool CountedBelowZero = false;
 
   // The name (FullPath after its last "/") up to its last dot, a leading dot not counted; a
   // folder's whole name. Made from FullPath when asked, as is the extension: a list of a

@@ -1,5 +1,7 @@
 #include "engine/errortexts.h"
 
+#include "engine/tagfamilies.h"
+
 namespace velto::engine {
 
 ErrorTexts::ErrorTexts()
@@ -17,7 +19,13 @@ ErrorTexts::ErrorTexts()
               "Not valid image format",
               "No ID3 TAG found",
               "Too many files for <IncAlpha>"},
-      m_noExifValue("No EXIF value found") {}
+      m_noExifValue("No EXIF value found"),
+      m_belowZero("Numbering went below 0") {
+  for (std::uint8_t number = 0; number == 0 || !TagOfNumber(number).empty(); ++number) {
+    m_notRenamed.push_back("not renamed: no value for " +
+                           std::string(number == 0 ? "a tag" : TagOfNumber(number)));
+  }
+}
 
 const std::string& ErrorTexts::Text(int code) const {
   static const std::string kNone;
@@ -26,7 +34,11 @@ const std::string& ErrorTexts::Text(int code) const {
 }
 
 const std::string& ErrorTexts::Text(int code, const FileEntry& entry) const {
+  if (IsWarning(code) && entry.KeptForMissing && entry.MissingTag < m_notRenamed.size()) {
+    return m_notRenamed[entry.MissingTag];
+  }
   if (code == kCodeNoID3 && entry.ExifWarning) return m_noExifValue;
+  if (code == kCodeAlphaOverflow && entry.CountedBelowZero) return m_belowZero;
   return Text(code);
 }
 

@@ -4,6 +4,7 @@
 // from being renamed.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/entry.h"
 
@@ -35,19 +36,26 @@ inline bool IsWarning(int code) {
 inline bool MayRename(int code) {
   return code == kCodeOk || IsWarning(code);
 }
+// The same for an entry, which "Leave entries with missing facts unchanged" may have kept.
+inline bool MayRename(int code, const FileEntry& entry) {
+  return MayRename(code) && !entry.KeptForMissing;
+}
 
 class ErrorTexts {
  public:
   ErrorTexts();
   // The description of a code; empty for a code outside 100 to 113.
   const std::string& Text(int code) const;
-  // The description of a code that the entry got: a 112 that an EXIF tag gave has a text of
-  // its own.
+  // The description of a code that the entry got: a 112 that an EXIF tag gave, a 113 of a
+  // number counted below 0 and a warning whose entry kept its name have texts of their own.
   const std::string& Text(int code, const FileEntry& entry) const;
 
  private:
   std::array<std::string, 14> m_texts;
   std::string m_noExifValue;
+  std::string m_belowZero;
+  // "not renamed: no value for <EXIF Year>", by the number of the tag (TagNumber).
+  std::vector<std::string> m_notRenamed;
 };
 
 }  // namespace velto::engine

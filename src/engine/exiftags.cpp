@@ -33,6 +33,10 @@ constexpr TagCaption kTags[] = {
     {.Caption = "<EXIF Model> - Model of the camera",
      .Text = "<EXIF Model>",
      .Meaning = "the model of the camera"},
+    {.Caption = "<EXIF Date:%Y-%m-%d> - When the photo was taken, in a format",
+     .Text = "<EXIF Date:%Y-%m-%d>",
+     .Meaning = "when the photo was taken, in the format after the colon (the letters of"
+                " <Date:>)"},
 };
 
 FactNeeds Needs(std::string_view name) {
@@ -54,10 +58,13 @@ void ExpandExifTags(std::string& text, FileEntry& entry) {
   const bool dated = entry.ExifDate != 0;
   platform::DateTimeParts parts;
   if (dated) parts = platform::DecodeDateTime(entry.ExifDate);
-  bool missing = false;
+  std::uint8_t missing = 0;
+  const auto lacks = [&](std::string_view tag) {
+    if (missing == 0) missing = TagNumber(tag);
+  };
   const auto expand = [&](std::string_view tag, const std::string& value, bool known) {
     if (!Uses(text, tag)) return;
-    missing = missing || !known;
+    if (!known) lacks(tag);
     ReplaceIn(text, tag, known ? value : std::string());
   };
   expand("<exif year>", Padded(parts.Year, 4), dated);
@@ -68,8 +75,11 @@ void ExpandExifTags(std::string& text, FileEntry& entry) {
   expand("<exif sec>", Padded(parts.Second, 2), dated);
   expand("<exif make>", entry.ExifMake(), !entry.ExifMake().empty());
   expand("<exif model>", entry.ExifModel(), !entry.ExifModel().empty());
-  if (!missing || (entry.ErrorCode > 100 && !IsWarning(entry.ErrorCode))) return;
+  if (ExpandFormattedDates(text, "<exif date:", dated ? &entry.ExifDate : nullptr) && !dated)
+    lacks("<exif date:");
+  if (missing == 0 || (entry.ErrorCode > 100 && !IsWarning(entry.ErrorCode))) return;
   if (entry.ErrorCode != 112) entry.ExifWarning = true;
+  if (entry.MissingTag == 0) entry.MissingTag = missing;
   entry.ErrorCode = 112;
 }
 

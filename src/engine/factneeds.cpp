@@ -22,12 +22,20 @@ std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
-// The facts of one tag's name (lower case, without its brackets). Names that are not tags stay
-// in the text as they are and read nothing.
+// The facts of one tag's name (lower case, without its brackets), each of its alternatives'
+// (a quoted text reads nothing). Names that are not tags stay in the text as they are and read
+// nothing.
 FactNeeds FactsOfTag(std::string_view name) {
   FactNeeds needs;
-  for (const TagFamily* family : TagFamilies()) {
-    if (family->Needs != nullptr) needs |= family->Needs(name);
+  for (std::size_t begin = 0; begin <= name.size();) {
+    std::size_t bar = name.find('|', begin);
+    if (bar == std::string_view::npos) bar = name.size();
+    const std::string_view alternative = name.substr(begin, bar - begin);
+    if (alternative.starts_with('\'')) break;
+    for (const TagFamily* family : TagFamilies()) {
+      if (family->Needs != nullptr) needs |= family->Needs(alternative);
+    }
+    begin = bar + 1;
   }
   return needs;
 }

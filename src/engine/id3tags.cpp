@@ -36,6 +36,7 @@ void ExpandID3Tags(std::string& text, FileEntry& entry, std::size_t numItems) {
   if (!entry.HasID3) {
     entry.ErrorCode = 112;
     entry.ExifWarning = false;
+    entry.MissingTag = FirstTagNumber(text, "<id3 ");
   }
   ReplaceIn(text, "<id3 title>", entry.ID3Title());
   ReplaceIn(text, "<id3 artist>", entry.ID3Artist());

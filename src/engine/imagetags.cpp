@@ -30,9 +30,11 @@ const TagFamily& ImageTags() {
 void ExpandImageTags(std::string& text, FileEntry& entry) {
   if (Find(text, "<img ") == std::string::npos) return;
   if (entry.ImgWidth < 1 || entry.ImgHeight < 1) {
+    const std::uint8_t missing = FirstTagNumber(text, "<img ");
     ReplaceIn(text, "<img width>", "");
     ReplaceIn(text, "<img height>", "");
     entry.ErrorCode = 111;
+    if (entry.MissingTag == 0) entry.MissingTag = missing;
     return;
   }
   ReplaceIn(text, "<img width>", Decimal(entry.ImgWidth));

@@ -10,16 +10,19 @@ namespace {
 
 using S = RenameSettings;
 
-constexpr std::string_view kNewNameOptions[] = {"--pattern", "--resolve-chains"};
-constexpr std::string_view kNewCaseOptions[] = {"--case", "--separators", "--apply-to",
-                                                "--all-letters", "--resolve-chains"};
-constexpr std::string_view kRemoveOptions[] = {"--start", "--length", "--ignore-extension",
-                                               "--backwards", "--resolve-chains"};
-constexpr std::string_view kListOptions[] = {"--names", "--resolve-chains"};
+constexpr std::string_view kNewNameOptions[] = {"--pattern", "--resolve-chains", "--skip-missing"};
+constexpr std::string_view kNewCaseOptions[] = {
+    "--case",          "--separators",     "--apply-to",    "--all-letters",
+    "--transliterate", "--resolve-chains", "--skip-missing"};
+constexpr std::string_view kRemoveOptions[] = {
+    "--start",     "--length",         "--ignore-extension",
+    "--backwards", "--resolve-chains", "--skip-missing"};
+constexpr std::string_view kListOptions[] = {"--names", "--resolve-chains", "--skip-missing"};
 constexpr std::string_view kReplaceOptions[] = {
-    "--find", "--with", "--case-sensitive", "--ignore-extension", "--regex", "--resolve-chains"};
-constexpr std::string_view kAddOptions[] = {"--position", "--text", "--ignore-extension",
-                                            "--backwards", "--resolve-chains"};
+    "--find",  "--with",           "--case-sensitive", "--ignore-extension",
+    "--regex", "--resolve-chains", "--skip-missing"};
+constexpr std::string_view kAddOptions[] = {"--position",  "--text",           "--ignore-extension",
+                                            "--backwards", "--resolve-chains", "--skip-missing"};
 constexpr std::string_view kAttributesOptions[] = {"--archive", "--read-only", "--hidden",
                                                    "--system"};
 
@@ -53,7 +56,11 @@ constexpr MethodInfo kMethods[] = {
          "  --apply-to both|filename|extension   (default both)\n"
          "  --all-letters, --no-all-letters   change every letter Unicode knows (\"\xc3\x84\" to\n"
          "                        \"\xc3\xa4\", \"\xc3\x9f\" to \"SS\"), not only A to Z (default "
-         "off)\n"},
+         "off)\n"
+         "  --transliterate, --no-transliterate   write letters as plain ASCII first "
+         "(\"Gr\xc3\xb6\xc3\x9f"
+         "e\"\n"
+         "                        to \"Grosse\"), then change their case (default off)\n"},
     {.Id = MethodId::Remove,
      .StoredIndex = 2,
      .CliName = "remove",

@@ -24,6 +24,10 @@ constexpr TagCaption kTags[] = {
     {.Caption = "<Year Modified>",
      .Text = "<Year Modified>",
      .Meaning = "the year the file was last modified (nothing for folders)"},
+    {.Caption = "<Date Modified:%Y-%m-%d> - Modified, in a format",
+     .Text = "<Date Modified:%Y-%m-%d>",
+     .Meaning = "when the file was last modified, in the format after the colon (the letters of"
+                " <Date:>; nothing for folders)"},
 };
 
 FactNeeds Needs(std::string_view name) {
@@ -41,7 +45,9 @@ const TagFamily& ModifiedTags() {
 }
 
 void ExpandModifiedTags(std::string& text, const FileEntry& entry) {
-  ExpandDateTags(text, " modified>", entry.IsFile ? &entry.DateModified : nullptr);
+  const platform::DateTime* date = entry.IsFile ? &entry.DateModified : nullptr;
+  ExpandDateTags(text, " modified>", date);
+  ExpandFormattedDates(text, "<date modified:", date);
 }
 
 }  // namespace velto::engine

@@ -1,45 +1,15 @@
 #pragma once
-// Why a method's text fails CheckPattern, told as a user can mend it: what is wrong and at
-// which character. Also the first bracketed name that is no tag, which stays in the new names
-// (and makes them fail the character check) although the pattern is valid. Both shells word
-// the fault themselves; PatternFaultText is the wording of velto-cli.
-#include <cstddef>
-#include <optional>
+// Why a pattern fails its check, for a user to read, where a tag is written wrong in a way the
+// check's code alone does not show: a date format's unknown letter, a numbering tag's start,
+// step and digits, a tag of alternatives with an empty alternative, a quote that is not last
+// or an alternative that is no tag.
 #include <string>
 #include <string_view>
 
-#include "engine/renamesettings.h"
-
 namespace velto::engine {
 
-enum class PatternFaultKind {
-  Unclosed,           // a "<" without its ">"
-  Unopened,           // a ">" that closes nothing
-  NumberEndsPattern,  // "<IncNr" with less than two characters after it
-  NumberNotDigits,    // "<IncNr:" followed by something other than digits
-  UnknownTag,         // a valid pattern holding "<Foo>", which no tag is
-};
-
-struct PatternFault {
-  PatternFaultKind Kind = PatternFaultKind::Unclosed;
-  // The character (counted from 1, in UTF-8 characters) where the fault is: the "<" or ">",
-  // or the start of the numbering tag or of the unknown tag.
-  std::size_t Position = 0;
-  // The unknown tag as typed, brackets included.
-  std::string Tag;
-};
-
-// The fault of a text as the user typed it (before LowerTagNames); nothing when it is empty
-// (a pass does not check an empty text), or CheckPattern accepts it and every bracketed name
-// is a tag.
-std::optional<PatternFault> ExplainPattern(std::string_view text);
-
-// The fault of the text the settings' method builds names from (for Replace, its replacement
-// and then the last part of its text to find); nothing for a method without such a text.
-std::optional<PatternFault> ExplainMethodText(const RenameSettings& settings);
-
-// "the tag opened at character 1 is not closed", "<Foo> is not a tag (velto-cli tags lists
-// them)".
-std::string PatternFaultText(const PatternFault& fault);
+// Names the tag as the pattern writes it and what is wrong with it; empty when nothing of
+// these is.
+std::string PatternFault(std::string_view pattern);
 
 }  // namespace velto::engine

@@ -14,6 +14,10 @@ namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr int kTemporaryAttempts = 100;
 
+bool Renames(const ChainEntry& entry) {
+  return MayRename(entry.Status) && !entry.Kept;
+}
+
 struct Keys {
   std::vector<std::string> From;
   std::vector<std::string> To;
@@ -43,7 +47,7 @@ std::size_t HolderOf(const Keys& keys, std::size_t i) {
 }
 
 bool Leaves(const std::vector<ChainEntry>& entries, const Keys& keys, std::size_t i) {
-  return MayRename(entries[i].Status) && keys.To[i] != keys.From[i];
+  return Renames(entries[i]) && keys.To[i] != keys.From[i];
 }
 
 enum class Where { Pending, Moved, Stayed };
@@ -60,7 +64,7 @@ class ChainRunner {
         m_where(entries.size(), Where::Pending),
         m_next(entries.size(), kNone) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (!MayRename(entries[i].Status)) continue;
+      if (!Renames(entries[i])) continue;
       const std::size_t holder = HolderOf(m_keys, i);
       if (holder != kNone && Leaves(entries, m_keys, holder)) m_next[i] = holder;
     }
@@ -73,7 +77,7 @@ class ChainRunner {
       if (!stopped && m_report.Stop && m_report.Stop()) stopped = true;
       if (stopped) {
         Settle(i, -1, Where::Stayed, m_entries[i].From);
-      } else if (!MayRename(m_entries[i].Status)) {
+      } else if (!Renames(m_entries[i])) {
         Settle(i, m_entries[i].Status, Where::Stayed, m_entries[i].From);
       } else {
         RunFrom(i);
@@ -226,22 +230,22 @@ void SettleChains(std::vector<ChainEntry>& entries, const PathKeyFunction& key, 
   // Target keys are now unique among the entries renamed, so each entry has one waiter at most.
   std::vector<std::size_t> waiter(entries.size(), kNone);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!MayRename(entries[i].Status)) continue;
+    if (!Renames(entries[i])) continue;
     if (const std::size_t holder = HolderOf(keys, i); holder != kNone) waiter[holder] = i;
   }
   std::vector<std::size_t> refused;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!MayRename(entries[i].Status) || !entries[i].TargetHeldByRun) continue;
+    if (!Renames(entries[i]) || !entries[i].TargetHeldByRun) continue;
     const std::size_t holder = HolderOf(keys, i);
     if (holder == kNone || !Leaves(entries, keys, holder)) refused.push_back(i);
   }
   while (!refused.empty()) {
     const std::size_t i = refused.back();
     refused.pop_back();
-    if (!MayRename(entries[i].Status)) continue;
+    if (!Renames(entries[i])) continue;
     entries[i].Status = kCodeExists;
     const std::size_t w = waiter[i];
-    if (w != kNone && MayRename(entries[w].Status) && entries[w].TargetHeldByRun) {
+    if (w != kNone && Renames(entries[w]) && entries[w].TargetHeldByRun) {
       refused.push_back(w);
     }
   }

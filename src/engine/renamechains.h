@@ -41,6 +41,8 @@ struct ChainEntry {
   int Status = 0;    // the working status after the checks
   // The checks found something at To that is an entry of this run, and let it pass.
   bool TargetHeldByRun = false;
+  // The entry keeps its name whatever its status says (a warning of a missing fact).
+  bool Kept = false;
 };
 
 // Gives 105 to every entry whose target is held by an entry that does not give it up (not

@@ -115,6 +115,7 @@ struct RenamePass::State {
     FileEntry& entry = list.Entries[i];
     entry.NewName.clear();
     entry.ExpressionGaveUp = false;
+    entry.KeptForMissing = false;
     const int entryIndex = static_cast<int>(i);
     if (undoMode) {
       status = kCodeOk;
@@ -134,7 +135,12 @@ struct RenamePass::State {
     }
 
     newFullPath.clear();
-    if (MayRename(status)) {
+    if (input.Settings.SkipMissing && IsWarning(status)) {
+      // The entry keeps its name, which later entries of the pass cannot take either.
+      entry.KeptForMissing = true;
+      entry.NewName = platform::FileNamePart(entry.FullPath);
+      newFullPath = entry.FullPath;
+    } else if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
       if (status == kCodeExists && !resolve && !undoMode) {
         if (const auto holder = SourceOfList(newFullPath)) heldBy.push_back(*holder);
@@ -153,7 +159,7 @@ struct RenamePass::State {
 
     if (resolve) {
       chain.push_back({entry.FullPath, EntryDirectory(entry) + entry.NewName, status,
-                       MayRename(status) && checks.TargetHeldByRun()});
+                       MayRename(status, entry) && checks.TargetHeldByRun(), entry.KeptForMissing});
       return;
     }
     if (onEntry) onEntry(entry, EntryDirectory(entry) + entry.NewName, status);

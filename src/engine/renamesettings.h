@@ -30,6 +30,9 @@ struct RenameSettings {
   int CaseMode = kCaseLower;
   // "All letters": the case changes reach every letter Unicode knows, not only A to Z.
   bool CaseAllLetters = false;
+  // "Write letters as plain ASCII": letters become their plain Latin spelling before the case
+  // changes (Größe to Grosse, 東京 to dong jing).
+  bool CaseTransliterate = false;
   std::string WordSeparators = " .,_-(|";
   int ApplyTo = kApplyBoth;
   std::string RemoveStart = "1";
@@ -55,6 +58,9 @@ struct RenameSettings {
   bool ResolveChains = false;
   // "Names may hold any character but /": the checks refuse only "/" and control characters.
   bool AnyCharacter = false;
+  // "Leave entries with missing facts unchanged": an entry whose tags lack a fact (a warning)
+  // keeps its name.
+  bool SkipMissing = false;
 };
 
 }  // namespace velto::engine

@@ -13,6 +13,10 @@ constexpr TagCaption kTags[] = {
     {.Caption = "<Day>", .Text = "<Day>", .Meaning = "the day of the month of the run, two digits"},
     {.Caption = "<Month>", .Text = "<Month>", .Meaning = "the month of the run, two digits"},
     {.Caption = "<Year>", .Text = "<Year>", .Meaning = "the year of the run, four digits"},
+    {.Caption = "<Date:%Y-%m-%d> - Date of the run in a format",
+     .Text = "<Date:%Y-%m-%d>",
+     .Meaning = "the date and time of the run in the format after the colon: %Y %y %m %d %H %M"
+                " %S %j, %a %A (the day's name), %b %B (the month's), %%"},
 };
 
 }  // namespace
@@ -24,13 +28,15 @@ const TagFamily& RunDateTags() {
 }
 
 void ExpandRunDateTags(std::string& text) {
-  const platform::DateTimeParts now = platform::DecodeDateTime(platform::Now());
+  const platform::DateTime when = platform::Now();
+  const platform::DateTimeParts now = platform::DecodeDateTime(when);
   ReplaceIn(text, "<hour>", Padded(now.Hour, 2));
   ReplaceIn(text, "<min>", Padded(now.Minute, 2));
   ReplaceIn(text, "<sec>", Padded(now.Second, 2));
   ReplaceIn(text, "<day>", Padded(now.Day, 2));
   ReplaceIn(text, "<month>", Padded(now.Month, 2));
   ReplaceIn(text, "<year>", Padded(now.Year, 4));
+  ExpandFormattedDates(text, "<date:", &when);
 }
 
 }  // namespace velto::engine

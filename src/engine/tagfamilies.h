@@ -3,6 +3,7 @@
 // row holds what the tag picker shows of its tags and which facts of an entry they read; its
 // unit also holds their expansion, which tags.cpp runs in the order that defines the language.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,14 @@ const TagFamily& RunDateTags();
 const TagFamily& CreatedTags();
 const TagFamily& ModifiedTags();
 const TagFamily& ExifTags();
+
+// Every tag of the families has a number, from 1 in their order: the number of the tag written
+// as `tag` in lower case ("<exif year>", or up to its colon, "<exif date:"); 0 for no tag.
+std::uint8_t TagNumber(std::string_view tag);
+// The number of the first tag of the text that starts with prefix ("<id3 "); 0 for none.
+std::uint8_t FirstTagNumber(std::string_view text, std::string_view prefix);
+// The tag as the picker inserts it; empty for 0.
+std::string_view TagOfNumber(std::uint8_t number);
 
 // The expansions, on text whose tag names LowerTagNames has lowered.
 void ExpandItemCount(std::string& text, std::size_t numItems);

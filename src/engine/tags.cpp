@@ -2,10 +2,14 @@
 // value inserted by one step can be seen by a later one; the order below is the definition.
 #include "engine/tags.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/alternatives.h"
+#include "engine/numbering.h"
+#include "engine/patternfault.h"
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"
 
@@ -41,14 +45,30 @@ std::size_t NextFolded(std::string_view text, std::size_t from, std::size_t end,
 std::string LowerTagNames(std::string_view text) {
   std::string result(text);
   bool inside = false;
+  // Between "<" and ">": a "|" starts the name of another alternative, and a quoted text after
+  // "|'" keeps its letters.
+  bool inTag = false;
+  bool quoted = false;
+  char before = '\0';
   for (char& c : result) {
     if (c == '<') {
-      inside = true;
-    } else if (c == '>' || (c == ':' && inside)) {
-      inside = false;
-    } else if (inside && c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c + 32);
+      inside = inTag = true;
+      quoted = false;
+    } else if (c == '>') {
+      inside = inTag = quoted = false;
+    } else if (!quoted) {
+      if (inTag && c == '\'' && before == '|') {
+        quoted = true;
+        inside = false;
+      } else if (inTag && c == '|') {
+        inside = true;
+      } else if (c == ':' && inside) {
+        inside = false;
+      } else if (inside && c >= 'A' && c <= 'Z') {
+        c = static_cast<char>(c + 32);
+      }
     }
+    before = c;
   }
   return result;
 }
@@ -83,17 +103,21 @@ int CheckPattern(std::string_view text) {
     }
     const std::size_t close = copy.find('>');
     if (copy[0] == ':') {
-      const std::string_view digits = std::string_view(copy).substr(
-          1, close == std::string::npos ? std::string::npos : close - 1);
-      if (!IsDigits(digits)) return 110;
+      // The numbers end at the ">", or at the "|" of the next alternative.
+      const std::size_t end = std::min(close, copy.find('|'));
+      const std::string_view values =
+          std::string_view(copy).substr(1, end == std::string::npos ? std::string::npos : end - 1);
+      if (!IsDigits(values) && !ParseNumbering(values)) return 110;
     }
     if (close != std::string::npos) copy.erase(0, close + 1);
   }
+  if (result == 100 && !PatternFault(text).empty()) result = 110;
   return result;
 }
 
 std::string ExpandRunTags(std::string_view text, std::size_t numItems) {
   std::string result(text);
+  QuoteRunAlternatives(result, numItems);
   ExpandRunDateTags(result);
   ExpandItemCount(result, numItems);
   return result;
@@ -103,6 +127,9 @@ std::string ExpandEntryTags(std::string_view text, FileEntry& entry, int entryIn
                             DirCounters& counters, std::size_t numItems) {
   std::string result(text);
   if (!MayHoldTag(result)) return result;
+  if (result.find('|') != std::string::npos) {
+    ExpandAlternatives(result, entry, entryIndex, counters, numItems);
+  }
   ExpandDefaultTags(result, entry, entryIndex, counters, numItems);
   if (!MayHoldTag(result)) return result;
   ExpandID3Tags(result, entry, numItems);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/dateformat.h"
+
 namespace velto::engine {
 namespace {
 
@@ -66,6 +68,23 @@ void ExpandDateTags(std::string& text, std::string_view suffix, const platform::
     const std::string tag = std::string(field.Name) + std::string(suffix);
     ReplaceIn(text, tag, date != nullptr ? Padded(field.Value, field.Width) : "");
   }
+}
+
+bool ExpandFormattedDates(std::string& text, std::string_view prefix,
+                          const platform::DateTime* date) {
+  bool found = false;
+  for (std::size_t p = Find(text, prefix); p != std::string::npos; p = Find(text, prefix, p)) {
+    const std::size_t close = Find(text, ">", p);
+    if (close == std::string::npos) break;
+    found = true;
+    const std::string_view format =
+        std::string_view(text).substr(p + prefix.size(), close - p - prefix.size());
+    const std::string value =
+        date != nullptr ? FormatDate(*date, format, platform::UserDateNames()) : std::string();
+    text.replace(p, close + 1 - p, value);
+    p += value.size();
+  }
+  return found;
 }
 
 }  // namespace velto::engine

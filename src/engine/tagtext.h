@@ -50,4 +50,10 @@ inline bool Uses(std::string_view text, std::string_view tag) {
 // The six date tags with the given suffix (" created>" or " modified>"); no date empties them.
 void ExpandDateTags(std::string& text, std::string_view suffix, const platform::DateTime* date);
 
+// Each tag that starts with prefix ("<date created:") becomes the date in the format that
+// follows the colon, with the user's names of days and months; no date empties it. True when
+// the text held such a tag.
+bool ExpandFormattedDates(std::string& text, std::string_view prefix,
+                          const platform::DateTime* date);
+
 }  // namespace velto::engine

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/errortexts.h"
+#include "engine/patternfault.h"
 #include "engine/textlines.h"
 #include "engine/unicodecase.h"
 #include "engine/utf8text.h"
@@ -109,6 +110,7 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
   auto prepare = [&](const std::string& text) {
     const std::string lowered = LowerTagNames(text);
     m_status = CheckPattern(lowered);
+    if (m_status == kCodeBadMethod && m_errorMessage.empty()) m_errorMessage = PatternFault(text);
     return ExpandRunTags(lowered, numItems);
   };
   if (const auto main = MethodOf(settings.Method).MainText;
@@ -140,6 +142,8 @@ PreparedMethod::PreparedMethod(const RenameSettings& settings, std::size_t numIt
 
 std::string PreparedMethod::NewNameOf(FileEntry& entry, int entryIndex, int& status) {
   entry.ExifWarning = false;
+  entry.MissingTag = 0;
+  entry.CountedBelowZero = false;
   switch (m_settings.Method) {
     case MethodId::NewName:
       return Expand(m_mainText, entry, entryIndex, status);
@@ -175,15 +179,18 @@ std::string PreparedMethod::NewCase(FileEntry& entry, int entryIndex, int& statu
       mode == kCaseUpperWords ? std::string_view(m_mainText) : m_settings.WordSeparators;
   const int applyTo = m_settings.ApplyTo;
   const bool all = m_settings.CaseAllLetters;
-  std::string name = applyTo == kApplyExtension
-                         ? std::string(entry.BaseName())
-                         : ChangeCase(entry.BaseName(), mode, separators, all);
+  const auto change = [&](std::string_view part) {
+    if (!m_settings.CaseTransliterate) return ChangeCase(part, mode, separators, all);
+    return ChangeCase(PlainLetters(part), mode, separators, all);
+  };
+  std::string name =
+      applyTo == kApplyExtension ? std::string(entry.BaseName()) : change(entry.BaseName());
   if (!HasExtensionPart(entry)) return name;
   name += '.';
   if (applyTo == kApplyFilename) {
     name += entry.Ext();
   } else {
-    name += ChangeCase(entry.Ext(), mode, separators, all);
+    name += change(entry.Ext());
   }
   return name;
 }

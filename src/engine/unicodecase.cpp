@@ -1,10 +1,12 @@
 #include "engine/unicodecase.h"
 
 #include <unicode/locid.h>
+#include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/utf8text.h"
@@ -131,6 +133,21 @@ std::string CaseFirstAllLetters(std::string_view text, std::string_view separato
     i += length;
   }
   return result;
+}
+
+std::string PlainLetters(std::string_view text) {
+  // A transliterator is costly to make and not to be shared between threads while it works.
+  thread_local const std::unique_ptr<icu::Transliterator> plain = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  if (!plain) return std::string(text);
+  return ForValidRuns(text, [](icu::UnicodeString u) {
+    plain->transliterate(u);
+    return ToUtf8(u);
+  });
 }
 
 }  // namespace velto::engine

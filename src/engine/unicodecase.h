@@ -19,4 +19,8 @@ std::string InvertAllLetters(std::string_view text);
 std::string CaseFirstAllLetters(std::string_view text, std::string_view separators, bool upper,
                                 bool everyWord);
 
+// Every letter in its plain Latin spelling, through ICU's transliterators: Größe to Grosse,
+// Übersicht to Ubersicht, 東京 to dong jing. Text that is ASCII already stays as it is.
+std::string PlainLetters(std::string_view text);
+
 }  // namespace velto::engine

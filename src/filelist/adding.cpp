@@ -52,7 +52,10 @@ bool AddOnePath(engine::EntryList& list, std::string_view path,
 }
 
 AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
-    : m_list(list), m_paths(std::move(paths)), m_added(m_paths.size(), false) {
+    : m_list(list),
+      m_paths(std::move(paths)),
+      m_added(m_paths.size(), false),
+      m_spellings(platform::CurrentDirectory()) {
   // Room for the whole batch at once: moving entries to a larger block copies their texts.
   const std::size_t needed = m_list.Entries.size() + m_paths.size();
   if (needed > m_list.Entries.capacity()) {
@@ -63,6 +66,7 @@ AddBatch::AddBatch(engine::EntryList& list, std::vector<std::string> paths)
 bool AddBatch::Step() {
   if (Finished()) return false;
   const std::size_t i = m_next++;
+  if (!m_paths[i].empty()) m_paths[i] = m_spellings.Of(m_paths[i]);
   if (AddOnePath(m_list, m_paths[i], &m_listings)) {
     m_added[i] = true;
     ++m_addedCount;

@@ -2,7 +2,8 @@
 // Adding paths to an entry list. A path joins the list once: it must name an existing file for
 // the Files list or an existing folder for the Folders list, and must not be in the list
 // yet (exact bytes). A batch adds its paths in order, one step at a time, so a window can run
-// it between events; cancelling it removes exactly the entries the batch added.
+// it between events; cancelling it removes exactly the entries the batch added. A batch keeps
+// each path in its one spelling, so a file named twice in two ways is listed once.
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/entrylist.h"
+#include "filelist/spellings.h"
 #include "platform/folderlistings.h"
 
 namespace velto::filelist {
@@ -78,6 +80,7 @@ class AddBatch {
   std::vector<bool> m_added;
   std::size_t m_addedCount = 0;
   platform::FolderListings m_listings;
+  Spellings m_spellings;
 };
 
 using Progress = std::function<void(std::size_t done, std::size_t total)>;

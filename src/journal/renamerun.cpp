@@ -162,7 +162,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
     planned.Status = status;
     // An entry renamed to the name it has succeeds as in a plain run; one kept at its temporary
     // name failed, but the journal must know where it is.
-    const bool renamed = engine::MayRename(status) && path == planned.To;
+    const bool renamed = engine::MayRename(status, entry) && path == planned.To;
     if (renamed || path != entry.FullPath) {
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(path, currentDirectory);
@@ -298,7 +298,7 @@ struct RenameRun::State {
   bool MayBatch(const engine::FileEntry& entry, int status) {
     if (lanes <= 1 || !list.IsFileList || !entry.IsFile) return false;
     if (Stopping()) return false;
-    if (!engine::MayRename(status)) return true;
+    if (!engine::MayRename(status, entry)) return true;
     return platform::FileNameView(entry.FullPath) != platform::kHiddenListName &&
            entry.NewName != platform::kHiddenListName &&
            batch.Takes(platform::DirectoryView(entry.FullPath));
@@ -322,7 +322,7 @@ struct RenameRun::State {
     if (Untried(entry)) return;
     bool renamed = false;
     int refusal = 0;
-    if (engine::MayRename(status)) {
+    if (engine::MayRename(status, entry)) {
       hiddenLists.BeforeRename(entry.FullPath, entry.NewName);
       const std::string from = Absolute(entry.FullPath, currentDirectory);
       const std::string to = Absolute(newFullPath, currentDirectory);
@@ -368,7 +368,7 @@ struct RenameRun::State {
     item.Entry = &entry;
     item.NewFullPath = newFullPath;
     item.Status = status;
-    item.Rename = engine::MayRename(status);
+    item.Rename = engine::MayRename(status, entry);
     if (item.Rename) {
       if (std::string from = Absolute(entry.FullPath, currentDirectory); from != entry.FullPath)
         item.From = std::move(from);

@@ -1,9 +1,9 @@
 #pragma once
 // The EXIF facts of a photo: when it was taken and with which camera. Read through exiv2 for
 // the still-image formats told apart by their first bytes (JPEG, TIFF and the raw formats built
-// on it, PNG, WebP, HEIF, AVIF and the raw formats of their own), from a file or from bytes in
-// memory by the same code; any other file, a video named like a photo among them, is not read.
-// Damaged data gives no value, never an exception, and one photo's read is bounded in bytes
+// on it, PNG, WebP, HEIF, AVIF, JPEG XL and the raw formats of their own), from a file or from
+// bytes in memory by the same code; any other file, a video named like a photo among them, is not
+// read. Damaged data gives no value, never an exception, and one photo's read is bounded in bytes
 // and in calls (exifio.h), so it fails alone. The readers keep no state, so they may run on
 // several threads at once.
 #include <cstdint>

@@ -1,6 +1,7 @@
 // GIF: the blocks are walked from the screen descriptor to the trailer, every sub-block by its
 // length, so a cut file fails; the compressed pixels are not decoded. A file must hold at least
-// one image and end with the trailer byte.
+// one image and end with the trailer byte, or, as browsers read it, with a byte that starts no
+// block once an image has been read (some files carry a second GIF after the first's data).
 #include "metadata/imagereaders.h"
 
 namespace velto::metadata {
@@ -39,7 +40,8 @@ SizeResult ReadGifSize(const ByteSource& source) {
   bool sawImage = false;
   while (reader.Ok()) {
     std::uint8_t introducer = reader.U8();
-    if (introducer == 0x3B && reader.Ok()) break;
+    if (!reader.Ok()) break;
+    if (introducer == 0x3B) break;
     if (introducer == 0x21) {
       reader.U8();  // label
       if (!SkipSubBlocks(reader)) return std::nullopt;
@@ -50,13 +52,16 @@ SizeResult ReadGifSize(const ByteSource& source) {
       std::uint8_t imagePacked = reader.U8();
       reader.Skip(ColourTableBytes(imagePacked));
       std::uint8_t codeSize = reader.U8();
-      // The minimum code size is the bit depth of the pixel values, at most 8.
-      if (codeSize < 1 || codeSize > 8 || !SkipSubBlocks(reader)) return std::nullopt;
+      // The minimum code size is the pixels' bit depth, at most 8 by the format; decoders take
+      // any that leaves room for codes of up to 12 bits, and some encoders write such sizes.
+      if (codeSize < 1 || codeSize > 11 || !SkipSubBlocks(reader)) return std::nullopt;
       if (!sawImage) {
         firstWidth = w;
         firstHeight = h;
       }
       sawImage = true;
+    } else if (sawImage) {
+      break;
     } else {
       return std::nullopt;
     }

@@ -43,5 +43,10 @@ SizeResult ReadGifSize(const ByteSource& source);
 SizeResult ReadCutSize(const ByteSource& source);
 SizeResult ReadPspSize(const ByteSource& source);
 SizeResult ReadPngSize(const ByteSource& source);
+// The formats newer than the list's first 37 extensions.
+SizeResult ReadWebpSize(const ByteSource& source);
+// HEIF and AVIF alike, told apart by their brand.
+SizeResult ReadHeifSize(const ByteSource& source);
+SizeResult ReadJxlSize(const ByteSource& source);
 
 }  // namespace velto::metadata

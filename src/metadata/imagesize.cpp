@@ -57,6 +57,13 @@ PictureFormatList BuildList() {
   list.Register("cut", "Dr. Halo images", ReadCutSize);
   list.Register("psp", "Paintshop Pro images", ReadPspSize);
   list.Register("png", "Portable network graphic images", ReadPngSize);
+  // Photos of today's cameras, phones and web pages, after the designed list.
+  list.Register("webp", "WebP images", ReadWebpSize);
+  list.Register("heic", "HEIC images", ReadHeifSize);
+  list.Register("heif", "HEIF images", ReadHeifSize);
+  list.Register("hif", "HEIF camera images", ReadHeifSize);
+  list.Register("avif", "AVIF images", ReadHeifSize);
+  list.Register("jxl", "JPEG XL images", ReadJxlSize);
   return list;
 }
 

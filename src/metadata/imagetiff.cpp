@@ -1,8 +1,13 @@
 // TIFF (.tif, .tiff, and fax files, which are TIFF): the first directory, the main image, must
-// be whole: each of its values and every strip or tile inside the file, so a cut file (whose
-// directory is often at the end) fails. Later pages are walked as decoders walk them: a damaged
-// directory or a chain that loops back ends the walk and leaves the first page's size. Classic
-// and BigTIFF layouts, either byte order.
+// be whole: the fields that place its pixels and every strip or tile inside the file, so a cut
+// file (whose directory is often at the end) fails. Later pages are walked as decoders walk
+// them: a damaged directory or a chain that loops back ends the walk and leaves the first page's
+// size. Classic and BigTIFF layouts, either byte order. What libtiff and Pillow pass over with a
+// warning is passed over here too: any integer type serves for the numbers, and strip byte
+// counts that are missing, or bogus for the one strip of an uncompressed picture, are worked
+// out from the picture's own size.
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "metadata/imagereaders.h"
@@ -12,6 +17,8 @@ namespace {
 
 constexpr std::uint16_t kWidth = 256;
 constexpr std::uint16_t kHeight = 257;
+constexpr std::uint16_t kBitsPerSample = 258;
+constexpr std::uint16_t kCompression = 259;
 constexpr std::uint16_t kStripOffsets = 273;
 constexpr std::uint16_t kSamplesPerPixel = 277;
 constexpr std::uint16_t kRowsPerStrip = 278;
@@ -122,11 +129,20 @@ class TiffFile {
       if (rows == 0) return false;
       pieces = (height + rows - 1) / rows;
     }
-    if (!offsets->Present || !counts->Present || offsets->Count != counts->Count ||
-        pieces > offsets->Count / planes) {
+    if (!offsets->Present || pieces > offsets->Count / planes) return false;
+    // Uncompressed strips hold their rows whole; other pieces end where the file does.
+    const bool raw = Value(field(kCompression), 0, 1) == 1 && !field(kTileOffsets).Present;
+    const std::uint64_t bits = Value(field(kBitsPerSample), 0, 1) * (samples / planes);
+    if (bits == 0 || bits > 0xFFFF || width > UINT64_MAX / bits) return false;
+    const std::uint64_t rowBytes = raw ? (width * bits + 7) / 8 : 0;
+    const std::uint64_t rows = std::min(Value(field(kRowsPerStrip), 0, height), height);
+    if (!m_ok) return false;
+    if (counts->Present &&
+        !(raw && offsets->Count == 1 && CountLooksBogus(*offsets, *counts, rowBytes, height))) {
+      if (offsets->Count != counts->Count || !PiecesInFile(*offsets, *counts)) return false;
+    } else if (rows == 0 || !StripsInFile(*offsets, pieces, rowBytes, rows, height)) {
       return false;
     }
-    if (!PiecesInFile(*offsets, *counts)) return false;
     if (!size) size = MakeSize(width, height);
     return size.has_value();
   }
@@ -147,7 +163,9 @@ class TiffFile {
     return value;
   }
 
+  // Signed types serve too, as in libtiff, as long as the number is not negative.
   std::uint64_t ElementAt(ByteReader& r, std::uint16_t type) {
+    std::int64_t value = 0;
     switch (type) {
       case 1:
         return r.U8();
@@ -159,10 +177,53 @@ class TiffFile {
       case 16:
       case 18:
         return U64(r);
+      case 6:
+        value = static_cast<std::int8_t>(r.U8());
+        break;
+      case 8:
+        value = static_cast<std::int16_t>(U16(r));
+        break;
+      case 9:
+        value = static_cast<std::int32_t>(U32(r));
+        break;
+      case 17:
+        value = static_cast<std::int64_t>(U64(r));
+        break;
       default:
         m_ok = false;
         return 0;
     }
+    if (value < 0) m_ok = false;
+    return value < 0 ? 0 : static_cast<std::uint64_t>(value);
+  }
+
+  // libtiff's test of the one strip of an uncompressed picture: a count of 0, one that runs past
+  // the end of the file or one too small for the rows is bogus, and the rows' size is used.
+  bool CountLooksBogus(const Field& offsets, const Field& counts, std::uint64_t rowBytes,
+                       std::uint64_t height) {
+    const std::uint64_t at = Value(offsets, 0, 0);
+    const std::uint64_t count = Value(counts, 0, 0);
+    const std::uint64_t fileSize = m_header.Size();
+    if (at == 0 || at > fileSize) return false;
+    if (count == 0 || count > fileSize - at) return true;
+    return rowBytes != 0 && count / rowBytes < height;
+  }
+
+  // Each piece starts inside the file and has room for its rows of rowBytes; the last strip of
+  // each plane holds the rows left over.
+  bool StripsInFile(const Field& offsets, std::uint64_t perPlane, std::uint64_t rowBytes,
+                    std::uint64_t rows, std::uint64_t height) {
+    ByteReader offsetReader(m_source);
+    offsetReader.Seek(offsets.ValuePos);
+    std::uint64_t fileSize = offsetReader.Size();
+    for (std::uint64_t i = 0; i < offsets.Count; ++i) {
+      std::uint64_t at = ElementAt(offsetReader, offsets.Type);
+      std::uint64_t first = (i % perPlane) * rows;
+      std::uint64_t count = first < height ? std::min(rows, height - first) : 0;
+      if (!m_ok || !offsetReader.Ok() || at >= fileSize) return false;
+      if (rowBytes != 0 && count > (fileSize - at) / rowBytes) return false;
+    }
+    return true;
   }
 
   bool PiecesInFile(const Field& offsets, const Field& counts) {

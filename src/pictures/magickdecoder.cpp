@@ -16,7 +16,7 @@ namespace {
 // A preview is not worth more than this much memory; larger files show none.
 constexpr std::uint64_t kMaxFileBytes = 512ull << 20;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kCoders = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kCoders = {{
     {"pcx", "PCX"},
     {"pcc", "PCX"},
     {"scr", "PCX"},
@@ -30,6 +30,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kCoders 
     {"pdd", "PSD"},
     {"pcd", "PCD"},
     {"cut", "CUT"},
+    // libwebp and libheif behind ImageMagick; libheif tells HEVC from AV1 pictures itself. No
+    // coder here reads JPEG XL, so those files show no picture.
+    {"webp", "WEBP"},
+    {"heic", "HEIC"},
+    {"heif", "HEIC"},
+    {"hif", "HEIC"},
+    {"avif", "AVIF"},
 }};
 
 // ImageMagick is started once, with limits that make a picture claiming a huge size fail
@@ -79,6 +86,9 @@ std::optional<DecodedPicture> DecodeWithMagick(const std::string& path, std::str
     image.subImage(0);
     image.subRange(1);
     image.read(blob, Magick::Geometry(), std::string(coder));
+    // The pixels go out as red, green and blue: a picture decoded in another colour space
+    // (libheif's pictures come as YCbCr, a Photoshop file may be CMYK) is turned into sRGB first.
+    if (image.colorSpace() != Magick::sRGBColorspace) image.colorSpace(Magick::sRGBColorspace);
     DecodedPicture picture;
     picture.Width = static_cast<int>(image.columns());
     picture.Height = static_cast<int>(image.rows());

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "platform/atpath.h"
@@ -390,6 +391,14 @@ std::string CurrentDirectory() {
   }
   buffer.resize(std::char_traits<char>::length(buffer.c_str()));
   return buffer;
+}
+
+std::optional<std::string> ResolvedFolder(const std::string& folder) {
+  char* resolved = realpath(folder.c_str(), nullptr);
+  if (resolved == nullptr) return std::nullopt;
+  std::string path(resolved);
+  std::free(resolved);
+  return path;
 }
 
 }  // namespace velto::platform

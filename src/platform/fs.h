@@ -85,5 +85,8 @@ bool MakeFolders(const std::string& folder);
 // The working directory, without a trailing "/" (except "/"), however deep; "." when it
 // cannot be named (a folder on the way that may not be read).
 std::string CurrentDirectory();
+// The folder's absolute path with every link and "." or ".." part resolved by the system;
+// nothing when it cannot be resolved (it is missing, may not be searched, or is too deep).
+std::optional<std::string> ResolvedFolder(const std::string& folder);
 
 }  // namespace velto::platform

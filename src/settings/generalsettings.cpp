@@ -24,6 +24,7 @@ GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown) 
   g.NaturalSort = ini.ReadBool("Velto", "NaturalSort", false);
   g.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
   g.AnyCharacter = ini.ReadBool("Velto", "AnyCharacter", false);
+  g.SkipMissing = ini.ReadBool("Velto", "SkipMissing", false);
   g.OtherMusicTags = ini.ReadBool("Velto", kOtherMusicTagsKey, false);
   return g;
 }
@@ -37,6 +38,7 @@ void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general) {
   WriteOptionBool(ini, "Velto", "NaturalSort", general.NaturalSort);
   WriteOptionBool(ini, "Velto", "ResolveChains", general.ResolveChains);
   WriteOptionBool(ini, "Velto", "AnyCharacter", general.AnyCharacter);
+  WriteOptionBool(ini, "Velto", "SkipMissing", general.SkipMissing);
   WriteOptionBool(ini, "Velto", kOtherMusicTagsKey, general.OtherMusicTags);
 }
 

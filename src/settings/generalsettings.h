@@ -26,6 +26,9 @@ struct GeneralSettings {
   // and the replacement character stands in for "/" only; the window hands it to every pass as
   // RenameSettings::AnyCharacter.
   bool AnyCharacter = false;
+  // "Leave entries with missing facts unchanged": handed to every pass as
+  // RenameSettings::SkipMissing.
+  bool SkipMissing = false;
   // "Read tags of other music formats": a file without an ID3 tag takes the tag of its FLAC,
   // Ogg, Opus, MP4, WMA or APE format. Off unless the file says "1".
   bool OtherMusicTags = false;

@@ -58,6 +58,7 @@ MethodSettings ReadMethodSettings(const IniDocument& ini) {
   r.ApplyTo =
       Choice(ini.ReadInteger(kNewCase, "ApplyTo", 0), engine::kApplyExtension, engine::kApplyBoth);
   r.CaseAllLetters = ini.ReadBool(kNewCase, "AllLetters", false);
+  r.CaseTransliterate = ini.ReadBool(kNewCase, "Transliterate", false);
   r.RemoveIgnoreExtension = ini.ReadBool(kRemove, "IgnoreExtension", true);
   r.RemoveBackwards = ini.ReadBool(kRemove, "BackWards", false);
   r.RemoveStart = Position(ini, kRemove, "Start");
@@ -89,6 +90,7 @@ void WriteMethodSettings(IniDocument& ini, const MethodSettings& m) {
   ini.WriteString(kNewCase, "WordSeperator", EncodeWordSeperator(r.WordSeparators));
   ini.WriteInteger(kNewCase, "ApplyTo", r.ApplyTo);
   WriteOptionBool(ini, kNewCase, "AllLetters", r.CaseAllLetters);
+  WriteOptionBool(ini, kNewCase, "Transliterate", r.CaseTransliterate);
   ini.WriteBool(kRemove, "IgnoreExtension", r.RemoveIgnoreExtension);
   ini.WriteBool(kRemove, "BackWards", r.RemoveBackwards);
   WritePosition(ini, kRemove, "Start", r.RemoveStart);

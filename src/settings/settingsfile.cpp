@@ -60,6 +60,7 @@ engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {
   const GeneralSettings general = ReadGeneralSettings(ini, true);
   settings.ResolveChains = general.ResolveChains;
   settings.AnyCharacter = general.AnyCharacter;
+  settings.SkipMissing = general.SkipMissing;
   if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);
   return settings;
 }

@@ -26,17 +26,20 @@ class ReferenceTest : public ::testing::Test {
 TEST_F(ReferenceTest, CodesAndTagsAreListed) {
   const auto codes = Cli({"codes"});
   EXPECT_EQ(codes.Status, 0);
-  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 15);
+  EXPECT_EQ(std::count(codes.Out.begin(), codes.Out.end(), '\n'), 18);
   EXPECT_NE(codes.Out.find("105 File allready exists   (the entry is not renamed)\n"),
             std::string::npos);
   EXPECT_NE(codes.Out.find("112 No ID3 TAG found   (a warning: the entry is renamed)\n"
                            "112 No EXIF value found   (a warning: the entry is renamed)\n"),
             std::string::npos);
+  EXPECT_NE(codes.Out.find("113 Numbering went below 0   (the entry is not renamed)\n"),
+            std::string::npos);
   const auto tags = Cli({"tags"});
   EXPECT_EQ(tags.Status, 0);
   for (const char* tag :
        {"<IncNr:1>", "<IncNrDir:1>", "<IncAlpha:A>", "<ID3 Track>", "<IMG Height>", "<NumItems>",
-        "<Sec Modified>", "<Year Created>", "<EXIF Year>", "<EXIF Model>"}) {
+        "<Sec Modified>", "<Year Created>", "<EXIF Year>", "<EXIF Model>", "<IncNr:1,1,0>",
+        "<Date:%Y-%m-%d>", "<Date Modified:%Y-%m-%d>", "<EXIF Date:%Y-%m-%d>", "<A|B|'text'>"}) {
     EXPECT_NE(tags.Out.find(std::string("  ") + tag + " "), std::string::npos) << tag;
   }
   // A tag of the picker's catalogue without a meaning of its own would show its caption.

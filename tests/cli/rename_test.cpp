@@ -204,6 +204,25 @@ TEST_F(RenameCommand, VideosNamedLikePhotosWarnAndThePhotoBesideThemIsRenamed) {
             (std::set<std::string>{"_clip.jpg", "_clip.cr2", "_clip.heic", "2004_photo.jpg"}));
 }
 
+// With --skip-missing a photo without its date keeps its name and stays out of the journal;
+// the one with its date is renamed and undone.
+TEST_F(RenameCommand, EntriesWithMissingFactsKeepTheirNamesAndTheOthersAreUndone) {
+  m_tree.File("scan.jpg", "not a photo");
+  m_tree.File("photo.jpg", test::JpegWithExif("Canon", "2004:05:06 07:08:09"));
+  const auto r = Cli({"rename", "--pattern", "<EXIF Date:%Y-%m-%d>_<Name>.<Ext>", "--skip-missing",
+                      "scan.jpg", "photo.jpg"});
+  EXPECT_EQ(r.Out,
+            "112 not renamed: no value for <EXIF Date:%Y-%m-%d>\tscan.jpg\tscan.jpg\n"
+            "100 OK\t2004-05-06_photo.jpg\tphoto.jpg\n");
+  EXPECT_EQ(r.Err, "Renamed Files: 1\nTotal Errors: 1\n");
+  // Left alone as asked, with a warning: the run did what it was told.
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(NamesIn(m_tree.Root()), (std::set<std::string>{"scan.jpg", "2004-05-06_photo.jpg"}));
+  const auto undo = Cli({"undo"});
+  EXPECT_EQ(undo.Status, 0) << undo.Err;
+  EXPECT_EQ(NamesIn(m_tree.Root()), (std::set<std::string>{"scan.jpg", "photo.jpg"}));
+}
+
 // No rename happens before it is on record, so a data folder that cannot hold the record
 // keeps the run from renaming anything.
 TEST_F(RenameCommand, ADataFolderThatCannotHoldTheRecordRenamesNothing) {

@@ -40,6 +40,10 @@ TEST(LowerTagNames, LowersInsideBracketsUpToAColon) {
   EXPECT_EQ(LowerTagNames("Pre<IncAlpha:A>_<NAME>.<eXt> KEEP"),
             "Pre<incalpha:A>_<name>.<ext> KEEP");
   EXPECT_EQ(LowerTagNames("A:B>C<D"), "A:B>C<d");
+  // Each alternative's name is lowered up to its colon; a quoted text keeps its letters.
+  EXPECT_EQ(LowerTagNames("<ID3 Artist|'Unknown ARTIST'>_<Date Modified:%Y|Year Modified>"),
+            "<id3 artist|'Unknown ARTIST'>_<date modified:%Y|year modified>");
+  EXPECT_EQ(LowerTagNames("A|'B' <X'Y|Z>"), "A|'B' <x'y|z>");
 }
 
 TEST(CheckPattern, AcceptsAndRefusesAsDesigned) {

@@ -36,6 +36,12 @@ RenameSettings NewCase(int mode, int applyTo) {
   return s;
 }
 
+RenameSettings Plain(int mode, int applyTo) {
+  RenameSettings s = NewCase(mode, applyTo);
+  s.CaseTransliterate = true;
+  return s;
+}
+
 RenameSettings Remove(const char* start, const char* length, bool ignoreExtension, bool backwards) {
   RenameSettings s;
   s.Method = MethodId::Remove;
@@ -98,6 +104,26 @@ TEST(TextMethods, NewNamesOfOneEntry) {
        "Photos.2004"},
       {"no dot is added", NewCase(kCaseUpper, kApplyBoth), "/p/README", true, "README"},
       {"a trailing dot is kept", NewCase(kCaseUpper, kApplyBoth), "/p/notes.", true, "NOTES."},
+      {"plain letters, then the case", Plain(kCaseLower, kApplyBoth),
+       "/p/Gr\xc3\xb6\xc3\x9f"
+       "e.TXT",
+       true, "grosse.txt"},
+      {"plain letters of the name only", Plain(kCaseUpperFirst, kApplyFilename),
+       "/p/\xc3\x9c"
+       "bersicht.\xc3\xa9",
+       true, "Ubersicht.\xc3\xa9"},
+      {"other scripts in Latin letters", Plain(kCaseLower, kApplyBoth),
+       "/p/\xe6\x9d\xb1\xe4\xba\xac.jpg", true, "dong jing.jpg"},
+      {"plain letters keep invalid bytes", Plain(kCaseUpper, kApplyBoth), "/p/\xff\xc3\xa5.txt",
+       true,
+       "\xff"
+       "A.TXT"},
+      {"without the option letters stay", NewCase(kCaseLower, kApplyBoth),
+       "/p/Gr\xc3\xb6\xc3\x9f"
+       "e.TXT",
+       true,
+       "gr\xc3\xb6\xc3\x9f"
+       "e.txt"},
 
       {"remove from the start", Remove("1", "8", true, false), "/p/Holiday 2004.jpg", true,
        "2004.jpg"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/fs.h"
 #include "support/temptree.h"
 
 namespace velto::filelist {
@@ -129,6 +130,32 @@ TEST(AddBatch, CancelRemovesOnlyWhatTheBatchAdded) {
   EXPECT_FALSE(list.HasPath(tree.Path("n0.txt")));
   // Removed paths can be added again.
   EXPECT_EQ(AddPaths(list, tree.Path("n1.txt")), 1u);
+}
+
+// The window keeps one spelling of each file: listed twice, a file would be renamed twice.
+TEST(AddBatch, OneFileInSeveralSpellingsIsOneEntry) {
+  TempTree tree;
+  const std::string root = platform::ResolvedFolder(tree.Root()).value();
+  const std::string a = root + "/d/a.txt";
+  tree.File("d/a.txt");
+  tree.File("x/y/b.txt");
+  tree.File("x/b.txt");
+  // "up/.." leads to the parent of the link's target, x, not back to the root.
+  ASSERT_EQ(symlink("x/y", (root + "/up").c_str()), 0);
+  const std::string here = platform::CurrentDirectory();
+  ASSERT_EQ(chdir(root.c_str()), 0);
+  auto list = FilesList();
+  AddBatch batch(list, {"d/a.txt", "./d/a.txt", "d//a.txt", "d/../d/a.txt", a, root + "//d/a.txt",
+                        "up/../b.txt", "x/b.txt", "up/b.txt"});
+  while (batch.Step()) {
+  }
+  EXPECT_EQ(Paths(list), (std::vector<std::string>{a, root + "/x/b.txt", root + "/up/b.txt"}));
+  // The entry's path is the key: once removed, any spelling adds it again.
+  RemovePaths(list, {a});
+  AddBatch again(list, {"./d/a.txt"});
+  again.Step();
+  EXPECT_TRUE(list.HasPath(a));
+  ASSERT_EQ(chdir(here.c_str()), 0);
 }
 
 TEST(AddBatch, TenPathsShowNoProgress) {

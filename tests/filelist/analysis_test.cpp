@@ -162,7 +162,9 @@ TEST_F(Analysis, RelativePathsCountTheirFolder) {
   char old[4096];
   ASSERT_NE(getcwd(old, sizeof old), nullptr);
   ASSERT_EQ(chdir(m_tree.Path("w").c_str()), 0);
-  auto list = ListOf(true, {"a.txt"});
+  // velto-cli keeps a path as it was given.
+  engine::EntryList list;
+  ASSERT_TRUE(AddOnePath(list, "a.txt"));
   AnalyseList(list, {});
   ASSERT_EQ(chdir(old), 0);
   EXPECT_EQ(list.Entries[0].FullPath, "a.txt");

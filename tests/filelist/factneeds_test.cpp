@@ -48,6 +48,17 @@ TEST(FactsOfText, EachTagReadsItsOwnFactsAndAnyDoubtReadsThemAll) {
       {"<numdirs>", counts},
       {"<IncNrDir:5>", counts},
       {"<EXIF Model>", exif},
+      {"<Date Modified:%Y %B>", times},
+      {"<Date Created:%j>", times},
+      {"<EXIF Date:%Y>", exif},
+      // Each alternative reads its own facts; a quoted text reads none, whatever it says.
+      {"<EXIF Year|Year Modified>",
+       [&] {
+         FactNeeds both = exif;
+         both.Times = true;
+         return both;
+       }()},
+      {"<Name|ID3 Artist|'IMG Width'>", id3},
       // A tag made during expansion, or one without its end, may read anything.
       {"<id<Ext>>", FactNeeds::All()},
       {"<img <name>", FactNeeds::All()},

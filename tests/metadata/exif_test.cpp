@@ -87,6 +87,16 @@ TEST(ExifFiles, DateCameraAndTheOrderOfTheDates) {
        "2010-11-12 13:14:15", "NIKON", "D70"},
       {"scan.tif", "'-ModifyDate=2001:02:03 04:05:06' '-Make=Ünïcode'", "2001-02-03 04:05:06",
        "Ünïcode", ""},
+      // TIFF/EP keeps the dates in IFD0; the EXIF sub-IFD's are looked at first.
+      {"tiff-ep.jpg", "'-IFD0:DateTimeOriginal=2006:05:27 12:37:03'", "2006-05-27 12:37:03", "",
+       ""},
+      {"both originals.jpg",
+       "'-IFD0:DateTimeOriginal=2006:05:27 12:37:03' '-ExifIFD:DateTimeOriginal=2004:01:01 "
+       "00:00:00'",
+       "2004-01-01 00:00:00", "", ""},
+      {"original before digitized.jpg",
+       "'-IFD0:DateTimeOriginal=2006:05:27 12:37:03' '-ExifIFD:CreateDate=2005:01:01 00:00:00'",
+       "2006-05-27 12:37:03", "", ""},
   };
   for (const auto& c : cases) {
     const std::string path = Photo(tree, c.Name, c.Tags);
@@ -155,6 +165,58 @@ TEST(ExifFiles, WebPAmongTheRiffFiles) {
   EXPECT_EQ(facts->Make, "NIKON");
 }
 
+// HEIF and AVIF as libheif writes them (their item locations are of a layout exiv2 0.27 does not
+// read), under every name cameras and phones give them, and JPEG XL with its Exif box.
+TEST(ExifFiles, HeifAvifAndJpegXlPhotos) {
+  for (const char* tool : {"convert-im6.q16", "exiftool", "heif-enc", "avifenc", "cjxl"}) {
+    if (!Have(tool)) GTEST_SKIP() << tool << " is missing";
+  }
+  test::TempTree tree;
+  const std::string png = tree.Path("source.png");
+  ASSERT_TRUE(tools::Run("convert-im6.q16 -size 8x6 gradient:red-blue PNG24:" + Quote(png)));
+  const struct {
+    const char* Name;
+    const char* Make;  // {png} the picture, {out} the file
+  } cases[] = {
+      {"camera.HIF", "heif-enc -q 50 {png} -o {out}.heic && mv {out}.heic {out}"},
+      {"phone.heic", "heif-enc -q 50 {png} -o {out}"},
+      {"grid.heif", "convert-im6.q16 {png} HEIC:{out}"},
+      {"photo.avif", "avifenc -s 10 {png} {out}"},
+      {"av1 named.heic", "avifenc -s 10 {png} {out}.avif && mv {out}.avif {out}"},
+      {"photo.jxl", "cjxl -q 90 {png} {out}"},
+  };
+  for (const auto& c : cases) {
+    std::string command = c.Make;
+    for (const auto& [key, value] :
+         {std::pair<std::string, std::string>{"{png}", Quote(png)},
+          std::pair<std::string, std::string>{"{out}", Quote(tree.Path(c.Name))}}) {
+      for (std::size_t at = command.find(key); at != std::string::npos;
+           at = command.find(key, at + value.size())) {
+        command.replace(at, key.size(), value);
+      }
+    }
+    ASSERT_TRUE(tools::Run("(" + command + ")")) << command;
+    // -m: exiftool puts a bare JPEG XL codestream into the container first.
+    ASSERT_TRUE(
+        tools::Run("exiftool -m -q -overwrite_original '-DateTimeOriginal=2021:03:04 05:06:07' "
+                   "-Make=Canon " +
+                   Quote(tree.Path(c.Name))))
+        << c.Name;
+    const auto facts = ReadExif(tree.Path(c.Name));
+    ASSERT_TRUE(facts) << c.Name;
+    EXPECT_EQ(DateOf(*facts), "2021-03-04 05:06:07") << c.Name;
+    EXPECT_EQ(facts->Make, "Canon") << c.Name;
+  }
+  // A JPEG recompressed by cjxl keeps its EXIF block compressed with Brotli.
+  const std::string jpeg = Photo(tree, "tagged.jpg", "'-DateTimeOriginal=2022:01:02 03:04:05'");
+  ASSERT_FALSE(jpeg.empty());
+  const std::string recompressed = tree.Path("recompressed.jxl");
+  ASSERT_TRUE(tools::Run("cjxl " + Quote(jpeg) + " " + Quote(recompressed)));
+  const auto facts = ReadExif(recompressed);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(DateOf(*facts), "2022-01-02 03:04:05");
+}
+
 std::span<const std::uint8_t> BytesOf(const std::string& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
@@ -193,7 +255,8 @@ TEST(ExifFiles, ForeignFilesUnderPhotoNamesGiveNoFactsAndEnd) {
 }
 
 TEST(ExifExtensions, PhotoAndRawFormatsInAnyCase) {
-  for (const char* ext : {"jpg", "JPEG", ".tif", "png", "heic", "NEF", "cr2", "dng", "x.arw"}) {
+  for (const char* ext :
+       {"jpg", "JPEG", ".tif", "png", "heic", "NEF", "cr2", "dng", "x.arw", "HIF", "avif", "jxl"}) {
     EXPECT_TRUE(IsExifExtension(ext)) << ext;
   }
   for (const char* ext : {"", "bmp", "gif", "mp3", "txt", "jpgx"}) {

@@ -138,6 +138,45 @@ std::string ZeroScreenGif() {
   return b.U8(0x3B).Str();
 }
 
+// One 3 x 2 image with the given minimum code size, and what follows it.
+std::string Gif(unsigned codeSize, std::string_view after) {
+  Bytes b;
+  b.Text("GIF89a").U16(3).U16(2).U8(0x80).U8(0).U8(0).Zeros(3).Text("\xFF\xFF\xFF");
+  b.U8(0x2C).U16(0).U16(0).U16(3).U16(2).U8(0).U8(codeSize).U8(2).U8(0x44).U8(0x01).U8(0);
+  return b.Text(after).Str();
+}
+
+// A 3 x 2 RGBA picture in one uncompressed strip of 24 bytes. The strip offsets are written
+// with the type given, the strip byte count as given (0 leaves the field out); software adds a
+// text field whose values lie past the end of the file.
+std::string Tiff(unsigned offsetType, std::uint32_t byteCount, bool software) {
+  const unsigned fields = 8 + (byteCount != 0 ? 1 : 0) + (software ? 1 : 0);
+  const std::uint32_t strip = 8 + 2 + 12 * fields + 4;
+  Bytes b;
+  b.Text({"II*\0", 4}).U32(8).U16(fields);
+  auto field = [&b](unsigned tag, unsigned type, std::uint32_t count, std::uint32_t value) {
+    b.U16(tag).U16(type).U32(count);
+    if (type == 3) {
+      b.U16(value).U16(0);
+    } else {
+      b.U32(value);
+    }
+  };
+  field(256, 3, 1, 3);
+  field(257, 3, 1, 2);
+  field(258, 3, 1, 8);  // one value for four samples, as Pillow and libtiff allow
+  field(262, 3, 1, 2);
+  field(273, offsetType, 1, strip);
+  field(277, 3, 1, 4);
+  field(278, 3, 1, 2);
+  if (byteCount != 0) field(279, 4, 1, byteCount);
+  if (software) field(305, 2, 100, 0xFFFFFF00u);
+  field(338, 3, 1, 2);
+  b.U32(0);
+  for (int i = 0; i < 24; ++i) b.U8(static_cast<unsigned>(i));
+  return b.Str();
+}
+
 struct Case {
   const char* Name;
   std::string Content;
@@ -159,6 +198,13 @@ TEST(HandBuiltImages, GiveTheirSizeWholeAndNoneCutShort) {
       {"extent.wmf", Wmf(false, true), {320, 200}},
       {"frame.emf", Emf(), {32, 16}},
       {"zero screen.gif", ZeroScreenGif(), {2, 1}},
+      {"code size 11.gif", Gif(11, ";"), {3, 2}},
+      // Accepted by libtiff and Pillow, with a warning for all but the first.
+      {"plain.tif", Tiff(4, 24, false), {3, 2}},
+      {"signed offsets.tif", Tiff(9, 24, false), {3, 2}},
+      {"no strip byte counts.tif", Tiff(4, 0, false), {3, 2}},
+      {"strip byte count too large.tif", Tiff(4, 48, false), {3, 2}},
+      {"strip byte count too small.tif", Tiff(4, 12, false), {3, 2}},
   };
   test::TempTree tree;
   for (const Case& c : cases) {
@@ -168,6 +214,17 @@ TEST(HandBuiltImages, GiveTheirSizeWholeAndNoneCutShort) {
     EXPECT_FALSE(ReadImageSize(tree.File("one-" + name, s.substr(0, s.size() - 1)))) << name;
     EXPECT_FALSE(ReadImageSize(tree.File("half-" + name, s.substr(0, s.size() / 2)))) << name;
   }
+}
+
+// Browsers end a GIF at a byte that starts no block, once an image has been read: some files
+// carry a second GIF after the first's data.
+TEST(HandBuiltImages, GifEndsAtAByteThatStartsNoBlock) {
+  test::TempTree tree;
+  EXPECT_EQ(ReadImageSize(tree.File("two.gif", Gif(2, Gif(2, ";")))).value_or(ImageSize{}),
+            (ImageSize{3, 2}));
+  EXPECT_EQ(
+      ReadImageSize(tree.File("padded.gif", Gif(2, std::string("\0;", 2)))).value_or(ImageSize{}),
+      (ImageSize{3, 2}));
 }
 
 // ImageMagick reads these formats though it cannot write them: it must see the same size in
@@ -213,6 +270,11 @@ TEST(HandBuiltImages, DamagedOrForeignContentGivesNoSize) {
       {"kiss cell.cel", std::string("KiSS\x20\x08\0\0\x03\0\x02\0", 12) + std::string(16, 'x')},
       {"screensaver.scr", "MZ" + std::string(200, '\0')},
       {"overview.pcd", "PCD_OPA" + std::string(800000, '\0')},
+      {"code size 12.gif", Gif(12, ";")},
+      {"stray byte before any image.gif", "GIF89a" + std::string("\3\0\2\0\0\0\0G;", 9)},
+      {"negative strip offset.tif", with(Tiff(9, 24, false), 8 + 2 + 12 * 4 + 8 + 3, '\x80')},
+      // libtiff leaves such a field out, but a cut file looks the same.
+      {"field past the end.tif", Tiff(4, 24, true)},
   };
   test::TempTree tree;
   for (const auto& [name, content] : cases) {

@@ -295,7 +295,8 @@ TEST(ImageExtensions, ListHoldsTheFormatsInOrder) {
   for (const PictureFormat& f : formats) all += f.Extension + " ";
   EXPECT_EQ(all,
             "bmp ico wmf emf jpg jpeg rle dib win vst vda tga icb tiff tif fax pcx pcc scr rpf "
-            "rla sgi rgba rgb bw psd pdd ppm pgm pbm cel pic pcd gif cut psp png ");
+            "rla sgi rgba rgb bw psd pdd ppm pgm pbm cel pic pcd gif cut psp png webp heic heif "
+            "hif avif jxl ");
   EXPECT_EQ(formats[3].Description, "Windows enhanced meta files");
   EXPECT_EQ(formats[7].Description, "Device independant Windows bitmaps");
 }
@@ -313,10 +314,10 @@ TEST(ImageExtensions, SecondRegistrationIsRefused) {
 }
 
 TEST(ImageExtensions, MatchIgnoringCaseAndLeadingPart) {
-  for (const char* yes : {"jpg", "JPG", ".Jpeg", "photo.png", ".tar.TIFF", "bw"}) {
+  for (const char* yes : {"jpg", "JPG", ".Jpeg", "photo.png", ".tar.TIFF", "bw", ".HIF", "webp"}) {
     EXPECT_TRUE(IsImageExtension(yes)) << yes;
   }
-  for (const char* no : {"jpe", ".webp", "", ".", "png.", "jpgx"}) {
+  for (const char* no : {"jpe", ".jfif", "", ".", "png.", "jpgx"}) {
     EXPECT_FALSE(IsImageExtension(no)) << no;
   }
 }
@@ -333,7 +334,7 @@ TEST(ImageSizeLookup, OnlyRegularFilesOfListedExtensionsAreRead) {
   std::string gif = std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
                     std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 16);
   EXPECT_TRUE(ReadImageSize(tree.File("dot.gif", gif)));
-  EXPECT_FALSE(ReadImageSize(tree.File("dot.webp", gif)));
+  EXPECT_FALSE(ReadImageSize(tree.File("dot.jfif", gif)));
   EXPECT_FALSE(ReadImageSize(tree.File("gif", gif)));
 }
 

@@ -299,12 +299,12 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   IniDocument ini;
   MethodSettings m = ReadMethodSettings(ini);
   GeneralSettings g = ReadGeneralSettings(ini, true);
-  EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.ReplaceRegex || g.ResolveChains ||
-               g.NaturalSort || g.AnyCharacter);
+  EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.CaseTransliterate || m.Rename.ReplaceRegex ||
+               g.ResolveChains || g.SkipMissing || g.NaturalSort || g.AnyCharacter);
   WriteMethodSettings(ini, m);
   WriteGeneralSettings(ini, g);
-  for (const char* key :
-       {"AllLetters", "RegularExpression", "ResolveChains", "NaturalSort", "AnyCharacter"}) {
+  for (const char* key : {"AllLetters", "Transliterate", "RegularExpression", "ResolveChains",
+                          "SkipMissing", "NaturalSort", "AnyCharacter"}) {
     EXPECT_EQ(ini.Serialise().find(key), std::string::npos) << key;
   }
   const struct {
@@ -312,6 +312,7 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
     const char* Key;
     bool engine::RenameSettings::*Field;
   } options[] = {{"Method-NewCase", "AllLetters", &engine::RenameSettings::CaseAllLetters},
+                 {"Method-NewCase", "Transliterate", &engine::RenameSettings::CaseTransliterate},
                  {"Method-Replace", "RegularExpression", &engine::RenameSettings::ReplaceRegex}};
   for (const auto& option : options) {
     m.Rename.*option.Field = true;
@@ -325,7 +326,9 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   g.NaturalSort = true;
   g.ResolveChains = true;
   g.AnyCharacter = true;
+  g.SkipMissing = true;
   WriteGeneralSettings(ini, g);
+  EXPECT_EQ(ini.ReadString("Velto", "SkipMissing", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "ResolveChains", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "AnyCharacter", ""), "1");
@@ -334,6 +337,7 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   // velto-cli starts from the saved option, like the window.
   EXPECT_TRUE(ReadStartingRenameSettings(ini).ResolveChains);
   EXPECT_TRUE(ReadStartingRenameSettings(ini).AnyCharacter);
+  EXPECT_TRUE(ReadStartingRenameSettings(ini).SkipMissing);
 }
 
 }  // namespace

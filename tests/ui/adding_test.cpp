@@ -244,6 +244,10 @@ class AddingTest : public QObject {
     velto::test::AddPaths(window, ten);  // all known already: nothing changes
     QTRY_COMPARE(batches.count(), 3);
     QCOMPARE(velto::test::FilesList(window).Entries.size(), std::size_t{11});
+    // Nor do other spellings of listed files.
+    velto::test::AddPaths(window, {tree.Path("a/./f10.txt"), tree.Path("a/../a//f11.txt")});
+    QTRY_COMPARE(batches.count(), 4);
+    QCOMPARE(velto::test::FilesList(window).Entries.size(), std::size_t{11});
 
     QStringList stages;
     bool disabledWhileAdding = false;
@@ -263,7 +267,7 @@ class AddingTest : public QObject {
     // bury it, and with it the only way to cancel.
     QCOMPARE(wait->windowHandle()->transientParent(), window.windowHandle());
     QCOMPARE(velto::test::LabelText(*wait, "StageLabel"), QStringLiteral("Adding Files..."));
-    QTRY_COMPARE(batches.count(), 4);
+    QTRY_COMPARE(batches.count(), 5);
     QVERIFY(disabledWhileAdding);
     QVERIFY(window.isEnabled());
     QVERIFY(!wait->isVisible());

@@ -2,12 +2,16 @@
 // music files, and the Copy popup.
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/entry.h"
 #include "filelist/analysis.h"
@@ -119,6 +123,11 @@ class FileInfoPanelTest : public QObject {
         {"layers.psd", "-size 64x48 xc:red -size 8x8 xc:blue", QStringLiteral("64x48")},
         {"paint.pcx", "-size 33x21 gradient:red-blue", QStringLiteral("33x21")},
         {"irix.rgb", "-size 20x10 xc:green", QStringLiteral("20x10"), "SGI:"},
+        {"web.webp", "-size 30x20 gradient:red-blue", QStringLiteral("30x20")},
+        {"phone.heic", "-size 36x24 gradient:red-blue", QStringLiteral("36x24"), "HEIC:"},
+        {"camera.HIF", "-size 36x24 xc:red", QStringLiteral("36x24"), "HEIC:"},
+        {"photo.avif", "-size 24x16 gradient:red-blue", QStringLiteral("24x16")},
+        {"cmyk.psd", "-size 20x10 xc:red -colorspace CMYK", QStringLiteral("20x10")},
     };
     for (const Case& c : cases) {
       std::string path = Picture(c.Name, c.Make, c.Format);
@@ -133,6 +142,15 @@ class FileInfoPanelTest : public QObject {
       QSize drawn = Drawn(panel);
       QVERIFY2(drawn.width() <= box.width() && drawn.height() <= box.height(), c.Name.c_str());
       if (c.Name == "small.jpg") QCOMPARE(drawn, QSize(16, 16));
+      // libheif's pictures come out of ImageMagick as YCbCr, a Photoshop file may be CMYK: red
+      // must still show as red.
+      if (c.Name == "camera.HIF" || c.Name == "cmyk.psd") {
+        const QImage& picture =
+            panel.findChild<velto::ui::PictureBox*>(QStringLiteral("FileInfoPicture"))->Picture();
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60,
+                 qPrintable(centre.name()));
+      }
       if (c.Name == "large.jpg")
         QCOMPARE(drawn, QSize(3000, 2000).scaled(box, Qt::KeepAspectRatio));
     }
@@ -176,7 +194,7 @@ class FileInfoPanelTest : public QObject {
   }
 
   // A picture the size reader refuses never reaches a decoder, and a file no library reads
-  // shows no page.
+  // (JPEG XL, whose size the list still shows) shows no page.
   void unreadablePicturesShowNoPage() {
     FileInfoPanel panel;
     panel.resize(300, 320);
@@ -184,7 +202,14 @@ class FileInfoPanelTest : public QObject {
     std::string svg = m_tree.File(
         "script.pcx", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
     std::string text = m_tree.File("text.png", "not a picture");
-    for (const std::string& path : {svg, text}) {
+    std::vector<std::string> paths = {svg, text};
+    if (HaveTool("cjxl")) {
+      const std::string png = Picture("source.png", "-size 12x8 xc:red");
+      paths.push_back(m_tree.Path("photo.jxl"));
+      QVERIFY(Shell("cjxl '" + png + "' '" + paths.back() + "'"));
+      QCOMPARE(Analysed(paths.back()).ImgWidth, 12);
+    }
+    for (const std::string& path : paths) {
       FileEntry entry = Analysed(path);
       panel.ShowFileInfo(&entry);
       QCOMPARE(Title(panel), QStringLiteral("FileInfo"));

@@ -38,14 +38,15 @@ class MethodPanelTest : public QObject {
     QCOMPARE(changes.count(), 7);
   }
 
-  // "All letters" and "Regular expression": clear at first, a click is a change like any check
-  // box's, and the options carry them both ways.
+  // "All letters", "Write letters as plain ASCII" and "Regular expression": clear at first, a click
+  // is a change like any check box's, and the options carry them both ways.
   void optionBoxesOfTheirOwn() {
     MethodPanel panel;
     const struct {
       const char* Name;
       bool velto::engine::RenameSettings::*Field;
     } boxes[] = {{"AllLetters", &velto::engine::RenameSettings::CaseAllLetters},
+                 {"Transliterate", &velto::engine::RenameSettings::CaseTransliterate},
                  {"RegularExpression", &velto::engine::RenameSettings::ReplaceRegex}};
     for (const auto& b : boxes) {
       auto* box = panel.findChild<QCheckBox*>(QString::fromLatin1(b.Name));

@@ -166,25 +166,29 @@ class TagPickerTest : public QObject {
     QCOMPARE(dialog.Values().General.ReplaceChar, std::string());
   }
 
-  // "Natural sort", "Resolve chains and swaps" and "Names may hold any character but /": off
-  // in a first start, shown as given, and each handed back as ticked.
+  // "Natural sort", "Resolve chains and swaps", "Leave entries with missing facts unchanged"
+  // and "Names may hold any character but /": off in a first start, shown as given, and handed back
+  // as ticked, each alone.
   void optionBoxesOfTheirOwn() {
-    using velto::settings::GeneralSettings;
-    const std::pair<const char*, bool GeneralSettings::*> options[] = {
-        {"NaturalSort", &GeneralSettings::NaturalSort},
-        {"ResolveChains", &GeneralSettings::ResolveChains},
-        {"AnyCharacter", &GeneralSettings::AnyCharacter}};
-    for (const auto& [name, field] : options) {
+    using General = velto::settings::GeneralSettings;
+    const struct {
+      const char* Name;
+      bool General::*Field;
+    } boxes[] = {{"NaturalSort", &General::NaturalSort},
+                 {"ResolveChains", &General::ResolveChains},
+                 {"SkipMissing", &General::SkipMissing},
+                 {"AnyCharacter", &General::AnyCharacter}};
+    for (const auto& b : boxes) {
       TSettings first(velto::ui::SettingsValues{});
-      QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
+      QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(b.Name))->isChecked());
       velto::ui::SettingsValues values;
-      for (const auto& option : options) values.General.*option.second = true;
+      for (const auto& other : boxes) values.General.*other.Field = true;
       TSettings dialog(values);
-      auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+      auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(b.Name));
       QVERIFY(box->isChecked());
       box->setChecked(false);
-      const auto back = dialog.Values().General;
-      for (const auto& option : options) QCOMPARE(back.*option.second, option.second != field);
+      const General back = dialog.Values().General;
+      for (const auto& other : boxes) QCOMPARE(back.*other.Field, &other == &b ? false : true);
     }
   }
 

@@ -55,6 +55,9 @@ void AddMethodRows(const engine::RenameSettings& s, std::vector<SummaryRow>& row
       if (s.CaseMode == engine::kCaseUpperWords || s.CaseMode == engine::kCaseLowerWords)
         rows.push_back({T::tr("Word Seperator:"), FromStd(s.WordSeparators)});
       rows.push_back({T::tr("Apply To:"), ApplyToText(s.ApplyTo)});
+      // Beyond the designed summary: shown when on, since it changes far more than the case.
+      if (s.CaseTransliterate)
+        rows.push_back({T::tr("Write letters as plain ASCII:"), YesNo(s.CaseTransliterate)});
       break;
     case engine::MethodId::Remove:
       rows.push_back({T::tr("Start:"), FromStd(s.RemoveStart)});

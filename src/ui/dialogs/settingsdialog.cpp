@@ -87,6 +87,10 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   m_resolveChains->setToolTip(
       tr("A file may take the name another file of the same run gives "
          "up: a to b while b goes to c, swaps and cycles"));
+  m_skipMissing = Check(tr("&Leave entries with missing facts unchanged"), "SkipMissing");
+  m_skipMissing->setToolTip(
+      tr("A file whose tags lack a value (no EXIF date, no ID3 tag, no picture size) keeps "
+         "its name instead of being renamed with the value left out"));
   m_otherMusicTags = Check(tr("Read tags of other &music formats"), "OtherMusicTags");
   m_otherMusicTags->setToolTip(
       tr("FLAC, Ogg, Opus, MP4, WMA and APE files without an ID3 tag fill the ID3 tags from "
@@ -97,6 +101,7 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
          "shares refuse; tag values then lose only their /"));
   form->addRow(m_naturalSort);
   form->addRow(m_resolveChains);
+  form->addRow(m_skipMissing);
   form->addRow(m_otherMusicTags);
   form->addRow(m_anyCharacter);
   layout->addLayout(form);
@@ -133,6 +138,7 @@ void TSettings::Show(const SettingsValues& values) {
   m_folderMenu->setChecked(values.FolderMenu);
   m_naturalSort->setChecked(values.General.NaturalSort);
   m_resolveChains->setChecked(values.General.ResolveChains);
+  m_skipMissing->setChecked(values.General.SkipMissing);
   m_otherMusicTags->setChecked(values.General.OtherMusicTags);
   m_anyCharacter->setChecked(values.General.AnyCharacter);
 }
@@ -147,6 +153,7 @@ SettingsValues TSettings::Values() const {
   values.FolderMenu = m_folderMenu->isChecked();
   values.General.NaturalSort = m_naturalSort->isChecked();
   values.General.ResolveChains = m_resolveChains->isChecked();
+  values.General.SkipMissing = m_skipMissing->isChecked();
   values.General.OtherMusicTags = m_otherMusicTags->isChecked();
   values.General.AnyCharacter = m_anyCharacter->isChecked();
   return values;

@@ -46,6 +46,7 @@ class TSettings : public QDialog {
   QCheckBox* m_folderMenu = nullptr;
   QCheckBox* m_naturalSort = nullptr;
   QCheckBox* m_resolveChains = nullptr;
+  QCheckBox* m_skipMissing = nullptr;
   QCheckBox* m_otherMusicTags = nullptr;
   QCheckBox* m_anyCharacter = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "ui/dialogs/progressadd.h"
 #include "ui/main/busywindow.h"
 #include "ui/main/listcontroller.h"
-#include "ui/main/stepworker.h"
+#include "ui/main/steprunner.h"
 #include "ui/models/entrylistmodel.h"
 #include "ui/support/freeelsewhere.h"
 
@@ -32,7 +32,7 @@ BatchRunner::~BatchRunner() {
 }
 
 bool BatchRunner::Busy() const {
-  return (m_addThread && m_addThread->Running()) || (m_analyzeThread && m_analyzeThread->Running());
+  return (m_addThread && m_addThread->Active()) || (m_analyzeThread && m_analyzeThread->Active());
 }
 
 void BatchRunner::Add(std::vector<std::string> paths) {
@@ -48,19 +48,20 @@ void BatchRunner::StartBatch(std::vector<std::string> paths) {
   ListController& list = m_active();
   m_addBatch = std::make_unique<filelist::AddBatch>(list.List(), std::move(paths));
   if (m_addThread) m_addThread->deleteLater();
-  m_addThread = new StepWorker([this] { return m_addBatch->Step(); }, this);
-  connect(m_addThread, &StepWorker::Finished, this, &BatchRunner::BatchAdded);
+  m_addThread = new TAddThread(StepRunner::Steps([this] { return m_addBatch->Step(); }), this);
+  m_addThread->setObjectName(QStringLiteral("TAddThread"));
+  connect(m_addThread, &StepRunner::Ended, this, &BatchRunner::BatchAdded);
   if (m_addBatch->ShowsProgress()) {
     m_pleaseWait->ShowStage(tr("Adding Files..."), static_cast<int>(m_addBatch->Count()));
-    connect(m_addThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+    connect(m_addThread, &StepRunner::Stepped, m_pleaseWait, &TProgressAdd::Advance);
   }
   list.Model().Reset();
   m_addThread->Start();
 }
 
 void BatchRunner::Cancel() {
-  if (m_addThread) m_addThread->Cancel();
-  if (m_analyzeThread) m_analyzeThread->Cancel();
+  if (m_addThread) m_addThread->Retire();
+  if (m_analyzeThread) m_analyzeThread->Retire();
   m_busy.Enable();
 }
 
@@ -82,11 +83,13 @@ void BatchRunner::Analyse() {
 
 void BatchRunner::StepAnalysis(void (BatchRunner::*ended)(bool cancelled)) {
   if (m_analyzeThread) m_analyzeThread->deleteLater();
-  m_analyzeThread = new StepWorker([this] { return m_analyseRun->Step(); }, this);
-  connect(m_analyzeThread, &StepWorker::Finished, this, ended);
+  m_analyzeThread =
+      new TAnalyzeThread(StepRunner::Steps([this] { return m_analyseRun->Step(); }), this);
+  m_analyzeThread->setObjectName(QStringLiteral("TAnalyzeThread"));
+  connect(m_analyzeThread, &StepRunner::Ended, this, ended);
   if (m_analyseRun->ShowsProgress()) {
     m_pleaseWait->ShowStage(tr("Analyzing Files..."), static_cast<int>(m_analyseRun->Count()));
-    connect(m_analyzeThread, &StepWorker::Stepped, m_pleaseWait, &TProgressAdd::Advance);
+    connect(m_analyzeThread, &StepRunner::Stepped, m_pleaseWait, &TProgressAdd::Advance);
   } else {
     m_pleaseWait->hide();
   }
@@ -152,9 +155,9 @@ void BatchRunner::FactsAdded(bool cancelled) {
 }
 
 void BatchRunner::Stop() {
-  for (StepWorker* worker : {m_addThread.data(), m_analyzeThread.data()}) {
-    if (worker == nullptr || !worker->Running()) continue;
-    worker->Cancel();
+  for (StepRunner* worker : {m_addThread.data(), m_analyzeThread.data()}) {
+    if (worker == nullptr || !worker->Active()) continue;
+    worker->Retire();
     QThread::msleep(kStopPauseMs);
   }
 }

@@ -22,7 +22,7 @@ namespace velto::ui {
 
 class BusyWindow;
 class ListController;
-class StepWorker;
+class StepRunner;
 class TProgressAdd;
 
 class BatchRunner : public QObject {
@@ -73,9 +73,9 @@ class BatchRunner : public QObject {
   filelist::AnalyseOptions m_options;
   NeedsSource m_needs;
   std::unique_ptr<filelist::AddBatch> m_addBatch;
-  QPointer<StepWorker> m_addThread;
+  QPointer<StepRunner> m_addThread;
   std::unique_ptr<filelist::AnalyseRun> m_analyseRun;
-  QPointer<StepWorker> m_analyzeThread;
+  QPointer<StepRunner> m_analyzeThread;
   // The options of the analysis at work, or of the facts being added.
   filelist::AnalyseOptions m_runOptions;
   bool m_addingFacts = false;

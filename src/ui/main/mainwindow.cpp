@@ -468,11 +468,14 @@ void TMain::RunExitSequence() {
 }
 
 void TMain::OpenSettings() {
+  const bool skipped = m_general.SkipMissing;
+  const bool anyCharacter = m_general.AnyCharacter;
   RunSettingsDialog(this, [this](const QString& topic) { emit HelpRequested(topic); });
-  const bool anyCharacter = m_passes.AnyCharacter;
   ReadGeneralSettings();
-  // The checks of every new name changed: the list shows what they say now.
-  if (m_passes.AnyCharacter != anyCharacter && m_scheduler->AutoRefresh()) m_scheduler->Start(true);
+  // Entries left unchanged show other names, and the checks of every new name may have
+  // changed: the preview must say so at once.
+  const bool changed = m_general.SkipMissing != skipped || m_general.AnyCharacter != anyCharacter;
+  if (changed && m_scheduler->AutoRefresh()) m_scheduler->Start(true);
 }
 
 void TMain::ReadGeneralSettings() {
@@ -481,6 +484,7 @@ void TMain::ReadGeneralSettings() {
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   m_passes.ResolveChains = m_general.ResolveChains;
   m_passes.AnyCharacter = m_general.AnyCharacter;
+  m_passes.SkipMissing = m_general.SkipMissing;
   for (ListController* list : m_lists) {
     list->SetConfirmClear(m_general.ConfirmClearList);
     list->SetNaturalSort(m_general.NaturalSort);

@@ -157,26 +157,40 @@ QWidget* MethodPanel::BuildNewCasePage() {
                                 tr("Upper case first letter in every word"),
                                 tr("Lower case first letter in every word"),
                                 tr("Invert case")};
-  // Beyond the designed page: off, only A to Z change case. It sits beside the short last
-  // option, so the tallest page keeps the window's designed minimum height.
+  // Beyond the designed page: off, only A to Z change case, and letters stay as they are.
+  // They sit beside short options, so the tallest page keeps the window's designed least size:
+  // "All letters" beside the last, the plain letters in two lines beside the first two.
   m_allLetters = CheckBox(tr("All letters"), false, page);
   m_allLetters->setObjectName(QStringLiteral("AllLetters"));
   m_allLetters->setToolTip(
       tr("Change every letter Unicode knows (\u00c4 to \u00e4, \u00df to SS), "
          "not only A to Z"));
+  m_transliterate = CheckBox(tr("Write letters\nas plain ASCII"), false, page);
+  m_transliterate->setObjectName(QStringLiteral("Transliterate"));
+  m_transliterate->setToolTip(
+      tr("Write letters as plain ASCII: letters become their plain Latin spelling before the "
+         "case changes, Gr\u00f6\u00dfe to Grosse, \u6771\u4eac to dong jing"));
+  auto* firstRows = new QGridLayout;
+  firstRows->setContentsMargins(0, 0, 0, 0);
+  firstRows->setVerticalSpacing(layout->spacing());
+  firstRows->setColumnStretch(1, 1);
+  layout->addLayout(firstRows);
   for (int mode = 0; mode < kCaseCount; ++mode) {
     auto* option = new QRadioButton(captions[mode], page);
     m_caseGroup->addButton(option, mode);
-    if (mode + 1 < kCaseCount) {
+    if (mode <= engine::kCaseUpper) {
+      firstRows->addWidget(option, mode, 0);
+    } else if (mode + 1 < kCaseCount) {
       layout->addWidget(option);
-      continue;
+    } else {
+      auto* last = new QHBoxLayout;
+      last->addWidget(option);
+      last->addStretch();
+      last->addWidget(m_allLetters);
+      layout->addLayout(last);
     }
-    auto* last = new QHBoxLayout;
-    last->addWidget(option);
-    last->addStretch();
-    last->addWidget(m_allLetters);
-    layout->addLayout(last);
   }
+  firstRows->addWidget(m_transliterate, 0, 2, 2, 1);
   m_caseGroup->button(0)->setChecked(true);
 
   m_separatorLabel = new QLabel(tr("Word Seperator:"), page);
@@ -380,6 +394,7 @@ engine::RenameSettings MethodPanel::Options() const {
   options.WordSeparators = ToStd(m_separator->text());
   options.ApplyTo = m_applyTo->currentIndex();
   options.CaseAllLetters = m_allLetters->isChecked();
+  options.CaseTransliterate = m_transliterate->isChecked();
   options.RemoveStart = ToStd(m_removeStart->Text());
   options.RemoveLength = ToStd(m_removeLength->Text());
   options.RemoveIgnoreExtension = m_removeIgnoreExt->isChecked();
@@ -413,6 +428,7 @@ void MethodPanel::LoadOptions(const engine::RenameSettings& options) {
   m_separator->setText(FromStd(options.WordSeparators));
   m_applyTo->setCurrentIndex(options.ApplyTo);
   m_allLetters->setChecked(options.CaseAllLetters);
+  m_transliterate->setChecked(options.CaseTransliterate);
   m_removeStart->SetText(FromStd(options.RemoveStart));
   m_removeLength->SetText(FromStd(options.RemoveLength));
   m_removeIgnoreExt->setChecked(options.RemoveIgnoreExtension);

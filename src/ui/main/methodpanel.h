@@ -102,6 +102,7 @@ class MethodPanel : public QWidget {
   QLineEdit* m_separator = nullptr;
   QComboBox* m_applyTo = nullptr;
   QCheckBox* m_allLetters = nullptr;
+  QCheckBox* m_transliterate = nullptr;
 
   UpDownEdit* m_removeStart = nullptr;
   UpDownEdit* m_removeLength = nullptr;

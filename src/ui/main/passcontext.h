@@ -24,12 +24,15 @@ struct PassContext {
   bool ResolveChains = false;
   // "Names may hold any character but /" of the Settings dialog.
   bool AnyCharacter = false;
+  // "Leave entries with missing facts unchanged" of the Settings dialog.
+  bool SkipMissing = false;
 
   // The method panel's options as a rename pass takes them: with the chains setting, which an
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
     options.AnyCharacter = AnyCharacter;
+    options.SkipMissing = SkipMissing;
     return options;
   }
 };

@@ -9,16 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "engine/attribpass.h"
-#include "engine/patternfault.h"
-#include "engine/renamepass.h"
+#include "engine/patternerror.h"
 #include "engine/runtexts.h"
 #include "journal/undofile.h"
-#include "journal/undojournal.h"
 #include "ui/main/listcontroller.h"
 #include "ui/main/methodpanel.h"
 #include "ui/main/passcontext.h"
-#include "ui/main/stepworker.h"
+#include "ui/main/steprunner.h"
+#include "ui/main/windowpasses.h"
 #include "ui/models/entrylistmodel.h"
 
 namespace velto::ui {
@@ -41,22 +39,13 @@ struct PassScheduler::Preview {
           const engine::ErrorTexts& texts, const engine::UndoRows* undoNames, bool attributes)
       : list(previewList),
         options(settings),
-        input{.Settings = options, .Texts = texts, .UndoNames = undoNames} {
-    if (attributes)
-      attrib.emplace(list.List(), input);
-    else
-      rename.emplace(list.List(), input);
-  }
-  std::size_t Done() const { return rename ? rename->Done() : attrib->Done(); }
-  std::size_t Total() const { return rename ? rename->Total() : attrib->Total(); }
-  bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
-  engine::PassCounts Counts() const { return rename ? rename->Counts() : attrib->Counts(); }
+        input{.Settings = options, .Texts = texts, .UndoNames = undoNames},
+        pass(BeginPreview(list.List(), input, attributes)) {}
 
   ListController& list;
   const engine::RenameSettings options;
   const engine::PassInput input;
-  std::optional<engine::RenamePass> rename;
-  std::optional<engine::AttribPass> attrib;
+  const std::unique_ptr<engine::PreviewPass> pass;
   // The rows the view has been told of.
   std::size_t shown = 0;
 };
@@ -140,7 +129,7 @@ void PassScheduler::RetirePending() {
   if (previewRetired) emit Status(2, m_settledStatus, m_settledTip);
 }
 
-TRenThread::Slice PassScheduler::Run(bool attributes, bool testOnly) {
+StepRunner::Step PassScheduler::Run(bool attributes, bool testOnly) {
   if (testOnly && m_realRunGoing && m_realRunGoing()) {
     m_previewAfterRun = attributes;
     return {};
@@ -172,14 +161,11 @@ void PassScheduler::RealRunEnded() {
   Queue(attributes, true);
 }
 
-TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
+StepRunner::Step PassScheduler::StartPreview(bool attributes) {
   // One preview at a time: the older one, of the other method, would write over this one's rows.
   QPointer<TRenThread>& other = attributes ? m_renThread : m_attribThread;
   if (other && other->TestOnly() && other->Running()) other->Retire();
   const engine::RenameSettings options = m_passes.PassSettings(m_methods.Options());
-  // After an attribute change the names the journal records may no longer be the whole story
-  // of the files.
-  if (attributes) journal::DiscardUndoJournal();
   auto preview =
       std::make_shared<Preview>(m_active(), options, *m_passes.Errors,
                                 m_passes.UndoNames ? &*m_passes.UndoNames : nullptr, attributes);
@@ -189,21 +175,22 @@ TRenThread::Slice PassScheduler::StartPreview(bool attributes) {
 
 bool PassScheduler::StepPreview(Preview& preview) {
   ListController& list = preview.list;
-  if (list.List().Entries.size() != preview.Total()) {
+  engine::PreviewPass& pass = *preview.pass;
+  if (list.List().Entries.size() != pass.Total()) {
     // Entries joined or left the list while the preview went (a batch being added): its
     // results would land on the wrong rows. The preview starts again once the list has been
     // still for the delay.
     StartDelay();
     return false;
   }
-  const bool more = preview.Step(kEntriesPerStep);
-  const std::size_t done = preview.Done();
+  const bool more = pass.Step(kEntriesPerStep);
+  const std::size_t done = pass.Done();
   if (done > preview.shown) {
     list.Model().RowsChanged(preview.shown, done);
     preview.shown = done;
   }
   if (more) return true;
-  const engine::PassCounts counts = preview.Counts();
+  const engine::PassCounts counts = pass.Counts();
   m_passes.ErrorCount = counts.ErrorCount;
   emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
   m_settledStatus =
@@ -213,7 +200,8 @@ bool PassScheduler::StepPreview(Preview& preview) {
       !counts.MethodError.empty()
           ? counts.MethodError
           : engine::CostlyMatchesText(counts.CostlyPaths, counts.CostlyMatches));
-  if (m_settledTip.isEmpty() && preview.rename) m_settledTip = Explanation(preview.options, counts);
+  if (m_settledTip.isEmpty() && preview.options.Method != engine::MethodId::Attributes)
+    m_settledTip = Explanation(preview.options, counts);
   emit Status(2, m_settledStatus, m_settledTip);
   UpdateUndoEnabled();
   emit PreviewFinished();
@@ -226,23 +214,23 @@ QString PassScheduler::Explanation(const engine::RenameSettings& options,
   if (const auto fault = engine::ExplainMethodText(options)) {
     const auto at = static_cast<qulonglong>(fault->Position);
     switch (fault->Kind) {
-      case engine::PatternFaultKind::Unclosed:
+      case engine::PatternErrorKind::Unclosed:
         lines << tr("The tag opened at character %1 is not closed.").arg(at);
         break;
-      case engine::PatternFaultKind::Unopened:
+      case engine::PatternErrorKind::Unopened:
         lines << tr("The > at character %1 closes no tag.").arg(at);
         break;
-      case engine::PatternFaultKind::NumberEndsPattern:
+      case engine::PatternErrorKind::NumberEndsPattern:
         lines << tr("The <IncNr tag at character %1 needs more after it: write <IncNr:1>, or put "
                     "text behind it.")
                      .arg(at);
         break;
-      case engine::PatternFaultKind::NumberNotDigits:
+      case engine::PatternErrorKind::NumberNotDigits:
         lines << tr("The <IncNr tag at character %1 takes a number after its colon, as in "
                     "<IncNr:1>.")
                      .arg(at);
         break;
-      case engine::PatternFaultKind::UnknownTag:
+      case engine::PatternErrorKind::UnknownTag:
         lines << tr("%1 at character %2 is not a tag (Insert Tag lists the tags).")
                      .arg(QString::fromStdString(fault->Tag))
                      .arg(at);
@@ -267,7 +255,7 @@ void PassScheduler::RefillCells() {
   while (StepFill()) {
     if (slice.elapsed() < kSliceMs) continue;
     if (m_filler) m_filler->deleteLater();
-    m_filler = new StepWorker([this] { return StepFill(); }, this);
+    m_filler = new StepRunner(StepRunner::Steps([this] { return StepFill(); }), this);
     m_filler->Start();
     return;
   }

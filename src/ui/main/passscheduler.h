@@ -24,7 +24,6 @@ namespace velto::ui {
 
 class ListController;
 class MethodPanel;
-class StepWorker;
 struct ListChange;
 struct PassContext;
 
@@ -79,8 +78,8 @@ class PassScheduler : public QObject {
   struct Preview;
 
   void Queue(bool attributes, bool testOnly);
-  TRenThread::Slice Run(bool attributes, bool testOnly);
-  TRenThread::Slice StartPreview(bool attributes);
+  StepRunner::Step Run(bool attributes, bool testOnly);
+  StepRunner::Step StartPreview(bool attributes);
   // One step of the preview; false once it has shown its results.
   // What keeps the method's text from working, and whether resolving chains would free names
   // the preview found taken, for the status bar's tool tip; empty when neither.
@@ -110,7 +109,7 @@ class PassScheduler : public QObject {
     std::size_t Next = 0;
   };
   std::optional<CellFill> m_fill;
-  QPointer<StepWorker> m_filler;
+  QPointer<StepRunner> m_filler;
   QTimer* m_delay;
   QPointer<TRenThread> m_renThread;
   QPointer<TAttribThread> m_attribThread;

@@ -10,9 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/attribpass.h"
 #include "filelist/adding.h"
-#include "journal/renamerun.h"
 #include "journal/runrecord.h"
 #include "journal/undojournal.h"
 #include "platform/journallock.h"
@@ -27,7 +25,8 @@
 #include "ui/main/methodpanel.h"
 #include "ui/main/passcontext.h"
 #include "ui/main/passscheduler.h"
-#include "ui/main/stepworker.h"
+#include "ui/main/steprunner.h"
+#include "ui/main/windowpasses.h"
 #include "ui/support/keepabove.h"
 #include "ui/support/settingsstores.h"
 
@@ -141,13 +140,12 @@ struct RunController::Going {
   // The journal's names of an undo run.
   std::optional<engine::UndoRows> undoNames;
   std::size_t reported = 0;
-  std::unique_ptr<journal::RenameRun> rename;
-  std::unique_ptr<engine::RealAttribRun> attrib;
+  std::unique_ptr<engine::RealPass> pass;
   engine::RunReport report;
   // Held from before the first rename until the journal is saved.
   std::unique_ptr<platform::JournalLock> lock;
 
-  bool Step(std::size_t count) { return rename ? rename->Step(count) : attrib->Step(count); }
+  bool Step(std::size_t count) { return pass->Step(count); }
   bool TimedStep() {
     QElapsedTimer took;
     took.start();
@@ -167,14 +165,8 @@ struct RunController::Going {
   // After the last step: the journal saved and everything the run held freed, a million
   // entries and the journal's rows at the most; the report stays.
   void End() {
-    if (rename) {
-      rename->SaveJournal();
-      report = rename->TakeReport();
-      rename.reset();
-    } else {
-      report = attrib->TakeReport();
-      attrib.reset();
-    }
+    report = pass->Finish();
+    pass.reset();
     undoNames.reset();
     lock.reset();
   }
@@ -221,11 +213,24 @@ void RunController::RunReal(bool attributes) {
     Finished();
     return;
   }
-  if (attributes)
-    RunAttributes();
-  else
-    RunRename();
-  m_going->lock = std::move(lock);
+  TProgress* progress = OpenProgress(attributes);
+  // The attribute method takes no chains, and the journal's names only come to an undo run.
+  engine::RenameSettings options =
+      attributes ? m_methods.Options() : m_passes.PassSettings(m_methods.Options());
+  m_going = std::make_unique<Going>(m_active(), progress, std::move(options), attributes);
+  Going& going = *m_going;
+  going.undoNames = std::move(m_passes.UndoNames);
+  m_passes.UndoNames.reset();
+  going.lock = std::move(lock);
+  m_stop = false;
+  going.pass =
+      BeginRealRun(going.list.List(),
+                   engine::PassInput{.Settings = going.options,
+                                     .Texts = *m_passes.Errors,
+                                     .TestOnly = false,
+                                     .UndoNames = going.undoNames ? &*going.undoNames : nullptr},
+                   attributes, ProgressSteps(progress, going.reported), &m_stop);
+  StartSteps();
 }
 
 TProgress* RunController::OpenProgress(bool attributes) {
@@ -256,42 +261,10 @@ void RunController::ProgressClosed() {
   if (!m_batches.Busy()) m_busy.Enable();
 }
 
-void RunController::RunRename() {
-  TProgress* progress = OpenProgress(false);
-  engine::RenameSettings options = m_passes.PassSettings(m_methods.Options());
-  m_going = std::make_unique<Going>(m_active(), progress, std::move(options), false);
-  Going& going = *m_going;
-  going.undoNames = std::move(m_passes.UndoNames);
-  m_passes.UndoNames.reset();
-  m_stop = false;
-  going.rename = std::make_unique<journal::RenameRun>(
-      going.list.List(),
-      engine::PassInput{.Settings = going.options,
-                        .Texts = *m_passes.Errors,
-                        .TestOnly = false,
-                        .UndoNames = going.undoNames ? &*going.undoNames : nullptr},
-      journal::UndoFilePath(), ProgressSteps(progress, going.reported), &m_stop);
-  StartSteps();
-}
-
-void RunController::RunAttributes() {
-  // After an attribute change the names the journal records may no longer be the whole story
-  // of the files.
-  journal::DiscardUndoJournal();
-  TProgress* progress = OpenProgress(true);
-  m_going = std::make_unique<Going>(m_active(), progress, m_methods.Options(), true);
-  Going& going = *m_going;
-  going.attrib = std::make_unique<engine::RealAttribRun>(
-      going.list.List(),
-      engine::PassInput{.Settings = going.options, .Texts = *m_passes.Errors, .TestOnly = false},
-      ProgressSteps(progress, going.reported));
-  StartSteps();
-}
-
 void RunController::StartSteps() {
   if (m_stepper) m_stepper->deleteLater();
-  m_stepper = new StepWorker([this] { return m_going->TimedStep(); }, this);
-  connect(m_stepper, &StepWorker::Finished, this, &RunController::StepsDone);
+  m_stepper = new StepRunner(StepRunner::Steps([this] { return m_going->TimedStep(); }), this);
+  connect(m_stepper, &StepRunner::Ended, this, &RunController::StepsDone);
   m_stepper->Start();
 }
 
@@ -336,7 +309,7 @@ void RunController::StopRun() {
   m_stop = true;
   if (m_stepper) {
     m_stepper->disconnect(this);
-    m_stepper->Cancel();
+    m_stepper->Retire();
   }
   if (m_ender != nullptr) {
     m_ender->wait();

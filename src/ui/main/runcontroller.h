@@ -26,7 +26,7 @@ class BusyWindow;
 class ListController;
 class MethodPanel;
 class PassScheduler;
-class StepWorker;
+class StepRunner;
 class TProgress;
 struct PassContext;
 
@@ -75,8 +75,6 @@ class RunController : public QObject {
 
   TProgress* OpenProgress(bool attributes);
   void ProgressClosed();
-  void RunRename();
-  void RunAttributes();
   // Steps the run until it has renamed (or changed) every entry, then hands its end to a thread.
   void StartSteps();
   void StepsDone();
@@ -95,7 +93,7 @@ class RunController : public QObject {
   QPointer<TProgress> m_progress;
   bool m_undoPending = false;
   std::unique_ptr<Going> m_going;
-  QPointer<StepWorker> m_stepper;
+  QPointer<StepRunner> m_stepper;
   QThread* m_ender = nullptr;
   // Reads a long journal for Undo, until its reading has been taken.
   QThread* m_reader = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/patternfault.h"
+#include "engine/patternerror.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace velto::engine {
 namespace {
 
-using K = PatternFaultKind;
+using K = PatternErrorKind;
 
 TEST(ExplainPattern, SaysWhatIsWrongAndWhere) {
   const struct {
@@ -66,10 +66,10 @@ TEST(ExplainMethodText, ReadsTheTextTheMethodBuildsFrom) {
   EXPECT_FALSE(ExplainMethodText(settings));
 }
 
-TEST(PatternFaultText, NamesTheCharacter) {
-  EXPECT_EQ(PatternFaultText(*ExplainPattern("<Name")),
+TEST(PatternErrorText, NamesTheCharacter) {
+  EXPECT_EQ(PatternErrorText(*ExplainPattern("<Name")),
             "the tag opened at character 1 is not closed");
-  EXPECT_EQ(PatternFaultText(*ExplainPattern("a<Foo>")),
+  EXPECT_EQ(PatternErrorText(*ExplainPattern("a<Foo>")),
             "<Foo> at character 2 is not a tag (velto-cli tags lists them)");
 }
 
