@@ -47,18 +47,32 @@ if(TARGET velto)
   install(FILES ${man_dir}/velto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The licence in Debian's machine-readable form and the package's changelog, compressed as
+# Debian keeps a changelog.
+install(FILES dist/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velto)
+set(changelog ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${changelog}
+  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/dist/debian/changelog > ${changelog}
+  DEPENDS dist/debian/changelog
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_custom_target(velto_changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velto)
+
 # cpack -G DEB in the build folder: one package with both programs. The dependencies are
 # read from the programs' shared libraries by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME velto)
 set(CPACK_PACKAGE_VENDOR "The Velto project")
 set(CPACK_PACKAGE_CONTACT "The Velto project <velto@velto.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch renamer for files and folders")
+# Each line of the long description stays within the 80 columns Debian's tools show.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velto renames many files and folders at once. It collects files or folders into a list,\n"
-    "computes every new name from a method (a pattern of text and tags, a change of letter\n"
-    "case, removing, replacing or adding text, a list of names) and checks it before anything\n"
-    "on disk is touched, renames them all in one run without ever replacing a file, and can\n"
-    "undo the last run. It also changes the read-only, hidden, system and archive attributes.\n"
+    "Velto renames many files and folders at once. It collects files or folders\n"
+    "into a list, computes every new name from a method (a pattern of text and\n"
+    "tags, a change of letter case, removing, replacing or adding text, a list of\n"
+    "names) and checks it before anything on disk is touched, renames them all in\n"
+    "one run without ever replacing a file, and can undo the last run. It also\n"
+    "changes the read-only, hidden, system and archive attributes.\n"
     "velto-cli gives scripts the same engine.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://velto.example.org")
@@ -69,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the display's platform plugin at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The bash completion works without it, and completes files and folders as the shell's own do
-# with it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
+# velto-cli's bash completion works without bash-completion and completes files and folders as
+# the shell's own do with it; Qt's own texts (the buttons of message boxes) come translated from
+# qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 include(CPack)

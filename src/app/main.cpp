@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/foldermenu.h"
 #include "ui/main/mainwindow.h"
 #include "ui/support/appicon.h"
+#include "ui/support/translations.h"
 
 namespace {
 
@@ -19,13 +21,16 @@ const char kHelp[] =
     "\n"
     "  --help        show this text\n"
     "  --version     show the version\n"
+    "  --remove-folder-menus\n"
+    "                remove the \"Add Files to Velto\" entries of the file managers' folder\n"
+    "                menus (run it before removing the program; Settings writes them)\n"
     "  --            the arguments that follow are paths, even when they start with \"-\"\n"
     "\n"
     "Qt's own options (-platform, -style, -display ...) are taken too. velto-cli renames\n"
     "from scripts with the same engine; see velto-cli --help.\n";
 
-// --help and --version are answered before the window system is asked for a display, so they
-// work in a terminal without one. True when one was answered.
+// --help, --version and --remove-folder-menus are answered before the window system is asked
+// for a display, so they work in a terminal without one. True when one was answered.
 bool AnsweredEarly(int argc, char** argv) {
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -34,6 +39,11 @@ bool AnsweredEarly(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::puts("velto " VELTO_VERSION);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--remove-folder-menus") == 0) {
+      velto::platform::RemoveFolderMenu();
+      std::puts("velto: the folder-menu entries are removed");
       return true;
     }
   }
@@ -52,6 +62,7 @@ int main(int argc, char** argv) {
   // dialogs and message boxes read "Progress - Velto 1.1" instead of "Progress". The main window
   // and the error boxes carry the title themselves.
   QApplication::setWindowIcon(velto::ui::AppIcon());
+  velto::ui::InstallTranslations(velto::ui::WantedLanguages(), velto::ui::TranslationsFolder());
   // QApplication has taken its own options out of argv by now; what is left and looks like an
   // option is a mistake, which must not end up as a path.
   std::vector<std::string> args;

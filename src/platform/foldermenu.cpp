@@ -80,23 +80,27 @@ std::string KdeEntry(const std::string& executable) {
 
 // Nautilus and Caja run a script with the chosen paths in an environment variable, one a line;
 // a folder of a remote location has none, and then the argument names it in the working folder.
+// Once the program is gone (its package removed, the entries left in the user's home) the script
+// does nothing instead of failing with a message.
 std::string ScriptEntry(const std::string& executable, const char* selectedVariable) {
-  return std::string(
-             "#!/bin/sh\n"
-             "# Written by Velto's Settings dialog; untick \"Directory Context Menu\" "
-             "there to remove it.\n"
-             "folder=$(printf '%s\\n' \"$") +
-         selectedVariable +
+  const std::string program = ShellWord(executable);
+  return "#!/bin/sh\n"
+         "# Written by Velto's Settings dialog; untick \"Directory Context Menu\" there, or run "
+         "velto --remove-folder-menus, to remove it.\n"
+         "[ -x " +
+         program + " ] || exit 0\nfolder=$(printf '%s\\n' \"$" + selectedVariable +
          "\" | head -n 1)\n"
          "[ -n \"$folder\" ] || folder=\"$PWD/$1\"\n"
          "exec " +
-         ShellWord(executable) + " \"$folder\"\n";
+         program + " \"$folder\"\n";
 }
 
+// Through a small shell, so that the action does nothing once the program is gone.
 std::string NemoEntry(const std::string& executable) {
   return std::string("[Nemo Action]\nName=") + kMenuText +
          "\nComment=Adds the files of the folder to Velto\nExec=" +
-         KeyFileValue(ShellWord(executable)) +
+         KeyFileValue("sh -c '[ -x \"$0\" ] || exit 0; exec \"$0\" \"$@\"' " +
+                      ShellWord(executable)) +
          " %F\nIcon-Name=velto\nSelection=s\nExtensions=dir;\n";
 }
 

@@ -178,6 +178,15 @@ TEST_F(FolderMenu, EachEntryStartsTheExecutableWithTheFolder) {
   }
   unescaped.replace(unescaped.find("%f"), 2, Quote(folder));
   EXPECT_EQ(started(unescaped), expected);
+
+  // With the program gone, the entries that can look for it first do nothing, quietly.
+  DeleteFile(program);
+  for (const std::string& how :
+       {"NAUTILUS_SCRIPT_SELECTED_FILE_PATHS=" + Quote(folder + "\n") + " " + Quote(files.Nautilus),
+        "CAJA_SCRIPT_SELECTED_FILE_PATHS=" + Quote(folder + "\n") + " " + Quote(files.Caja),
+        nemo}) {
+    EXPECT_EQ(started(how), "<none>") << how;
+  }
 }
 
 }  // namespace

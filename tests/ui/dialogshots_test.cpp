@@ -7,6 +7,7 @@
 
 #include "engine/tagcatalogue.h"
 #include "settings/columnsetstore.h"
+#include "shotlanguage.h"
 #include "ui/dialogs/adddir.h"
 #include "ui/dialogs/customizecols.h"
 #include "ui/dialogs/inserttagwnd.h"
@@ -28,6 +29,7 @@ class DialogShots : public QObject {
     m_shots = qEnvironmentVariable("VELTO_SHOT_DIR");
     if (m_shots.isEmpty()) QSKIP("VELTO_SHOT_DIR is not set");
     QDir().mkpath(m_shots);
+    velto::test::InstallShotLanguage();
     qputenv("VELTO_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("HOME", m_home.path().toUtf8());
   }

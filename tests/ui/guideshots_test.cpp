@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "settings/inistore.h"
+#include "shotlanguage.h"
 #include "support/temptree.h"
 #include "ui/dialogs/about.h"
 #include "ui/dialogs/adddir.h"
@@ -64,6 +65,7 @@ class GuideShots : public QObject {
     m_shots = qEnvironmentVariable("VELTO_GUIDE_SHOTS");
     if (m_shots.isEmpty()) QSKIP("VELTO_GUIDE_SHOTS is not set");
     QDir().mkpath(m_shots);
+    velto::test::InstallShotLanguage();
     QDir(kRoot).removeRecursively();
     QDir().mkpath(kHome);
     qputenv("HOME", kHome.toUtf8());

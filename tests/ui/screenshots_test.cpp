@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "runanswerer.h"
+#include "shotlanguage.h"
 #include "support/temptree.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/methodpanel.h"
@@ -33,6 +34,7 @@ class Screenshots : public QObject {
     m_shots = qEnvironmentVariable("VELTO_SHOT_DIR");
     if (m_shots.isEmpty()) QSKIP("VELTO_SHOT_DIR is not set");
     QDir().mkpath(m_shots);
+    velto::test::InstallShotLanguage();
     m_home = std::make_unique<velto::test::PrivateHome>();
     m_answerer = std::make_unique<velto::test::MessageBoxAnswerer>(QMessageBox::No);
   }

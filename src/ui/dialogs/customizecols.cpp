@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "ui/dialogs/errorbox.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/placement.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/headingband.h"
@@ -26,9 +27,11 @@ namespace {
 
 constexpr const char* kWindowName = "CustomizeCols";
 constexpr int kWidthDigits = 3;
+// Each row shows its column's caption in the user's language and keeps the stored one here.
+constexpr int kCaptionRole = Qt::UserRole;
 
-QString CurrentSetLabel() {
-  return FromStd(std::string(settings::kCurrentSetLabel));
+std::string CaptionOf(const QListWidgetItem& item) {
+  return ToStd(item.data(kCaptionRole).toString());
 }
 
 QPushButton* Button(const QString& caption, const char* name) {
@@ -163,7 +166,7 @@ std::vector<settings::ColumnChoice> CustomizeCols::Choices() const {
   std::vector<settings::ColumnChoice> choices;
   for (int i = 0; i < m_columns->count(); ++i) {
     const QListWidgetItem* item = m_columns->item(i);
-    choices.push_back({ToStd(item->text()), item->checkState() == Qt::Checked});
+    choices.push_back({CaptionOf(*item), item->checkState() == Qt::Checked});
   }
   return choices;
 }
@@ -198,7 +201,8 @@ void CustomizeCols::ShowSet(int row) {
     const QSignalBlocker blocker(m_columns);
     m_columns->clear();
     for (const settings::ColumnChoice& choice : settings::ChoicesForSet(m_fileList, captions)) {
-      auto* item = new QListWidgetItem(FromStd(choice.Caption), m_columns);
+      auto* item = new QListWidgetItem(ColumnText(choice.Caption), m_columns);
+      item->setData(kCaptionRole, FromStd(choice.Caption));
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(choice.Ticked ? Qt::Checked : Qt::Unchecked);
     }
@@ -222,12 +226,12 @@ void CustomizeCols::ColumnSelected(int place) {
                        settings::CanMoveChoice(at, count, settings::ChoiceMove::Bottom));
   if (!selected) return;
   // A stored width that is not a number leaves the box as it was.
-  const std::string width = m_store.WidthText(ToStd(m_columns->item(place)->text()));
+  const std::string width = m_store.WidthText(CaptionOf(*m_columns->item(place)));
   if (!width.empty()) m_width->setText(FromStd(width));
 }
 
 void CustomizeCols::ColumnTicked(QListWidgetItem* item) {
-  if (item->text() == QStringLiteral("Name") && item->checkState() != Qt::Checked) {
+  if (CaptionOf(*item) == "Name" && item->checkState() != Qt::Checked) {
     item->setCheckState(Qt::Checked);
   }
 }
@@ -264,13 +268,13 @@ void CustomizeCols::SaveSet() {
     if (name.isEmpty()) return;
     const std::string setName = ToStd(name);
     if (!settings::IsValidSetName(setName)) {
-      Ask(this, QMessageBox::Critical, tr("Invalid Name"),
-          FromStd(settings::InvalidSetNameMessage(setName)), QMessageBox::Ok);
+      Ask(this, QMessageBox::Critical, tr("Invalid Name"), InvalidSetNameMessage(setName),
+          QMessageBox::Ok);
       continue;
     }
-    if (m_store.HasSet(setName) && Ask(this, QMessageBox::Question, tr("Set already exists"),
-                                       FromStd(settings::OverwriteSetQuestion(setName)),
-                                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    if (m_store.HasSet(setName) &&
+        Ask(this, QMessageBox::Question, tr("Set already exists"), OverwriteSetQuestion(setName),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
       continue;
     }
     std::vector<std::string> ticked;
@@ -287,8 +291,7 @@ void CustomizeCols::DeleteSet() {
   const int row = m_sets->currentRow();
   if (row <= 0) return;
   const std::string name = ToStd(m_sets->item(row)->text());
-  if (Ask(this, QMessageBox::Question, tr("Delete Column Set"),
-          FromStd(settings::DeleteSetQuestion(name)),
+  if (Ask(this, QMessageBox::Question, tr("Delete Column Set"), DeleteSetQuestion(name),
           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
@@ -324,7 +327,7 @@ void CustomizeCols::StoreWidth() {
   const int place = m_columns->currentRow();
   const QString text = m_width->text();
   if (place < 0 || text.isEmpty()) return;
-  const std::string caption = ToStd(m_columns->item(place)->text());
+  const std::string caption = CaptionOf(*m_columns->item(place));
   Store([&] { m_store.SetWidth(caption, ToStd(text)); });
 }
 

@@ -12,7 +12,10 @@ namespace velto::ui {
 
 namespace {
 
-const char* const kListFilter = "Text List (*.txt);;All (*)";
+// The list files' filters; a name saved without a suffix under the first gets ".txt".
+QString ListFilters() {
+  return QObject::tr("Text List (*.txt);;All (*)");
+}
 
 QString FolderOf(const QString& path) {
   return QFileInfo(path).absolutePath() + QLatin1Char('/');
@@ -28,19 +31,20 @@ QStringList AskAddFiles(QWidget* parent, StartFolders& folders) {
 }
 
 QString AskLoadListPath(QWidget* parent, StartFolders& folders) {
-  const QString path = QFileDialog::getOpenFileName(parent, QObject::tr("Load List"), folders.Open,
-                                                    QObject::tr(kListFilter));
+  const QString path =
+      QFileDialog::getOpenFileName(parent, QObject::tr("Load List"), folders.Open, ListFilters());
   if (!path.isEmpty()) folders.Open = FolderOf(path);
   return path;
 }
 
 QString AskSaveListPath(QWidget* parent, StartFolders& folders) {
   QString filter;
-  QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Save List"), folders.Save,
-                                              QObject::tr(kListFilter), &filter,
-                                              QFileDialog::DontConfirmOverwrite);
+  QString path =
+      QFileDialog::getSaveFileName(parent, QObject::tr("Save List"), folders.Save, ListFilters(),
+                                   &filter, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return {};
-  if (QFileInfo(path).suffix().isEmpty() && filter.startsWith(QStringLiteral("Text")))
+  if (QFileInfo(path).suffix().isEmpty() &&
+      filter == ListFilters().section(QStringLiteral(";;"), 0, 0))
     path += QStringLiteral(".txt");
   folders.Save = FolderOf(path);
   if (platform::PathExists(ToStd(path))) {

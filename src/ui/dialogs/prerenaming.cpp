@@ -1,4 +1,5 @@
 #include "ui/dialogs/prerenaming.h"
+#include "ui/support/coretexts.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -45,43 +46,43 @@ QString AttribChoiceText(int choice) {
 }
 
 void AddMethodRows(const engine::RenameSettings& s, std::vector<SummaryRow>& rows) {
-  using T = TPreRenaming;
   switch (s.Method) {
     case engine::MethodId::NewName:
-      rows.push_back({T::tr("Command:"), FromStd(s.Pattern)});
+      rows.push_back({TPreRenaming::tr("Command:"), FromStd(s.Pattern)});
       break;
     case engine::MethodId::NewCase:
-      rows.push_back({T::tr("Command:"), CaseCaption(s.CaseMode)});
+      rows.push_back({TPreRenaming::tr("Command:"), CaseCaption(s.CaseMode)});
       if (s.CaseMode == engine::kCaseUpperWords || s.CaseMode == engine::kCaseLowerWords)
-        rows.push_back({T::tr("Word Seperator:"), FromStd(s.WordSeparators)});
-      rows.push_back({T::tr("Apply To:"), ApplyToText(s.ApplyTo)});
+        rows.push_back({TPreRenaming::tr("Word Seperator:"), FromStd(s.WordSeparators)});
+      rows.push_back({TPreRenaming::tr("Apply To:"), ApplyToText(s.ApplyTo)});
       // Beyond the designed summary: shown when on, since it changes far more than the case.
       if (s.CaseTransliterate)
-        rows.push_back({T::tr("Write letters as plain ASCII:"), YesNo(s.CaseTransliterate)});
+        rows.push_back(
+            {TPreRenaming::tr("Write letters as plain ASCII:"), YesNo(s.CaseTransliterate)});
       break;
     case engine::MethodId::Remove:
-      rows.push_back({T::tr("Start:"), FromStd(s.RemoveStart)});
-      rows.push_back({T::tr("Length:"), FromStd(s.RemoveLength)});
-      rows.push_back({T::tr("Ignore Extension:"), YesNo(s.RemoveIgnoreExtension)});
-      rows.push_back({T::tr("Backwards:"), YesNo(s.RemoveBackwards)});
+      rows.push_back({TPreRenaming::tr("Start:"), FromStd(s.RemoveStart)});
+      rows.push_back({TPreRenaming::tr("Length:"), FromStd(s.RemoveLength)});
+      rows.push_back({TPreRenaming::tr("Ignore Extension:"), YesNo(s.RemoveIgnoreExtension)});
+      rows.push_back({TPreRenaming::tr("Backwards:"), YesNo(s.RemoveBackwards)});
       break;
     case engine::MethodId::Replace:
-      rows.push_back({T::tr("Text to be replaced:"), FromStd(s.FindText)});
-      rows.push_back({T::tr("Replace it with:"), FromStd(s.ReplaceText)});
-      rows.push_back({T::tr("Ignore Extension:"), YesNo(s.ReplaceIgnoreExtension)});
-      rows.push_back({T::tr("Case Sensitive:"), YesNo(s.ReplaceCaseSensitive)});
+      rows.push_back({TPreRenaming::tr("Text to be replaced:"), FromStd(s.FindText)});
+      rows.push_back({TPreRenaming::tr("Replace it with:"), FromStd(s.ReplaceText)});
+      rows.push_back({TPreRenaming::tr("Ignore Extension:"), YesNo(s.ReplaceIgnoreExtension)});
+      rows.push_back({TPreRenaming::tr("Case Sensitive:"), YesNo(s.ReplaceCaseSensitive)});
       break;
     case engine::MethodId::Add:
-      rows.push_back({T::tr("Add text:"), FromStd(s.AddText)});
-      rows.push_back({T::tr("Position:"), FromStd(s.AddPosition)});
-      rows.push_back({T::tr("Ignore Extension:"), YesNo(s.AddIgnoreExtension)});
-      rows.push_back({T::tr("Backwards:"), YesNo(s.AddBackwards)});
+      rows.push_back({TPreRenaming::tr("Add text:"), FromStd(s.AddText)});
+      rows.push_back({TPreRenaming::tr("Position:"), FromStd(s.AddPosition)});
+      rows.push_back({TPreRenaming::tr("Ignore Extension:"), YesNo(s.AddIgnoreExtension)});
+      rows.push_back({TPreRenaming::tr("Backwards:"), YesNo(s.AddBackwards)});
       break;
     case engine::MethodId::Attributes:
-      rows.push_back({T::tr("Archive:"), AttribChoiceText(s.ArchiveChoice)});
-      rows.push_back({T::tr("Read Only:"), AttribChoiceText(s.ReadOnlyChoice)});
-      rows.push_back({T::tr("Hidden:"), AttribChoiceText(s.HiddenChoice)});
-      rows.push_back({T::tr("System:"), AttribChoiceText(s.SystemChoice)});
+      rows.push_back({TPreRenaming::tr("Archive:"), AttribChoiceText(s.ArchiveChoice)});
+      rows.push_back({TPreRenaming::tr("Read Only:"), AttribChoiceText(s.ReadOnlyChoice)});
+      rows.push_back({TPreRenaming::tr("Hidden:"), AttribChoiceText(s.HiddenChoice)});
+      rows.push_back({TPreRenaming::tr("System:"), AttribChoiceText(s.SystemChoice)});
       break;
     default:
       break;
@@ -105,7 +106,8 @@ QString ShownValue(const QString& value) {
 std::vector<SummaryRow> SummaryRows(const engine::RenameSettings& settings, std::size_t files,
                                     int errors) {
   std::vector<SummaryRow> rows;
-  rows.push_back({TPreRenaming::tr("Method:"), FromStd(engine::MethodOf(settings.Method).Caption)});
+  rows.push_back(
+      {TPreRenaming::tr("Method:"), MethodText(engine::MethodOf(settings.Method).Caption)});
   if (settings.Method != engine::MethodId::List) {
     rows.push_back({});
     AddMethodRows(settings, rows);

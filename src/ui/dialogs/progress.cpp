@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/runtexts.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/freeelsewhere.h"
 #include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
@@ -211,9 +211,8 @@ void TProgress::Finish(engine::RunReport result) {
   m_done = true;
 
   m_top->setText(result.ErrorCount > 0 ? tr("Done... Errors found") : tr("Done"));
-  m_status[1]->setText(
-      FromStd(engine::DoneFilesText(m_kind == RunKind::Attributes, m_succeeded.size())));
-  m_status[2]->setText(FromStd(engine::TotalErrorsText(result.ErrorCount)));
+  m_status[1]->setText(DoneFilesText(m_kind == RunKind::Attributes, m_succeeded.size()));
+  m_status[2]->setText(TotalErrorsText(result.ErrorCount));
   m_failures = std::move(result.Failures);
   m_nextFailure = 0;
   AddFailureRows();
@@ -254,8 +253,8 @@ void TProgress::AddFailureRows() {
     const engine::RunFailure& failure = m_failures[m_nextFailure];
     // A refused rename says why, as the system words it.
     const QString text = failure.Reason.empty()
-                             ? FromStd(failure.Text)
-                             : tr("%1 (%2)").arg(FromStd(failure.Text), FromStd(failure.Reason));
+                             ? ResultText(failure.Text)
+                             : tr("%1 (%2)").arg(ResultText(failure.Text), FromStd(failure.Reason));
     auto* row = new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
                                                 QString::number(failure.Code), text});
     row->setToolTip(0, PlainToolTip(row->text(0)));

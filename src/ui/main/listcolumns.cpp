@@ -15,6 +15,7 @@
 #include "ui/dialogs/errorbox.h"
 #include "ui/main/listcontroller.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/settingsstores.h"
 #include "ui/widgets/entrylistview.h"
 
@@ -91,7 +92,7 @@ void ListController::ShowColumnPopup(const QPoint& globalPos, QAction* customize
   const settings::ColumnLayout present = PresentLayout();
   QMenu popup(m_view->window());
   for (const settings::PopupItem& item : settings::ColumnPopupItems(present, FilesTab())) {
-    QAction* action = popup.addAction(QString::fromStdString(item.Caption));
+    QAction* action = popup.addAction(ColumnText(item.Caption));
     action->setCheckable(true);
     action->setChecked(item.Ticked);
     action->setEnabled(item.Enabled);

@@ -40,6 +40,7 @@
 #include "ui/main/settingscommand.h"
 #include "ui/support/appicon.h"
 #include "ui/support/apptitle.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/helptopics.h"
 #include "ui/support/placement.h"
 #include "ui/support/plaintooltip.h"
@@ -177,7 +178,7 @@ void TMain::WireLists() {
 
 void TMain::WireMethods() {
   connect(m_methods, &MethodPanel::MethodChosen, this, [this](engine::MethodId method) {
-    m_heading->SetTitle(FromStd(engine::MethodOf(method).PageCaption) + tr(" Method"));
+    m_heading->SetTitle(tr("%1 Method").arg(MethodText(engine::MethodOf(method).PageCaption)));
     m_insertTag->Close();
     m_scheduler->Start(true);
   });
@@ -307,7 +308,7 @@ void TMain::SetStatus(int panel, const QString& text, const QString& tip) {
 }
 
 void TMain::UpdateItemCount() {
-  SetStatus(0, QString::fromStdString(filelist::ItemCountText(Active().List().Entries.size())));
+  SetStatus(0, ItemCountText(Active().List().Entries.size()));
   if (!m_infoPanel->isHidden() && !m_infoPanel->ShownPath().empty() && !Active().HasSelection())
     m_infoPanel->ShowFileInfo(nullptr);
 }

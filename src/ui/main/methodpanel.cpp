@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "engine/tagcatalogue.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/qtext.h"
 #include "ui/widgets/linenumberedit.h"
 #include "ui/widgets/tagpicker.h"
@@ -61,7 +62,7 @@ MethodPanel::MethodPanel(QWidget* parent)
   label->setBuddy(m_methodList);
 
   for (const engine::MethodInfo& method : engine::Methods()) {
-    m_methodList->addItem(FromStd(method.Caption));
+    m_methodList->addItem(MethodText(method.Caption));
     QWidget* page = BuildPage(method.Id);
     page->setProperty("helpTopic", FromStd(method.HelpTopic));
     m_pages->addWidget(page);

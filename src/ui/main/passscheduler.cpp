@@ -18,6 +18,7 @@
 #include "ui/main/steprunner.h"
 #include "ui/main/windowpasses.h"
 #include "ui/models/entrylistmodel.h"
+#include "ui/support/coretexts.h"
 
 namespace velto::ui {
 
@@ -192,9 +193,8 @@ bool PassScheduler::StepPreview(Preview& preview) {
   if (more) return true;
   const engine::PassCounts counts = pass.Counts();
   m_passes.ErrorCount = counts.ErrorCount;
-  emit Status(1, QString::fromStdString(engine::ErrorsText(counts.ErrorCount)));
-  m_settledStatus =
-      QString::fromStdString(engine::PassStatusText(counts.ErrorCount, counts.MethodError));
+  emit Status(1, ErrorsText(counts.ErrorCount));
+  m_settledStatus = PassStatusText(counts.ErrorCount, counts.MethodError);
   // The panel is too narrow for an expression's whole error or the names it gave up on.
   m_settledTip = QString::fromStdString(
       !counts.MethodError.empty()

@@ -27,6 +27,7 @@
 #include "ui/main/passscheduler.h"
 #include "ui/main/steprunner.h"
 #include "ui/main/windowpasses.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/keepabove.h"
 #include "ui/support/settingsstores.h"
 
@@ -63,7 +64,7 @@ QString NotUndoneText(const journal::UndoInput& input) {
     if (++failed <= kShown) {
       rows += QStringLiteral("\n%1: %2")
                   .arg(QString::fromStdString(row.NewPath),
-                       QString::fromStdString(journal::RowCheckText(row.Why)));
+                       UndoCheckText(journal::RowCheckText(row.Why)));
     }
   }
   if (failed > kShown) rows += QObject::tr("\n... and %1 more").arg(failed - kShown);

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "filelist/celltext.h"
+#include "ui/support/coretexts.h"
 #include "ui/support/plaintooltip.h"
 #include "ui/support/qtext.h"
 
@@ -51,6 +52,12 @@ std::string_view EntryListModel::TextAt(const engine::FileEntry& entry, int colu
   return entry.Cells[static_cast<std::size_t>(cell)];
 }
 
+QString EntryListModel::ShownText(int column, std::string_view text) const {
+  if (m_list.Columns[static_cast<std::size_t>(column)].Caption == "Error Desc")
+    return ResultText(text);
+  return FromStd(text);
+}
+
 QIcon EntryListModel::IconFor(const engine::FileEntry& entry) const {
   // One look-up per kind of file: asking the icon provider per row costs too much on long lists.
   const QString key =
@@ -70,11 +77,11 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   const auto& entry = m_list.Entries[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
-      return FromStd(TextAt(entry, index.column()));
+      return ShownText(index.column(), TextAt(entry, index.column()));
     case Qt::ToolTipRole: {
       const std::string_view text = TextAt(entry, index.column());
       if (text.empty()) return {};
-      return PlainToolTip(FromStd(text));
+      return PlainToolTip(ShownText(index.column(), text));
     }
     case Qt::DecorationRole:
       if (index.column() == 0) return IconFor(entry);
@@ -96,7 +103,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
   if (role == Qt::DisplayRole)
-    return FromStd(m_list.Columns[static_cast<std::size_t>(section)].Caption);
+    return ColumnText(m_list.Columns[static_cast<std::size_t>(section)].Caption);
   if (role == Qt::TextAlignmentRole) {
     const auto column = static_cast<std::size_t>(section);
     const bool right = column < m_rightAligned.size() && m_rightAligned[column];

@@ -37,6 +37,8 @@ class EntryListModel : public QAbstractItemModel {
 
  private:
   std::string_view TextAt(const engine::FileEntry& entry, int column) const;
+  // A cell's text as shown: the result text in the user's language, any other as it is.
+  QString ShownText(int column, std::string_view text) const;
   QIcon IconFor(const engine::FileEntry& entry) const;
 
   engine::EntryList& m_list;

@@ -136,13 +136,13 @@ QWidget* FileInfoPanel::BuildFacts() {
   auto* pairs = new QWidget;
   QGridLayout* grid = PairGrid(pairs);
   const std::array<std::pair<const char*, const char*>, kValueCount> names = {{
-      {"Filename: ", "FileInfoFilename"},
-      {"Directory:", "FileInfoDirectory"},
-      {"Size:", "FileInfoSize"},
-      {"Date Created:", "FileInfoDateCreated"},
-      {"Date Modified:", "FileInfoDateModified"},
-      {"Filetype:", "FileInfoFiletype"},
-      {"Attributes:", "FileInfoAttributes"},
+      {QT_TR_NOOP("Filename: "), "FileInfoFilename"},
+      {QT_TR_NOOP("Directory:"), "FileInfoDirectory"},
+      {QT_TR_NOOP("Size:"), "FileInfoSize"},
+      {QT_TR_NOOP("Date Created:"), "FileInfoDateCreated"},
+      {QT_TR_NOOP("Date Modified:"), "FileInfoDateModified"},
+      {QT_TR_NOOP("Filetype:"), "FileInfoFiletype"},
+      {QT_TR_NOOP("Attributes:"), "FileInfoAttributes"},
   }};
   for (int i = 0; i < kValueCount; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -178,12 +178,12 @@ QWidget* FileInfoPanel::BuildId3Page() {
   QGridLayout* grid = PairGrid(page);
   grid->setContentsMargins(kPageIndent, 0, 4, 0);
   const std::array<std::pair<const char*, const char*>, kId3Count> names = {{
-      {"Title:", "FileInfoTitleValue"},
-      {"Artist:", "FileInfoArtist"},
-      {"Album:", "FileInfoAlbum"},
-      {"Track:", "FileInfoTrack"},
-      {"Year:", "FileInfoYear"},
-      {"Genre:", "FileInfoGenre"},
+      {QT_TR_NOOP("Title:"), "FileInfoTitleValue"},
+      {QT_TR_NOOP("Artist:"), "FileInfoArtist"},
+      {QT_TR_NOOP("Album:"), "FileInfoAlbum"},
+      {QT_TR_NOOP("Track:"), "FileInfoTrack"},
+      {QT_TR_NOOP("Year:"), "FileInfoYear"},
+      {QT_TR_NOOP("Genre:"), "FileInfoGenre"},
   }};
   for (int i = 0; i < kId3Count; ++i) {
     const auto at = static_cast<std::size_t>(i);

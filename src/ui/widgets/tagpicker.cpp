@@ -1,4 +1,5 @@
 #include "ui/widgets/tagpicker.h"
+#include "ui/support/coretexts.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -69,7 +70,7 @@ TagPicker::TagPicker(const std::vector<engine::TagCategory>& catalogue, QWidget*
   m_pages = new QStackedWidget;
   m_pages->setObjectName(QStringLiteral("TagPages"));
   for (const engine::TagCategory& category : m_catalogue) {
-    m_categories->addItem(FromStd(category.Name));
+    m_categories->addItem(TagText(category.Name));
     m_pages->addWidget(BuildPage(category));
   }
   layout->addWidget(m_categories);
@@ -87,7 +88,7 @@ QWidget* TagPicker::BuildPage(const engine::TagCategory& category) {
   column->setContentsMargins(4, 4, 4, 4);
   column->setSpacing(0);
   for (const engine::TagLabel& label : category.Labels) {
-    auto* link = new TagLink(FromStd(label.Caption), FromStd(label.Text), this);
+    auto* link = new TagLink(TagText(label.Caption), FromStd(label.Text), this);
     link->setFixedHeight(kLabelStep);
     // A caption wider than the side panel is cut at its right edge rather than scrolled to;
     // the tip shows it whole.
