@@ -83,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the display's platform plugin at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# velto-cli's completions are read by bash-completion; Qt's own texts (the buttons of message
-# boxes) come translated from qt6-translations-l10n.
+# velto-cli's bash completion works without bash-completion and completes files and folders as
+# the shell's own do with it; Qt's own texts (the buttons of message boxes) come translated from
+# qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 include(CPack)

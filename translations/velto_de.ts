@@ -1031,6 +1031,30 @@ reines ASCII</translation>
         <source>Status: Testing filenames...</source>
         <translation>Status: Dateinamen werden geprüft...</translation>
     </message>
+    <message>
+        <source>The tag opened at character %1 is not closed.</source>
+        <translation>Das Tag, das bei Zeichen %1 beginnt, wird nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>The &gt; at character %1 closes no tag.</source>
+        <translation>Das &gt; bei Zeichen %1 schließt kein Tag.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 needs more after it: write &lt;IncNr:1&gt;, or put text behind it.</source>
+        <translation>Das Tag &lt;IncNr bei Zeichen %1 braucht etwas dahinter: schreiben Sie &lt;IncNr:1&gt; oder setzen Sie Text dahinter.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 takes a number after its colon, as in &lt;IncNr:1&gt;.</source>
+        <translation>Das Tag &lt;IncNr bei Zeichen %1 erwartet nach dem Doppelpunkt eine Zahl, wie in &lt;IncNr:1&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a tag (Insert Tag lists the tags).</source>
+        <translation>%1 bei Zeichen %2 ist kein Tag (Tag einfügen listet die Tags auf).</translation>
+    </message>
+    <message>
+        <source>Files got 105 for a name that another file of the list gives up (%1 of them); &quot;Resolve chains and swaps&quot; in Settings lets the run wait for it.</source>
+        <translation>Dateien erhielten 105 für einen Namen, den eine andere Datei der Liste aufgibt (%1 davon); „Ketten und Tausche auflösen“ in den Einstellungen lässt den Lauf darauf warten.</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::RunController</name>
@@ -1663,6 +1687,10 @@ Mit dem Umbenennen fortfahren?</translation>
         <source>Renamed: %1, failed: %2</source>
         <translation>Umbenannt: %1, fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TProgressAdd</name>
@@ -1768,6 +1796,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
         <translation>Ein / im neuen Namen nennt Unterordner des Ordners der Datei, die der Lauf anlegt, wenn sie fehlen: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
+    </message>
+    <message>
+        <source>Names may &amp;hold any character but /</source>
+        <translation>&amp;Jedes Zeichen außer / in Namen erlauben</translation>
+    </message>
+    <message>
+        <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
+        <translation>Neue Namen dürfen : * ? " &lt; &gt; | und \ enthalten, die Windows und viele USB-Sticks und Freigaben ablehnen; Tag-Werte verlieren dann nur ihr /</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,30 @@ ASCII simple</translation>
         <source>Status: Testing filenames...</source>
         <translation>Estado: probando nombres de archivo...</translation>
     </message>
+    <message>
+        <source>The tag opened at character %1 is not closed.</source>
+        <translation>La etiqueta abierta en el carácter %1 no está cerrada.</translation>
+    </message>
+    <message>
+        <source>The &gt; at character %1 closes no tag.</source>
+        <translation>El &gt; del carácter %1 no cierra ninguna etiqueta.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 needs more after it: write &lt;IncNr:1&gt;, or put text behind it.</source>
+        <translation>La etiqueta &lt;IncNr del carácter %1 necesita algo detrás: escriba &lt;IncNr:1&gt; o ponga texto después.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 takes a number after its colon, as in &lt;IncNr:1&gt;.</source>
+        <translation>La etiqueta &lt;IncNr del carácter %1 lleva un número tras los dos puntos, como en &lt;IncNr:1&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a tag (Insert Tag lists the tags).</source>
+        <translation>%1 en el carácter %2 no es una etiqueta (Insertar etiqueta las enumera).</translation>
+    </message>
+    <message>
+        <source>Files got 105 for a name that another file of the list gives up (%1 of them); &quot;Resolve chains and swaps&quot; in Settings lets the run wait for it.</source>
+        <translation>Hay archivos con 105 por un nombre que otro archivo de la lista deja (%1); «Resolver cadenas e intercambios» en Configuración hace que la ejecución lo espere.</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::RunController</name>
@@ -1663,6 +1687,10 @@ Se han encontrado posibles errores que impiden renombrar los archivos añadidos.
         <source>Renamed: %1, failed: %2</source>
         <translation>Renombrados: %1, fallidos: %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TProgressAdd</name>
@@ -1768,6 +1796,14 @@ Do you want to continue?</source>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
         <translation>Una / en un nombre nuevo nombra subcarpetas de la carpeta del archivo, que la ejecución crea si faltan: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
+    </message>
+    <message>
+        <source>Names may &amp;hold any character but /</source>
+        <translation>Los nombres pueden tener cualquier carácter salvo &amp;/</translation>
+    </message>
+    <message>
+        <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
+        <translation>Los nombres nuevos pueden tener : * ? " &lt; &gt; | y \, que Windows y muchas memorias USB y recursos compartidos rechazan; los valores de las etiquetas solo pierden entonces su /</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,30 @@ ASCII simple</translation>
         <source>Status: Testing filenames...</source>
         <translation>État&#xa0;: test des noms de fichier...</translation>
     </message>
+    <message>
+        <source>The tag opened at character %1 is not closed.</source>
+        <translation>La balise ouverte au caractère %1 n’est pas fermée.</translation>
+    </message>
+    <message>
+        <source>The &gt; at character %1 closes no tag.</source>
+        <translation>Le &gt; au caractère %1 ne ferme aucune balise.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 needs more after it: write &lt;IncNr:1&gt;, or put text behind it.</source>
+        <translation>La balise &lt;IncNr au caractère %1 demande une suite : écrivez &lt;IncNr:1&gt; ou mettez du texte après.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 takes a number after its colon, as in &lt;IncNr:1&gt;.</source>
+        <translation>La balise &lt;IncNr au caractère %1 attend un nombre après ses deux-points, comme dans &lt;IncNr:1&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a tag (Insert Tag lists the tags).</source>
+        <translation>%1 au caractère %2 n’est pas une balise (Insérer une balise les énumère).</translation>
+    </message>
+    <message>
+        <source>Files got 105 for a name that another file of the list gives up (%1 of them); &quot;Resolve chains and swaps&quot; in Settings lets the run wait for it.</source>
+        <translation>Des fichiers ont reçu 105 pour un nom qu’un autre fichier de la liste abandonne (%1) ; « Résoudre les chaînes et les échanges » dans les Paramètres fait attendre le passage.</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::RunController</name>
@@ -1663,6 +1687,10 @@ Continuer le renommage&#xa0;?</translation>
         <source>Renamed: %1, failed: %2</source>
         <translation>Renommés&#xa0;: %1, en échec&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TProgressAdd</name>
@@ -1768,6 +1796,14 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
         <translation>Un / dans un nouveau nom désigne des sous-dossiers du dossier du fichier, que l&apos;exécution crée s&apos;ils manquent : &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
+    </message>
+    <message>
+        <source>Names may &amp;hold any character but /</source>
+        <translation>Les noms peuvent contenir tout caractère sauf &amp;/</translation>
+    </message>
+    <message>
+        <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
+        <translation>Les nouveaux noms peuvent contenir : * ? " &lt; &gt; | et \, que Windows et bien des clés USB et partages refusent ; les valeurs des balises ne perdent alors que leur /</translation>
     </message>
 </context>
 <context>

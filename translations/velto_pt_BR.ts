@@ -1031,6 +1031,30 @@ ASCII simples</translation>
         <source>Status: Testing filenames...</source>
         <translation>Status: testando nomes de arquivo...</translation>
     </message>
+    <message>
+        <source>The tag opened at character %1 is not closed.</source>
+        <translation>A tag aberta no caractere %1 não foi fechada.</translation>
+    </message>
+    <message>
+        <source>The &gt; at character %1 closes no tag.</source>
+        <translation>O &gt; no caractere %1 não fecha nenhuma tag.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 needs more after it: write &lt;IncNr:1&gt;, or put text behind it.</source>
+        <translation>A tag &lt;IncNr no caractere %1 precisa de algo depois: escreva &lt;IncNr:1&gt; ou ponha texto após ela.</translation>
+    </message>
+    <message>
+        <source>The &lt;IncNr tag at character %1 takes a number after its colon, as in &lt;IncNr:1&gt;.</source>
+        <translation>A tag &lt;IncNr no caractere %1 leva um número depois dos dois-pontos, como em &lt;IncNr:1&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not a tag (Insert Tag lists the tags).</source>
+        <translation>%1 no caractere %2 não é uma tag (Inserir tag lista as tags).</translation>
+    </message>
+    <message>
+        <source>Files got 105 for a name that another file of the list gives up (%1 of them); &quot;Resolve chains and swaps&quot; in Settings lets the run wait for it.</source>
+        <translation>Arquivos receberam 105 por um nome que outro arquivo da lista deixa (%1 deles); "Resolver cadeias e trocas" nas Configurações faz a execução esperar por ele.</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::RunController</name>
@@ -1663,6 +1687,10 @@ Continuar a renomeação?</translation>
         <source>Renamed: %1, failed: %2</source>
         <translation>Renomeados: %1, com falha: %2</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>velto::ui::TProgressAdd</name>
@@ -1768,6 +1796,14 @@ Deseja continuar?</translation>
     <message>
         <source>A / in a new name names subfolders of the file&apos;s folder, which the run makes when they are missing: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</source>
         <translation>Uma / em um novo nome nomeia subpastas da pasta do arquivo, que a execução cria quando faltam: &lt;EXIF Year&gt;/&lt;Name&gt;.&lt;Ext&gt;</translation>
+    </message>
+    <message>
+        <source>Names may &amp;hold any character but /</source>
+        <translation>Nomes podem ter qualquer caractere exceto &amp;/</translation>
+    </message>
+    <message>
+        <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
+        <translation>Os novos nomes podem ter : * ? " &lt; &gt; | e \, que o Windows e muitos pendrives e compartilhamentos recusam; os valores das tags perdem então só a sua /</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a info -d 
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a scan -d 'list the files a folder adds'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a tags -d 'the tags a pattern may hold'
 complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -a codes -d 'the result codes and their texts'
-complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'show the version'
+complete -c velto-cli -n "not __fish_seen_subcommand_from $commands" -s V -l version -d 'show the version'
 complete -c velto-cli -l help -d 'show the options'
 
 set -l entries "__fish_seen_subcommand_from preview rename info"
@@ -19,6 +19,7 @@ complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo" -l fold
 complete -c velto-cli -n "$entries; or __fish_seen_subcommand_from undo history" -l json -d 'one JSON object per line'
 complete -c velto-cli -n "__fish_seen_subcommand_from undo" -l run -x -d 'the run to undo, as history numbers it'
 complete -c velto-cli -n "$entries" -l paths-from -r -F -d 'then one path per line of FILE'
+complete -c velto-cli -n "$entries" -s 0 -l null -d 'the lines of --paths-from and --names end with a NUL byte'
 complete -c velto-cli -n "$entries" -l other-music-tags -d 'files without an ID3 tag take the tags of their music format'
 complete -c velto-cli -n "$entries" -l no-other-music-tags -d 'only ID3 tags are read'
 complete -c velto-cli -n "$named" -l sort-by-name -d 'sort the entries by name first'
@@ -26,7 +27,7 @@ complete -c velto-cli -n "$named" -l natural-sort -d 'that sort takes numbers by
 complete -c velto-cli -n "$named" -l no-natural-sort -d 'that sort goes by bytes'
 
 complete -c velto-cli -n "$named" -l method -x -a 'new-name new-case remove list replace add attributes' -d 'the renaming method'
-complete -c velto-cli -n "$named" -l pattern -x -d 'New Name: the pattern of text and tags'
+complete -c velto-cli -n "$named" -l pattern -x -a '(velto-cli tags 2>/dev/null | string match -r "^  <[^>]*>" | string trim)' -d 'New Name: the pattern of text and tags'
 complete -c velto-cli -n "$named" -l case -x -a 'lower upper upper-first lower-first upper-words lower-words invert' -d 'New Case: the case'
 complete -c velto-cli -n "$named" -l separators -x -d 'New Case: the word separators'
 complete -c velto-cli -n "$named" -l apply-to -x -a 'both filename extension' -d 'New Case: the part of the name'
@@ -62,9 +63,15 @@ complete -c velto-cli -n "$named" -l no-make-folders -d 'a / in a new name is no
 complete -c velto-cli -n "$named" -l then -d 'a further method, on the new name the ones before gave'
 complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l resolve-chains -d 'a name another entry gives up may be taken'
 complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -l no-resolve-chains -d 'no chains resolved'
+complete -c velto-cli -n "$named" -l any-character -d 'new names may hold any character but /'
+complete -c velto-cli -n "$named" -l no-any-character -d 'new names keep to the characters Windows allows'
+complete -c velto-cli -n "$named; or __fish_seen_subcommand_from undo" -s q -l quiet -d 'leave out the summary lines'
+complete -c velto-cli -n "$named" -l strict -d 'the warnings 111 and 112 fail the command too'
+complete -c velto-cli -n "__fish_seen_subcommand_from rename" -s n -l dry-run -d 'rename nothing, as preview'
 complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l use-settings -d 'run with the saved method'
 complete -c velto-cli -n "__fish_seen_subcommand_from rename" -l no-undo -d 'keep no undo journal'
 
 complete -c velto-cli -n "__fish_seen_subcommand_from scan" -l subdirs -d 'take the subfolders too'
 complete -c velto-cli -n "__fish_seen_subcommand_from scan" -l mask -x -d 'masks separated by ;'
+complete -c velto-cli -n "__fish_seen_subcommand_from scan" -s 0 -l null -d 'end each path with a NUL byte'
 complete -c velto-cli -n "__fish_seen_subcommand_from scan" -x -a '(__fish_complete_directories)'

@@ -49,7 +49,9 @@ void Flush(std::string& out, bool always) {
 }  // namespace
 
 int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& settings, bool testOnly,
-                     bool json, bool onlyChanged) {
+                     const NameCommandLine& line) {
+  const bool json = line.Json;
+  const bool onlyChanged = line.OnlyChanged;
   const engine::ErrorTexts texts;
   const engine::PassInput input{.Settings = settings, .Texts = texts, .TestOnly = testOnly};
   std::string out;
@@ -64,7 +66,7 @@ int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& sett
     }
     Flush(out, true);
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", engine::ErrorsText(errorCount).c_str());
+    if (!line.Quiet) std::fprintf(stderr, "%s\n", engine::ErrorsText(errorCount).c_str());
     return errorCount == 0 ? 0 : 1;
   }
   // A real run empties the list at its end, so its lines are written as the entries are done.
@@ -75,9 +77,11 @@ int RunAttribCommand(engine::EntryList& list, const engine::RenameSettings& sett
       });
   Flush(out, true);
   std::fflush(stdout);
-  std::fprintf(stderr, "%s\n%s\n",
-               engine::DoneFilesText(true, report.SucceededPaths.size()).c_str(),
-               engine::TotalErrorsText(report.ErrorCount).c_str());
+  if (!line.Quiet) {
+    std::fprintf(stderr, "%s\n%s\n",
+                 engine::DoneFilesText(true, report.SucceededPaths.size()).c_str(),
+                 engine::TotalErrorsText(report.ErrorCount).c_str());
+  }
   return report.ErrorCount == 0 ? 0 : 1;
 }
 

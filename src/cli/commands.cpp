@@ -44,19 +44,26 @@ void PrintHelp() {
     std::printf("  %.*s\n", static_cast<int>(c.Usage.size()), c.Usage.data());
   std::fputs(
       "\n"
-      "  --help        show this text (velto-cli COMMAND --help: the command's options)\n"
-      "  --version     show the version\n",
+      "  -h, --help     show this text (velto-cli COMMAND --help: the command's options)\n"
+      "  -V, --version  show the version\n",
       stdout);
 }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    PrintHelp();
-    return args.empty() ? 2 : 0;
+  if (args.empty()) {
+    std::fputs("Usage: velto-cli COMMAND [OPTIONS] [PATH...]\nCommands:", stderr);
+    for (const auto& c : kCommands)
+      std::fprintf(stderr, " %.*s", static_cast<int>(c.Name.size()), c.Name.data());
+    std::fputs(" (velto-cli --help says more)\n", stderr);
+    return 2;
   }
-  if (args[0] == "--version") {
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintHelp();
+    return 0;
+  }
+  if (args[0] == "--version" || args[0] == "-V") {
     std::puts("velto-cli " VELTO_VERSION);
     return 0;
   }

@@ -26,10 +26,10 @@ namespace {
 // Calls f(line, tooLong) for each line of the file, reading a block at a time; false when a
 // read failed. A line too long is read through to its end: the file has one.
 template <class F>
-bool ForEachLineOfFile(const platform::FileReader& file, const F& f) {
+bool ForEachLineOfFile(const platform::FileReader& file, bool nulSeparated, const F& f) {
   constexpr std::uint64_t kBlock = 1 << 20;
   std::string block(static_cast<std::size_t>(std::min(kBlock, file.Size())), '\0');
-  PathLineSplitter lines;
+  PathLineSplitter lines(nulSeparated);
   for (std::uint64_t offset = 0; offset < file.Size();) {
     const auto n = static_cast<std::size_t>(std::min(kBlock, file.Size() - offset));
     if (!file.ReadAt(offset, block.data(), n)) return false;
@@ -52,7 +52,11 @@ struct SpellingHash {
 const char EntryArgs::kHelp[] =
     "Entries:\n"
     "  PATH...               files (or folders) to list, in this order\n"
-    "  --paths-from FILE     then one path per line of FILE; \"-\" reads standard input\n"
+    "  --paths-from FILE     then one path per line of FILE (each ended by a NUL byte with\n"
+    "                        -0); \"-\" reads standard input\n"
+    "  -0, --null            the lines of --paths-from, and the names of --names, end with a\n"
+    "                        NUL byte, not a line end (find -print0), so that a name may\n"
+    "                        hold any character\n"
     "  --folders             the entries are folders (the Folders list), not files\n"
     "A path that names no existing file (no folder, with --folders) is left out and named on\n"
     "standard error with the reason, and the exit status is 1, as is a line of FILE with a NUL\n"
@@ -76,6 +80,10 @@ OptionMatch EntryArgs::Take(const std::vector<std::string>& args, std::size_t& i
                             std::string& error) {
   if (args[i] == "--folders") {
     m_folders = true;
+    return OptionMatch::Taken;
+  }
+  if (args[i] == "-0" || args[i] == "--null") {
+    m_nulSeparated = true;
     return OptionMatch::Taken;
   }
   if (args[i] == "--sort-by-name") {
@@ -165,18 +173,27 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
     bool read = regular;
     if (!regular) {
       std::FILE* in = *m_pathsFrom == "-" ? stdin : std::fopen(m_pathsFrom->c_str(), "rb");
-      read = in != nullptr && ReadStreamLines(in, stream);
+      read = in != nullptr && ReadStreamLines(in, stream, m_nulSeparated);
       if (in != nullptr && in != stdin) std::fclose(in);
     }
     const auto eachLine = [&](const auto& f) {
-      if (regular) return ForEachLineOfFile(file, f);
+      if (regular) return ForEachLineOfFile(file, m_nulSeparated, f);
       auto tooLong = stream.TooLong.begin();
       std::size_t number = 0;
-      filelist::ForEachPathLine(stream.Text, [&](std::string_view line) {
+      const auto eachKept = [&](std::string_view line) {
         const bool skipped = tooLong != stream.TooLong.end() && *tooLong == ++number;
         if (skipped) ++tooLong;
         f(line, skipped);
-      });
+      };
+      if (!m_nulSeparated) {
+        filelist::ForEachPathLine(stream.Text, eachKept);
+        return true;
+      }
+      // Each kept line ends with its NUL.
+      for (std::size_t start = 0, end = 0; start < stream.Text.size(); start = end + 1) {
+        end = stream.Text.find('\0', start);
+        eachKept(std::string_view(stream.Text).substr(start, end - start));
+      }
       return true;
     };
     std::size_t lines = 0;
@@ -221,6 +238,7 @@ bool EntryArgs::BuildList(engine::EntryList& list, std::string& error,
   if (m_otherMusicTags) general.OtherMusicTags = *m_otherMusicTags;
   filelist::AnalyseOptions options = filelist::AnalyseOptionsFrom(general);
   if (settings != nullptr) {
+    options.AnyCharacter = settings->AnyCharacter;
     options.Needs = engine::FactsOfPass(*settings, list.Entries, options.ReplaceChar,
                                         platform::CurrentDirectory());
   }

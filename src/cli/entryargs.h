@@ -15,12 +15,15 @@ namespace velto::cli {
 
 class EntryArgs {
  public:
-  // Takes --folders, --paths-from, the music-tag switches, --sort-by-name or
+  // Takes --folders, --paths-from, -0, the music-tag switches, --sort-by-name or
   // --[no-]natural-sort at args[i]; NotMine for any other argument.
   OptionMatch Take(const std::vector<std::string>& args, std::size_t& i, std::string& error);
   void AddPath(const std::string& path) { m_paths.push_back(path); }
   // The analysis takes the default ID3 order and replacement character, not the saved ones.
   void IgnoreSettings(bool ignore) { m_ignoreSettings = ignore; }
+  // -0: the paths of --paths-from end with a NUL byte, not a line end.
+  bool IsNulSeparated() const { return m_nulSeparated; }
+  bool ReadsStandardInput() const { return m_pathsFrom && *m_pathsFrom == "-"; }
 
   // The list, added and analysed as the window adds paths. False with a message when FILE cannot
   // be read. Each path that is not taken is kept with the reason, for PrintNotTaken; a path
@@ -42,6 +45,7 @@ class EntryArgs {
   bool m_folders = false;
   bool m_ignoreSettings = false;
   bool m_sortByName = false;
+  bool m_nulSeparated = false;
   // Unset: what the window's Settings dialog saved.
   std::optional<bool> m_naturalSort;
   // Replaces the saved "Read tags of other music formats" when given.

@@ -4,7 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "cli/pathlines.h"
 #include "engine/namelistfile.h"
+#include "platform/fs.h"
 
 namespace velto::cli {
 namespace {
@@ -147,6 +149,11 @@ std::string MethodOptions::Help() {
          "run\n"
          "                        orders the renames and breaks a cycle through a temporary name\n"
          "                        (default off)\n"
+         "  --any-character, --no-any-character   new names may hold every character but \"/\":\n"
+         "                        : * ? \" < > | \\ pass the checks, and the replacement "
+         "character\n"
+         "                        stands in for \"/\" only in tag values (default: the window's\n"
+         "                        \"Names may hold any character but /\" setting, off)\n"
          "  --skip-missing, --no-skip-missing   an entry whose tags lack a fact (a warning, 111\n"
          "                        or 112) keeps its name (default off)\n"
          "  --make-folders, --no-make-folders   a \"/\" in a new name names subfolders of the\n"
@@ -179,6 +186,11 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
   if (arg == "--case-sensitive" || arg == "--no-case-sensitive") {
     m_settings.ReplaceCaseSensitive = arg == "--case-sensitive";
     Given("--case-sensitive");
+    return OptionMatch::Taken;
+  }
+  // Not a method's option: it changes the checks every method's names go through.
+  if (arg == "--any-character" || arg == "--no-any-character") {
+    m_settings.AnyCharacter = arg == "--any-character";
     return OptionMatch::Taken;
   }
   for (const auto& option : kSwitches) {
@@ -234,12 +246,7 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
   }
   const OptionMatch names = TakeValue(args, i, "--names", value, error);
   if (names == OptionMatch::Taken) {
-    const auto list = engine::LoadNameList(value);
-    if (!list) {
-      error = "--names: cannot read the name list '" + value + "'";
-      return OptionMatch::Error;
-    }
-    m_settings.NameList = *list;
+    m_namesFile = value;
     Given("--names");
   }
   return names;
@@ -247,6 +254,27 @@ OptionMatch MethodOptions::Take(const std::vector<std::string>& args, std::size_
 
 bool MethodOptions::Gave(std::string_view option) const {
   return std::find(m_given.begin(), m_given.end(), option) != m_given.end();
+}
+
+bool MethodOptions::LoadNames(std::string& error) {
+  if (!m_namesFile) return true;
+  std::optional<std::string> content;
+  if (*m_namesFile == "-") {
+    content = ReadAll(stdin);
+  } else {
+    content = platform::ReadFile(*m_namesFile);
+  }
+  if (!content) {
+    error = "--names: cannot read the name list '" + *m_namesFile + "'";
+    return false;
+  }
+  const auto list = engine::NameListOf(*content, m_nulSeparated);
+  if (!list) {
+    error = "--names: a name holds a line break, which no new name may hold";
+    return false;
+  }
+  m_settings.NameList = *list;
+  return true;
 }
 
 engine::RenameSettings MethodOptions::Settings() const {

@@ -33,6 +33,12 @@ class MethodOptions {
   bool Gave(std::string_view option) const;
   // The lines of --help that describe these options.
   static std::string Help();
+  // --names reads NUL-ended names instead of lines.
+  void NulSeparated(bool nul) { m_nulSeparated = nul; }
+  bool ReadsStandardInput() const { return m_namesFile && *m_namesFile == "-"; }
+  // Reads the file of --names, once every option is taken; false with a message when it cannot
+  // be read or holds a name the list cannot keep.
+  bool LoadNames(std::string& error);
 
  private:
   void Given(std::string_view option);
@@ -45,6 +51,8 @@ class MethodOptions {
   std::vector<std::string_view> m_given;  // the options given, switches by their positive name
   // The methods, by their place in the method list, that options of one method only name.
   std::set<int> m_impliedMethods;
+  std::optional<std::string> m_namesFile;
+  bool m_nulSeparated = false;
 };
 
 }  // namespace velto::cli

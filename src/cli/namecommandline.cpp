@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cli/json.h"
+#include "engine/patternerror.h"
 #include "settings/settingsfile.h"
 
 namespace velto::cli {
@@ -15,11 +16,15 @@ namespace {
 const char kOutputHelp[] =
     "Output:\n"
     "  --json                one JSON object per line with \"FullPath\", \"NewName\",\n"
-    "                        \"ErrorCode\" and \"ErrorText\". Names are bytes: valid UTF-8 is\n"
+    "                        \"ErrorCode\" and \"ErrorText\" (and \"Reason\", the system's\n"
+    "                        reason, when a rename was refused with 101). Names are bytes: valid "
+    "UTF-8 is\n"
     "                        written as it is, and each byte that is not valid UTF-8 as\n"
     "                        \\udcXX, XX being the byte's value (the lone surrogates that\n"
     "                        Python's \"surrogateescape\" turns back into the bytes).\n"
     "  --only-changed        list only the entries whose name changes; the counts stay\n"
+    "  -q, --quiet           leave out the summary lines on standard error\n"
+    "  --strict              the warnings 111 and 112 fail the command too\n"
     "  --help                show this text\n"
     "  --                    the arguments that follow are paths\n"
     "Without --json a name that holds a control character (a line break, a tab) is written\n"
@@ -62,6 +67,13 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
       line.Json = true;
     } else if (arg == "--no-undo" && command == "rename") {
       line.NoUndo = true;
+    } else if ((arg == "-n" || arg == "--dry-run") && command == "rename") {
+      line.DryRun = true;
+    } else if (arg == "-q" || arg == "--quiet") {
+      line.Quiet = true;
+    } else if (arg == "--strict") {
+      line.Strict = true;
+
     } else if (arg == "--only-changed") {
       line.OnlyChanged = true;
     } else if (arg == "--ignore-settings") {
@@ -81,6 +93,11 @@ std::optional<int> ParseNameCommandLine(const std::vector<std::string>& args,
   if (line.IgnoreSettings && line.UseSettings) {
     return UsageError(command, "--ignore-settings and --use-settings exclude each other");
   }
+  if (line.Entries.ReadsStandardInput() && line.Method.ReadsStandardInput()) {
+    return UsageError(command, "--paths-from - and --names - cannot both read standard input");
+  }
+  line.Method.NulSeparated(line.Entries.IsNulSeparated());
+  if (!line.Method.LoadNames(error)) return UsageError(command, error);
   if (const auto problem = line.Method.Problem()) return UsageError(command, *problem);
   for (std::size_t step = 0; step < line.Then.size(); ++step) {
     const MethodOptions& then = line.Then[step];
@@ -120,6 +137,25 @@ engine::RenameSettings NameCommandLine::Settings() const {
   return settings;
 }
 
+void PrintExplanations(std::string_view command, const engine::RenameSettings& settings,
+                       std::size_t heldByList) {
+  const auto name = static_cast<int>(command.size());
+  if (const auto fault = engine::ExplainMethodText(settings)) {
+    std::fprintf(stderr, "velto-cli %.*s: %s\n", name, command.data(),
+                 engine::PatternErrorText(*fault).c_str());
+  }
+  if (heldByList != 0) {
+    std::fprintf(stderr,
+                 "velto-cli %.*s: %zu %s 105 for a name that another entry of the list gives up; "
+                 "with --resolve-chains the run waits for it\n",
+                 name, command.data(), heldByList, heldByList == 1 ? "entry got" : "entries got");
+  }
+}
+
+bool FailsCommand(int code, bool strict) {
+  return strict ? code != engine::kCodeOk : !engine::MayRename(code);
+}
+
 int UsageError(std::string_view command, const std::string& message) {
   std::fprintf(stderr, "velto-cli %.*s: %s (see velto-cli %.*s --help)\n",
                static_cast<int>(command.size()), command.data(), message.c_str(),
@@ -128,7 +164,7 @@ int UsageError(std::string_view command, const std::string& message) {
 }
 
 void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code,
-                      const engine::ErrorTexts& texts, bool json) {
+                      const engine::ErrorTexts& texts, bool json, std::string_view reason) {
   char digits[16];
   const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, code).ptr;
   const std::string_view codeText(digits, static_cast<std::size_t>(digitsEnd - digits));
@@ -136,6 +172,7 @@ void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code
     out += codeText;
     out += ' ';
     out += texts.Text(code, entry);
+    if (!reason.empty()) out.append(" (").append(reason).append(")");
     out += '\t';
     AppendQuotedName(out, entry.NewName);
     out += '\t';
@@ -151,6 +188,10 @@ void AppendResultLine(std::string& out, const engine::FileEntry& entry, int code
   out += codeText;
   out += ",\"ErrorText\":";
   AppendJsonQuoted(out, texts.Text(code, entry));
+  if (!reason.empty()) {
+    out += ",\"Reason\":";
+    AppendJsonQuoted(out, reason);
+  }
   out += "}\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a --paths-from input, fed a block at a time and split as
-// filelist::ForEachPathLine splits a text (lines end in CR LF, CR or LF). A line longer than
+// filelist::ForEachPathLine splits a text (lines end in CR LF, CR or LF), or, NUL-separated,
+// at NUL bytes alone, so that a path may hold any other byte. A line longer than
 // PATH_MAX bytes names no path the list takes: once it passes that length its bytes are no
 // longer kept but counted up to its end, so an input without line ends (/dev/zero) costs no more
 // memory than one path. Whether to read on through such a line is the reader's choice.
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ inline constexpr std::size_t kMaxPathLine = PATH_MAX;
 
 class PathLineSplitter {
  public:
+  explicit PathLineSplitter(bool nulSeparated = false) : m_nulSeparated(nulSeparated) {}
   // Calls f(line, tooLong) for each line that ends in block; a line too long comes as an empty
   // view with tooLong set.
   template <class F>
@@ -34,6 +37,7 @@ class PathLineSplitter {
   void EndLine(std::string_view piece, const F& f);
   void Take(std::string_view piece);
 
+  const bool m_nulSeparated;
   // The start of the unfinished line, while it is short enough to be a path.
   std::string m_partial;
   std::uint64_t m_length = 0;
@@ -46,6 +50,15 @@ template <class F>
 void PathLineSplitter::Feed(std::string_view block, const F& f) {
   if (block.empty()) return;
   std::size_t start = 0;
+  if (m_nulSeparated) {
+    for (std::size_t end = block.find('\0'); end != std::string_view::npos;
+         end = block.find('\0', start)) {
+      EndLine(block.substr(start, end - start), f);
+      start = end + 1;
+    }
+    if (start < block.size()) Take(block.substr(start));
+    return;
+  }
   if (m_afterCr && block.front() == '\n') start = 1;
   m_afterCr = false;
   // The next LF and the next CR at or after start, each searched for again only once passed.
@@ -89,7 +102,8 @@ void PathLineSplitter::EndLine(std::string_view piece, const F& f) {
 }
 
 // A stream (standard input, a pipe, a device) read once, its lines kept in one text with a LF
-// after each; a line too long is kept as an empty one and its number noted, counted from 1.
+// after each (a NUL, when they were NUL-separated); a line too long is kept as an empty one and
+// its number noted, counted from 1.
 struct StreamLines {
   std::string Text;
   std::vector<std::size_t> TooLong;
@@ -103,6 +117,9 @@ struct StreamLines {
 inline constexpr std::uint64_t kStreamLineGiveUp = std::uint64_t{16} << 20;
 
 // False when a read failed.
-bool ReadStreamLines(std::FILE* in, StreamLines& lines);
+bool ReadStreamLines(std::FILE* in, StreamLines& lines, bool nulSeparated = false);
+
+// The whole of a stream; nothing when a read failed.
+std::optional<std::string> ReadAll(std::FILE* in);
 
 }  // namespace velto::cli

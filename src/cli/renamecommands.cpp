@@ -9,6 +9,7 @@
 
 #include "cli/attribcommand.h"
 #include "cli/namecommandline.h"
+#include "cli/previewcommand.h"
 #include "cli/processend.h"
 #include "cli/renamecommands.h"
 #include "cli/runslot.h"
@@ -31,7 +32,9 @@ const char kRenameUsage[] =
     "\n"
     "Renames every entry that passes the checks, in list order, as the window's Start\n"
     "Renaming does. A rename never replaces an existing file or folder. Prints one line per\n"
-    "entry: the code and its text (101 when the rename itself failed), a tab, the new name, a\n"
+    "entry: the code and its text (101 when the rename itself failed, followed by the\n"
+    "system's reason in brackets: \"101 Unknown Error (Permission denied)\"), a tab, the new name, "
+    "a\n"
     "tab, the entry's full path; then \"Renamed Files: N\" and \"Total Errors: M\" on standard\n"
     "error. The renames are kept in velto-cli's history in the data folder (velto-cli\n"
     "history), and each is on record there before it happens, so that a run killed halfway\n"
@@ -46,15 +49,17 @@ const char kRenameUsage[] =
     "--use-settings is given: with fresh settings that is New Name with \"Prefix_<IncNr:1>\".\n"
     "  --use-settings        run with the saved method and options\n"
     "  --no-undo             keep no undo journal\n"
-    "Exit status: 0 when every entry has code 100 and the journal, the report and the\n"
-    ".hidden lists were written; 1 otherwise or when a path was not taken; 2 for a usage\n"
+    "  -n, --dry-run         rename nothing: do what velto-cli preview does\n"
+    "Exit status: 0 when every entry has code 100, 111 or 112 (renamed) and the journal, the\n"
+    "report and the .hidden lists were written; 1 when an entry failed (with --strict, a\n"
+    "warning too), a path was not taken or one of those could not be written; 2 for a usage\n"
     "error.\n"
     "Interrupted (SIGINT, SIGTERM, SIGHUP), it renames no further entry, keeps the journal of\n"
     "the renames done, and exits with 128 plus the signal's number.\n"
     "\n";
 
 const char kUndoUsage[] =
-    "Usage: velto-cli undo [--run N] [--folders] [--json]\n"
+    "Usage: velto-cli undo [--run N] [--folders] [--json] [--quiet]\n"
     "\n"
     "Gives the entries of velto-cli's last run (or of run N as velto-cli history numbers\n"
     "them) their old names back, and prints what rename prints. Swaps, cycles and chains\n"
@@ -67,23 +72,31 @@ const char kUndoUsage[] =
     "107 (101 for a damaged journal row) and left alone.\n"
     "Only renamed paths that still exist take part: files, or folders with --folders.\n"
     "--resolve-chains and --no-resolve-chains are accepted and change nothing.\n"
+    "  -q, --quiet           leave out the summary lines on standard error\n"
     "Exit status: 0 when every entry has code 100; 1 otherwise, without anything to undo or\n"
     "when the journal cannot be read; 2 for a usage error.\n";
 
 // Prints each entry's line as the run passes it.
 class LinePrinter {
  public:
-  LinePrinter(const char* command, const engine::ErrorTexts& texts, bool json, bool onlyChanged)
-      : m_command(command), m_texts(texts), m_json(json), m_onlyChanged(onlyChanged) {}
+  LinePrinter(const char* command, const engine::ErrorTexts& texts, bool json, bool onlyChanged,
+              bool quiet, bool strict = false)
+      : m_command(command),
+        m_texts(texts),
+        m_json(json),
+        m_onlyChanged(onlyChanged),
+        m_quiet(quiet),
+        m_strict(strict) {}
 
   engine::RunStepCallback Callback() {
     return [this](const engine::RunStep& step) {
+      if (FailsCommand(step.Status, m_strict)) ++m_failures;
       if (step.Entry.ExpressionGaveUp) {
         std::fprintf(stderr, "velto-cli %s: %s: %s\n", m_command,
                      QuotedName(step.Entry.FullPath).c_str(), engine::kCostlyMatchText);
       }
       if (m_onlyChanged && !NameChanges(step.Entry.FullPath, step.Entry.NewName)) return;
-      AppendResultLine(m_out, step.Entry, step.Status, m_texts, m_json);
+      AppendResultLine(m_out, step.Entry, step.Status, m_texts, m_json, step.Reason);
       FlushWhenLarge(m_out);
     };
   }
@@ -104,9 +117,11 @@ class LinePrinter {
                    m_command, result.RefusedReason.c_str());
       return WithOutputError(1);
     }
-    std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
-                 engine::TotalErrorsText(result.ErrorCount + moreErrors).c_str());
-    bool failed = result.ErrorCount + moreErrors != 0;
+    if (!m_quiet) {
+      std::fprintf(stderr, "%s\n%s\n", engine::DoneFilesText(false, result.SucceededCount).c_str(),
+                   engine::TotalErrorsText(result.ErrorCount + moreErrors).c_str());
+    }
+    bool failed = m_failures + moreErrors != 0;
     if (!result.HaltedBefore.empty()) {
       std::fprintf(stderr,
                    "velto-cli %s: stopped before %s: the record of the renames cannot be written "
@@ -158,6 +173,10 @@ class LinePrinter {
   const engine::ErrorTexts& m_texts;
   bool m_json;
   bool m_onlyChanged;
+  bool m_quiet;
+  bool m_strict;
+  // Entries whose codes fail the command.
+  int m_failures = 0;
   std::string m_out;
 };
 
@@ -171,6 +190,7 @@ int RunRename(const std::vector<std::string>& args) {
   engine::EntryList list;
   std::string error;
   const engine::RenameSettings settings = line.Settings();
+  if (line.DryRun && line.NoUndo) return UsageError("rename", "--dry-run renames nothing to undo");
   if (!line.Method.NamesMethod() && !line.UseSettings) {
     std::string taken = "--method " + std::string(engine::MethodOf(settings.Method).CliName);
     if (settings.Method == engine::MethodId::NewName)
@@ -181,13 +201,14 @@ int RunRename(const std::vector<std::string>& args) {
                           " would rename with " + taken + "; give --method or --pattern" +
                           (line.IgnoreSettings ? "" : ", or --use-settings to run with them"));
   }
+  if (line.DryRun) return PreviewCommandLine(line, "rename");
   if (!line.Entries.BuildList(list, error, &settings)) return UsageError("rename", error);
   const int notTaken = line.Entries.PrintNotTaken("rename") ? 1 : 0;
   if (settings.Method == engine::MethodId::Attributes) {
-    return std::max(notTaken, RunAttribCommand(list, settings, false, line.Json, line.OnlyChanged));
+    return std::max(notTaken, RunAttribCommand(list, settings, false, line));
   }
   const engine::ErrorTexts texts;
-  LinePrinter printer("rename", texts, line.Json, line.OnlyChanged);
+  LinePrinter printer("rename", texts, line.Json, line.OnlyChanged, line.Quiet, line.Strict);
   const StopOnSignals stop;
   RunSlot slot;
   // A run without a journal needs neither the lock nor a place in the history.
@@ -204,12 +225,14 @@ int RunRename(const std::vector<std::string>& args) {
       line.NoUndo ? journal::JournalMode::None : journal::JournalMode::Keep);
   if (!line.NoUndo) slot.Close(result);
   Release(list);
+  PrintExplanations("rename", settings, result.HeldByList);
   return std::max(notTaken, printer.Finish(result, stop, 0, slot.JournalPath()));
 }
 
 int RunUndoCommand(const std::vector<std::string>& args) {
   bool folders = false;
   bool json = false;
+  bool quiet = false;
   std::size_t runNumber = 1;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -221,6 +244,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
       folders = true;
     } else if (arg == "--json") {
       json = true;
+    } else if (arg == "-q" || arg == "--quiet") {
+      quiet = true;
     } else if (arg == "--run") {
       if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].size() > 9 ||
           args[i + 1].find_first_not_of("0123456789") != std::string::npos ||
@@ -255,7 +280,8 @@ int RunUndoCommand(const std::vector<std::string>& args) {
   engine::EntryList list;
   list.IsFileList = !folders;
   const engine::ErrorTexts texts;
-  LinePrinter printer("undo", texts, json, false);
+  // An undo has no warnings: every code but 100 fails it.
+  LinePrinter printer("undo", texts, json, false, quiet, true);
   // The run looks names up in the listings that adding made.
   platform::FolderListings listings;
   const auto add = [&listings](engine::EntryList& target, const engine::UndoRows& rows) {

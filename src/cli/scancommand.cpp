@@ -15,14 +15,16 @@ namespace velto::cli {
 namespace {
 
 const char kUsage[] =
-    "Usage: velto-cli scan [--subdirs] [--mask MASKS] [--] DIR\n"
+    "Usage: velto-cli scan [--subdirs] [--mask MASKS] [-0] [--] DIR\n"
     "\n"
     "Prints the files that the window's Add Directories command adds from DIR, one full path\n"
     "per line: the folder's own matching files sorted by name, then those of each subfolder.\n"
     "  --subdirs             take the subfolders too, depth first\n"
+    "  -0, --null            end each path with a NUL byte, not a line end (for xargs -0,\n"
+    "                        velto-cli rename -0 --paths-from -), so any name comes through\n"
     "  --mask MASKS          masks separated by \";\" (default \"*.*\"); \"*\" any characters,\n"
     "                        \"?\" one, \"[a-c]\" and \"[!a-c]\" one of a set; letter case does\n"
-    "                        not matter; \"*.*\" needs a dot in the name\n"
+    "                        not matter; \"*.*\" alone takes every name, a dot or not\n"
     "  --help                show this text\n"
     "  --                    the argument that follows is DIR\n"
     "A folder that cannot be read is named on standard error with the reason, and the exit\n"
@@ -36,6 +38,7 @@ constexpr std::size_t kWriteSize = 1 << 16;
 
 int RunScan(const std::vector<std::string>& args) {
   bool subdirs = false;
+  char lineEnd = '\n';
   bool dirOnly = false;
   std::string mask = "*.*";
   std::string dir;
@@ -53,6 +56,8 @@ int RunScan(const std::vector<std::string>& args) {
     }
     if (option && args[i] == "--subdirs") {
       subdirs = true;
+    } else if (option && (args[i] == "-0" || args[i] == "--null")) {
+      lineEnd = '\0';
     } else if (option && args[i] == "--") {
       dirOnly = true;
     } else if (!haveDir && !option) {
@@ -83,7 +88,7 @@ int RunScan(const std::vector<std::string>& args) {
         for (const auto& name : names) {
           lines += folder;
           lines += name;
-          lines += '\n';
+          lines += lineEnd;
           if (lines.size() >= kWriteSize) writeOut();
         }
       },

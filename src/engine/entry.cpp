@@ -40,17 +40,24 @@ std::string_view NameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// The dot before the extension: the name's last dot, unless that is its first character, which
+// makes a hidden name (.bashrc is a name without extension, .config.json has the extension json).
+std::size_t ExtensionDot(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == 0 ? std::string_view::npos : dot;
+}
+
 }  // namespace
 
 std::string_view FileEntry::BaseName() const {
   const std::string_view name = NameOf(FullPath);
-  const std::size_t dot = name.rfind('.');
+  const std::size_t dot = ExtensionDot(name);
   return IsFile && dot != std::string_view::npos ? name.substr(0, dot) : name;
 }
 
 std::string_view FileEntry::Ext() const {
   const std::string_view name = NameOf(FullPath);
-  const std::size_t dot = name.rfind('.');
+  const std::size_t dot = ExtensionDot(name);
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 

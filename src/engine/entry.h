@@ -89,10 +89,12 @@ struct FileEntry : ListRow {
   // The 113 of the last pass came from a number counting down below 0, not from a letter.
   bool CountedBelowZero = false;
 
-  // The name (FullPath after its last "/") up to its last dot; a folder's whole name. Made from
-  // FullPath when asked, as is the extension: a list of a million entries holds no copies.
+  // The name (FullPath after its last "/") up to its last dot, a leading dot not counted; a
+  // folder's whole name. Made from FullPath when asked, as is the extension: a list of a
+  // million entries holds no copies.
   std::string_view BaseName() const;
-  // What follows the name's last dot; empty without one.
+  // What follows the name's last dot; empty without one and for a hidden name with no other
+  // dot (.bashrc).
   std::string_view Ext() const;
 
   const std::string& ID3Album() const { return m_media.Get().ID3Album; }

@@ -98,7 +98,9 @@ FactNeeds FactsOfPass(const RenameSettings& settings, bool bracketedPaths,
     needs |= FactsOfPass(next, bracketedPaths, replaceChar, workingDirectory);
   // A name, an extension or a folder name with a bracket, put in by a tag, may become a tag.
   if (bracketedPaths || HasAngle(workingDirectory)) return FactNeeds::All();
-  if ((needs.ID3 || needs.Exif) && HasAngle(replaceChar)) return FactNeeds::All();
+  // So may a tag value whose brackets are kept.
+  if ((needs.ID3 || needs.Exif) && (settings.AnyCharacter || HasAngle(replaceChar)))
+    return FactNeeds::All();
   return needs;
 }
 

@@ -89,8 +89,10 @@ constexpr MethodInfo kMethods[] = {
      .NeededText = &S::NameList,
      .NeededOption = "--names FILE",
      .CliOptions = kListOptions,
-     .CliHelp = "  --names FILE          the name list, one new name per line for each entry in "
-                "turn\n"},
+     .CliHelp =
+         "  --names FILE          the name list, one new name per line for each entry in "
+         "turn\n"
+         "                        (with -0 ended by NUL bytes); \"-\" reads standard input\n"},
     {.Id = MethodId::Replace,
      .StoredIndex = 4,
      .CliName = "replace",

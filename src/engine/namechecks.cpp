@@ -159,7 +159,8 @@ int NameChecks::Run(const FileEntry& entry, const std::string& newName, int stat
   if (newName.find('/') != std::string::npos && (m_folders || restored))
     return RunWithFolders(entry, newName, status, newFullPath, restored);
   if (!restored && newName != platform::FileNameView(entry.FullPath)) {
-    if (HasForbiddenChar(newName)) status = kCodeForbiddenChar;
+    if (m_anyCharacter ? newName.find('/') != std::string::npos : HasForbiddenChar(newName))
+      status = kCodeForbiddenChar;
     if (HasControlChar(newName)) status = kCodeControlChar;
   }
   if (newName.size() > kMaxNameBytes) status = kCodeTooLong;
@@ -205,7 +206,7 @@ int NameChecks::RunWithFolders(const FileEntry& entry, const std::string& newNam
         status = kCodeForbiddenChar;
       } else if (!restored) {
         const std::string text(part);
-        if (HasForbiddenChar(text)) status = kCodeForbiddenChar;
+        if (!m_anyCharacter && HasForbiddenChar(text)) status = kCodeForbiddenChar;
         if (HasControlChar(text)) status = kCodeControlChar;
       }
       if (part.size() > kMaxNameBytes) status = kCodeTooLong;

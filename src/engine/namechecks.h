@@ -88,6 +88,8 @@ class NameChecks {
   // folder, which the checks look through (one missing is made by the run). A restored name
   // always may: an undo gives back the whole old path of an entry the run moved into a folder.
   void AllowFolders(bool allow) { m_folders = allow; }
+  // Names may hold every character Linux allows but "/": only "/" gives 102.
+  void AllowAnyCharacter() { m_anyCharacter = true; }
 
  private:
   int RunWithFolders(const FileEntry& entry, const std::string& newName, int status,
@@ -104,6 +106,7 @@ class NameChecks {
   std::function<bool(const std::string& path)> m_heldByRun;
   bool m_targetHeldByRun = false;
   bool m_folders = false;
+  bool m_anyCharacter = false;
   // Entries come in folders, so the last directory looked up is asked about again and again; a
   // pass never removes the directory of the entry it renames.
   std::string m_lastDirectory;

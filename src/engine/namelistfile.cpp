@@ -9,10 +9,26 @@ namespace velto::engine {
 std::optional<std::string> LoadNameList(const std::string& path) {
   const auto content = platform::ReadFile(path);
   if (!content) return std::nullopt;
+  return NameListOf(*content, false);
+}
+
+std::optional<std::string> NameListOf(std::string_view content, bool nulSeparated) {
   std::string nameList;
-  for (const auto& line : SplitLines(*content)) {
-    nameList += platform::FileNamePart(line);
+  if (!nulSeparated) {
+    for (const auto& line : SplitLines(content)) {
+      nameList += platform::FileNamePart(line);
+      nameList += '\n';
+    }
+    return nameList;
+  }
+  for (std::size_t start = 0; start < content.size();) {
+    std::size_t end = content.find('\0', start);
+    if (end == std::string_view::npos) end = content.size();
+    const std::string_view name = content.substr(start, end - start);
+    if (name.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    nameList += platform::FileNameView(name);
     nameList += '\n';
+    start = end + 1;
   }
   return nameList;
 }

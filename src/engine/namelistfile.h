@@ -11,6 +11,10 @@ namespace velto::engine {
 // The file's lines as the name list's text, each line ended by LF; nothing when the file cannot
 // be read.
 std::optional<std::string> LoadNameList(const std::string& path);
+// The name list of a file's bytes: its lines, or with nulSeparated the names that NUL bytes end
+// (the last may end without one); each cut to its file-name part. Nothing when such a name
+// holds a line break, which would make it two lines of the list.
+std::optional<std::string> NameListOf(std::string_view content, bool nulSeparated);
 
 // The bytes a name list is saved as.
 std::string NameListFileContent(std::string_view nameList);

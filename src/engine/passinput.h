@@ -51,6 +51,9 @@ struct PassCounts {
   // the paths of the first kCostlyPathsKept of them, in list order.
   std::size_t CostlyMatches = 0;
   std::vector<std::string> CostlyPaths;
+  // Entries that got 105 for a name another entry of the list gives up (its new name differs
+  // from the one it has): with chains resolved they could take it once that entry has moved.
+  std::size_t HeldByList = 0;
 };
 
 inline constexpr std::size_t kCostlyPathsKept = 10;

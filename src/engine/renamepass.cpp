@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,6 +31,19 @@ void Finish(FileEntry& entry, int status, const ResultColumns& columns, const Pa
   columns.ErrorDesc.Write(entry, input.Texts.Text(status, entry));
 }
 
+// Windows drops the dots and spaces that end a name, and the methods count on it: the joined
+// name of README ends in a dot. Linux keeps them, so they go here, unless the entry's own name
+// ends in the same ones ("notes." in upper case stays "NOTES."). An undo's names never come here.
+void DropTrailingDotsAndSpaces(FileEntry& entry) {
+  std::string& name = entry.NewName;
+  const std::size_t keep = name.find_last_not_of(". ") + 1;
+  if (keep == name.size()) return;
+  const std::string_view own = platform::FileNameView(entry.FullPath);
+  const std::string_view ending = std::string_view(name).substr(keep);
+  if (own.ends_with(ending) && own.find_last_not_of(". ") + 1 == own.size() - ending.size()) return;
+  name.erase(keep);
+}
+
 }  // namespace
 
 struct RenamePass::State {
@@ -49,6 +64,7 @@ struct RenamePass::State {
         resolve(passInput.Settings.ResolveChains) {
     counts.Entries = numItems;
     checks.AllowFolders(passInput.Settings.MakeFolders && !undoMode);
+    if (passInput.Settings.AnyCharacter) checks.AllowAnyCharacter();
     if (input.TestOnly) plannedPaths.reserve(numItems);
     if (resolve) {
       sourceKeys.reserve(numItems);
@@ -110,6 +126,7 @@ struct RenamePass::State {
     } else {
       status = kCodeOk;
       entry.NewName = method.NewNameOf(entry, entryIndex, status);
+      DropTrailingDotsAndSpaces(entry);
       // Once the method has proved invalid, it stays so for the rest of the pass; a name the
       // regular expression gave up on says nothing of the names that follow.
       if (entry.ExpressionGaveUp)
@@ -126,6 +143,9 @@ struct RenamePass::State {
       newFullPath = entry.FullPath;
     } else if (MayRename(status)) {
       status = checks.Run(entry, entry.NewName, status, newFullPath, undoMode);
+      if (status == kCodeExists && !resolve && !undoMode) {
+        if (const auto holder = SourceOfList(newFullPath)) heldBy.push_back(*holder);
+      }
     }
     // The entry's planned path is its directory and its NewName, unless the name is cut below.
     const bool nameHasSlash = entry.NewName.find('/') != std::string::npos;
@@ -153,6 +173,28 @@ struct RenamePass::State {
     if (onEntry) onEntry(entry, target, status);
     Finish(entry, status, columns, input, counts);
     ++done;
+  }
+
+  // The position of the entry whose FullPath is path. The table is made at the first 105,
+  // which most passes never see.
+  std::optional<std::size_t> SourceOfList(const std::string& path) {
+    if (sources.empty()) {
+      sources.reserve(numItems);
+      for (std::size_t i = 0; i < numItems; ++i) sources.emplace(list.Entries[i].FullPath, i);
+    }
+    const auto found = sources.find(path);
+    if (found == sources.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // The entries that got 105 for a name whose holder, named later, gives it up.
+  std::size_t CountHeldByList() const {
+    std::size_t count = 0;
+    for (const std::size_t holder : heldBy) {
+      const FileEntry& entry = list.Entries[holder];
+      count += !entry.NewName.empty() && entry.NewName != platform::FileNameView(entry.FullPath);
+    }
+    return count;
   }
 
   void NoteCostly(const FileEntry& entry) {
@@ -185,6 +227,10 @@ struct RenamePass::State {
   const bool resolve;
   DiskPathKeys diskKeys;
   std::unordered_set<std::string> sourceKeys;
+  // The entries' positions by their FullPaths, viewed where the entries keep them.
+  std::unordered_map<std::string_view, std::size_t> sources;
+  // The holder of each name an entry found taken by another entry of the list.
+  std::vector<std::size_t> heldBy;
   std::vector<ChainEntry> chain;
   bool chainsSettled = false;
   std::string newFullPath;
@@ -224,6 +270,7 @@ bool RenamePass::Step(std::size_t count) {
   }
   if (s.done < s.numItems) return true;
   s.counts.MethodError = s.method.ErrorMessage();
+  s.counts.HeldByList = s.CountHeldByList();
   return false;
 }
 

@@ -57,6 +57,8 @@ struct RenameSettings {
   int SystemChoice = kAttribNoChange;
   // "Resolve chains and swaps": an entry may take the name another entry of the run leaves.
   bool ResolveChains = false;
+  // "Names may hold any character but /": the checks refuse only "/" and control characters.
+  bool AnyCharacter = false;
   // "Leave entries with missing facts unchanged": an entry whose tags lack a fact (a warning)
   // keeps its name.
   bool SkipMissing = false;

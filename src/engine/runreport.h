@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/entry.h"
@@ -18,6 +19,9 @@ struct RunFailure {
   std::string NewText;
   int Code = kCodeOk;
   std::string Text;
+  // Why the system refused the rename (its error text, "Permission denied"), for a 101 of a
+  // rename; empty otherwise.
+  std::string Reason{};
 };
 
 // What became of the undo journal at the end of a run.
@@ -67,6 +71,8 @@ struct RunReport {
   std::string HaltedBefore;
   int HaltErrno = 0;
   std::vector<HiddenListFailure> HiddenListFailures;
+  // As PassCounts::HeldByList.
+  std::size_t HeldByList = 0;
 };
 
 // Cheap to build, so a caller can get one per entry and repaint only as often as it likes.
@@ -76,6 +82,8 @@ struct RunStep {
   std::size_t Total = 0;
   std::size_t Remaining = 0;  // "Files to rename:"
   int ErrorCount = 0;         // "Errors found:"
+  // Why the system refused the rename, for a 101; empty otherwise.
+  std::string_view Reason{};
 };
 
 using RunStepCallback = std::function<void(const RunStep&)>;

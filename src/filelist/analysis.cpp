@@ -21,12 +21,14 @@ std::string AbsolutePath(const std::string& path) {
   return platform::JoinPath(platform::CurrentDirectory(), path);
 }
 
-void ReplaceForbidden(std::string& text, const std::string& replacement) {
-  if (text.find_first_of(kForbidden) == std::string::npos) return;
+void ReplaceForbidden(std::string& text, const AnalyseOptions& options) {
+  const std::string_view forbidden = options.AnyCharacter ? std::string_view("/") : kForbidden;
+  const std::string& replacement = options.ReplaceChar;
+  if (text.find_first_of(forbidden) == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    if (kForbidden.find(c) != std::string_view::npos) {
+    if (forbidden.find(c) != std::string_view::npos) {
       out += replacement;
     } else {
       out.push_back(c);
@@ -108,7 +110,7 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
     engine::MediaTexts& media = entry.Media();
     for (std::string* field :
          {&media.ID3Album, &media.ID3Artist, &media.ID3Genre, &media.ID3Title, &media.ID3Year}) {
-      ReplaceForbidden(*field, options.ReplaceChar);
+      ReplaceForbidden(*field, options);
     }
   }
   if (needs.Exif) {
@@ -120,8 +122,8 @@ void ApplyFacts(engine::FileEntry& entry, const std::string& path, EntryFacts fa
       if (facts.Exif->Date) entry.ExifDate = platform::EncodeDateTime(*facts.Exif->Date);
       media.ExifMake = std::move(facts.Exif->Make);
       media.ExifModel = std::move(facts.Exif->Model);
-      ReplaceForbidden(media.ExifMake, options.ReplaceChar);
-      ReplaceForbidden(media.ExifModel, options.ReplaceChar);
+      ReplaceForbidden(media.ExifMake, options);
+      ReplaceForbidden(media.ExifModel, options);
     }
   }
   entry.DropEmptyMedia();
@@ -141,7 +143,13 @@ unsigned ReaderThreads() {
 }  // namespace
 
 AnalyseOptions AnalyseOptionsFrom(const settings::GeneralSettings& general) {
-  return {general.ID3First, general.ID3Second, general.ReplaceChar, general.OtherMusicTags};
+  AnalyseOptions options;
+  options.ID3First = general.ID3First;
+  options.ID3Second = general.ID3Second;
+  options.ReplaceChar = general.ReplaceChar;
+  options.AnyCharacter = general.AnyCharacter;
+  options.OtherMusicTags = general.OtherMusicTags;
+  return options;
 }
 
 bool IsAnalysed(const engine::FileEntry& entry) {

@@ -26,6 +26,8 @@ struct AnalyseOptions {
   int ID3Second = 1;
   // Put in place of the characters file names cannot hold in ID3 and EXIF texts; may be empty.
   std::string ReplaceChar = "_";
+  // "Names may hold any character but /": the replacement stands in for "/" only.
+  bool AnyCharacter = false;
   // A file without an ID3 tag takes the tag of its FLAC, Ogg, Opus, MP4, WMA or APE format.
   bool OtherMusicTags = false;
   // Photos are read for their EXIF facts; a caller that uses none of them may save the time.

@@ -66,8 +66,16 @@ std::string MaskError::Message() const {
 }
 
 std::variant<Mask, MaskError> Mask::Parse(std::string_view text) {
-  const std::u32string chars = Decode(text);
   Mask mask;
+  // "*.*" stands for every name, as users of the mask expect: a folder's README, Makefile and
+  // scripts are files of it too.
+  if (text == "*.*") {
+    Element any;
+    any.Kind = ElementKind::AnyRun;
+    mask.m_elements.push_back(std::move(any));
+    return mask;
+  }
+  const std::u32string chars = Decode(text);
   bool afterStar = false;
   bool seenStar = false;
   int elementsAfterStar = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // File masks of the Add Directories command: "*" any run, "?" one character, "[a-z]" and
-// "[!a-z]" sets; the whole name must match, letters compared without regard to case. Names are
+// "[!a-z]" sets; the whole name must match, letters compared without regard to case; "*.*"
+// alone matches every name, a dot or not. Names are
 // UTF-8; a byte that is not valid UTF-8 counts as one character.
 #include <cstdint>
 #include <string>

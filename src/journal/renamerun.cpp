@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/namechecks.h"
 #include "filelist/listops.h"
@@ -134,6 +135,9 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
                      const std::function<void(const std::string&, int)>& halt,
                      const FolderMaker& makeFolders) {
   engine::DiskPathKeys diskKeys;
+  // The errno of each step the system refused, by the path it was to move and the path it was to
+  // move it to (a cycle's last step moves a temporary name): a 101 tells it.
+  std::unordered_map<std::string, int> refusals;
   const engine::ChainDisk disk{
       [&](const std::string& from, const std::string& to) {
         const std::string name = platform::FileNamePart(to);
@@ -158,6 +162,7 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
              [&record] { record.Failed(); }});
         if (err != 0) {
           RemoveFolders(made);
+          refusals[from] = refusals[to] = err;
         } else if (moves) {
           for (const std::string& folder : made) journal.FolderMade(folder);
         } else {
@@ -196,14 +201,21 @@ void RunChainsOnDisk(engine::EntryList& list, std::vector<engine::ChainEntry>& c
       // An entry kept at its temporary name is listed there, so adding the failures back finds it.
       result.FailedPaths.push_back(path);
     }
+    std::string reason;
+    if (status == engine::kCodeUnknownError) {
+      auto refused = refusals.find(path);
+      if (refused == refusals.end()) refused = refusals.find(entry.FullPath);
+      if (refused == refusals.end()) refused = refusals.find(planned.To);
+      if (refused != refusals.end()) reason = ErrnoText(refused->second);
+    }
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back(
-          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry)});
+          {entry.FullPath, entry.NewName, status, errorTexts.Text(status, entry), reason});
     }
     if (onStep) {
       onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - settled,
-                             result.ErrorCount});
+                             result.ErrorCount, reason});
     }
   };
   engine::RunChains(
@@ -349,6 +361,7 @@ struct RenameRun::State {
     nested.Reached(entry);
     if (Untried(entry)) return;
     bool renamed = false;
+    int refusal = 0;
     if (engine::MayRename(status, entry)) {
       const bool moves = Moves(entry, newFullPath);
       // A .hidden list names the entries of its own folder only.
@@ -402,9 +415,10 @@ struct RenameRun::State {
         if (!entry.IsFile) nested.FolderMoved(entry.FullPath, newFullPath);
       } else {
         status = RecheckedStatus(entry, newFullPath, status);
+        refusal = err;
       }
     }
-    Reported(entry, status, renamed);
+    Reported(entry, status, renamed, refusal);
   }
 
   struct FoldersMade {
@@ -500,7 +514,7 @@ struct RenameRun::State {
           item.Status = RecheckedStatus(entry, item.NewFullPath, item.Status);
         }
       }
-      Reported(entry, item.Status, renamed);
+      Reported(entry, item.Status, renamed, item.Error);
     }
     batch.Clear();
     Listings().PendingDone();
@@ -525,7 +539,8 @@ struct RenameRun::State {
           LeftUntried(entry);
           continue;
         }
-        if (platform::RenameNoReplace(entry.FullPath, item.NewFullPath) == 0) {
+        item.Error = platform::RenameNoReplace(entry.FullPath, item.NewFullPath);
+        if (item.Error == 0) {
           renamed = true;
           Listings().Renamed(platform::DirectoryView(entry.FullPath),
                              platform::FileNameView(entry.FullPath), entry.NewName, false);
@@ -536,7 +551,7 @@ struct RenameRun::State {
           item.Status = RecheckedStatus(entry, item.NewFullPath, item.Status);
         }
       }
-      Reported(entry, item.Status, renamed);
+      Reported(entry, item.Status, renamed, item.Error);
     }
     batch.Clear();
   }
@@ -550,17 +565,20 @@ struct RenameRun::State {
     if (followHiddenList) hiddenLists.Renamed(entry.FullPath, entry.NewName);
   }
 
-  void Reported(const engine::FileEntry& entry, int status, bool renamed) {
+  // refusal: the errno of a rename the system refused, which a 101 tells.
+  void Reported(const engine::FileEntry& entry, int status, bool renamed, int refusal = 0) {
     if (!renamed && keepPaths) result.FailedPaths.push_back(entry.FullPath);
+    const std::string reason =
+        status == engine::kCodeUnknownError && refusal != 0 ? ErrnoText(refusal) : std::string();
     if (status != engine::kCodeOk) {
       ++result.ErrorCount;
       result.Failures.push_back(
-          {entry.FullPath, entry.NewName, status, input.Texts.Text(status, entry)});
+          {entry.FullPath, entry.NewName, status, input.Texts.Text(status, entry), reason});
     }
     ++index;
     if (onStep) {
       onStep(engine::RunStep{entry, status, result.TotalFiles, result.TotalFiles - index,
-                             result.ErrorCount});
+                             result.ErrorCount, reason});
     }
   }
 
@@ -697,6 +715,7 @@ bool RenameRun::Step(std::size_t count) {
   const bool more = s.pass->Step(count);
   s.RunBatch();
   if (more) return true;
+  s.result.HeldByList = s.pass->Counts().HeldByList;
   // The pass's memory (with chains, every entry's planned rename) goes with the run.
   s.EndRenames();
   s.over = true;

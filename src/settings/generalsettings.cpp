@@ -23,6 +23,7 @@ GeneralSettings ReadGeneralSettings(const IniDocument& ini, bool fileInfoShown) 
   g.ReplaceChar = CorrectReplaceChar(ini.ReadString("Velto", "ReplaceChar", "_"));
   g.NaturalSort = ini.ReadBool("Velto", "NaturalSort", false);
   g.ResolveChains = ini.ReadBool("Velto", "ResolveChains", false);
+  g.AnyCharacter = ini.ReadBool("Velto", "AnyCharacter", false);
   g.SkipMissing = ini.ReadBool("Velto", "SkipMissing", false);
   g.MakeFolders = ini.ReadBool("Velto", "MakeFolders", false);
   g.OtherMusicTags = ini.ReadBool("Velto", kOtherMusicTagsKey, false);
@@ -37,6 +38,7 @@ void WriteGeneralSettings(IniDocument& ini, const GeneralSettings& general) {
   ini.WriteBool("wndset-Main", "ConfirmClearList", general.ConfirmClearList);
   WriteOptionBool(ini, "Velto", "NaturalSort", general.NaturalSort);
   WriteOptionBool(ini, "Velto", "ResolveChains", general.ResolveChains);
+  WriteOptionBool(ini, "Velto", "AnyCharacter", general.AnyCharacter);
   WriteOptionBool(ini, "Velto", "SkipMissing", general.SkipMissing);
   WriteOptionBool(ini, "Velto", "MakeFolders", general.MakeFolders);
   WriteOptionBool(ini, "Velto", kOtherMusicTagsKey, general.OtherMusicTags);

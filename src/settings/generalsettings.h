@@ -22,6 +22,10 @@ struct GeneralSettings {
   // "Resolve chains and swaps": a run may give an entry the name another entry gives up; the
   // window hands it to every pass as RenameSettings::ResolveChains.
   bool ResolveChains = false;
+  // "Names may hold any character but /": new names may hold the characters Windows refuses,
+  // and the replacement character stands in for "/" only; the window hands it to every pass as
+  // RenameSettings::AnyCharacter.
+  bool AnyCharacter = false;
   // "Leave entries with missing facts unchanged": handed to every pass as
   // RenameSettings::SkipMissing.
   bool SkipMissing = false;

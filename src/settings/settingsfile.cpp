@@ -59,6 +59,7 @@ engine::RenameSettings ReadStartingRenameSettings(const IniDocument& ini) {
   engine::RenameSettings settings = ReadMethodSettings(ini).Rename;
   const GeneralSettings general = ReadGeneralSettings(ini, true);
   settings.ResolveChains = general.ResolveChains;
+  settings.AnyCharacter = general.AnyCharacter;
   settings.SkipMissing = general.SkipMissing;
   settings.MakeFolders = general.MakeFolders;
   if (ReadVersion(ini).empty()) settings.Pattern = ConvertBracketTags(settings.Pattern);

@@ -70,7 +70,9 @@ TEST_F(ChainsCommand, AFailingRenameInTheCycleLeavesEveryNameAsItWas) {
     const auto run = RenameCycle(
         {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat2", "-e", inject});
     EXPECT_EQ(run.Status, 1) << step;
-    EXPECT_NE(run.Out.find("101 Unknown Error\t"), std::string::npos) << step << run.Out;
+    // The entry whose rename failed says why.
+    EXPECT_NE(run.Out.find("101 Unknown Error (Input/output error)\t"), std::string::npos)
+        << step << run.Out;
     EXPECT_EQ(Tree(), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}})) << "failing step " << step;
     // Nothing was renamed, so there is no run to undo.
     EXPECT_EQ(Cli({"undo", "--resolve-chains"}).Status, 1);

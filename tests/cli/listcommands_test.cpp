@@ -53,8 +53,9 @@ TEST(CliScan, MasksSubfoldersAndOrder) {
   run = VeltoCli(tree, "scan --subdirs --mask='*.jpg' '" + d + "'");
   EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/sub/x.jpg\n");
 
+  // The default mask takes names without a dot too.
   run = VeltoCli(tree, "scan '" + d + "'");
-  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n");
+  EXPECT_EQ(run.Out, d + "/A.jpg\n" + d + "/b.png\n" + d + "/c.txt\n" + d + "/README\n");
 }
 
 // The lines go out in parts as they come; none is lost or repeated where one part ends.

@@ -32,7 +32,7 @@ TEST_F(PreviewTest, DefaultPatternOneLinePerEntry) {
   tree.File("pics/README");
   const auto r = Preview({a, "pics/a.png", "pics/missing.png", "pics/README", "pics/a.png"});
   EXPECT_EQ(r.Out, "100 OK\tPrefix_1.jpg\t" + a +
-                       "\n100 OK\tPrefix_2.png\tpics/a.png\n100 OK\tPrefix_3.\tpics/README\n");
+                       "\n100 OK\tPrefix_2.png\tpics/a.png\n100 OK\tPrefix_3\tpics/README\n");
   EXPECT_EQ(r.Err, "velto-cli preview: 'pics/missing.png': no such file or folder\n0 Errors\n");
   EXPECT_EQ(r.Status, 1) << "a path not taken shows in the exit status";
 }
@@ -57,7 +57,7 @@ TEST_F(PreviewTest, EntriesCarryTheirAnalysedFacts) {
             "100 OK\t2_1_d.txt\td/x.txt\n100 OK\t1_1_e.txt\te/z.txt\n100 OK\t2_2_d.txt\td/y.txt\n");
   const auto image = Preview({"--pattern", "<IMG Width><Name>.txt", "d/x.txt"});
   EXPECT_EQ(image.Out, "111 Not valid image format\tx.txt\td/x.txt\n");
-  EXPECT_EQ(image.Status, 1);
+  EXPECT_EQ(image.Status, 0);
 }
 
 TEST_F(PreviewTest, MethodOptionsAsTyped) {
@@ -210,7 +210,7 @@ TEST_F(PreviewTest, PathsThenLinesOfTheFileThenStandardInput) {
       {"--folders", "--pattern", "<Name>X", "p/three", "--paths-from", "list.txt", "p/two"});
   EXPECT_EQ(fromFile.Out, "100 OK\tthreeX\tp/three\n100 OK\ttwoX\tp/two\n100 OK\toneX\tp/one\n");
   const auto fromStdin = Preview({"--folders", "--paths-from", "-"}, "p/one\np/two");
-  EXPECT_EQ(fromStdin.Out, "100 OK\tPrefix_1.\tp/one\n100 OK\tPrefix_2.\tp/two\n");
+  EXPECT_EQ(fromStdin.Out, "100 OK\tPrefix_1\tp/one\n100 OK\tPrefix_2\tp/two\n");
 }
 
 // A list longer than the blocks it is read in: a path and a CR LF cut by a block's end, and a

@@ -189,7 +189,7 @@ TEST_F(RenameCommand, PathsNotTakenAreNamedAndTheOthersRenamed) {
   EXPECT_EQ(NamesIn(m_tree.Path("dir")), (std::set<std::string>{"b.txt"}));
 }
 
-TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
+TEST_F(RenameCommand, FailuresExitOneAndWarningsOnlyWhenStrict) {
   m_tree.File("a.txt");
   m_tree.File("taken.txt");
   m_tree.File("c.txt");
@@ -199,12 +199,16 @@ TEST_F(RenameCommand, AnyCodeOtherThan100ExitsOne) {
   EXPECT_EQ(r.Err, "Renamed Files: 1\nTotal Errors: 1\n");
   EXPECT_EQ(r.Status, 1);
 
-  // A warning is renamed and still counts.
+  // A warning is renamed and counts among the errors, but fails the command only with --strict.
   const auto warned = Cli({"rename", "--pattern", "<IMG Width>w.txt", "c2.txt"});
   EXPECT_EQ(warned.Out, "111 Not valid image format\tw.txt\tc2.txt\n");
   EXPECT_EQ(warned.Err, "Renamed Files: 1\nTotal Errors: 1\n");
-  EXPECT_EQ(warned.Status, 1);
+  EXPECT_EQ(warned.Status, 0);
   EXPECT_TRUE(platform::FileExists(m_tree.Path("w.txt")));
+  const auto strict = Cli({"rename", "--strict", "-q", "--pattern", "<IMG Width>s.txt", "w.txt"});
+  EXPECT_EQ(strict.Err, "");
+  EXPECT_EQ(strict.Status, 1);
+  EXPECT_TRUE(platform::FileExists(m_tree.Path("s.txt")));
 }
 
 // Videos named like photos once took the whole run down in the EXIF reader; each now costs only
@@ -224,7 +228,7 @@ TEST_F(RenameCommand, VideosNamedLikePhotosWarnAndThePhotoBesideThemIsRenamed) {
             "112 No EXIF value found\t_clip.heic\tclip.heic\n"
             "100 OK\t2004_photo.jpg\tphoto.jpg\n");
   EXPECT_EQ(r.Err, "Renamed Files: 4\nTotal Errors: 3\n");
-  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(NamesIn(m_tree.Root()),
             (std::set<std::string>{"_clip.jpg", "_clip.cr2", "_clip.heic", "2004_photo.jpg"}));
 }
@@ -240,7 +244,8 @@ TEST_F(RenameCommand, EntriesWithMissingFactsKeepTheirNamesAndTheOthersAreUndone
             "112 not renamed: no value for <EXIF Date:%Y-%m-%d>\tscan.jpg\tscan.jpg\n"
             "100 OK\t2004-05-06_photo.jpg\tphoto.jpg\n");
   EXPECT_EQ(r.Err, "Renamed Files: 1\nTotal Errors: 1\n");
-  EXPECT_EQ(r.Status, 1);
+  // Left alone as asked, with a warning: the run did what it was told.
+  EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(NamesIn(m_tree.Root()), (std::set<std::string>{"scan.jpg", "2004-05-06_photo.jpg"}));
   const auto undo = Cli({"undo"});
   EXPECT_EQ(undo.Status, 0) << undo.Err;

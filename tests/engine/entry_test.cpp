@@ -15,7 +15,11 @@ TEST(MakeEntry, SplitsTheNameAtTheLastDot) {
       {"/music/song.mp3", true, "mp3", "song"},
       {"/music/archive.tar.gz", true, "gz", "archive.tar"},
       {"/music/README", true, "", "README"},
-      {"/music/.hidden", true, "hidden", ""},
+      // A leading dot belongs to the name, of files and folders alike.
+      {"/home/u/.bashrc", true, "", ".bashrc"},
+      {"/home/u/.config.json", true, "json", ".config"},
+      {"/home/u/.config", false, "", ".config"},
+      {"/home/u/.config.d", false, "d", ".config.d"},
       {"/music/a:b.txt", true, "txt", "a:b"},
       {"/Photos.2004", false, "2004", "Photos.2004"},
   };

@@ -87,6 +87,64 @@ TEST_F(RenamePassTest, WholePassOutcomes) {
   }
 }
 
+// Names as Linux has them: dotfiles, names without an extension, dots and spaces at the end,
+// and the characters Windows refuses, with "Names may hold any character but /" off and on.
+TEST_F(RenamePassTest, LinuxNames) {
+  const struct {
+    const char* Case;
+    const char* File;
+    std::string Pattern;
+    bool AnyCharacter;
+    const char* NewName;
+    int Code;
+  } cases[] = {
+      {"a dotfile is all name", ".bashrc", "<Name>_1.<Ext>", false, ".bashrc_1", 100},
+      {"a dotfile's last dot starts its extension", ".config.json", "<Name>_1.<Ext>", false,
+       ".config_1.json", 100},
+      {"no trailing dot without an extension", "README", "Prefix_<Name>.<Ext>", false,
+       "Prefix_README", 100},
+      {"trailing dots and spaces go", "a.txt", "<Name> . .", false, "a", 100},
+      {"a name of dots only is empty", "a.txt", "..", false, "", 108},
+      {"a name's own trailing dot stays", "notes.", "<Name>_x.<Ext>", false, "notes_x.", 100},
+      {"a forbidden character without the option", "a.txt", "12:30 <Name>.<Ext>", false,
+       "12:30 a.txt", 102},
+      {"every forbidden character but / with it", "a.txt", "<>:\"\\|*?<Name>.<Ext>", true,
+       "<>:\"\\|*?a.txt", 100},
+      {"a slash still refused with it", "a.txt", "x/<Name>.<Ext>", true, "a.txt", 102},
+      {"a control character still refused with it", "a.txt", "x\t<Name>.<Ext>", true, "x\ta.txt",
+       103},
+  };
+  for (const auto& c : cases) {
+    list.Entries.clear();
+    AddFile(std::string("n/") + c.File);
+    RenameSettings settings = NewName(c.Pattern);
+    settings.AnyCharacter = c.AnyCharacter;
+    Preview(settings);
+    EXPECT_EQ(list.Entries[0].NewName, c.NewName) << c.Case;
+    EXPECT_EQ(list.Entries[0].ErrorCode, c.Code) << c.Case;
+  }
+}
+
+// A name taken by another entry of the list, which gives it up, is counted: resolving chains
+// would let the entry have it.
+TEST_F(RenamePassTest, NamesTheListFreesAreCounted) {
+  AddFile("c/1.txt");
+  AddFile("c/2.txt");
+  tree.File("c/9.txt");
+  RenameSettings settings = NewName("<IncNr:2>.txt");
+  EXPECT_EQ(Preview(settings).HeldByList, 1u);
+  EXPECT_EQ(Codes(), (std::vector<int>{105, 100}));
+  EXPECT_EQ(Preview(NewName("9.txt")).HeldByList, 0u) << "9.txt stays";
+  settings.ResolveChains = true;
+  EXPECT_EQ(Preview(settings).HeldByList, 0u);
+  // 2.txt keeps its name, so 1.txt could never have it.
+  settings.ResolveChains = false;
+  settings.Method = MethodId::Replace;
+  settings.FindText = "1";
+  settings.ReplaceText = "2";
+  EXPECT_EQ(Preview(settings).HeldByList, 0u);
+}
+
 TEST_F(RenamePassTest, RunningLettersRunOutAfterZ) {
   AddFiles(30);
   const auto counts = Preview(NewName("<IncAlpha:A>_<Name>.txt"));

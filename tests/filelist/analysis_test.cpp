@@ -232,6 +232,14 @@ TEST_F(Analysis, TagTextsLoseForbiddenCharacters) {
   options.ReplaceChar = "";
   AnalyseList(list, options);
   EXPECT_EQ(e.ID3Title(), "ACDC Live");
+  // Names that may hold any character lose only the "/".
+  e.Media().ID3Title = "AC/DC: Live";
+  e.Media().ID3Artist = "a<b>c\"d|e*f\\g";
+  options.ReplaceChar = "_";
+  options.AnyCharacter = true;
+  AnalyseList(list, options);
+  EXPECT_EQ(e.ID3Title(), "AC_DC: Live");
+  EXPECT_EQ(e.ID3Artist(), "a<b>c\"d|e*f\\g");
 }
 
 TEST(AnalyseRun, ElevenEntriesShowProgress) {

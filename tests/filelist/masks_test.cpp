@@ -17,8 +17,11 @@ TEST(Masks, MatchWholeNamesWithoutRegardToCase) {
     const char* Name;
     bool Matches;
   } const cases[] = {
-      {"*.*", "README", false},
+      // "*.*" alone takes every name; in a longer mask the dot is a dot.
+      {"*.*", "README", true},
       {"*.*", "a.txt", true},
+      {"*.**", "README", false},
+      {"a*.*", "abc", false},
       {"*", "README", true},
       {"*.txt", "a.txt.bak", false},
       {"*.TXT", "a.txt", true},

@@ -38,13 +38,17 @@ TEST(ScanDirectory, OwnFilesSortedThenSubfoldersDepthFirst) {
   EXPECT_EQ(Relative(tree, out), (std::vector<std::string>{"d/.hidden.jpg", "d/A.jpg", "d/b.png"}));
 }
 
-TEST(ScanDirectory, DefaultMaskNeedsADot) {
+TEST(ScanDirectory, DefaultMaskTakesNamesWithoutADot) {
   TempTree tree;
   tree.File("README");
+  tree.File("Makefile");
   tree.File("a.txt");
   std::vector<std::string> out;
   ASSERT_FALSE(ScanDirectory(tree.Root(), false, SplitMasks(""), out));
-  EXPECT_EQ(Relative(tree, out), (std::vector<std::string>{"a.txt"}));
+  EXPECT_EQ(Relative(tree, out), (std::vector<std::string>{"a.txt", "Makefile", "README"}));
+  out.clear();
+  ASSERT_FALSE(ScanDirectory(tree.Root(), false, SplitMasks("*.txt;M*"), out));
+  EXPECT_EQ(Relative(tree, out), (std::vector<std::string>{"a.txt", "Makefile"}));
 }
 
 TEST(ScanDirectory, InvalidMaskAddsNothing) {
@@ -117,7 +121,7 @@ TEST(StartupPaths, FilesSortedThenFolderFiles) {
   EXPECT_EQ(Relative(tree, batches.Files),
             (std::vector<std::string>{"a.txt", "b.txt", "elsewhere/c.txt"}));
   EXPECT_EQ(Relative(tree, batches.FolderFiles),
-            (std::vector<std::string>{"folder/Y.doc", "folder/z.doc"}));
+            (std::vector<std::string>{"folder/README", "folder/Y.doc", "folder/z.doc"}));
   EXPECT_TRUE(StartupPaths({}, tree.Root()).Files.empty());
 }
 

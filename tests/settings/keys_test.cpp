@@ -300,11 +300,12 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   MethodSettings m = ReadMethodSettings(ini);
   GeneralSettings g = ReadGeneralSettings(ini, true);
   EXPECT_FALSE(m.Rename.CaseAllLetters || m.Rename.CaseTransliterate || m.Rename.ReplaceRegex ||
-               g.ResolveChains || g.SkipMissing || g.NaturalSort || g.MakeFolders);
+               g.ResolveChains || g.SkipMissing || g.NaturalSort || g.MakeFolders ||
+               g.AnyCharacter);
   WriteMethodSettings(ini, m);
   WriteGeneralSettings(ini, g);
   for (const char* key : {"AllLetters", "Transliterate", "RegularExpression", "ResolveChains",
-                          "SkipMissing", "NaturalSort", "MakeFolders"}) {
+                          "SkipMissing", "NaturalSort", "MakeFolders", "AnyCharacter"}) {
     EXPECT_EQ(ini.Serialise().find(key), std::string::npos) << key;
   }
   const struct {
@@ -325,6 +326,7 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   }
   g.NaturalSort = true;
   g.ResolveChains = true;
+  g.AnyCharacter = true;
   g.SkipMissing = true;
   g.MakeFolders = true;
   WriteGeneralSettings(ini, g);
@@ -332,10 +334,12 @@ TEST(OptionKeys, WrittenOnceOnAndReadBack) {
   EXPECT_EQ(ini.ReadString("Velto", "NaturalSort", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "ResolveChains", ""), "1");
   EXPECT_EQ(ini.ReadString("Velto", "MakeFolders", ""), "1");
+  EXPECT_EQ(ini.ReadString("Velto", "AnyCharacter", ""), "1");
   EXPECT_TRUE(ReadGeneralSettings(ini, true).NaturalSort);
   EXPECT_TRUE(ReadGeneralSettings(ini, true).ResolveChains);
   // velto-cli starts from the saved options, like the window.
   EXPECT_TRUE(ReadStartingRenameSettings(ini).ResolveChains);
+  EXPECT_TRUE(ReadStartingRenameSettings(ini).AnyCharacter);
   EXPECT_TRUE(ReadStartingRenameSettings(ini).SkipMissing);
   EXPECT_TRUE(ReadStartingRenameSettings(ini).MakeFolders);
 }

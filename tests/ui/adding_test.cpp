@@ -77,10 +77,11 @@ class AddingTest : public QObject {
     QTRY_COMPARE(batches.count(), 2);
     QCOMPARE(velto::test::ActiveTab(window), velto::ui::kFilesTab);
     const QStringList expected = {QString::fromStdString(a), QString::fromStdString(b),
-                                  QString::fromStdString(tree.Path("folder/c.txt"))};
+                                  QString::fromStdString(tree.Path("folder/c.txt")),
+                                  QString::fromStdString(tree.Path("folder/noext"))};
     QCOMPARE(Paths(velto::test::FilesList(window)), expected);
     QTRY_COMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: OK"));
-    QCOMPARE(velto::test::StatusText(window, 0), QStringLiteral("3 Items"));
+    QCOMPARE(velto::test::StatusText(window, 0), QStringLiteral("4 Items"));
     QCOMPARE(velto::test::StatusText(window, 1), QStringLiteral("0 Errors"));
     QCOMPARE(CellOf(velto::test::FilesList(window), 0, "NewName"), QStringLiteral("Prefix_1.txt"));
     QCOMPARE(CellOf(velto::test::FilesList(window), 2, "NewName"), QStringLiteral("Prefix_3.txt"));
@@ -241,7 +242,7 @@ class AddingTest : public QObject {
     QTRY_COMPARE(batches.count(), 2);
     QCOMPARE(Paths(velto::test::FoldersList(window)), QStringList{folder});
     QTRY_COMPARE(CellOf(velto::test::FoldersList(window), 0, "NewName"),
-                 QStringLiteral("Prefix_1."));
+                 QStringLiteral("Prefix_1"));
   }
 
   void longBatchesShowPleaseWaitAndCancelKeepsTheEarlierEntries() {

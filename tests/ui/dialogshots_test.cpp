@@ -75,8 +75,10 @@ class DialogShots : public QObject {
         {"/home/ann/Photos/IMG_4001.jpg", "Holiday 4001.jpg", 105, "File allready exists"},
         {"/home/ann/Photos/IMG_4002.jpg", "Holiday:4002.jpg", 102,
          "<>:\"/\\|* is not supported in filename"},
+        {"/home/ann/Photos/IMG_4003.jpg", "Holiday 4003.jpg", 101, "Unknown Error",
+         "Permission denied"},
         {"/home/ann/Photos/notes.txt", "Holiday notes.txt", 111, "Not valid image format"}};
-    result.ErrorCount = 3;
+    result.ErrorCount = 4;
     window.Finish(result);
     QTest::qWait(20);
     Save(window, QStringLiteral("progress-done-errors"));

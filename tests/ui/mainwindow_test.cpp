@@ -266,6 +266,26 @@ class MainWindowTest : public QObject {
     QVERIFY(status->toolTip().contains(QStringLiteral("missing closing parenthesis")));
   }
 
+  // The status panel's tool tip says where a pattern goes wrong, and that resolving chains
+  // would let a file take the name another file of the list gives up.
+  void theStatusTipExplainsPatternsAndNamesTheListFrees() {
+    const velto::test::TempTree tree;
+    velto::test::MessageBoxAnswerer answerer(QMessageBox::No);
+    TMain window;
+    window.show();
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    velto::test::AddPaths(window, {tree.File("1.txt"), tree.File("2.txt")});
+    QTRY_COMPARE(batches.count(), 1);
+    velto::test::PatternBox(window)->setText(QStringLiteral("x<y"));
+    QTRY_VERIFY(
+        StatusTip(window).contains(QStringLiteral("The tag opened at character 2 is not closed.")));
+    velto::test::PatternBox(window)->setText(QStringLiteral("<IncNr:2>.txt"));
+    QTRY_VERIFY(StatusTip(window).contains(QStringLiteral("gives up (1 of them)")));
+    velto::test::PatternBox(window)->setText(QStringLiteral("<Name>.<Ext>"));
+    QTRY_COMPARE(velto::test::StatusText(window, 2), QStringLiteral("Status: OK"));
+    QCOMPARE(StatusTip(window), QString());
+  }
+
   // A name the expression gives up on fails alone, and the status panel's tool tip names it.
   void aNameTooCostlyForTheExpressionIsNamedInTheStatusTip() {
     const velto::test::TempTree tree;

@@ -189,8 +189,8 @@ class TagPickerTest : public QObject {
   }
 
   // "Natural sort", "Resolve chains and swaps", "Leave entries with missing facts unchanged"
-  // and "New names may name folders": off in a first start, shown as given, and handed back as
-  // ticked, each alone.
+  // "New names may name folders" and "Names may hold any character but /": off in a first
+  // start, shown as given, and handed back as ticked, each alone.
   void optionBoxesOfTheirOwn() {
     using General = velto::settings::GeneralSettings;
     const struct {
@@ -199,7 +199,8 @@ class TagPickerTest : public QObject {
     } boxes[] = {{"NaturalSort", &General::NaturalSort},
                  {"ResolveChains", &General::ResolveChains},
                  {"SkipMissing", &General::SkipMissing},
-                 {"MakeFolders", &General::MakeFolders}};
+                 {"MakeFolders", &General::MakeFolders},
+                 {"AnyCharacter", &General::AnyCharacter}};
     for (const auto& b : boxes) {
       TSettings first(velto::ui::SettingsValues{});
       QVERIFY(!first.findChild<QCheckBox*>(QString::fromLatin1(b.Name))->isChecked());

@@ -245,6 +245,27 @@ class TagsAndSettingsTest : public QObject {
     QCOMPARE(IniValue("wndset-InsertTagWnd", "W"), std::string("<none>"));
   }
 
+  // Ticking "Names may hold any character but /" checks the listed names again at once.
+  void anyCharacterRechecksTheList() {
+    velto::test::TempTree tree;
+    QFile ini(m_home->DataDir() + QStringLiteral("/settings.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Method-NewName]\nText=12:30 <Name>.<Ext>\n");
+    ini.close();
+    TMain window({tree.File("call.txt")});
+    QSignalSpy batches(&window, &TMain::BatchFinished);
+    window.show();
+    QTRY_COMPARE(batches.count(), 1);
+    QTRY_COMPARE(velto::test::FilesList(window).Entries.front().ErrorCode, 102);
+    WithSettings(window, [](TSettings& dialog) {
+      dialog.findChild<QCheckBox*>(QStringLiteral("AnyCharacter"))->setChecked(true);
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QCOMPARE(IniValue("Velto", "AnyCharacter"), std::string("1"));
+    QTRY_COMPARE(velto::test::FilesList(window).Entries.front().ErrorCode, 100);
+    QCOMPARE(velto::test::FilesList(window).Entries.front().NewName, std::string("12:30 call.txt"));
+  }
+
   // OK writes the general settings and the folder menus, and the window takes them at once:
   // the info panel, the ID3 order and the replacement character of the next analysis.
   void settingsOkReachTheFileAndTheWindow() {

@@ -251,9 +251,12 @@ void TProgress::AddFailureRows() {
   rows.reserve(static_cast<qsizetype>(end - m_nextFailure));
   for (; m_nextFailure < end; ++m_nextFailure) {
     const engine::RunFailure& failure = m_failures[m_nextFailure];
-    auto* row =
-        new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
-                                        QString::number(failure.Code), ResultText(failure.Text)});
+    // A refused rename says why, as the system words it.
+    const QString text = failure.Reason.empty()
+                             ? ResultText(failure.Text)
+                             : tr("%1 (%2)").arg(ResultText(failure.Text), FromStd(failure.Reason));
+    auto* row = new QTreeWidgetItem(QStringList{FromStd(failure.FullPath), FromStd(failure.NewText),
+                                                QString::number(failure.Code), text});
     row->setToolTip(0, PlainToolTip(row->text(0)));
     row->setToolTip(1, PlainToolTip(row->text(1)));
     row->setToolTip(3, PlainToolTip(row->text(3)));

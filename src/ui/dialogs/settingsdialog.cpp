@@ -101,11 +101,16 @@ TSettings::TSettings(const SettingsValues& values, QWidget* parent)
   m_otherMusicTags->setToolTip(
       tr("FLAC, Ogg, Opus, MP4, WMA and APE files without an ID3 tag fill the ID3 tags from "
          "their own tags"));
+  m_anyCharacter = Check(tr("Names may &hold any character but /"), "AnyCharacter");
+  m_anyCharacter->setToolTip(
+      tr("New names may hold : * ? \" < > | and \\, which Windows and many USB sticks and "
+         "shares refuse; tag values then lose only their /"));
   form->addRow(m_naturalSort);
   form->addRow(m_resolveChains);
   form->addRow(m_skipMissing);
   form->addRow(m_makeFolders);
   form->addRow(m_otherMusicTags);
+  form->addRow(m_anyCharacter);
   layout->addLayout(form);
   layout->addStretch(1);
 
@@ -143,6 +148,7 @@ void TSettings::Show(const SettingsValues& values) {
   m_skipMissing->setChecked(values.General.SkipMissing);
   m_makeFolders->setChecked(values.General.MakeFolders);
   m_otherMusicTags->setChecked(values.General.OtherMusicTags);
+  m_anyCharacter->setChecked(values.General.AnyCharacter);
 }
 
 SettingsValues TSettings::Values() const {
@@ -158,6 +164,7 @@ SettingsValues TSettings::Values() const {
   values.General.SkipMissing = m_skipMissing->isChecked();
   values.General.MakeFolders = m_makeFolders->isChecked();
   values.General.OtherMusicTags = m_otherMusicTags->isChecked();
+  values.General.AnyCharacter = m_anyCharacter->isChecked();
   return values;
 }
 

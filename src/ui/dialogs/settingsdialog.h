@@ -49,6 +49,7 @@ class TSettings : public QDialog {
   QCheckBox* m_skipMissing = nullptr;
   QCheckBox* m_makeFolders = nullptr;
   QCheckBox* m_otherMusicTags = nullptr;
+  QCheckBox* m_anyCharacter = nullptr;
 };
 
 // The position in "ID&3 Sequence:" of a stored pair of readers, or -1 for a pair the list does

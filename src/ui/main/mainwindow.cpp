@@ -261,8 +261,9 @@ void TMain::WireInfoPanel() {
 
 engine::FactNeeds TMain::WindowNeeds() const {
   ListController& list = Active();
-  return filelist::FactsOfList(list.List().Columns, list.Facts(), m_methods->Options(),
-                               m_general.ReplaceChar, platform::CurrentDirectory());
+  return filelist::FactsOfList(list.List().Columns, list.Facts(),
+                               m_passes.PassSettings(m_methods->Options()), m_general.ReplaceChar,
+                               platform::CurrentDirectory());
 }
 
 ListController& TMain::Active() const {
@@ -504,6 +505,7 @@ void TMain::ReadGeneralSettings() {
   ShowInfoPanel(m_general.FileInfoShow);
   m_batches->SetOptions(filelist::AnalyseOptionsFrom(m_general));
   m_passes.ResolveChains = m_general.ResolveChains;
+  m_passes.AnyCharacter = m_general.AnyCharacter;
   m_passes.SkipMissing = m_general.SkipMissing;
   m_passes.MakeFolders = m_general.MakeFolders;
   for (ListController* list : m_lists) {

@@ -25,6 +25,8 @@ struct PassContext {
   int ErrorCount = 0;
   // "Resolve chains and swaps" of the Settings dialog, which every rename pass and run reads.
   bool ResolveChains = false;
+  // "Names may hold any character but /" of the Settings dialog.
+  bool AnyCharacter = false;
   // "Leave entries with missing facts unchanged" of the Settings dialog.
   bool SkipMissing = false;
   // "New names may name folders" of the Settings dialog.
@@ -34,6 +36,7 @@ struct PassContext {
   // undo overrides with what its names need.
   engine::RenameSettings PassSettings(engine::RenameSettings options) const {
     options.ResolveChains = UndoNames ? UndoNeedsChains : ResolveChains;
+    options.AnyCharacter = AnyCharacter;
     options.SkipMissing = SkipMissing;
     options.MakeFolders = MakeFolders;
     return options;

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "engine/patternerror.h"
 #include "engine/runtexts.h"
 #include "journal/undofile.h"
 #include "ui/main/listcontroller.h"
@@ -198,10 +200,49 @@ bool PassScheduler::StepPreview(Preview& preview) {
       !counts.MethodError.empty()
           ? counts.MethodError
           : engine::CostlyMatchesText(counts.CostlyPaths, counts.CostlyMatches));
+  if (m_settledTip.isEmpty() && preview.options.Method != engine::MethodId::Attributes)
+    m_settledTip = Explanation(preview.options, counts);
   emit Status(2, m_settledStatus, m_settledTip);
   UpdateUndoEnabled();
   emit PreviewFinished();
   return false;
+}
+
+QString PassScheduler::Explanation(const engine::RenameSettings& options,
+                                   const engine::PassCounts& counts) const {
+  QStringList lines;
+  if (const auto fault = engine::ExplainMethodText(options)) {
+    const auto at = static_cast<qulonglong>(fault->Position);
+    switch (fault->Kind) {
+      case engine::PatternErrorKind::Unclosed:
+        lines << tr("The tag opened at character %1 is not closed.").arg(at);
+        break;
+      case engine::PatternErrorKind::Unopened:
+        lines << tr("The > at character %1 closes no tag.").arg(at);
+        break;
+      case engine::PatternErrorKind::NumberEndsPattern:
+        lines << tr("The <IncNr tag at character %1 needs more after it: write <IncNr:1>, or put "
+                    "text behind it.")
+                     .arg(at);
+        break;
+      case engine::PatternErrorKind::NumberNotDigits:
+        lines << tr("The <IncNr tag at character %1 takes a number after its colon, as in "
+                    "<IncNr:1>.")
+                     .arg(at);
+        break;
+      case engine::PatternErrorKind::UnknownTag:
+        lines << tr("%1 at character %2 is not a tag (Insert Tag lists the tags).")
+                     .arg(QString::fromStdString(fault->Tag))
+                     .arg(at);
+        break;
+    }
+  }
+  if (counts.HeldByList != 0) {
+    lines << tr("Files got 105 for a name that another file of the list gives up (%1 of "
+                "them); \"Resolve chains and swaps\" in Settings lets the run wait for it.")
+                 .arg(static_cast<qulonglong>(counts.HeldByList));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 void PassScheduler::RefillCells() {

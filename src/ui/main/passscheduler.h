@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/passinput.h"
 #include "ui/main/renthread.h"
 
 class QAction;
@@ -80,6 +81,10 @@ class PassScheduler : public QObject {
   StepRunner::Step Run(bool attributes, bool testOnly);
   StepRunner::Step StartPreview(bool attributes);
   // One step of the preview; false once it has shown its results.
+  // What keeps the method's text from working, and whether resolving chains would free names
+  // the preview found taken, for the status bar's tool tip; empty when neither.
+  QString Explanation(const engine::RenameSettings& options,
+                      const engine::PassCounts& counts) const;
   bool StepPreview(Preview& preview);
   // Retires a preview that has started; true when one was going.
   bool RetireGoingPreview();
