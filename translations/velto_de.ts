@@ -1803,7 +1803,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
-        <translation>Neue Namen dürfen : * ? " &lt; &gt; | und \ enthalten, die Windows und viele USB-Sticks und Freigaben ablehnen; Tag-Werte verlieren dann nur ihr /</translation>
+        <translation>Neue Namen dürfen : * ? &quot; &lt; &gt; | und \ enthalten, die Windows und viele USB-Sticks und Freigaben ablehnen; Tag-Werte verlieren dann nur ihr /</translation>
     </message>
 </context>
 <context>

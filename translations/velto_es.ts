@@ -1803,7 +1803,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
-        <translation>Los nombres nuevos pueden tener : * ? " &lt; &gt; | y \, que Windows y muchas memorias USB y recursos compartidos rechazan; los valores de las etiquetas solo pierden entonces su /</translation>
+        <translation>Los nombres nuevos pueden tener : * ? &quot; &lt; &gt; | y \, que Windows y muchas memorias USB y recursos compartidos rechazan; los valores de las etiquetas solo pierden entonces su /</translation>
     </message>
 </context>
 <context>

@@ -1803,7 +1803,7 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
-        <translation>Les nouveaux noms peuvent contenir : * ? " &lt; &gt; | et \, que Windows et bien des clés USB et partages refusent ; les valeurs des balises ne perdent alors que leur /</translation>
+        <translation>Les nouveaux noms peuvent contenir : * ? &quot; &lt; &gt; | et \, que Windows et bien des clés USB et partages refusent ; les valeurs des balises ne perdent alors que leur /</translation>
     </message>
 </context>
 <context>

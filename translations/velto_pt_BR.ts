@@ -1053,7 +1053,7 @@ ASCII simples</translation>
     </message>
     <message>
         <source>Files got 105 for a name that another file of the list gives up (%1 of them); &quot;Resolve chains and swaps&quot; in Settings lets the run wait for it.</source>
-        <translation>Arquivos receberam 105 por um nome que outro arquivo da lista deixa (%1 deles); "Resolver cadeias e trocas" nas Configurações faz a execução esperar por ele.</translation>
+        <translation>Arquivos receberam 105 por um nome que outro arquivo da lista deixa (%1 deles); &quot;Resolver cadeias e trocas&quot; nas Configurações faz a execução esperar por ele.</translation>
     </message>
 </context>
 <context>
@@ -1803,7 +1803,7 @@ Deseja continuar?</translation>
     </message>
     <message>
         <source>New names may hold : * ? &quot; &lt; &gt; | and \, which Windows and many USB sticks and shares refuse; tag values then lose only their /</source>
-        <translation>Os novos nomes podem ter : * ? " &lt; &gt; | e \, que o Windows e muitos pendrives e compartilhamentos recusam; os valores das tags perdem então só a sua /</translation>
+        <translation>Os novos nomes podem ter : * ? &quot; &lt; &gt; | e \, que o Windows e muitos pendrives e compartilhamentos recusam; os valores das tags perdem então só a sua /</translation>
     </message>
 </context>
 <context>
