@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attribute runs over 100,000 files in 100 folders: reading the attributes of every file, a real
 // run that sets the archive bit (one extended attribute per file), and one that sets the hidden
 // bit (the folders' .hidden lists), each next to the bare system calls of the same change. Then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolving chains: a real run that swaps 50,000 pairs of files (100,000 files in 100 folders,
 // each swap a cycle of two through a temporary name) next to a real run of 100,000 plain
 // renames of the same files without the option, and the preview of the swap.

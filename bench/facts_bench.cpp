@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the EXIF facts of 10,000 JPEG photos and the tags of 10,000 FLAC files, next to
 // exiftool and mutagen reading the same values of the same files, and next to a bare read of
 // the bytes that hold them (a JPEG up to its image data, a FLAC file up to its audio). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding and analysing 100,000 files in 100 folders (plain files, JPEGs and MP3s with tags),
 // next to the bare cost of one listing per folder and one look-up per file for the same tree.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The least a rename run must do for each entry: one renameat2 that replaces nothing and a
  * journal row, the journal written and fdatasynced once at the end. Reads lines "OLD\tNEW"
  * from PAIRS (with -r it renames NEW back to OLD) and writes the journal to JOURNAL. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The least velto-cli scan --subdirs DIR must do: list each folder once, as find -type f does
  * (the listing's file types, a stat only where it gives none), keep the names that hold a dot
  * (the default mask "*.*"), and order each folder's names by the locale's collation of their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The least a preview must ask the disk for each entry: that the entry exists (one stat) and
  * that nothing holds its new name yet (one lstat). Reads lines "OLD\tNEW" from the file given
  * as its argument and prints how many entries could be renamed. */

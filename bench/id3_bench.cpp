@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the ID3 tags of 1,000 MP3 files (version 2.3 tags with an ID3v1 tag written by
 // id3v2, version 2.4 tags with a cover picture written by mid3v2), next to the bare cost of
 // opening each file and reading its first 10 and last 128 bytes. The files are made once in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the image size readers on 1,000 JPEGs and 1,000 PNGs of a few megapixels each, next to
 // reading only their headers (the size fields, without any completeness check) and to what a
 // decode costs: a full one for JPEG, only the inflating of the image data for PNG. The pictures are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file info panel showing a 6000x4000 JPEG, a 1600x1200 PNG and a 1600x1200 PSD, against a
 // plain full decode of the same file (Qt's reader; ImageMagick for the PSD, which Qt cannot
 // read). The panel decodes at the size it shows, so it should cost a fraction of the decode,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli next to the floors (floor_stat, floor_rename: only the system calls the work
 // needs) and next to mmv and perl rename, on one tree of files, every tool giving the same new
 // names <Name>_<IncNr:1>.<Ext>. Each round runs every tool once, one after the other, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preview of 100,000 files in 100 folders of 1,000 with the default pattern, next to the bare
 // look-ups its name checks make for the same entries: one of the new path, one of the entry, and
 // one of each folder.

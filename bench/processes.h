@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the measured programs as processes, for the benchmarks that set velto-cli beside
 // other programs: each run's wall time, CPU time and peak memory, and the checks of the tree
 // that follow every run.

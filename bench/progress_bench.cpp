@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real rename run over 100,000 files with the progress window counting along, next to the same
 // run without a window, and the cost the window would add if it repainted after every entry.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real rename run over 100,000 files in 100 folders (checks, no-replace renames, journal
 // rows, saving undo.dat), next to the bare renameat2 calls that rename the same files, the
 // undo run that puts the names of the last run back, and a run whose names are all listed in

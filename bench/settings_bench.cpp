@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file at the moments the window touches it most: the first start (default column
 // layouts and widths), a whole start-up read, and the exit write (main window, methods, both
 // column layouts). Every group is loaded from the file and every group written replaces it, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli on a share, next to mmv and perl rename: a file system of this benchmark's own
 // (slowfs, a FUSE passthrough) waits a set time before every operation, as a share's round
 // trip, and counts the operations. On 5 folders of 1,000 files and on one folder of 5,000,

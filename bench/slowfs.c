@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A passthrough file system for share_bench: it shows a folder of the local disk at a mount
  * point, waits a set time before every operation (a share's round trip) and counts the
  * operations by kind into a file that share_bench reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The kinds of operation slowfs counts, in the order of its counters file: one unsigned 64-bit
  * count per kind, written by slowfs and read by share_bench while it runs. A lookup of a name
  * reaches slowfs as getattr, so that count holds the lookups too. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A header click on a list of 100,000 files in 100 folders: sorting by the caption and by the
 // size, each way, with the entries' cells filled as in the window.
 #include <algorithm>

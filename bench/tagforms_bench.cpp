@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preview of 100,000 files with the tag forms users write for photos (alternatives, a date in
 // a format, numbering by a step) beside the same preview with the plain tags that give the
 // nearest names. Half the photos have an EXIF date, so the alternatives take either branch.

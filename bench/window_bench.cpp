@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with 100,000 files on the Files tab and 20,000 folders on the Folders tab:
 // each command a user gives on such a list, timed from the command to the window being idle
 // and painted again, with the longest time the event loop went unanswered while it worked.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window of velto measured from outside while it is driven like a user.
 
 It makes a tree of empty photos in folders of 1,000 with a user's path lengths

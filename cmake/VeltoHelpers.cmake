@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velto_core_library(NAME SOURCES files... DEPENDS targets...): a static library of the listed
 # files. Each core area links only the platform layer and the areas whose headers it includes,
 # never Qt.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCLI=velto-cli -DIN=page.1.in -DOUT=page.1 -P VeltoManPage.cmake
 # Fills @TAGS@ and @CODES@ of the page with what `velto-cli tags` and `velto-cli codes` print,
 # as preformatted text with roff's special characters escaped.

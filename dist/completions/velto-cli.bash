@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for velto-cli: its commands, their options and the options' values. It needs
 # nothing of the bash-completion package, whose file and folder completion it uses when there.
 _velto_cli_files() {

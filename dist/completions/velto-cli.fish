@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fish completion for velto-cli: its commands, their options and the options' values.
 set -l commands preview rename undo history info scan tags codes
 complete -c velto-cli -f

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: its arguments are paths to add to the Files list.
 #include <QApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Attributes method for velto-cli preview and rename: one line per entry, the code and its
 // text, a tab, the old attribute text, a tab, the new one, a tab, the full path; or, with

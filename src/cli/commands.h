@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of velto-cli. Each takes its arguments (without the command word) and returns
 // the exit status: 0 success, 1 errors in the entries, 2 a usage error.

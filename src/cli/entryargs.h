@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entries a command works on: each PATH, then each line of --paths-from FILE ("-" is
 // standard input), in that order, as the Files list or, with --folders, the Folders list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli history: the runs velto-cli keeps, newest first, numbered as undo --run takes them.
 #include "cli/historycommand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velto-cli history: the runs velto-cli keeps for undo.
 #include <string>

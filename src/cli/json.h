@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces of JSON output for velto-cli's --json forms: one object per line.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli: the renaming engine for scripts, one command per call.
 #include <clocale>
 #include <csignal>

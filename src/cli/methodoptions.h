@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options that choose a renaming method and set its values, shared by the commands that
 // compute new names. They start from the method and values the window saved (the method

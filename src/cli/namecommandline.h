@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line shared by the commands that compute new names (preview, rename): the
 // entries, the method options and --json, and the result line each entry prints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the options of a command line: "--name VALUE" or "--name=VALUE" for options with a
 // value, "--name" alone for switches. Values are kept as typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a --paths-from input, fed a block at a time and split as
 // filelist::ForEachPathLine splits a text (lines end in CR LF, CR or LF), or, NUL-separated,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli preview: the preview pass over the listed entries, one result line per entry.
 #include "cli/previewcommand.h"
 

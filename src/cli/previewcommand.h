@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velto-cli preview: the new names and result codes of the listed entries, nothing renamed.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a velto-cli process. A command over a million entries would spend a tenth of its
 // time freeing them one by one just before the process ends, which frees them all at once.

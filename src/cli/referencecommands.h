@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference commands of velto-cli: what a pattern may hold and what the result codes mean,
 // so a user need not look either up elsewhere. The man page prints the same lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli rename and undo: real runs on disk. Each entry's line is printed as the run gets to
 // it; each run's journal goes to velto-cli's history in the data folder (runslot.h), so undo
 // reverses the last run, or an earlier one, whatever the window did meanwhile (and a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velto-cli rename and undo: the real runs, with preview's method options and output.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each velto-cli run that renames goes through: the data folder's journal lock for the
 // whole run, the runs of the history that did not finish turned into journals first, and a

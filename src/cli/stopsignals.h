@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ctrl+C, a closed terminal or a plain kill during a real run: instead of ending the process
 // between two renames, with the renames done and no journal to undo them, the signal asks the

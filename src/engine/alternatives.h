@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tags of alternatives: <EXIF Year|Year Modified> stands for the first of its tags that has a
 // value for the entry, and a quoted text may come last, <ID3 Artist|'Unknown Artist'>, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RunAttribPass: the pass of the Attributes method, over a list in list order. Every entry's
 // NewAttrib is its Attrib with the four choices applied. A preview touches nothing on disk and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of a row's cells, one per column beyond the first, packed into one buffer: a row of
 // a long list would otherwise hold a string of 32 bytes per column, most of them with a heap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The columns a list may show, one row each with everything that is the column's own: its
 // caption (the name settings.ini and the column sets store it by), the lists that offer it, its

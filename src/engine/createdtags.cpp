@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the entry was made.
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates written with a format of strftime's letters, as the tags <Date:FORMAT>,
 // <Date Created:FORMAT>, <Date Modified:FORMAT> and <EXIF Date:FORMAT> take it. Only the letters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tags of every entry: its name and extension, its folder's name and counts, and the
 // numbers and letters that run through the list.
 #include "engine/numbering.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FileEntry: the one record every stage of the program reads and writes, one file or folder of
 // a list. It holds data only; how its row is drawn belongs to the user interface.

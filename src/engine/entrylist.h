@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An entry list: the Files list or the Folders list, its entries in processing order, its
 // columns, and an index of their paths so no path is added twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result codes of a pass and their descriptions. Every entry ends a pass with one code: 100 is
 // "OK", 111 and 112 are warnings (the entry is still renamed), every other code keeps the entry

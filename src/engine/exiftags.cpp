@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a photo was taken and with which camera, from its EXIF data.
 #include "engine/errortexts.h"
 #include "engine/tagfamilies.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which facts read from the disk a pass of the method can show in a name. Reading every fact
 // of every entry (attributes, ID3 tags, image sizes, folder counts) costs several system calls

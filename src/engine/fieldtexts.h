@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the list writes the fields of an entry that are not text already: sizes, date-times and
 // the camera of a photo. The columns' cell texts and the description of one entry share them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tags of a music file's ID3 tag (or of its own tags, when other formats are read).
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size of a picture.
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The method catalogue: one row per renaming method with everything the program's parts know of
 // it, so that none of them keeps a list of methods of its own. The rows stand in the order of

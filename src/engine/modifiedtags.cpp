@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the file was last written; a folder has no such date, and its tags become empty.
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten name checks every new name goes through, in their order. Statuses 102, 103 and 104
 // do not end the checks, so a later check can replace them; the status an entry gets is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name-list files of the List method: plain text, one name per line. Loading keeps every
 // line as it stands (empty lines, blanks, quotation marks) except that a line with a directory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the numbering tags <IncNr:...> and <IncNrDir:...> count: from a start value by a step,
 // written with at least a number of digits. "<IncNr:5>" is the start alone; "<IncNr:10,10,4>"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pass reads and what it gives back. A pass reads one PassInput, which it never changes,
 // reports each entry through the hook its caller hands it, and returns its counts; the shells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a method's text fails CheckPattern, told as a user can mend it: what is wrong and at
 // which character. Also the first bracketed name that is no tag, which stays in the new names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a pattern fails its check, for a user to read, where a tag is written wrong in a way the
 // check's code alone does not show: a date format's unknown letter, a numbering tag's start,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An open-addressing table of positions in a sequence of texts kept elsewhere (a list's
 // entries, a vector of paths), found by the texts' hashes: 8 bytes a slot and at most half the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replace with a regular expression: the find text is a PCRE2 expression in UTF mode, matched
 // over the whole name (or its name part) as often as it occurs, and the replacement may name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chains, swaps and cycles in one run ("Resolve chains and swaps"): a to b while b goes to c,
 // a and b swapped, a to b to c to a. An entry may take a name that another entry of the run

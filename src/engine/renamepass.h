@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RenamePass: one pass over a list, in list order, that gives every entry its new name and a
 // result code. A preview (TestOnly) touches nothing on disk: it writes NewName, ErrorCode and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RenameSettings: the selected method and every option of the method panel, as a pass reads
 // them when it starts. Numeric options keep the text the user typed; a method uses such a value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five columns a pass writes its results into, found by caption once per pass. A column the
 // list does not show is not written; one that shows the caption writes the caption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time of the run, the same for every entry of a pass.
 #include "engine/tagfamilies.h"
 #include "engine/tagtext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RunReport: what a real run, of names or of attributes, hands back when it ends, and RunStep,
 // what it tells a progress display after each entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts both shells show for a pass and a run, built from their counts in one place so the
 // status bar, the progress window and velto-cli say the same.

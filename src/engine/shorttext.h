@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text of 16 bytes, half of a std::string: up to 15 bytes are held in place, a longer text in
 // a heap block of its exact size. Every entry of a list holds one, so the half counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The passes a shell runs a few entries at a time, with its events or reports in between: the
 // preview of a text method or of the attribute method, the real run, the attribute run, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tags offered by the tag picker, by category: what a user reads on each label, the text a
 // click inserts and what the tag stands for, with the user guide's topic of each category. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tag families of patterns, one unit each (defaulttags.cpp, id3tags.cpp, ...). A family's
 // row holds what the tag picker shows of its tags and which facts of an entry they read; its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag language. Every step works on the result of the step before, in a fixed order, so a
 // value inserted by one step can be seen by a later one; the order below is the definition.
 #include "engine/tags.h"

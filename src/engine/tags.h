@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tag language of patterns: preparation (LowerTagNames, CheckPattern, ExpandRunTags) once
 // per pass, ExpandEntryTags per entry, and the byte-wise text helpers the tags are found with.

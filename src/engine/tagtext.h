@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text work the expansions of the tags share: numbers as the tags write them and the
 // replacement of a tag in a text. Positions are 0-based here.

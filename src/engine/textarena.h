@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copies of many short texts kept in large blocks: a run over a million files keeps a few
 // hundred blocks for its paths instead of a million strings, each with a heap block of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The methods that compute an entry's new name: New Name from its pattern, and the text
 // methods New Case, Remove, List, Replace and Add from the entry's current name. Their texts

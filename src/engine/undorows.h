@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the undo journal as an undo run needs them: for each, the name to restore (a name
 // only) for the entry at a path. An undo of a million renames keeps them for the whole run, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letter case for every letter Unicode knows ("All letters" of New Case), with the root
 // locale's rules: Ä/ä, é/É, ß to "SS" in upper case, and a Greek capital sigma lowered to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names as UTF-8 text: positions count characters, a byte that is not part of a valid UTF-8
 // sequence counts as one character, and no edit here ever splits a character. Letter-case

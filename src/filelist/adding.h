@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Adding paths to an entry list. A path joins the list once: it must name an existing file for
 // the Files list or an existing folder for the Folders list, and must not be in the list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the facts of every entry of a list from the disk: size, attributes, local times,
 // image size, ID3 tag, EXIF facts and the counts of the entry's folder. A run takes the entries

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of a list's cells, each made by its column's row of the catalogue from the entry's
 // fields, and the colours of rows and cells by the entry's last result code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of one entry that come from its own file: a pure function of the path and the
 // reading options, so it may run on any thread. Applying them to the entry happens in list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which facts the entries of a list hold. The window reads a fact only once a column it shows,
 // a pass it runs or the entry it describes can use it; a fact wanted later is read then for

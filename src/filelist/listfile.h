@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // List files of Save List and Load List: one FullPath per line in list order, each line ended
 // by CR LF, the last one too, nothing else. Read back, lines may end in CR LF, CR or LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations on an entry list: sorting by a column, moving selected entries, the drag move,
 // removing and clearing, and the item count text. The selection is the window's: it comes in

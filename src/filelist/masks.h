@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File masks of the Add Directories command: "*" any run, "?" one character, "[a-z]" and
 // "[!a-z]" sets; the whole name must match, letters compared without regard to case; "*.*"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Natural order for the text columns ("Natural sort"): runs of digits compare by their value
 // (IMG_2 before IMG_10) and letters by the collation of the user's locale (LC_ALL, LC_COLLATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Directory scans for the Add Directories command and the start-up arguments: a folder's own
 // matching files sorted by the user's collation, then each subfolder's results in the order the

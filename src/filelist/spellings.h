@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One spelling for each file a list can hold. "a.txt", "./a.txt", "d/../a.txt", "d//a.txt" and
 // the full path name one file; listed twice, the file would be renamed twice, the second time

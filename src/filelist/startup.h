@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paths the desktop program is started with, turned into its two adding batches.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CursorList: a doubly linked list that remembers the element it visited last, so that a walk
 // through it in order costs one step per element. Appending is constant time; elements never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renames of a run's files, several folders at a time. The kernel renames in one folder
 // under that folder's lock, so the renames of different folders can go side by side on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real rename run: the same names and checks as the preview (without the duplicate
 // check), then each entry that passed is renamed on disk without ever replacing anything. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts kept beside a journal (undo.dat.facts beside undo.dat): when its run was, what it
 // did in a few words, and for each row the inode of the file it renamed and a checksum of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velto-cli's runs, kept in cli-history in the data folder, where the window never looks: each
 // run's journal (run-<serial>.dat, in the table format of undo.dat), the facts beside it, and

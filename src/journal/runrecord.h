@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The write-ahead record of a rename run, kept next to the journal while the run goes on
 // (undo.dat.run beside undo.dat). Each rename is announced in it before it is tried, and a

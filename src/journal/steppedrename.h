@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rename run (an undo run when input.UndoNames is set) as a stepped pass, for a shell that
 // runs it between its events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMlb2: a one-table store of text cells (named fields, rows, a current row) and its table
 // file. The file layout is fixed byte for byte so journals written by one build load in any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before an undo renames anything, each row of the journal is checked against the facts kept
 // beside it (runfacts.h): the row's paths must be the ones the run wrote, and the file at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window's undo journal of the last real run lives: undo.dat in the data folder. The
 // rename run writes it, the Undo command reads it, and the window discards it at its start and

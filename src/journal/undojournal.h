@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo journal: the renames of the last real run, one row per rename in the order they
 // happened (field "1" the path before, field "2" the path after), kept as undo.dat in the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Undo command after its question: the list is refilled from the journal and a real run in
 // undo mode gives every entry back the name it had before the run. The names it gives back

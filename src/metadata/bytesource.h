@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bounded input of the image readers: a source of bytes that knows its size and refuses any
 // read outside it, and a cursor over it that reads numbers in either byte order. A read past

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The EXIF facts of a photo: when it was taken and with which camera. Read through exiv2 for
 // the still-image formats told apart by their first bytes (JPEG, TIFF and the raw formats built

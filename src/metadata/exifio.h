@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input exiv2 reads one photo through. It serves the program's bounded source, so a photo's
 // EXIF block is read and its image data is not, and it bounds what one photo may cost: a large

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The genre names of ID3 tags: the numbers 0 to 79 of the original list and 80 to 147 of its
 // widely used extension, spelled exactly as those lists spell them. The table never changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "metadata/id3.h"
 
 #include "metadata/id3v1.h"

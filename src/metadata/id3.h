@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ID3 tag of a file as the entry keeps it: the two loaders, each copying one reader's
 // result into the entry when that reader finds a tag, and the sequence that picks which loader

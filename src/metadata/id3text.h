@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text of ID3 tags as the rest of the program wants it: UTF-8, whatever the tag stored. Every
 // function here returns valid UTF-8 for any input bytes, so names built from tags are valid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TID3v1: the 128-byte tag at the end of a file, versions 1.0 and 1.1. Reading looks at those
 // 128 bytes only. Texts come out as UTF-8, the tag's bytes being read as ISO-8859-1.

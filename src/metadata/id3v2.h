@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TID3v2: the tag at the start of a file, versions 2.2, 2.3 and 2.4. Reading opens the file
 // once, reads the 10-byte header and then only the frame headers and the first 250 bytes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autodesk Animator pictures (.cel, .pic): the original Animator's CEL and PIC files, Animator
 // Pro's PIC files and its CEL files, which are one-frame FLC animations. Other formats that
 // share these extensions (KiSS cells, PC Paint pictures) are not read and give no size.

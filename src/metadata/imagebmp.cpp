@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows bitmaps (.bmp, .rle, .dib): the headers are checked for values a bitmap can hold and
 // the file must be long enough for the pixel rows they describe. Run-length data is walked to
 // its end-of-bitmap code; embedded JPEG or PNG data goes through those readers. The file-size

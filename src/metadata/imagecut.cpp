@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dr. Halo CUT: no magic number, so the size fields must be sane, the first line must decode
 // to exactly its stated byte count and a plausible width, and every line's byte count must
 // keep it inside the file.

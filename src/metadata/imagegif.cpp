@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIF: the blocks are walked from the screen descriptor to the trailer, every sub-block by its
 // length, so a cut file fails; the compressed pixels are not decoded. A file must hold at least
 // one image and end with the trailer byte, or, as browsers read it, with a byte that starts no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows icons: the directory, and every image it lists, which must lie inside the file and
 // be a complete PNG or a device-independent bitmap with its colour and mask rows. The size
 // reported is that of the largest image, taken from the image itself rather than from the

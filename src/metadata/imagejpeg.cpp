@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG: the markers are walked from the start of image to the end of image, through every
 // scan's entropy-coded data, so a file cut anywhere fails; stray bytes before a marker are
 // skipped, as libjpeg skips them; the tables and the frame header are

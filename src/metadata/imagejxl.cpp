@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG XL: the size header at the start of the codestream, either bare (FF 0A) or inside the
 // container, whose boxes must add up to the end of the file, so a cut container fails. A bare
 // codestream has no length to check without decoding its frames, so it counts once its header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows metafiles (.wmf) and enhanced metafiles (.emf): the headers, and a walk of every
 // record to the end-of-file record, so a cut file fails. A metafile is a drawing, so its size
 // in pixels is a choice: a placeable WMF gives its bounding box at 96 pixels per inch (rounded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kodak Photo-CD image packs: the signature, and a file long enough to hold the Base image,
 // whose size is reported (768 x 512, or 512 x 768 for a portrait). The larger, Huffman-coded
 // levels are not checked. Overview packs (a set of thumbnails) are not one image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZSoft Paintbrush (.pcx, .pcc, and Word's .scr screen captures): a header of defined values
 // and a run-length stream that holds every byte of every plane of every line. A 256-colour
 // file must end with its palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG: every chunk is walked to IEND with its CRC checked, so a cut file and a changed byte
 // anywhere both fail, and the chunk order and the header's values must be ones a decoder
 // accepts. The image data is not inflated: its checksums already prove it is as written, and

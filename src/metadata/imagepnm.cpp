@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portable maps (.pbm, .pgm, .ppm, any of P1 to P6 under each): the text header, then a
 // binary raster of the exact length its size needs, or for the plain forms the full count of
 // sample tokens. Bytes after the raster are allowed, as the format lets images follow.

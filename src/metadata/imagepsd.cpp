@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Photoshop (.psd, .pdd, and the large-document variant): the header's values, the three
 // length-prefixed sections, and the merged image data, whose raw or PackBits length must be
 // in the file. Zip-compressed image data is accepted once its sections are in place.

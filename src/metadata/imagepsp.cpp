@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paint Shop Pro images: the signature, the image-attributes block first, and a walk of the
 // main blocks that must land exactly on the end of the file.
 #include "metadata/imagereaders.h"

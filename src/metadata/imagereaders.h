@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size readers of the picture formats, one per format family. Each looks at a whole file
 // given as a bounded source and reports its pixel size only when the file is a complete,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alias/Wavefront RLA and RPF: no magic number, so the 740-byte header must be consistent (its
 // revision, windows and gamma text), every scanline offset must point into the file, and the
 // channels of the last stored line must end inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SGI images (.sgi, .rgb, .rgba, .bw): a 512-byte big-endian header, then either planar raw
 // data of the full length or run-length rows located by two tables, every row of which must
 // end inside the file. Colour-map files are not images.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture format list and the image size lookup of the file list: which extensions count
 // as pictures, and the pixel size of a file of one of them. The list never changes once built

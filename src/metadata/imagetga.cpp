@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Truevision Targa: the format has no magic number, so the header must hold only values the
 // format defines, and the pixel data must be all there: raw data by its length, run-length
 // data by walking its packets to the last pixel. A footer's offsets must lie inside the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIFF (.tif, .tiff, and fax files, which are TIFF): the first directory, the main image, must
 // be whole: the fields that place its pixels and every strip or tile inside the file, so a cut
 // file (whose directory is often at the end) fails. Later pages are walked as decoders walk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WebP: a RIFF file whose chunks are walked by their lengths to the end the RIFF header gives,
 // which must lie inside the file, so a cut file fails. The size is the canvas of an extended
 // file, else the frame header of its one lossy or lossless picture; the picture data itself is

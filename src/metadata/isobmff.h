@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boxes of ISO media files as still pictures use them: HEIF and AVIF photos, and the
 // container of JPEG XL. A box is read only when it lies whole inside the box around it, so a cut

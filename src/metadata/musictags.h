@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tags of music files that carry no ID3 tag: the Vorbis comments of FLAC, Ogg Vorbis and Opus,
 // MP4/M4A atoms, WMA attributes and APE tags, read through TagLib into the ID3 fields of the

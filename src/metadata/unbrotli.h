@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brotli-compressed data, as JPEG XL files keep their EXIF block in a "brob" box, unpacked by
 // libbrotli with a bound on what it may make, so that a small box cannot unpack into gigabytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding with ImageMagick for the preview of the file info panel. Only the formats of the
 // picture list that the window's readers cannot read go here, each to the one coder its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file that grows by appending, for records that must survive the process: each Append is
 // in the kernel's page cache when it returns (the file is mapped, space for it reserved ahead

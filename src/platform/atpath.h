@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Any path, however long, as a folder descriptor and a name for the *at system calls. A path
 // the kernel takes whole (shorter than PATH_MAX) is passed on as it is; a longer one, reached

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four attribute bits of a file or folder as Linux can hold them. Read-only is the owner's
 // missing write permission; hidden is a leading "." or a line in the folder's ".hidden" file

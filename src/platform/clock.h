@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date-times as the program stores them: days since 30 December 1899 in local time, with the
 // time of day as the fraction. The clock can be fixed, so tests see a known "now".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ordering of names and paths for display and for directory scans: the user's collation
 // (LC_COLLATE) over the case-folded text (LC_CTYPE). Texts that collate alike are ordered by

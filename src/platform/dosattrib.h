@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value of the user.DOSATTRIB extended attribute as Samba keeps it, so that a folder shared
 // through Samba shows Windows clients the system and archive bits set here, and bits set by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FileReader: random reads from one regular file, for parsers that look at parts of a file
 // without loading all of it. It never reads past the size the file had when it was opened.

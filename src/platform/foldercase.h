@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a folder's names ignore letter case: FAT, exFAT, HFS+ and SMB shares, and ext4 or f2fs
 // folders with the casefold flag. On such a folder "Photo.jpg" and "photo.jpg" are one name,

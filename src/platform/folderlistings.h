@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a name of a folder names, answered from one listing of the folder instead of one
 // look-up per name. A pass over thousands of entries of one folder asks about each entry and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Add Files to Velto" in the folder menus of the desktop's file managers: one entry each for
 // KDE's, Nautilus, Nemo, Thunar and Caja, written and removed together in the user's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file system as the core sees it: look-ups, existence tests, folder listings, whole-file
 // reads and atomic writes. Every call goes to the disk; nothing is cached here.

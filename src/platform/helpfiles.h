@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the user guide and the version log are found, and where the guide may keep which of its
 // branches are collapsed. The guide ships in a folder "help" (menu.ini and doc/): beside the

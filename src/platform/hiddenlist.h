@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ".hidden" file of a folder: one name per line, the names the desktop file managers do
 // not show. Every change rewrites the file atomically and keeps every other line byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run at a time over a data folder's journals: a run holds an exclusive lock (flock) on
 // journal.lock in the data folder from before its first rename until its journal is saved,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's formats for dates, times and decimal numbers, as the C library's locale gives them.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MappedFile: the bytes of one regular file mapped read-only into memory, for a library that
 // wants the whole file as one block yet reads only parts of it: only the pages it touches are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of one folder with their dirent types, as FolderListings keeps them: the names stand
 // one after the other in one block of text, each after its type byte, and an open-addressed table

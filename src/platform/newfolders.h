@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folders a new name may name below its entry's folder ("2024/05/photo.jpg"): what lies
 // where one of them goes, and making and removing them. A folder a new name leads through is

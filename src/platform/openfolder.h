@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OpenFolder: a folder held by a descriptor for listing it. It is opened by its path, of any
 // length, or by a name inside another open folder, so that a walk down a tree never hands the

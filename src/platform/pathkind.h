@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a path names right now, in one look-up: nothing, a folder, or something else. A
 // symbolic link counts as what it leads to; a link that leads nowhere counts as a file, since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Path strings as the program keeps them: bytes, "/" the only separator, no trailing "/" on a
 // folder except the root. Nothing here touches the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Renaming one path without ever replacing what is at the target: a rename either moves the
 // entry to a free name or fails and leaves both names as they were. Nothing is ever copied.

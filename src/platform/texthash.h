@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hash of a name or a path for the in-memory tables of the listings and the list: eight
 // bytes mixed in at a time, then every bit spread over all the others, so that any part of the

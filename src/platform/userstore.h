@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the per-user values live that the program keeps outside its data folder (the first-start
 // flag and placements left by older releases): one INI file with a section [Velto].

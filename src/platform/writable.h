@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the program may change a file it keeps: a file the user made read-only stays as it is,
 // even though its folder would let it be replaced.

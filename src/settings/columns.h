@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The columns of the Files and Folders lists as the settings file keeps them: the captions each
 // list may show and their designed widths (from the rows of engine/columncatalogue.h), and the

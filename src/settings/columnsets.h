@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named column sets and the data side of the Customize Columns dialog. Each list keeps its sets
 // in its own file of the data folder (columnsets.ini for Files, columnsets-folders.ini for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Customize Columns dialog reads and writes while it is open: the list's column sets
 // and the widths of its captions. Save, Delete and the width box take effect at once, before

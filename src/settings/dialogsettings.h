@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the dialogs keep besides their place: the Add Directory dialog's last choices, the Insert
 // Tag window's category, the user guide's contents width and the progress window's re-add

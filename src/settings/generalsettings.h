@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values the main window keeps at hand from the Settings dialog: the order of the ID3
 // readers, the file info panel, the clear-list question and the replacement for characters

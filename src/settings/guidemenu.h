@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user guide's table of contents, menu.ini: one section per topic, its name the topic's
 // name, with the keys "title", "filename" (the topic's document in doc/; empty for a topic that

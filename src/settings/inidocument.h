@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IniDocument: the program's INI files (settings, column sets, the user store) as bytes made
 // into lines, read and changed in memory. Section and key names match without regard to ASCII

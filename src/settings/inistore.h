@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IniStore: one INI file on disk. Load reads the file as it is now: nothing is cached, so a
 // value committed anywhere is seen by the next load everywhere. A missing file loads as empty;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own values: its place and panels, the start folders of the file dialogs,
 // the toolbar's place, and the Auto Refresh toggle, the method and the visible list tab. Read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options of the methods as their Method- sections keep them, turned into the
 // RenameSettings a pass reads. Read at start, written at exit. The List method keeps nothing.

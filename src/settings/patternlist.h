@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern list: the New Name patterns the user keeps, one per line of paternlist.dat in the
 // data folder, in list order, kept exactly as typed (empty and repeated lines included).

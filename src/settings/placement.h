@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where windows open: the rules that turn a stored place, the window's designed size and the
 // screen's size into a position, and what a window stores of its place when it closes. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file of the data folder, the title every start records in it, and the conversion
 // of settings and the pattern list left by older releases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user values kept outside the data folder: whether the program has been closed once,
 // and the placements older releases left for the About box and the Add Directory dialog, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli preview and rename with --method attributes, on real files.
 #include <sys/stat.h>
 

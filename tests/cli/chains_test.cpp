@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli with --resolve-chains on real files, with faults injected into the renames of a
 // cycle by strace: whichever rename fails, every file ends under its old name or its new one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built velto-cli as a child process in a given folder, with its own data folder, and
 // collects what it printed.

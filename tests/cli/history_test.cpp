@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of velto-cli's history of runs: runs that outlive the window, runs undone in
 // any order, one run at a time, and a run whose record fills its disk.
 #include <gtest/gtest.h>

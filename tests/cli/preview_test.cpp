@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of velto-cli preview: the built program on real files.
 #include <gtest/gtest.h>
 

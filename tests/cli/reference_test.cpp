@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli's reference lists, and the shell completions that must know every option.
 #include <gtest/gtest.h>
 

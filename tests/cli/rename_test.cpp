@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of velto-cli rename and undo: the built program on real files, with its
 // journal in a data folder of the test's own.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli starts from the settings the window saved, and its options override them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velto-cli in shell pipelines: NUL-separated lists, standard input, dry runs, quiet runs, exit
 // statuses and the explanations of what went wrong.
 #include <gtest/gtest.h>

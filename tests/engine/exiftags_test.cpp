@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EXIF tags of patterns: values, padding, and the warning 112 with its own text for an
 // entry that lacks a value, through the preview pass as the list shows it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The method catalogue: the numbers settings.ini holds and the names velto-cli takes are kept by
 // files and scripts of their own, so no row may change or share them.
 #include "engine/methodcatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag forms beyond the first tags: alternatives for facts that may be missing, numbering by
 // a step and a width, dates in a format, and the texts of patterns that write them wrong; and
 // entries with missing facts left as they are. Through the preview pass, as the list shows it.

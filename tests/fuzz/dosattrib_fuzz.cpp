@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Samba attribute record comes from files anyone may have written.
 #include <cstddef>
 #include <cstdint>

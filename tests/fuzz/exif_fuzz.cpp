@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EXIF reader on arbitrary bytes seen as a whole picture of any format exiv2 knows: it must
 // never crash, hang or throw, and a date it gives is a real date.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both ID3 readers on arbitrary bytes seen as a whole file: they must never read outside it,
 // and every text they return must be valid UTF-8.
 #include <cstddef>

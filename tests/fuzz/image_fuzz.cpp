@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every image size reader on arbitrary bytes: the first byte picks the reader, the rest is
 // the file. No input may crash, hang or read outside the bytes.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI document on arbitrary file bytes: it gives the bytes back as they were, values read
 // are within their limit, a value written reads back as it was, and a write keeps every byte of
 // the file it does not own.

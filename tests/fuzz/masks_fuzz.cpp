@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File masks come from the settings file and from typing: the first line is the mask text, the
 // rest a file name. Parsing and matching must end on any bytes, valid UTF-8 or not.
 #include <cstddef>

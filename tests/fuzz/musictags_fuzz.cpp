@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of other music formats on arbitrary bytes: the first byte picks the format the
 // rest is read as. No input may crash, hang or throw, or read outside the bytes.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size readers of WebP, HEIF and AVIF, and JPEG XL on arbitrary bytes: the first byte picks
 // the reader, the rest is the file. No input may crash, hang or read outside the bytes, and the
 // EXIF item a HEIF file names lies inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random rename sets through the chain resolver, on a folder in memory whose renames refuse a
 // taken name, optionally ignoring letter case, with faults injected into chosen renames. Whatever
 // the set and the faults: nothing is replaced; without faults every accepted entry ends under

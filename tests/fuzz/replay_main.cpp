@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every file of a corpus folder through a fuzz target, so the suite keeps the inputs
 // that once found faults (and the seeds) passing without libFuzzer.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-ahead record of a run on arbitrary bytes, as a crash or a damaged disk may leave
 // it: it must never read outside the input, and every rename it gives back is one the bytes
 // announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file reader on arbitrary bytes: it must never read outside the input, and a file
 // it accepts must save and load back to the same bytes.
 #include <cstddef>

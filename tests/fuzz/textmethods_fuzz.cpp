@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text methods on arbitrary names and option texts: nothing may read outside a name, and
 // cutting and inserting by character position must cut only between whole characters.
 // Input: one byte choosing method, case mode and switches, then NUL-separated fields: the file

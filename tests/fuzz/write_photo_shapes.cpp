@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the photo shapes of the test suite into the folder given, as seeds of the exif corpus:
 // the hand-built photos, and the videos and damaged containers that exiv2 must never see.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with "Resolve chains and swaps" on real files: the codes of the preview, the order of the
 // renames, the journal and the undo, and what stays as designed with the option off.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs whose new names lead into folders below each entry's own: the checks, the folders made
 // and recorded, and an undo that moves every file back and removes those folders.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder tree, a list over it and a real run of the List method, with the check every run
 // test ends with: nothing was lost, and exactly the journal's renames were done.

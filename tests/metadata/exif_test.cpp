@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EXIF facts of pictures written by ImageMagick and tagged by exiftool, whole, damaged and
 // under names that hold no EXIF, and the date texts cameras write.
 #include "metadata/exif.h"

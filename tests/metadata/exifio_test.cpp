@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input exiv2 reads photos through: every read stays inside its count and the first bytes
 // of the file, and a reader that never stops is stopped.
 #include "metadata/exifio.h"

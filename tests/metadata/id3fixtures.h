@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-built ID3v2 tags for the reader tests: frames of each version and the header around
 // them, byte for byte as the format lays them out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image sizes of hand-built files of the formats ImageMagick cannot write, and damage that
 // only a reader which checks the data (not just the header) notices.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image sizes of real files written by ImageMagick, whole and cut short, and under the wrong
 // extension.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints image sizes in test failures as "WxH".
 #include <ostream>

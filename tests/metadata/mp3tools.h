@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MP3 files tagged by Debian's own tagging tools, made inside a test's temporary folder, so the
 // readers are checked against tags that no one here wrote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tags of FLAC, Ogg Vorbis, Opus, MP4, WMA and APE files written by the formats' own tools,
 // whole and damaged, read into the ID3 fields of an entry.
 #include "metadata/musictags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture sizes of WebP, HEIF, AVIF and JPEG XL files written by the formats' own tools, held
 // against what ImageMagick (or djxl) decodes of them; cut and mislabelled copies; and HEIF boxes
 // built by hand where the tools write only one shape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes or removes the folder menu entries for the file-manager check: "install EXECUTABLE"
 // or "remove", in the folders that HOME and the XDG variables name.
 #include <cstdio>

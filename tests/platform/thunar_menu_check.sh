@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thunar's own popup menu for a folder offers "Add Files to Velto", and choosing it starts the
 # program with that folder as its one argument. Runs Thunar on a private X server and session
 # bus with a private HOME; the program is a script that records its arguments. Skips (77)

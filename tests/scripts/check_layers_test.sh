@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/check-layers over a small tree with one fault of each kind, and over the same tree
 # mended: it must name every fault with its file and line, and pass the mended tree.
 set -eu

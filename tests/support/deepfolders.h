@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folders nested so deep that their full path is longer than PATH_MAX, made a folder at a time
 // with openat, as no single path can name them.

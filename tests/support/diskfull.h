@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DiskFull: while it lives, every write of file content by this process fails (the file-size
 // limit is set to nothing), as on a full disk; reading, creating empty files and renaming still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte shapes for the EXIF reader's tests and fuzz corpus, built here rather than taken from
 // cameras: a small photo with EXIF facts, and files of video and damaged container formats

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Add Directory dialog and the two commands that use it: the folder's matching files in
 // scan order, the invalid-mask message, the picker form's refusal of the root, and the choices
 // kept for the next time.

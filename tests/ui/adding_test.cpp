@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths reaching the window from outside: command-line arguments and dropped files, each
 // added, analysed and previewed; and the close request while entries are listed.
 #include <QDropEvent>

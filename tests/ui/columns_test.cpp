@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of the lists: the header popup hides a column and shows it again at the right
 // end with its former width ("Name" cannot be hidden); its "&Customize..." item opens the
 // Customize Columns dialog on the active list; dragged headers keep their order over a restart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Customize Columns dialog driven by keys and clicks over a real data folder: showing the
 // present columns and the sets, the move buttons, the width box written at each key, Save with
 // its name checks, Delete with its question, OK and Cancel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the dialogs of adding and renaming, for a person to look at. Runs only when
 // VELTO_SHOT_DIR names the folder to write them to.
 #include <QDir>

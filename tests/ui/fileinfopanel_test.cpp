@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file info panel over real files: folders, pictures of Qt's and ImageMagick's formats,
 // music files, and the Copy popup.
 #include <QApplication>

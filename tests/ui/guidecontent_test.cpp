@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user guide as shipped in help/: every topic the program opens has its section and page,
 // every page is in the contents, and every link and picture of a page leads somewhere.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the user guide from the program's own windows. Runs only when
 // VELTO_GUIDE_SHOTS names the folder to write them to (scripts/guide-shots does that); the
 // windows show a made-up user's files under /tmp/velto-guide, so the pictures come out the same

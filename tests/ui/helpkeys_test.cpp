@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window and its dialogs open the user guide: the Help menu, F1 by the focused
 // control, the first-start question and the About box. The guide they open is the one the
 // build puts beside the test programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info panel in the main window: what the selection, a click into the empty list, a tab
 // change, an item-count change and the panel's setting make it show, over a real photo and a
 // tagged MP3.

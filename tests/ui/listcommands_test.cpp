@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list commands in the window: moving with Ctrl+Up, dropping a dragged entry, sorting by a
 // header click, Delete, Clear List's question and the popup's enabling rules.
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews and runs over lists long enough to take many slices: a list change sends a going
 // preview back to its start, and closing the window during a run ends it as a run ends.
 #include <QSignalSpy>

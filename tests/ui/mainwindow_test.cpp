@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its designed layout on a first start, the preview delay, the method list,
 // the tab switch, the close request and the start folder of the open-file dialog.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The method panel on its own: the New Case separator's visibility, the numeric boxes' key
 // filters and arrows, and that loading values reports no change.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window reads only the facts it uses: a list analysed for none, then a column shown, a
 // pattern that uses tags, a sort by a tag column or a run started without a preview shows and
 // renames exactly what a full analysis gives; the info panel describes an entry in full.

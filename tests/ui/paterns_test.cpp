@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Paterns dialog driven by keys and clicks: adding, editing, the Delete key's selection
 // rule, the default button, OK and Cancel.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-renaming summary: its rows per method and its two refusals.
 #include <QPushButton>
 #include <QScreen>

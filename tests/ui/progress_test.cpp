@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window on its own: what a run writes into it, its error page, the re-add
 // choice it remembers, and how rarely it repaints during a long run.
 #include <QComboBox>

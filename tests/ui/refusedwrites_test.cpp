@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write the system refuses at start or exit is reported and stops nothing else: the window
 // still starts with the stored method, options and columns, and the exit still stores every
 // other group of values, while the file that refused is left as it was.

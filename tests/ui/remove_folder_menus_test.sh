@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velto --remove-folder-menus, as a user runs it before removing the package: without a display,
 # it takes every file manager's entry away and leaves the user's own Thunar actions as they are.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers what a real run asks from a test or a benchmark, so the run goes through unattended.
 #include <QAbstractButton>

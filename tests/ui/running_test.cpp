@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real runs from the window: Start Renaming with its summary and progress window, the re-adding
 // of the chosen paths, Undo, and the attribute run.
 #include <sys/stat.h>

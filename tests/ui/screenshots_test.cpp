@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the main window in its typical states, for a person to look at. Runs only
 // when VELTO_SHOT_DIR names the folder to write them to.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the windows in another language: VELTO_SHOT_LANGUAGE ("de", "fr", ...) installs
 // the build's translation of it before the first window is made, so a person can see that every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one step runner under the window's workers: when a job begins, when it stops, and that
 // the events get their turn while it goes.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag picker, the Insert Tag window and the Settings dialog, driven by clicks and keys.
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag pickers and the Settings dialog inside the main window: the New Name page's picker and
 // its category across a restart, the Insert Tag window opened from a text box's menu and
 // following the box being edited, and the Settings dialog with what OK and Cancel leave in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the user's language: the language the environment asks for, English where no
 // translation answers, and the main window in German with English left in what it stores.
 #include <QAction>

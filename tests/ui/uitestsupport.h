@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the window tests: a private home and data folder, and answers to message boxes.
 #include <QAbstractButton>

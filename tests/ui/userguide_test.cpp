@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user guide window, F1 help and the About box.
 #include <QFile>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window tests and the window benchmark reach into the main window and its dialogs:
 // widgets by object name, commands by action name, controllers by type.

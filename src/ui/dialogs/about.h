@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAbout: the About box. It names the program, its makers and where to reach them, offers the
 // version log, and fades in over 8 ticks of 50 ms. Each "&About..." builds a new one.

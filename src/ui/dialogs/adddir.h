@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAddDir: the Add Directory dialog. As itself it picks a folder, a mask text and whether
 // subfolders count; in its picker form (the Folders tab) it only picks a folder. It opens with

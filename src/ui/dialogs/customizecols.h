@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CustomizeCols: the "Customize Columns" dialog of one list. It shows the list's present columns
 // or one of its column sets as ticked entries of the catalogue, lets the user order them, and

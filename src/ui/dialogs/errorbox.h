@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error box of a failed command: titled with the application's title, an error icon and an
 // OK button. Its text is shown exactly as it stands, since the paths and masks it names may hold

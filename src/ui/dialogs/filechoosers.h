@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open-file and save-file dialogs of adding files and of the list files, with the folders
 // they start in. The folders are the main window's, stored with it; each dialog moves its

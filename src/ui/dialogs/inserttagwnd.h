@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // InsertTagWnd: the floating "Insert Tag" tool window that serves the method panel's text
 // boxes other than the pattern. It stays above the main window without blocking it; its owner

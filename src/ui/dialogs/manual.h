@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TManual: the user guide window. The table of contents is a tree beside an HTML view of the
 // topic's document; every navigation of the view, whether from the tree, a link or the view's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPatern: the "Paterns" dialog over the pattern list. It is given the stored patterns and the
 // New Name pattern and hands back the edited list and the picked pattern; its caller reads

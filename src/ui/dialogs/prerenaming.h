@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPreRenaming: the last look before a real run. It lists the selected method, its options,
 // the number of entries and the errors of the last preview, and closes with "Rename" only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TProgress: the window of a real run. While the run goes it counts down the entries still to
 // come and the errors found; at the end it shows the totals, offers the failure list, and lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TProgressAdd: the shared "Please Wait" window of long adding and analysing runs: a label, a
 // progress bar and "Cancel". It is not modal; closing it in any way counts as Cancel. It is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own properties window for an entry, for desktops whose file manager offers no
 // properties sheet of its own.

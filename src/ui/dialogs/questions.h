@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's questions before a command that cannot be taken back, each true when the
 // user goes on, and the first-start notice, true when the user wants to see the user guide.

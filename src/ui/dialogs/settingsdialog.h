@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSettings: the Settings dialog over the general settings and the folder menus of the file
 // managers. It is given the values and hands back what the controls hold; the caller writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The way every window asks for help. A window or control names its guide topic in the
 // property "helpTopic"; F1 without modifiers in a window that InstallHelpKey was called for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ActionRegistry: every command of the main window as one QAction with a name. The toolbar, its
 // menus and the popups show these actions; a popup is filled from names and its items are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Add menu's commands: files chosen in the open-file dialog; a folder's matching files
 // through Add Directory; on the Folders tab one folder through Add Directory's picker form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BatchRunner: adding and analysing. A batch of paths joins the active list one path per step,
 // then every entry of the list is analysed one per step; long ones show Please Wait, whose

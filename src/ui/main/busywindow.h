@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BusyWindow: the main window is disabled while a batch, its analysis or a run works. The control
 // that had the keyboard focus before gets it back once the window is enabled again, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // InsertTagController: the main window's one Insert Tag window. "Insert &Tag" of a text box's
 // menu opens it, or brings the open one back, aimed at that box; while it is open, an edit in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's columns: showing a layout read back, the layout as it stands, storing it, and the
 // header's popup that hides or shows one column.
 #include <QAction>

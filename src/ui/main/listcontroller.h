@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ListController: one tab's list: its entries, their model and view, the selection and the
 // column layout. Every command that changes the list ends in Commit, which shows the rows anew

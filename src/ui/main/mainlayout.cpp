@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: its named actions, the toolbar with its menus, the side panel and
 // the two list tabs, the status bar, and where the toolbar goes.
 #include <QAction>

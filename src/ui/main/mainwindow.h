@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMain: the program's one main window. It lays out the toolbar, the method panel, the two list
 // tabs and the status bar, and wires them to the controllers that do the work: one list

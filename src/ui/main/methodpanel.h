@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MethodPanel: the "Method:" list and a page for each method of the method catalogue below it,
 // both in the catalogue's order. The list alone picks the page. The panel reports what the user

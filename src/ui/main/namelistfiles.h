@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The List page's "Load List" and "Save List" buttons: the dialogs and questions around the
 // engine's name-list files.

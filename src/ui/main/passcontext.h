@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the passes of one main window share: the error texts, what the cell texts need, the
 // names of an undo run from the Undo command to its run, and the error count of the last pass,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PassScheduler: when the passes run. A request queues one pass of the selected method behind
 // the events already waiting and retires the request of the same kind that has not ended yet;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "..." button beside the New Name field: the pattern list read from its file, shown in the
 // Paterns dialog, and after OK written back whole (even unchanged); a row picked there becomes

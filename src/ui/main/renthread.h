@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRenThread: one requested pass of the selected method, a preview or a real run. The pass
 // begins on the user-interface thread once the event that asked for it has been handled, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RunController: the real runs. "Start Renaming" shows the summary, then the rename run or the
 // attribute run goes with its progress window; "&Undo Renaming" fills the list again from the

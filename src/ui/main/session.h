@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's stored session: what the start reads from the settings in its fixed order,
 // converting what an older version stored on the way, and what the exit writes back. Each

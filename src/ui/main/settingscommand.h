@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar's "Settings": the Settings dialog over the stored general settings and the
 // folder menus. OK stores the general settings and puts "Add Files to Velto" into the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // StepRunner: runs a long job a step at a time on the user-interface thread, in slices of a few
 // milliseconds with the events in between, so the windows answer while it goes and it can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The passes the window runs over a list: the preview and the real run of the rename method
 // (the undo run among them) or of the attribute method. A pass of the attribute method discards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EntryListModel: a list view's window onto one engine::EntryList. Rows are the entries in
 // list order and columns the list's ListColumns; every text comes from the entry's caption or

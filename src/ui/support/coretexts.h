@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's texts as the window shows them: captions of methods, columns and tags, result
 // texts and the counts of a pass and a run, in the user's language. The engine, the stored files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FreeElsewhere: what a finished pass or run leaves behind (a million planned names, folder
 // listings, entries) is freed on a pool thread, since freeing that much takes longer than the

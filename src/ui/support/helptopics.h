@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the guide topics the program opens; the methods and the tag categories carry
 // theirs in the method catalogue and the tag catalogue. The guide's menu.ini has a section for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window that must stay usable while the main window is disabled cannot be its child (it
 // would be disabled with it); the window manager keeps it above the main window as its dialog.

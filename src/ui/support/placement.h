@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' side of the settings: the size of the screen the placement rules work with, and
 // the stored places of the dialogs applied to and read from their widgets.

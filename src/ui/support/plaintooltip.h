@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tool tips that show a name, a path or an error text exactly as it stands. Qt renders a tool
 // tip whose text looks like markup as rich text, so a file named "<b>x.txt" would lose its tag.

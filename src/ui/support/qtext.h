@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names and paths are UTF-8 byte strings in the core and QStrings in the windows; these are the
 // only two conversions, so every window shows and hands back a name the same way.

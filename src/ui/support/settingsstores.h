@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's settings file, and the stores it makes off its own thread. Writing the file
 // (write, sync, rename) can take tens of milliseconds on a busy disk, too long for a window

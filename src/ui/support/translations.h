@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window in the user's language. The language is the one gettext would pick from the
 // environment; a language without a translation, C, or a missing file leaves every text as it is

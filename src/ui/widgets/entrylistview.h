@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EntryListView: the report view of one entry list: whole-row and multiple selection, grid
 // lines, headers that can be dragged, no editing in place, small icons. It turns the list's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FileInfoPanel: the box below the method panel that shows the facts of the active list's first
 // selected entry (the facts the tags use): a title band, the type's icon, seven caption and

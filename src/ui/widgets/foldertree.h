@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FolderTree: the folder tree of the Add Directory dialog. Its top nodes are the root "/", the
 // user's home and the mounted volumes; a node's subfolders are read when it is expanded and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HeadingBand: the 31-pixel band at the top of the main window and of the dialogs that share
 // its look: the application icon and "Velto - " + a title on the button-shadow colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LineNumberEdit: a plain multi-line editor with the line numbers in a margin at its left, for
 // the List method's names (one new name per line).

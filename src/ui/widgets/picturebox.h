@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PictureBox: the preview of the file info panel. A picture is drawn at its own size from the
 // top left corner, or scaled down to fit the box, keeping its proportions, when it is larger.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the picture of a listed image file for the file info panel: with Qt's image readers for
 // the formats they know, with ImageMagick for the other listed ones, and none for a format no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // StatusPanel: a text panel of the main window's status bar. A text the panel cannot show whole
 // is shown whole in its tool tip, with the tip it was given after it; a growing panel takes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TagPicker: the tags of the name patterns by category, as link-style labels; a click inserts
 // the label's tag into the target box in front of its selection, as if typed there. A

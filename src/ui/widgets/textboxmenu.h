@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The context menu the method panel's text boxes share: Insert Tag, Undo, Cut, Copy, Paste and
 // Select All, each enabled only when it can act on the box.

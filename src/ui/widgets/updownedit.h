@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UpDownEdit: a short text box with up-down arrows, as the numeric options of the method panel
 // use it. The box keeps whatever text the user typed (a method uses it only when it is a

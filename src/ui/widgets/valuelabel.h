@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ValueLabel: one value of the file info panel. It keeps the whole text, draws what fits on one
 // line with an ellipsis (at the end, or in the middle for paths, so that both ends of a folder
