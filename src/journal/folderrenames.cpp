@@ -10,6 +10,7 @@
 #include "journal/runrecord.h"
 #include "platform/foldercase.h"
 #include "platform/fs.h"
+#include "platform/paths.h"
 #include "platform/rename.h"
 
 namespace velto::journal {
@@ -67,14 +68,18 @@ void FolderRenames::Add(BatchItem item, std::string_view directory, bool announc
 
 void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
                               const std::atomic<bool>* stop, const std::atomic<bool>* halt) {
+  // Every entry of the group lies in this one folder, and so does each new name: a batch
+  // renames within folders.
+  const platform::RenamesInFolder folder(
+      platform::DirectoryPart(m_items[items.front()].Entry->FullPath));
   for (const std::size_t index : items) {
     BatchItem& item = m_items[index];
     if ((stop != nullptr && stop->load()) || (halt != nullptr && halt->load())) {
       item.Untried = true;
     } else {
-      item.Error = platform::RenameNoReplace(item.Entry->FullPath, item.NewFullPath);
+      item.Error = folder.Rename(item.Entry->FullPath, item.NewFullPath);
       if (item.Error == 0) {
-        item.Inode = platform::InodeAt(item.NewFullPath);
+        item.Inode = folder.InodeOf(item.NewFullPath);
         continue;
       }
     }

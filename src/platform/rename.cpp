@@ -141,4 +141,38 @@ int RenameNoReplace(const std::string& oldPath, const std::string& newPath,
   return Rename(oldPath, newPath, &steps);
 }
 
+RenamesInFolder::RenamesInFolder(const std::string& folder) {
+  // AtPath keeps a pointer into the path it was given.
+  const std::string path = folder.empty() ? std::string(".") : folder;
+  const AtPath at(path);
+  // A folder that may be searched but not read is opened as well as any other.
+  if (at.Error() == 0) m_fd = openat(at.Dir(), at.Name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+RenamesInFolder::~RenamesInFolder() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+int RenamesInFolder::Rename(const std::string& oldPath, const std::string& newPath) const {
+  if (m_fd < 0 || oldPath == newPath) return RenameNoReplace(oldPath, newPath);
+  const std::string oldName(FileNameView(oldPath));
+  const std::string newName(FileNameView(newPath));
+  if (syscall(SYS_renameat2, m_fd, oldName.c_str(), m_fd, newName.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
+  const int err = errno;
+  // A file system without the flag, or a name taken by the entry itself (a change of case where
+  // case does not count): the whole paths' rename knows what to do.
+  if (err == EINVAL || err == EEXIST) return RenameNoReplace(oldPath, newPath);
+  return err;
+}
+
+std::uint64_t RenamesInFolder::InodeOf(const std::string& path) const {
+  if (m_fd < 0) return InodeAt(path);
+  struct stat st {};
+  const std::string name(FileNameView(path));
+  return fstatat(m_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
+             ? static_cast<std::uint64_t>(st.st_ino)
+             : 0;
+}
+
 }  // namespace velto::platform

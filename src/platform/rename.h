@@ -44,4 +44,24 @@ std::vector<TemporaryName> TemporaryNamesIn(const std::string& folder);
 // unlink for a file, else a rename after checking that the target name is free.
 int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath);
 
+// A folder in which many entries are renamed, looked up once: each rename and look-up then
+// names only the entries themselves, where a whole path costs a look-up of every folder on the
+// way (a round trip each on a network share). Renames through it are RenameNoReplace's.
+class RenamesInFolder {
+ public:
+  // "" is the working folder. A folder that cannot be opened leaves whole paths in use.
+  explicit RenamesInFolder(const std::string& folder);
+  ~RenamesInFolder();
+  RenamesInFolder(const RenamesInFolder&) = delete;
+  RenamesInFolder& operator=(const RenamesInFolder&) = delete;
+
+  // As RenameNoReplace(oldPath, newPath), for two paths whose names lie in the folder.
+  int Rename(const std::string& oldPath, const std::string& newPath) const;
+  // As InodeAt(path), for a path whose name lies in the folder.
+  std::uint64_t InodeOf(const std::string& path) const;
+
+ private:
+  int m_fd = -1;
+};
+
 }  // namespace velto::platform

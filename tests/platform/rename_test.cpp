@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/fs.h"
+#include "platform/paths.h"
 #include "support/temptree.h"
 
 namespace velto::platform {
@@ -21,6 +22,11 @@ struct Variant {
 };
 
 class NoReplace : public testing::TestWithParam<Variant> {};
+
+// A batch's way: the folder opened once, the entries named inside it.
+int RenameInItsFolder(const std::string& oldPath, const std::string& newPath) {
+  return RenamesInFolder(DirectoryPart(oldPath)).Rename(oldPath, newPath);
+}
 
 TEST_P(NoReplace, MovesToAFreeNameAndRefusesATakenOne) {
   const auto rename = GetParam().Rename;
@@ -48,7 +54,8 @@ TEST_P(NoReplace, MovesToAFreeNameAndRefusesATakenOne) {
 
 INSTANTIATE_TEST_SUITE_P(Rename, NoReplace,
                          testing::Values(Variant{"Flag", RenameNoReplace},
-                                         Variant{"Fallback", RenameWithoutNoReplaceFlag}),
+                                         Variant{"Fallback", RenameWithoutNoReplaceFlag},
+                                         Variant{"InFolder", RenameInItsFolder}),
                          [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(RenameNoReplace, CaseOnlyChangeAndItsLimits) {
@@ -67,6 +74,23 @@ TEST(RenameNoReplace, CaseOnlyChangeAndItsLimits) {
   EXPECT_TRUE(FileExists(photo));
   EXPECT_TRUE(FileExists(tree.Path("PHOTO.JPG")));
   EXPECT_EQ(ListDirectory(tree.Root())->size(), 3u);
+}
+
+TEST(RenamesInFolder, NamesTheInodeAndLeavesTwoNamesOfOneFileAlone) {
+  test::TempTree tree;
+  const auto photo = tree.File("photo.jpg", "P");
+  ASSERT_EQ(link(photo.c_str(), tree.Path("PHOTO.JPG").c_str()), 0);
+  const RenamesInFolder folder(tree.Root());
+  EXPECT_EQ(folder.Rename(photo, tree.Path("PHOTO.JPG")), EEXIST);
+  EXPECT_EQ(ListDirectory(tree.Root())->size(), 2u);
+  EXPECT_EQ(folder.Rename(photo, tree.Path("p.jpg")), 0);
+  EXPECT_EQ(folder.InodeOf(tree.Path("p.jpg")), InodeAt(tree.Path("p.jpg")));
+  EXPECT_NE(folder.InodeOf(tree.Path("p.jpg")), 0u);
+  EXPECT_EQ(folder.InodeOf(tree.Path("gone.jpg")), 0u);
+  // A folder that cannot be opened leaves the whole paths in use.
+  const RenamesInFolder missing(tree.Path("missing"));
+  EXPECT_EQ(missing.Rename(tree.Path("p.jpg"), tree.Path("q.jpg")), 0);
+  EXPECT_TRUE(FileExists(tree.Path("q.jpg")));
 }
 
 TEST(RenameNoReplace, NameTheFileSystemRejects) {
