@@ -31,6 +31,14 @@ bool RowChecker::KeepsInodes(const std::string& folder) {
   return found->second;
 }
 
+const platform::RenamesInFolder& RowChecker::Opened(const std::string& folder) {
+  if (!m_opened || folder != m_openedPath) {
+    m_opened = std::make_unique<platform::RenamesInFolder>(folder);
+    m_openedPath = folder;
+  }
+  return *m_opened;
+}
+
 std::string RowChecker::TemporaryHolding(const std::string& folder, std::uint64_t inode) {
   auto found = m_temporaries.find(folder);
   if (found == m_temporaries.end()) {
@@ -53,7 +61,9 @@ RowCheck RowChecker::Check(std::size_t row, std::string_view oldPath, std::strin
   const std::string renamed(newPath);
   const std::string folder = platform::ParentFolder(renamed);
   const std::uint64_t inode = facts != nullptr && KeepsInodes(folder) ? facts->Inode : 0;
-  const std::uint64_t there = platform::InodeAt(renamed);
+  // Looked up inside its folder: on a share, a whole path costs a look-up of every folder on
+  // the way for each row.
+  const std::uint64_t there = Opened(folder).InodeOf(renamed);
   if (there != 0 && (inode == 0 || there == inode)) {
     current = renamed;
     return RowCheck::Undo;

@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "journal/runfacts.h"
+#include "platform/rename.h"
 
 namespace velto::journal {
 
@@ -40,12 +42,16 @@ class RowChecker {
 
  private:
   bool KeepsInodes(const std::string& folder);
+  // The folder the rows of the last check lay in, opened once for the rows that follow there.
+  const platform::RenamesInFolder& Opened(const std::string& folder);
   // Where in the folder a temporary name holds the inode; empty when none does.
   std::string TemporaryHolding(const std::string& folder, std::uint64_t inode);
 
   const RunFacts* m_facts;
   std::map<std::string, bool> m_keepsInodes;
   std::map<std::string, std::map<std::uint64_t, std::string>> m_temporaries;
+  std::string m_openedPath;
+  std::unique_ptr<platform::RenamesInFolder> m_opened;
 };
 
 }  // namespace velto::journal
