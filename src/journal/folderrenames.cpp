@@ -42,6 +42,7 @@ const FolderRenames::Folder& FolderRenames::FolderOf(std::string_view directory)
                           .first->second;
     }
     folder.Batched = !platform::FolderIgnoresCase(path);
+    folder.KeepsInodes = platform::FolderKeepsInodes(path);
   }
   m_lastDirectory.assign(directory);
   m_lastFolder = &folder;
@@ -58,16 +59,21 @@ void FolderRenames::Add(BatchItem item, std::string_view directory, bool announc
       RunRecord::AddAnnouncement(m_announcements, item.FromPath(), item.ToPath());
       ++m_announced;
     }
-    const auto [group, isNew] = m_batchFolderOf.try_emplace(
-        FolderOf(directory).Number, static_cast<std::uint32_t>(m_folders.size()));
-    if (isNew) m_folders.emplace_back();
+    const Folder& folder = FolderOf(directory);
+    const auto [group, isNew] =
+        m_batchFolderOf.try_emplace(folder.Number, static_cast<std::uint32_t>(m_folders.size()));
+    if (isNew) {
+      m_folders.emplace_back();
+      m_folderKeepsInodes.push_back(folder.KeepsInodes);
+    }
     m_folders[group->second].push_back(m_items.size());
   }
   m_items.push_back(std::move(item));
 }
 
-void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
-                              const std::atomic<bool>* stop, const std::atomic<bool>* halt) {
+void FolderRenames::RunFolder(const std::vector<std::size_t>& items, bool keepsInodes,
+                              RunRecord* record, const std::atomic<bool>* stop,
+                              const std::atomic<bool>* halt) {
   // Every entry of the group lies in this one folder, and so does each new name: a batch
   // renames within folders.
   const platform::RenamesInFolder folder(
@@ -79,7 +85,7 @@ void FolderRenames::RunFolder(const std::vector<std::size_t>& items, RunRecord* 
     } else {
       item.Error = folder.Rename(item.Entry->FullPath, item.NewFullPath);
       if (item.Error == 0) {
-        item.Inode = folder.InodeOf(item.NewFullPath);
+        if (keepsInodes) item.Inode = folder.InodeOf(item.NewFullPath);
         continue;
       }
     }
@@ -98,7 +104,7 @@ std::vector<BatchItem>& FolderRenames::Run(RunRecord* record, const std::atomic<
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t f = next++; f < m_folders.size(); f = next++)
-      RunFolder(m_folders[f], record, stop, halt);
+      RunFolder(m_folders[f], m_folderKeepsInodes[f], record, stop, halt);
   };
   std::vector<std::thread> helpers;
   if (lanes > 1) helpers.reserve(lanes - 1);
@@ -115,6 +121,7 @@ void FolderRenames::Clear() {
   m_announced = 0;
   m_announceError = 0;
   m_folders.clear();
+  m_folderKeepsInodes.clear();
   m_batchFolderOf.clear();
 }
 

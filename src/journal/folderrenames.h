@@ -70,9 +70,12 @@ class FolderRenames {
   struct Folder {
     std::uint64_t Number = 0;
     bool Batched = true;
+    // Whether an undo can tell a file by its inode here; where it cannot (FAT, exFAT, FUSE),
+    // the renamed file is not looked up again for it.
+    bool KeepsInodes = true;
   };
   const Folder& FolderOf(std::string_view directory);
-  void RunFolder(const std::vector<std::size_t>& items, RunRecord* record,
+  void RunFolder(const std::vector<std::size_t>& items, bool keepsInodes, RunRecord* record,
                  const std::atomic<bool>* stop, const std::atomic<bool>* halt);
 
   const unsigned m_lanes;
@@ -82,6 +85,7 @@ class FolderRenames {
   int m_announceError = 0;
   // Each folder's items, in order, for the folders of this batch.
   std::vector<std::vector<std::size_t>> m_folders;
+  std::vector<bool> m_folderKeepsInodes;
   std::unordered_map<std::uint64_t, std::uint32_t> m_batchFolderOf;
   // A number for each folder of the run, by its spelling and by its device and inode.
   std::unordered_map<std::string, Folder> m_folderOf;
