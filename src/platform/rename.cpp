@@ -109,27 +109,35 @@ std::vector<TemporaryName> TemporaryNamesIn(const std::string& folder) {
   return names;
 }
 
-int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath) {
-  const AtPath from(oldPath);
-  const AtPath to(newPath);
-  if (from.Error() != 0) return from.Error();
-  if (to.Error() != 0) return to.Error();
+namespace {
+
+int RenameWithoutNoReplaceFlagAt(int fromDir, const char* fromName, int toDir, const char* toName) {
   struct stat st {};
-  if (fstatat(from.Dir(), from.Name(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (fstatat(fromDir, fromName, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) {
-    if (linkat(from.Dir(), from.Name(), to.Dir(), to.Name(), 0) == 0) {
-      if (unlinkat(from.Dir(), from.Name(), 0) == 0) return 0;
+    if (linkat(fromDir, fromName, toDir, toName, 0) == 0) {
+      if (unlinkat(fromDir, fromName, 0) == 0) return 0;
       const int err = errno;
-      unlinkat(to.Dir(), to.Name(), 0);
+      unlinkat(toDir, toName, 0);
       return err;
     }
     if (errno == EEXIST) return EEXIST;
   }
   // No hard links here (vfat, some network file systems): the last resort leaves a short
   // window in which another program could create the target.
-  if (fstatat(to.Dir(), to.Name(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (renameat(from.Dir(), from.Name(), to.Dir(), to.Name()) == 0) return 0;
+  if (fstatat(toDir, toName, &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  if (renameat(fromDir, fromName, toDir, toName) == 0) return 0;
   return errno;
+}
+
+}  // namespace
+
+int RenameWithoutNoReplaceFlag(const std::string& oldPath, const std::string& newPath) {
+  const AtPath from(oldPath);
+  const AtPath to(newPath);
+  if (from.Error() != 0) return from.Error();
+  if (to.Error() != 0) return to.Error();
+  return RenameWithoutNoReplaceFlagAt(from.Dir(), from.Name(), to.Dir(), to.Name());
 }
 
 int RenameNoReplace(const std::string& oldPath, const std::string& newPath) {
@@ -157,13 +165,18 @@ int RenamesInFolder::Rename(const std::string& oldPath, const std::string& newPa
   if (m_fd < 0 || oldPath == newPath) return RenameNoReplace(oldPath, newPath);
   const std::string oldName(FileNameView(oldPath));
   const std::string newName(FileNameView(newPath));
-  if (syscall(SYS_renameat2, m_fd, oldName.c_str(), m_fd, newName.c_str(), RENAME_NOREPLACE) == 0)
-    return 0;
-  const int err = errno;
-  // A file system without the flag, or a name taken by the entry itself (a change of case where
-  // case does not count): the whole paths' rename knows what to do.
-  if (err == EINVAL || err == EEXIST) return RenameNoReplace(oldPath, newPath);
-  return err;
+  if (!m_withoutFlag) {
+    if (syscall(SYS_renameat2, m_fd, oldName.c_str(), m_fd, newName.c_str(), RENAME_NOREPLACE) == 0)
+      return 0;
+    const int err = errno;
+    // A name taken by the entry itself (a change of case where case does not count): the whole
+    // paths' rename knows what to do.
+    if (err == EEXIST) return RenameNoReplace(oldPath, newPath);
+    if (err != EINVAL) return err;
+    // The file system does not know the flag; it will not for the folder's other entries.
+    m_withoutFlag = true;
+  }
+  return RenameWithoutNoReplaceFlagAt(m_fd, oldName.c_str(), m_fd, newName.c_str());
 }
 
 std::uint64_t RenamesInFolder::InodeOf(const std::string& path) const {

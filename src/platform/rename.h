@@ -62,6 +62,7 @@ class RenamesInFolder {
 
  private:
   int m_fd = -1;
+  mutable bool m_withoutFlag = false;
 };
 
 }  // namespace velto::platform
